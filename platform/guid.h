@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vx::com {
+
+// A GUID in the Windows field order; its text form is the braced upper-case
+// registry form of 38 characters, e.g. {8B027601-2428-11D5-A6BE-00A0244BC6AA}.
+struct Guid {
+    std::uint32_t data1 = 0;
+    std::uint16_t data2 = 0;
+    std::uint16_t data3 = 0;
+    std::uint8_t data4[8] = {};
+
+    bool IsNull() const;
+    friend bool operator==(const Guid& a, const Guid& b);
+    friend bool operator<(const Guid& a, const Guid& b);
+};
+
+constexpr Guid kNullGuid{};
+
+Guid NewGuid();
+std::wstring GuidToText(const Guid& guid);
+// Accepts the braced form with either case of hexadecimal digits; nothing else.
+std::optional<Guid> GuidFromText(std::wstring_view text);
+
+} // namespace vx::com

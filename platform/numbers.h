@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers written and read with '.' as the decimal point whatever the locale,
+// so that files stay the same for every user.
+namespace vx {
+
+// "%.16g" as the C locale prints it: 0.1 -> "0.1", 1e20 -> "1e+20".
+std::wstring DoubleToText(double value);
+
+struct ParsedDouble {
+    double value = 0.0;
+    std::size_t consumed = 0;  // characters taken, blanks at the start included
+};
+
+// Reads a number the way "%lf" does in the C locale: blanks at the start, a sign,
+// digits with '.', an exponent, inf and nan; a numeric prefix such as "12abc"
+// gives 12. Nothing numeric at the start gives no value.
+std::optional<ParsedDouble> ParseDouble(std::wstring_view text);
+
+// Reads a decimal integer as "%ld" does (blanks, sign, digits), clamped to the
+// 32-bit range. Nothing numeric at the start gives no value.
+std::optional<std::int32_t> ParseInt32(std::wstring_view text);
+
+} // namespace vx
