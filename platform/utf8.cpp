@@ -94,7 +94,9 @@ std::size_t Utf16Length(std::wstring_view wide)
 {
     std::size_t units = 0;
     for (wchar_t ch : wide) {
-        units += static_cast<std::uint32_t>(ch) > 0xFFFF ? 2 : 1;
+        // A value above U+10FFFF has no UTF-16 form and travels as one U+FFFD.
+        const std::uint32_t c = static_cast<std::uint32_t>(ch);
+        units += (c > 0xFFFF && c <= 0x10FFFF) ? 2 : 1;
     }
     return units;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// Keeps the module's log threshold for the life of an operation that changes it
+// (import, merge, the re-combine of a delete) and puts it back on every way out,
+// an exception included.
+class CLogThresholdGuard {
+public:
+    // Remembers the current threshold.
+    CLogThresholdGuard();
+    // Remembers the current threshold, then sets this one.
+    explicit CLogThresholdGuard(std::int32_t threshold);
+    ~CLogThresholdGuard();
+
+    CLogThresholdGuard(const CLogThresholdGuard&) = delete;
+    CLogThresholdGuard& operator=(const CLogThresholdGuard&) = delete;
+
+    std::int32_t GetSaved() const { return saved_; }
+
+private:
+    std::int32_t saved_;
+};

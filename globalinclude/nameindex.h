@@ -1,0 +1,90 @@
+#pragma once
+
+#include "globalinclude/binarysearch.h"
+#include "globalinclude/countedarray.h"
+#include "globalinclude/ownedstring.h"
+
+#include <cstddef>
+#include <utility>
+
+// One entry of a class store's index: the item (not owned; the store owns its
+// items) and a copy of the name taken when the entry was made.
+template <class T>
+struct NameIndexEntry {
+    T* item = nullptr;
+    OwnedString name;
+};
+
+// The class store's index of the items of one kind, sorted by name without
+// regard to case; a null name sorts first.
+template <class T>
+class NameIndex {
+public:
+    // With the null rules: a null name is smaller than every name.
+    SearchResult Find(const wchar_t* name) const
+    {
+        const NullableText key = ToNullable(name);
+        return BinarySearch(entries_.size(), [&](std::size_t i) { return CompareNullableNoCase(key, ToNullable(entries_[i].name)); });
+    }
+
+    // The item indexed under the name, or null.
+    T* FindItem(const wchar_t* name) const
+    {
+        const SearchResult where = Find(name);
+        return where.found ? entries_[where.index].item : nullptr;
+    }
+
+    // Opens an empty entry at the index for the caller to fill in sorted order.
+    NameIndexEntry<T>& InsertAt(std::size_t index) { return entries_.InsertAt(index, NameIndexEntry<T>()); }
+
+    // Frees the entry's name and moves the later entries down.
+    void RemoveAt(std::size_t index) { entries_.RemoveAt(index); }
+
+    // Removes the entry of the item, whatever name it is filed under; false when
+    // the item has none.
+    bool Remove(const T* item)
+    {
+        const std::size_t at = PositionOf(item);
+        if (at == entries_.size()) return false;
+        entries_.RemoveAt(at);
+        return true;
+    }
+
+    // Files the item under its new name. False, changing nothing, when the item
+    // has no entry or another entry already holds the name.
+    bool Rename(const T* item, const wchar_t* newName)
+    {
+        const std::size_t at = PositionOf(item);
+        if (at == entries_.size()) return false;
+        const SearchResult target = Find(newName);
+        if (target.found && target.index != at) return false;
+        NameIndexEntry<T> entry = std::move(entries_[at]);
+        entries_.RemoveAt(at);
+        entry.name.Assign(newName);
+        const SearchResult place = Find(newName);
+        entries_.InsertAt(place.index, std::move(entry));
+        return true;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::size_t capacity() const { return entries_.capacity(); }
+    NameIndexEntry<T>& operator[](std::size_t index) { return entries_[index]; }
+    const NameIndexEntry<T>& operator[](std::size_t index) const { return entries_[index]; }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+    void Reserve(std::size_t n) { entries_.Reserve(n); }
+    void RemoveAll() { entries_.RemoveAll(); }
+    void Free() { entries_.Free(); }
+
+private:
+    std::size_t PositionOf(const T* item) const
+    {
+        std::size_t at = 0;
+        while (at < entries_.size() && entries_[at].item != item) ++at;
+        return at;
+    }
+
+    CountedArray<NameIndexEntry<T>> entries_;
+};

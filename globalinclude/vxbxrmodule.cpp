@@ -1,0 +1,59 @@
+#include "globalinclude/vxbxrmodule.h"
+
+#include "globalinclude/stderrdebugsink.h"
+
+#include <utility>
+
+namespace {
+
+struct LogStyle {
+    Rgb colour;
+    bool bringToFront;
+};
+
+LogStyle StyleForSeverity(std::int32_t severity)
+{
+    switch (severity) {
+    case 0:
+    case 1:
+        return {kRgbGrey, false};
+    case 3:
+        return {kRgbRed, true};
+    default:
+        return {kRgbBlack, false};
+    }
+}
+
+} // namespace
+
+CVXBXRModule& CVXBXRModule::Instance()
+{
+    static CVXBXRModule module;
+    return module;
+}
+
+CVXBXRModule::CVXBXRModule() : debugSink_(StderrDebugSink::FromEnvironment()) {}
+
+void CVXBXRModule::LogText(std::int32_t severity, std::wstring_view text)
+{
+    if (debugSink_ != nullptr) debugSink_->Write(text);
+    if (severity > logThreshold_) {
+        const LogStyle style = StyleForSeverity(severity);
+        OutputColoredText(text, style.bringToFront, style.colour);
+    }
+}
+
+void CVXBXRModule::OutputColoredText(std::wstring_view text, bool bringToFront, Rgb colour)
+{
+    if (paneSink_ != nullptr) paneSink_->OutputColoredText(text, bringToFront, colour);
+}
+
+ILogPaneSink* CVXBXRModule::SetLogPaneSink(ILogPaneSink* sink)
+{
+    return std::exchange(paneSink_, sink);
+}
+
+IDebugSink* CVXBXRModule::SetDebugSink(IDebugSink* sink)
+{
+    return std::exchange(debugSink_, sink);
+}

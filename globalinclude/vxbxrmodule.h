@@ -1,0 +1,57 @@
+#pragma once
+
+#include "globalinclude/debugsink.h"
+#include "globalinclude/logpanesink.h"
+#include "globalinclude/modulelock.h"
+#include "platform/format.h"
+
+#include <cstdint>
+#include <string_view>
+
+// The module object: one per process. It keeps the log threshold, passes log
+// lines to the debug output and the output pane, and holds the application lock.
+class CVXBXRModule {
+public:
+    static CVXBXRModule& Instance();
+
+    CVXBXRModule(const CVXBXRModule&) = delete;
+    CVXBXRModule& operator=(const CVXBXRModule&) = delete;
+
+    // A log line reaches the output pane only when its severity is greater than
+    // this; 1 at start. Preferences set it, and import, merge and delete raise it
+    // for their duration (see CLogThresholdGuard).
+    std::int32_t GetLogThreshold() const { return logThreshold_; }
+    void SetLogThreshold(std::int32_t threshold) { logThreshold_ = threshold; }
+
+    // Severities: 0 and 1 detail (grey), 2 progress (black), 3 warnings and
+    // errors (red, log tab brought forward); any other value black. Callers end
+    // their lines with "\n" themselves; nothing is cut, however long.
+    template <class... Args>
+    void LogMessage(std::int32_t severity, std::wstring_view format, const Args&... args)
+    {
+        LogText(severity, vx::Format(format, args...));
+    }
+    // As LogMessage for a text that is already formatted.
+    void LogText(std::int32_t severity, std::wstring_view text);
+
+    // Appends to the output pane's log; nothing happens without an installed pane.
+    void OutputColoredText(std::wstring_view text, bool bringToFront, Rgb colour);
+
+    // The sinks are not owned and stay installed until replaced; each returns the
+    // one it replaces. The debug sink starts as StderrDebugSink::FromEnvironment().
+    ILogPaneSink* SetLogPaneSink(ILogPaneSink* sink);
+    IDebugSink* SetDebugSink(IDebugSink* sink);
+
+    // The application lock; both return the new count.
+    std::int32_t Lock() { return lock_.Lock(); }
+    std::int32_t Unlock() { return lock_.Unlock(); }
+    std::int32_t GetLockCount() const { return lock_.GetCount(); }
+
+private:
+    CVXBXRModule();
+
+    std::int32_t logThreshold_ = 1;
+    ILogPaneSink* paneSink_ = nullptr;
+    IDebugSink* debugSink_ = nullptr;
+    ModuleLock lock_;
+};

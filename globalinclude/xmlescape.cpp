@@ -1,0 +1,55 @@
+#include "globalinclude/xmlescape.h"
+
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+constexpr std::wstring_view kCDATAEnd = L"]]>";
+
+// The written form of one character, or an empty view when it stands for itself.
+std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
+{
+    switch (c) {
+    case L'\n': return L"&#10;";
+    case L'\r': return L"&#13;";
+    case L'\t': return where == XmlEscapeContext::Attribute ? L"&#9;" : L"";
+    case L'"': return L"&quot;";
+    case L'&': return L"&amp;";
+    case L'\'': return L"&apos;";
+    case L'<': return L"&lt;";
+    case L'>': return L"&gt;";
+    default: return L"";
+    }
+}
+
+void AppendXmlChars(std::wstring& out, std::wstring_view text)
+{
+    for (const wchar_t c : text) out += IsXmlChar(c) ? c : kReplacement;
+}
+
+} // namespace
+
+void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext where)
+{
+    out.reserve(out.size() + text.size());
+    for (const wchar_t c : text) {
+        const std::wstring_view escaped = EscapeOf(c, where);
+        if (!escaped.empty()) {
+            out += escaped;
+        } else {
+            out += IsXmlChar(c) ? c : kReplacement;
+        }
+    }
+}
+
+void AppendCDATA(std::wstring& out, std::wstring_view text)
+{
+    out += L"<![CDATA[";
+    std::size_t start = 0;
+    for (std::size_t end = text.find(kCDATAEnd); end != std::wstring_view::npos; end = text.find(kCDATAEnd, start)) {
+        AppendXmlChars(out, text.substr(start, end - start));
+        out += L"]]><![CDATA[]]]]><![CDATA[>";
+        start = end + kCDATAEnd.size();
+    }
+    AppendXmlChars(out, text.substr(start));
+    out += L"]]>";
+}

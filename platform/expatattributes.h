@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/expatname.h"
+#include "platform/saxinterfaces.h"
+
+#include <string>
+#include <vector>
+
+namespace vx::sax {
+
+// The attributes of the start tag being reported, converted once per tag.
+class ExpatAttributes final : public com::RefCounted<ISAXAttributes> {
+public:
+    ExpatAttributes() = default;
+
+    // Takes the engine's zero-ended list of name and value pairs.
+    void Assign(const char** pairs);
+
+    HRESULT QueryInterface(const com::Guid& iid, void** out) override;
+    HRESULT getLength(std::int32_t* length) override;
+    HRESULT getURI(std::int32_t index, const wchar_t** uri, std::int32_t* uriLength) override;
+    HRESULT getLocalName(std::int32_t index, const wchar_t** localName, std::int32_t* localNameLength) override;
+    HRESULT getQName(std::int32_t index, const wchar_t** qName, std::int32_t* qNameLength) override;
+    HRESULT getValue(std::int32_t index, const wchar_t** value, std::int32_t* valueLength) override;
+
+private:
+    struct Attribute {
+        ExpatName name;
+        std::wstring value;
+    };
+
+    // A text of the attribute at index; E_INVALIDARG for an index out of range.
+    template <class Pick>
+    HRESULT Hand(std::int32_t index, Pick pick, const wchar_t** chars, std::int32_t* length) const;
+
+    std::vector<Attribute> attributes_;
+};
+
+} // namespace vx::sax

@@ -1,0 +1,114 @@
+#include "platform/guid.h"
+
+#include "platform/format.h"
+
+#include <uuid/uuid.h>
+
+#include <cstring>
+#include <tuple>
+
+namespace vx::com {
+
+namespace {
+
+// Braced text: "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 "}".
+constexpr std::size_t kTextLength = 38;
+constexpr std::size_t kDashPositions[] = {9, 14, 19, 24};
+
+bool IsDashPosition(std::size_t index)
+{
+    for (std::size_t dash : kDashPositions) {
+        if (dash == index) return true;
+    }
+    return false;
+}
+
+int HexValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    return -1;
+}
+
+bool HasBracedShape(std::wstring_view text)
+{
+    if (text.size() != kTextLength || text.front() != L'{' || text.back() != L'}') return false;
+    for (std::size_t i = 1; i + 1 < kTextLength; ++i) {
+        const bool dash = IsDashPosition(i);
+        if (dash != (text[i] == L'-')) return false;
+        if (!dash && HexValue(text[i]) < 0) return false;
+    }
+    return true;
+}
+
+// The 16 bytes in text order, the form libuuid also uses.
+void BytesOfText(std::wstring_view text, unsigned char bytes[16])
+{
+    std::size_t n = 0;
+    int high = -1;
+    for (std::size_t i = 1; i + 1 < kTextLength; ++i) {
+        if (IsDashPosition(i)) continue;
+        const int value = HexValue(text[i]);
+        if (high < 0) {
+            high = value;
+        } else {
+            bytes[n++] = static_cast<unsigned char>(high * 16 + value);
+            high = -1;
+        }
+    }
+}
+
+// The text order is big-endian for the first three fields, whatever the machine.
+Guid GuidOfBytes(const unsigned char bytes[16])
+{
+    Guid guid;
+    guid.data1 = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+                 std::uint32_t{bytes[3]};
+    guid.data2 = static_cast<std::uint16_t>((bytes[4] << 8) | bytes[5]);
+    guid.data3 = static_cast<std::uint16_t>((bytes[6] << 8) | bytes[7]);
+    std::memcpy(guid.data4, bytes + 8, sizeof guid.data4);
+    return guid;
+}
+
+} // namespace
+
+bool Guid::IsNull() const { return *this == kNullGuid; }
+
+bool operator==(const Guid& a, const Guid& b)
+{
+    return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+           std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+}
+
+bool operator<(const Guid& a, const Guid& b)
+{
+    if (std::tie(a.data1, a.data2, a.data3) != std::tie(b.data1, b.data2, b.data3)) {
+        return std::tie(a.data1, a.data2, a.data3) < std::tie(b.data1, b.data2, b.data3);
+    }
+    return std::memcmp(a.data4, b.data4, sizeof a.data4) < 0;
+}
+
+Guid NewGuid()
+{
+    uuid_t bytes;
+    uuid_generate_random(bytes);
+    return GuidOfBytes(bytes);
+}
+
+std::wstring GuidToText(const Guid& guid)
+{
+    const std::uint8_t* d = guid.data4;
+    return vx::Format(L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.data1, guid.data2, guid.data3, d[0], d[1],
+                      d[2], d[3], d[4], d[5], d[6], d[7]);
+}
+
+std::optional<Guid> GuidFromText(std::wstring_view text)
+{
+    if (!HasBracedShape(text)) return std::nullopt;
+    unsigned char bytes[16];
+    BytesOfText(text, bytes);
+    return GuidOfBytes(bytes);
+}
+
+} // namespace vx::com

@@ -1,0 +1,214 @@
+#include "platform/safefile.h"
+
+#include "platform/errnohresult.h"
+#include "platform/filepath.h"
+#include "platform/readonly.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kTemporaryAttempts = 100;
+constexpr std::size_t kTemporaryNameLimit = 200;  // leaves room for the suffix under NAME_MAX
+
+struct WriteFailureHook {
+    bool active = false;
+    int error = 0;
+    std::size_t allowed = 0;
+};
+thread_local WriteFailureHook tHook;
+
+// write(2), or its failure as the test hook prescribes.
+ssize_t WriteSome(int fd, const char* data, std::size_t size)
+{
+    if (!tHook.active) return ::write(fd, data, size);
+    if (tHook.allowed == 0) {
+        errno = tHook.error;
+        return -1;
+    }
+    const ssize_t written = ::write(fd, data, std::min(size, tHook.allowed));
+    if (written > 0) tHook.allowed -= static_cast<std::size_t>(written);
+    return written;
+}
+
+// The file a symbolic link points to; the path itself otherwise, also for a
+// dangling link, which the new file then replaces.
+std::string ResolveTarget(const std::string& native)
+{
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return native;
+    char resolved[PATH_MAX];
+    return ::realpath(native.c_str(), resolved) != nullptr ? std::string(resolved) : native;
+}
+
+std::string FolderOf(const std::string& native)
+{
+    const std::size_t slash = native.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : native.substr(0, slash);
+}
+
+std::string TemporaryName(const std::string& target)
+{
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    const std::size_t slash = target.rfind('/');
+    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = target.substr(0, nameAt) + "." + target.substr(nameAt, kTemporaryNameLimit) + ".";
+    const char* digits = "0123456789abcdef";
+    std::uint64_t bits = generator();
+    for (int i = 0; i < 12; ++i, bits >>= 4) name += digits[bits & 15];
+    return name + ".tmp";
+}
+
+// Makes the data durable in its folder too; a file system that cannot sync a
+// folder still holds the complete, renamed file, so its failure is not reported.
+void SyncFolder(const std::string& folder)
+{
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+} // namespace
+
+SafeFileWriter::~SafeFileWriter()
+{
+    Discard();
+}
+
+HRESULT SafeFileWriter::Open(std::wstring_view path)
+{
+    Discard();
+    error_ = S_OK;
+    errorText_.clear();
+    path_ = path;
+    target_ = ResolveTarget(ToNativePath(path));
+    const HRESULT hr = InspectTarget();
+    if (Failed(hr)) return hr;
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary_ = TemporaryName(target_);
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return S_OK;
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    temporary_.clear();
+    return Fail(error);
+}
+
+// Refuses what Windows would not open for writing, and notes the permission bits
+// that the new file takes over. A missing target is fine; a missing folder is
+// reported when the temporary file cannot be made there.
+HRESULT SafeFileWriter::InspectTarget()
+{
+    struct stat info {};
+    if (::stat(target_.c_str(), &info) != 0) return errno == ENOENT ? S_OK : Fail(errno);
+    if (S_ISDIR(info.st_mode)) return Fail(EISDIR);
+    if (IsReadOnlyMode(info.st_mode)) return Fail(EACCES);
+    keepMode_ = true;
+    keptMode_ = info.st_mode & 07777;
+    return S_OK;
+}
+
+HRESULT SafeFileWriter::Write(std::string_view bytes)
+{
+    if (Failed(error_)) return error_;
+    if (fd_ < 0) return Fail(EBADF);
+    buffer_.append(bytes);
+    return buffer_.size() >= kBufferSize ? Flush() : S_OK;
+}
+
+HRESULT SafeFileWriter::Commit()
+{
+    if (fd_ < 0) return Failed(error_) ? error_ : Fail(EBADF);
+    const HRESULT hr = FinishTemporary();
+    if (Failed(hr)) {
+        Discard();
+        return hr;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const HRESULT failure = Fail(errno);
+        Discard();
+        return failure;
+    }
+    SyncFolder(FolderOf(target_));
+    ResetState();
+    return S_OK;
+}
+
+void SafeFileWriter::Discard()
+{
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    ResetState();
+}
+
+HRESULT SafeFileWriter::Fail(int error)
+{
+    if (Succeeded(error_)) {
+        const ErrnoFailure failure = DescribeErrno(error, path_);
+        error_ = failure.hr;
+        errorText_ = failure.text;
+    }
+    return error_;
+}
+
+HRESULT SafeFileWriter::Flush()
+{
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t written = WriteSome(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return Fail(errno);
+        if (written == 0) return Fail(EIO);  // no progress and no reason: never count it as written
+        done += static_cast<std::size_t>(written);
+    }
+    buffer_.clear();
+    return S_OK;
+}
+
+// Everything that must succeed before the rename: the earlier writes, the last
+// buffer, the permission bits of the old file, the sync and the close.
+HRESULT SafeFileWriter::FinishTemporary()
+{
+    if (Failed(error_) || Failed(Flush())) return error_;
+    if (keepMode_ && ::fchmod(fd_, keptMode_) != 0) return Fail(errno);
+    if (::fsync(fd_) != 0) return Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Fail(errno);
+    return S_OK;
+}
+
+void SafeFileWriter::ResetState()
+{
+    fd_ = -1;
+    temporary_.clear();
+    keepMode_ = false;
+    keptMode_ = 0;
+    buffer_.clear();
+}
+
+ScopedWriteFailure::ScopedWriteFailure(int error, std::size_t allowedBytes)
+{
+    tHook = {true, error, allowedBytes};
+}
+
+ScopedWriteFailure::~ScopedWriteFailure()
+{
+    tHook = {};
+}
+
+} // namespace vx

@@ -1,0 +1,354 @@
+#include "globalinclude/countedarray.h"
+#include "globalinclude/locationobject.h"
+#include "globalinclude/nameindex.h"
+#include "globalinclude/ownedstringarray.h"
+#include "globalinclude/sortedstringset.h"
+#include "globalinclude/stringpairmap.h"
+#include "support/scoped_locale.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::wstring> Texts(const SortedStringSet& set)
+{
+    std::vector<std::wstring> out;
+    for (const OwnedString& s : set) out.emplace_back(s.view());
+    return out;
+}
+
+std::vector<std::wstring> Pairs(const StringPairMap& map)
+{
+    std::vector<std::wstring> out;
+    for (const StringPair& p : map) out.push_back(std::wstring(p.name.view()) + L"=" + std::wstring(p.value.view()));
+    return out;
+}
+
+TEST(CountedArray, CapacitiesDoubleUpTo512ThenGrowBy512)
+{
+    CountedArray<int> array;
+    std::vector<std::size_t> capacities;
+    for (int i = 0; i < 2100; ++i) {
+        array.Add(i);
+        if (capacities.empty() || capacities.back() != array.capacity()) capacities.push_back(array.capacity());
+    }
+    const std::vector<std::size_t> expected = {4, 8, 16, 32, 64, 128, 256, 512, 1024, 1536, 2048, 2560};
+    EXPECT_EQ(capacities, expected);
+    for (int i = 0; i < 2100; ++i) ASSERT_EQ(array[static_cast<std::size_t>(i)], i);
+}
+
+TEST(CountedArray, InsertAtMovesTheLaterElementsUp)
+{
+    OwnedStringArray array;
+    array.Add(L"a");
+    array.Add(L"c");
+    array.InsertAt(1, OwnedString(L"b"));
+    array.InsertAt(0, OwnedString(L"_"));
+    array.InsertAt(4, OwnedString(L"d"));
+    ASSERT_EQ(array.size(), 5u);
+    const wchar_t* expected[] = {L"_", L"a", L"b", L"c", L"d"};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(array[i].view(), expected[i]);
+
+    array.RemoveAt(0);
+    EXPECT_EQ(array[0].view(), L"a");
+    EXPECT_EQ(array.size(), 4u);
+}
+
+TEST(CountedArray, PositionsOutsideTheArrayAreRefused)
+{
+    OwnedStringArray array;
+    array.Add(L"a");
+    EXPECT_THROW(array.InsertAt(2, OwnedString(L"x")), std::out_of_range);
+    EXPECT_THROW(array.RemoveAt(1), std::out_of_range);
+    EXPECT_EQ(array.size(), 1u);
+}
+
+TEST(CountedArray, ReserveRemoveAllFreeAndCopy)
+{
+    OwnedStringArray array;
+    array.Reserve(5);
+    EXPECT_EQ(array.capacity(), 8u);
+    array.Reserve(3);
+    EXPECT_EQ(array.capacity(), 8u);
+    for (const wchar_t* t : {L"x", L"y", L"z", L"w", L"v", L"u"}) array.Add(t);
+
+    OwnedStringArray copy;
+    copy = array;
+    EXPECT_EQ(copy.size(), 6u);
+    EXPECT_EQ(copy.capacity(), 8u);  // 6 rounded up to 4
+    EXPECT_EQ(copy[5].view(), L"u");
+    EXPECT_NE(copy[5].c_str(), array[5].c_str());
+
+    array.RemoveAll();
+    EXPECT_EQ(array.size(), 0u);
+    EXPECT_EQ(array.capacity(), 8u);
+    array.Free();
+    EXPECT_EQ(array.capacity(), 0u);
+    array.Add(L"again");
+    EXPECT_EQ(array.capacity(), 4u);
+}
+
+TEST(SortedStringSet, FindGivesTheFoundFlagAndTheInsertionIndex)
+{
+    SortedStringSet set;
+    EXPECT_EQ(set.Find(L"anything"), (SearchResult{false, 0}));
+    ASSERT_TRUE(set.Add(L"alpha"));
+    ASSERT_TRUE(set.Add(L"Gamma"));
+
+    struct Case {
+        const wchar_t* key;
+        SearchResult result;
+    };
+    const Case cases[] = {
+        {L"beta", {false, 1}}, {L"GAMMA", {true, 1}}, {L"zeta", {false, 2}},
+        {L"Alpha", {true, 0}}, {L"aaa", {false, 0}},  {L"", {false, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(set.Find(c.key), c.result) << c.key;
+}
+
+TEST(SortedStringSet, AddRefusesATextDifferingOnlyInCase)
+{
+    SortedStringSet set;
+    set.Add(L"alpha");
+    set.Add(L"Gamma");
+    EXPECT_FALSE(set.Add(L"ALPHA"));
+    EXPECT_EQ(Texts(set), (std::vector<std::wstring>{L"alpha", L"Gamma"}));
+}
+
+TEST(SortedStringSet, UnderscoreSortsBeforeLettersInEveryInsertionOrder)
+{
+    std::array<std::wstring, 3> names = {L"AB", L"A_B", L"ab1"};
+    std::sort(names.begin(), names.end());
+    do {
+        SortedStringSet set;
+        for (const std::wstring& n : names) ASSERT_TRUE(set.Add(n));
+        EXPECT_EQ(Texts(set), (std::vector<std::wstring>{L"A_B", L"AB", L"ab1"}));
+    } while (std::next_permutation(names.begin(), names.end()));
+}
+
+TEST(SortedStringSet, AccentedCapitalsStayDistinctInAUtf8Locale)
+{
+    VX_REQUIRE_LOCALE(locale, "C.UTF-8");
+    SortedStringSet set;
+    EXPECT_TRUE(set.Add(L"\u00C9lan"));
+    EXPECT_TRUE(set.Add(L"\u00E9lan"));
+    EXPECT_EQ(set.size(), 2u);
+}
+
+TEST(SortedStringSet, SearchAgreesWithALinearScan)
+{
+    SortedStringSet set;
+    for (int i = 0; i < 300; i += 3) set.Add(L"Item" + std::to_wstring(1000 + i));
+    for (int i = -2; i < 305; ++i) {
+        const std::wstring key = L"item" + std::to_wstring(1000 + i);
+        std::size_t smaller = 0;
+        while (smaller < set.size() && vx::CompareNoCase(set[smaller].view(), key) < 0) ++smaller;
+        const bool present = i >= 0 && i < 300 && i % 3 == 0;
+        EXPECT_EQ(set.Find(key), (SearchResult{present, smaller})) << key;
+    }
+}
+
+TEST(StringPairMap, ApplySetsInsertsAndRemoves)
+{
+    StringPairMap target;
+    target.SetAt(L"A", L"1");
+    target.SetAt(L"B", L"2");
+    StringPairMap source;
+    source.SetAt(L"B", L"");
+    source.SetAt(L"C", L"3");
+    source.SetAt(L"Z", L"");
+    target.Apply(source);
+    EXPECT_EQ(Pairs(target), (std::vector<std::wstring>{L"A=1", L"C=3"}));
+}
+
+TEST(StringPairMap, ApplyingDefinitionsInOrderGivesTheirUnionLaterValuesWinning)
+{
+    StringPairMap first;
+    first.SetAt(L"Color", L"red");
+    first.SetAt(L"Size", L"big");
+    first.SetAt(L"Old", L"yes");
+    StringPairMap second;
+    second.SetAt(L"color", L"blue");
+    second.SetAt(L"Weight", L"5");
+    StringPairMap third;
+    third.SetAt(L"OLD", nullptr);
+    third.SetAt(L"Size", L"small");
+
+    StringPairMap effective;
+    for (const StringPairMap* map : {&first, &second, &third}) effective.Apply(*map);
+    // The first name given keeps its spelling; only the value is replaced.
+    EXPECT_EQ(Pairs(effective), (std::vector<std::wstring>{L"Color=blue", L"Size=small", L"Weight=5"}));
+}
+
+TEST(StringPairMap, ApplyingAMapToItselfDropsEveryEmptyValue)
+{
+    StringPairMap map;
+    map.SetAt(L"A", L"1");
+    map.SetAt(L"B", L"");
+    map.SetAt(L"C", L"");
+    map.SetAt(L"D", L"4");
+    map.Apply(map);
+    EXPECT_EQ(Pairs(map), (std::vector<std::wstring>{L"A=1", L"D=4"}));
+}
+
+TEST(StringPairMap, SetAtStoresEmptyValuesAndRemoveTellsWhetherFound)
+{
+    StringPairMap map;
+    map.SetAt(L"b", L"");
+    map.SetAt(L"a", L"1");
+    map.SetAt(L"A", L"2");
+    EXPECT_EQ(Pairs(map), (std::vector<std::wstring>{L"a=2", L"b="}));
+    EXPECT_FALSE(map[1].value.IsNull());
+    EXPECT_TRUE(map.Remove(L"B"));
+    EXPECT_FALSE(map.Remove(L"B"));
+    EXPECT_EQ(Pairs(map), (std::vector<std::wstring>{L"a=2"}));
+}
+
+TEST(StringPairMap, NullNamesFollowTheNullRules)
+{
+    StringPairMap map;
+    EXPECT_EQ(map.Find(nullptr), (SearchResult{false, 0}));
+    map.SetAt(L"", L"empty");
+    map.SetAt(L"x", L"1");
+    EXPECT_EQ(map.Find(nullptr), (SearchResult{false, 0}));
+    map.SetAt(nullptr, L"null");
+    EXPECT_TRUE(map[0].name.IsNull());
+    EXPECT_EQ(map.Find(nullptr), (SearchResult{true, 0}));
+    EXPECT_EQ(map.Find(L""), (SearchResult{true, 1}));
+    EXPECT_EQ(map.Find(L"X"), (SearchResult{true, 2}));
+}
+
+TEST(StringPairMap, InsertSlotOpensAnEmptyPairAndCopiesAreDeep)
+{
+    StringPairMap map;
+    map.SetAt(L"a", L"1");
+    map.SetAt(L"c", L"3");
+    const SearchResult where = map.Find(L"b");
+    StringPair& slot = map.InsertSlot(where.index);
+    EXPECT_TRUE(slot.name.IsNull());
+    EXPECT_TRUE(slot.value.IsNull());
+    slot.name.Assign(L"b");
+    slot.value.Assign(L"2");
+
+    StringPairMap copy;
+    copy = map;
+    map.SetAt(L"b", L"changed");
+    EXPECT_EQ(Pairs(copy), (std::vector<std::wstring>{L"a=1", L"b=2", L"c=3"}));
+    copy.RemoveAll();
+    EXPECT_TRUE(copy.empty());
+}
+
+struct Item {
+    std::wstring name;
+};
+
+void Insert(NameIndex<Item>& index, Item* item, const wchar_t* name)
+{
+    const SearchResult where = index.Find(name);
+    ASSERT_FALSE(where.found);
+    NameIndexEntry<Item>& entry = index.InsertAt(where.index);
+    entry.item = item;
+    entry.name.Assign(name);
+}
+
+std::vector<std::wstring> Names(const NameIndex<Item>& index)
+{
+    std::vector<std::wstring> out;
+    for (const NameIndexEntry<Item>& e : index) out.emplace_back(e.name.IsNull() ? L"(null)" : std::wstring(e.name.view()));
+    return out;
+}
+
+TEST(NameIndex, FindOfNullIsNotFoundAtTheStart)
+{
+    NameIndex<Item> index;
+    EXPECT_EQ(index.Find(nullptr), (SearchResult{false, 0}));
+    Item a{L"a"};
+    Insert(index, &a, L"a");
+    EXPECT_EQ(index.Find(nullptr), (SearchResult{false, 0}));
+}
+
+TEST(NameIndex, ANullNameSortsBeforeTheEmptyName)
+{
+    NameIndex<Item> index;
+    Item empty;
+    Item unnamed;
+    Item pump{L"Pump"};
+    Insert(index, &pump, L"Pump");
+    Insert(index, &empty, L"");
+    Insert(index, &unnamed, nullptr);
+    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"(null)", L"", L"Pump"}));
+    EXPECT_EQ(index.Find(nullptr), (SearchResult{true, 0}));
+    EXPECT_EQ(index.Find(L""), (SearchResult{true, 1}));
+    EXPECT_EQ(index.FindItem(L"PUMP"), &pump);
+    EXPECT_EQ(index.FindItem(L"Valve"), nullptr);
+}
+
+TEST(NameIndex, RemoveTakesOutTheEntryOfTheItem)
+{
+    NameIndex<Item> index;
+    Item a{L"a"};
+    Item b{L"b"};
+    Insert(index, &a, L"a");
+    Insert(index, &b, L"b");
+    EXPECT_TRUE(index.Remove(&a));
+    EXPECT_FALSE(index.Remove(&a));
+    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"b"}));
+    index.RemoveAt(0);
+    EXPECT_TRUE(index.empty());
+}
+
+TEST(NameIndex, RenameKeepsTheIndexSorted)
+{
+    NameIndex<Item> index;
+    Item a{L"Alpha"};
+    Item m{L"Mid"};
+    Item z{L"Zulu"};
+    Insert(index, &a, L"Alpha");
+    Insert(index, &m, L"Mid");
+    Insert(index, &z, L"Zulu");
+
+    EXPECT_TRUE(index.Rename(&a, L"Yankee"));
+    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"Mid", L"Yankee", L"Zulu"}));
+    EXPECT_EQ(index.FindItem(L"yankee"), &a);
+    EXPECT_EQ(index.FindItem(L"Alpha"), nullptr);
+
+    EXPECT_TRUE(index.Rename(&m, L"MID"));  // a change of case only
+    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"MID", L"Yankee", L"Zulu"}));
+}
+
+TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
+{
+    NameIndex<Item> index;
+    Item a{L"a"};
+    Item b{L"b"};
+    Item stranger{L"s"};
+    Insert(index, &a, L"a");
+    Insert(index, &b, L"b");
+    EXPECT_FALSE(index.Rename(&a, L"B"));
+    EXPECT_FALSE(index.Rename(&stranger, L"c"));
+    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(index.FindItem(L"a"), &a);
+}
+
+TEST(CLocationObject, StartsEmptyAndCopiesFieldByField)
+{
+    const CLocationObject none;
+    EXPECT_EQ(none.kind, 0);
+    EXPECT_TRUE(none.constructName.empty());
+    EXPECT_TRUE(none.subName.empty());
+    EXPECT_EQ(none.index, 0);
+
+    const CLocationObject place{3, L"Pump", L"Flow", 2};
+    CLocationObject copy = place;
+    EXPECT_EQ(copy, place);
+    copy.subName = L"Head";
+    EXPECT_NE(copy, place);
+}
+
+} // namespace
