@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,11 @@ struct SourceLocation {
     const char* file = nullptr;
     std::int32_t line = 0;
 
-    static SourceLocation Current(std::source_location here = std::source_location::current())
+    // The builtins stand in for std::source_location, which clang 14 cannot
+    // compile against this standard library; as default arguments they give the caller's site.
+    static SourceLocation Current(const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return {here.file_name(), static_cast<std::int32_t>(here.line())};
+        return {file, static_cast<std::int32_t>(line)};
     }
 };
 
@@ -178,17 +179,17 @@ void CatchComError(VXComException& record, const SourceLocation& location, const
 // record, installs the record's error info on the thread and returns its hr.
 // Exceptions of other types pass out unchanged after a trace line.
 template <class F>
-HRESULT RunMethod(VXComException& record, F&& body, std::source_location loc = std::source_location::current())
+HRESULT RunMethod(VXComException& record, F&& body, SourceLocation loc = SourceLocation::Current())
 {
     if (record.methodName != nullptr) DeveloperTrace::Instance().Write(record.traceLevel, L'>', record.methodName);
     try {
         std::forward<F>(body)();
     } catch (VXComException& caught) {
-        CatchVXComException(record, SourceLocation::Current(loc), caught);
+        CatchVXComException(record, loc, caught);
     } catch (const vx::com::ComError& error) {
-        CatchComError(record, SourceLocation::Current(loc), error);
+        CatchComError(record, loc, error);
     } catch (...) {
-        ReportUnhandledException(SourceLocation::Current(loc));
+        ReportUnhandledException(loc);
     }
     if (record.errorInfo) vx::com::SetErrorInfo(record.errorInfo);
     return record.hr;

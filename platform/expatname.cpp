@@ -8,20 +8,18 @@ namespace vx::sax {
 
 ExpatName SplitExpatName(const char* name)
 {
-    const std::string_view text(name);
-    const std::size_t first = text.find(kExpatNameSeparator);
+    std::string_view rest(name);
     ExpatName result;
-    if (first == std::string_view::npos) {
-        result.localName = Utf8ToWide(text);
-        result.qName = result.localName;
-        return result;
+    const std::size_t afterUri = rest.find(kExpatNameSeparator);
+    if (afterUri != std::string_view::npos) {
+        result.uri = Utf8ToWide(rest.substr(0, afterUri));
+        rest.remove_prefix(afterUri + 1);
     }
-    const std::size_t second = text.find(kExpatNameSeparator, first + 1);
-    result.uri = Utf8ToWide(text.substr(0, first));
-    result.localName = Utf8ToWide(text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1));
-    result.qName = second == std::string_view::npos
+    const std::size_t afterLocal = rest.find(kExpatNameSeparator);
+    result.localName = Utf8ToWide(rest.substr(0, afterLocal));
+    result.qName = afterLocal == std::string_view::npos
                        ? result.localName
-                       : Utf8ToWide(text.substr(second + 1)) + L':' + result.localName;
+                       : Utf8ToWide(rest.substr(afterLocal + 1)) + L':' + result.localName;
     return result;
 }
 

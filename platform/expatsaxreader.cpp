@@ -17,13 +17,15 @@ int HexValue(wchar_t c)
 }
 
 // %XX escapes stand for UTF-8 bytes, so the bytes are gathered before decoding.
+// "%00" stays as it is: a zero byte would cut the path short where the file
+// system reads it.
 std::wstring DecodePercentEscapes(std::wstring_view text)
 {
     std::string utf8;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int high = (text[i] == L'%' && i + 2 < text.size()) ? HexValue(text[i + 1]) : -1;
         const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-        if (low >= 0) {
+        if (low >= 0 && high * 16 + low != 0) {
             utf8.push_back(static_cast<char>(high * 16 + low));
             i += 2;
         } else {

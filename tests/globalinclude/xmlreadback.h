@@ -24,8 +24,11 @@ public:
         vx::com::ComPtr<XmlReadBack> handler = vx::com::MakeRef<XmlReadBack>();
         reader->putContentHandler(handler.Get());
         const HRESULT hr = reader->parseURL(path.c_str());
-        if (result != nullptr) *result = hr;
-        else EXPECT_EQ(hr, S_OK) << "the file does not read back";
+        if (result != nullptr) {
+            *result = hr;
+        } else {
+            EXPECT_EQ(hr, S_OK) << "the file does not read back";
+        }
         handler->FlushText();
         return handler->events_;
     }

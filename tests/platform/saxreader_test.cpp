@@ -156,28 +156,77 @@ TEST(SaxReader, ReadsEveryEncodingTheSystemsFilesUse)
     }
 }
 
+// A folder of its own for files a test writes, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/vxsaxXXXXXX";
+        if (::mkdtemp(pattern) != nullptr) path_ = pattern;
+    }
+    ~TempFolder()
+    {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    std::wstring Write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = path_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return vx::Utf8ToWide(path);
+    }
+    bool Made() const { return !path_.empty(); }
+
+private:
+    std::string path_;
+};
+
 // Well past the 64 KiB read size, with a malformed tag on the last line, so the
 // positions must carry across reads.
 TEST(SaxReader, ReadsFilesLargerThanOneChunk)
 {
-    char folder[] = "/tmp/vxsaxXXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/large.xml";
+    const TempFolder folder;
+    ASSERT_TRUE(folder.Made());
     constexpr int kLines = 20000;
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "<root>\n";
-        for (int i = 0; i < kLines; ++i) out << "<e v=\"\xC3\xA9\">x</e>\n";
-        out << "</bad>";
-    }
+    std::string document = "<root>\n";
+    for (int i = 0; i < kLines; ++i) document += "<e v=\"\xC3\xA9\">x</e>\n";
+    document += "</bad>";
     int starts = 0;
-    Parsed parsed = ParseFile(vx::Utf8ToWide(path), [&](const std::wstring& event) {
+    const Parsed parsed = ParseFile(folder.Write("large.xml", document), [&](const std::wstring& event) {
         if (event == L"start e e v v=\u00e9") ++starts;
         return S_OK;
     });
     EXPECT_EQ(starts, kLines);
     EXPECT_EQ(parsed.events.back(), vx::Format(L"fatalError %d:3 8004E007 mismatched tag", kLines + 2));
-    std::filesystem::remove_all(folder);
+}
+
+TEST(SaxReader, OpensFilesWhoseNamesAreNotAscii)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::wstring path = folder.Write("Biblioth\xC3\xA8que \xE2\x82\xAC.xml", "<r/>");
+    EXPECT_EQ(ParseFile(path).hr, S_OK);
+    EXPECT_EQ(ParseFile(L"file://" + path).hr, S_OK);
+}
+
+// Nested entity definitions that would expand to gigabytes are refused by the
+// engine's amplification limit instead of being expanded.
+TEST(SaxReader, RefusesExponentialEntityExpansion)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(folder.Made());
+    std::string document = "<!DOCTYPE r [\n<!ENTITY e0 \"0123456789\">\n";
+    for (int i = 1; i <= 9; ++i)
+        document += vx::WideToUtf8(vx::Format(L"<!ENTITY e%d \"&e%d;&e%d;&e%d;&e%d;&e%d;&e%d;&e%d;&e%d;&e%d;&e%d;\">\n", i,
+                                              i - 1, i - 1, i - 1, i - 1, i - 1, i - 1, i - 1, i - 1, i - 1, i - 1));
+    document += "]>\n<r>&e9;</r>";
+    ComPtr<SaxRecorder> recorder = vx::com::MakeRef<SaxRecorder>();
+    ComPtr<ISAXXMLReader> reader;
+    ASSERT_EQ(vx::sax::CreateSAXXMLReader(reader), S_OK);
+    reader->putErrorHandler(recorder.Get());
+    const HRESULT hr = reader->parseURL(folder.Write("laughs.xml", document).c_str());
+    EXPECT_LT(hr, 0);
+    ASSERT_EQ(recorder->events.size(), 1u);
+    EXPECT_NE(recorder->events[0].find(L"amplification"), std::wstring::npos) << recorder->events[0];
 }
 
 TEST(SaxReader, WindowsCodePageMapsEveryByte)
@@ -322,6 +371,7 @@ TEST(SaxReader, AcceptsLocalFileURLs)
     EXPECT_EQ(vx::sax::LocalPathFromURL(L"file://" + path), path);
     EXPECT_EQ(vx::sax::LocalPathFromURL(L"FILE://localhost" + path), path);
     EXPECT_EQ(vx::sax::LocalPathFromURL(L"file:///a%20b/%C3%A9%2"), L"/a b/\u00e9%2");
+    EXPECT_EQ(vx::sax::LocalPathFromURL(L"file:///etc/passwd%00.xml"), L"/etc/passwd%00.xml");
     EXPECT_EQ(vx::sax::LocalPathFromURL(L"file://server/share/x.xml"), L"file://server/share/x.xml");
     EXPECT_EQ(vx::sax::LocalPathFromURL(L"relative/x.xml"), L"relative/x.xml");
     EXPECT_EQ(ParseFile(L"file://" + path).hr, S_OK);

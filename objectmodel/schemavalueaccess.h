@@ -1,0 +1,29 @@
+#pragma once
+
+#include "globalinclude/schemavalue.h"
+
+#include <cstdint>
+#include <limits>
+
+// The value a handler of the library reader takes from a converted value. The
+// conversion's failed flag is not looked at: a number that does not read gives
+// 0 or NaN and a truth value false, as the conversion left them. A value of
+// another type than asked for (which only a broken schema row could give)
+// reads as that type's empty value, never as a reinterpretation of its bytes.
+
+inline const wchar_t* TextOf(const SchemaValue& value)
+{
+    return value.type == SchemaValueType::String ? value.value.stringValue : nullptr;
+}
+
+inline std::int32_t LongOf(const SchemaValue& value)
+{
+    return value.type == SchemaValueType::Long ? value.value.longValue : 0;
+}
+
+inline bool BoolOf(const SchemaValue& value) { return value.type == SchemaValueType::Bool && value.value.boolValue; }
+
+inline double DoubleOf(const SchemaValue& value)
+{
+    return value.type == SchemaValueType::Double ? value.value.doubleValue : std::numeric_limits<double>::quiet_NaN();
+}
