@@ -101,21 +101,28 @@ private:
     int& callsLeft_;
 };
 
-const std::string& InputPath()
+// One file per fuzzing process, rewritten for every input and removed at exit.
+// The name lives in a plain array, which no destructor clears before the exit
+// handler runs.
+char inputPath[] = "/tmp/vxsaxfuzzXXXXXX";
+
+void RemoveInput() { ::unlink(inputPath); }
+
+const char* InputPath()
 {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/vxsaxfuzzXXXXXX";
-        const int fd = ::mkstemp(pattern);
+    static const bool made = [] {
+        const int fd = ::mkstemp(inputPath);
         if (fd < 0) std::abort();
         ::close(fd);
-        return std::string(pattern);
+        std::atexit(RemoveInput);
+        return true;
     }();
-    return path;
+    return made ? inputPath : nullptr;
 }
 
 void WriteInput(const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(InputPath().c_str(), "wb");
+    std::FILE* file = std::fopen(InputPath(), "wb");
     if (file == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+class IIncludeLoader;
 class VXComException;
 
 // Logged at severity 3 with the library's Name and path by every change of a
@@ -39,6 +40,14 @@ public:
     COMVXClassLibrary(const COMVXClassLibrary&) = delete;
     COMVXClassLibrary& operator=(const COMVXClassLibrary&) = delete;
     ~COMVXClassLibrary() = default;
+
+    // Reads the library or class store file at the path into this library,
+    // which must be empty: the path is set as SetPath sets it, and each include
+    // met is handed to the loader at the end of its element (none: the include
+    // is only recorded). A file that fails to read, or whose root element is no
+    // library's, leaves what was read so far and marks the library as not
+    // loaded completely, so it is never saved over its file.
+    HRESULT Load(std::wstring_view path, IIncludeLoader* includeLoader = nullptr);
 
     // Stores the path and its last component (after the last '\' or '/'), and
     // makes the library compiled exactly when the path is longer than five

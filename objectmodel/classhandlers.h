@@ -1,0 +1,71 @@
+#pragma once
+
+#include "globalinclude/defaultsaxschemaelementhandler.h"
+#include "objectmodel/custompropertieshandler.h"
+#include "objectmodel/libraryreadcontext.h"
+
+class COMAttribute;
+class COMClass;
+
+// "Class": a class of the library with its superclass names.
+class ClassHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    ClassHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
+        : context_(context), customProperties_(customProperties)
+    {
+    }
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    LibraryReadContext& context_;
+    CustomPropertiesHandler& customProperties_;
+    COMClass* class_ = nullptr;
+};
+
+// "Attribute": an attribute of the class its "ClassAttributes" element bound.
+class AttributeHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    AttributeHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
+        : context_(context), customProperties_(customProperties)
+    {
+    }
+
+    SAXSchemaElementHandler* For(COMClass& owner);
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    LibraryReadContext& context_;
+    CustomPropertiesHandler& customProperties_;
+    COMClass* owner_ = nullptr;
+    COMAttribute* attribute_ = nullptr;
+};
+
+// "ClassAttributes": the attributes and known name of one class of the library,
+// which the element binds by its PrimaryGUID when that is set and names a
+// class, else by its "ClassName" text. An "Attribute" met while no class is
+// bound has no owner: it is skipped with its content and a warning.
+class ClassAttributesHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    ClassAttributesHandler(LibraryReadContext& context, AttributeHandler& attribute)
+        : context_(context), attribute_(attribute)
+    {
+    }
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    LibraryReadContext& context_;
+    AttributeHandler& attribute_;
+    COMClass* class_ = nullptr;
+};

@@ -1,0 +1,104 @@
+#include "objectmodel/classviewhandlers.h"
+
+#include "objectmodel/definitionattributes.h"
+#include "objectmodel/libraryreadercodes.h"
+#include "objectmodel/libraryreaderguid.h"
+#include "objectmodel/libraryreadertext.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "objectmodel/schemavalueaccess.h"
+#include "objectmodel/vxclasslibraryschema.h"
+
+namespace E = LibraryElement;
+namespace A = LibraryAttribute;
+
+SAXSchemaElementHandler* ClassViewAttributeHandler::For(COMClassView& owner)
+{
+    owner_ = &owner;
+    return this;
+}
+
+HRESULT ClassViewAttributeHandler::StartElement(std::int32_t)
+{
+    attribute_ = &owner_->AddAttribute();
+    return S_OK;
+}
+
+HRESULT ClassViewAttributeHandler::GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler)
+{
+    *handler = elementId == E::CustomProperties ? customProperties_.For(attribute_->CustomProperties) : nullptr;
+    return S_OK;
+}
+
+HRESULT ClassViewAttributeHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
+{
+    switch (attributeId) {
+    case A::Multiplicity: attribute_->Multiplicity.Assign(TextOf(value)); return S_OK;
+    case A::Type: attribute_->Type = ParseClassViewAttributeType(TextOf(value)); return S_OK;
+    default: return SetIdentityAttribute(*attribute_, attributeId, value, &context_.library).value_or(S_OK);
+    }
+}
+
+HRESULT ClassViewAttributeHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
+{
+    const wchar_t* text = TextOf(value);
+    switch (elementId) {
+    case E::DisplayName: attribute_->DisplayName.Assign(text); break;
+    case E::Description: AssignDescription(attribute_->Description, text); break;
+    case E::CategoryName: attribute_->CategoryName.Assign(text); break;
+    case E::ClassViewName:
+    case E::ClassName: attribute_->ClassViewName.Assign(text); break;
+    case E::HelpText: attribute_->HelpText.Assign(text); break;
+    case E::QuantityType: attribute_->QuantityType.Assign(text); break;
+    case E::Units: attribute_->Units.Assign(text); break;
+    case E::EnumName: attribute_->EnumName.Assign(text); break;
+    case E::CustomMetaData: ParseCustomMetaData(text, attribute_->CustomProperties); break;
+    default: break;
+    }
+    return S_OK;
+}
+
+HRESULT ClassViewHandler::StartElement(std::int32_t)
+{
+    view_ = &context_.library.AddClassView();
+    return S_OK;
+}
+
+HRESULT ClassViewHandler::GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler)
+{
+    switch (elementId) {
+    case E::ClassViewAttribute: *handler = attribute_.For(*view_); break;
+    case E::CustomProperties: *handler = customProperties_.For(view_->CustomProperties); break;
+    default: *handler = nullptr; break;
+    }
+    return S_OK;
+}
+
+HRESULT ClassViewHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
+{
+    switch (attributeId) {
+    case A::ParentViewGUID: return ReadGuid(value, view_->ParentViewGUID);
+    case A::ParentAttributeGUID: return ReadGuid(value, view_->ParentAttributeGUID);
+    case A::Visible: view_->Visible = BoolOf(value); return S_OK;
+    default: return SetIdentityAttribute(*view_, attributeId, value, &context_.library).value_or(S_OK);
+    }
+}
+
+HRESULT ClassViewHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
+{
+    const wchar_t* text = TextOf(value);
+    switch (elementId) {
+    case E::DisplayName: view_->DisplayName.Assign(text); break;
+    case E::Description: AssignDescription(view_->Description, text); break;
+    case E::CategoryName: view_->CategoryName.Assign(text); break;
+    case E::Application: view_->Application.Assign(text); break;
+    case E::ApplicationOwner: view_->ApplicationOwner.Assign(text); break;
+    case E::ApplicationVersion: view_->ApplicationVersion.Assign(text); break;
+    case E::ApplicationDate: view_->ApplicationDate.Assign(text); break;
+    case E::ApplicationClass: view_->ApplicationClasses.Add(text != nullptr ? text : L""); break;
+    case E::Usage: view_->Usage.Assign(text); break;
+    case E::Activity: view_->Activity.Assign(text); break;
+    case E::CustomMetaData: ParseCustomMetaData(text, view_->CustomProperties); break;
+    default: break;
+    }
+    return S_OK;
+}

@@ -1,0 +1,72 @@
+#include "objectmodel/enumerationhandlers.h"
+
+#include "objectmodel/definitionattributes.h"
+#include "objectmodel/libraryreadercodes.h"
+#include "objectmodel/libraryreadertext.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "objectmodel/schemavalueaccess.h"
+#include "objectmodel/vxclasslibraryschema.h"
+
+namespace E = LibraryElement;
+namespace A = LibraryAttribute;
+
+SAXSchemaElementHandler* OptionHandler::For(COMEnumeration& enumeration)
+{
+    enumeration_ = &enumeration;
+    return this;
+}
+
+HRESULT OptionHandler::StartElement(std::int32_t)
+{
+    option_ = &enumeration_->AddOption();
+    return S_OK;
+}
+
+HRESULT OptionHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
+{
+    switch (attributeId) {
+    case A::Name: option_->Name.Assign(TextOf(value)); break;
+    case A::IntegerValue: option_->IntegerValue = LongOf(value); break;
+    case A::OptionStatus: option_->Status = ParseOptionStatus(TextOf(value)); break;
+    default: break;
+    }
+    return S_OK;
+}
+
+HRESULT OptionHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
+{
+    if (elementId == E::Description) AssignDescription(option_->Description, TextOf(value));
+    return S_OK;
+}
+
+HRESULT EnumerationHandler::StartElement(std::int32_t)
+{
+    enumeration_ = &context_.library.AddEnumeration();
+    return S_OK;
+}
+
+HRESULT EnumerationHandler::GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler)
+{
+    *handler = elementId == E::Option ? option_.For(*enumeration_) : nullptr;
+    return S_OK;
+}
+
+HRESULT EnumerationHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
+{
+    switch (attributeId) {
+    case A::EnumIsClosed: enumeration_->EnumIsClosed = BoolOf(value); return S_OK;
+    case A::StoreAsInteger: enumeration_->StoreAsInteger = BoolOf(value); return S_OK;
+    default: return SetIdentityAttribute(*enumeration_, attributeId, value, &context_.library).value_or(S_OK);
+    }
+}
+
+HRESULT EnumerationHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
+{
+    switch (elementId) {
+    case E::DisplayName: enumeration_->DisplayName.Assign(TextOf(value)); break;
+    case E::Description: AssignDescription(enumeration_->Description, TextOf(value)); break;
+    case E::CategoryName: enumeration_->CategoryName.Assign(TextOf(value)); break;
+    default: break;
+    }
+    return S_OK;
+}

@@ -1,0 +1,16 @@
+#include "objectmodel/omlibrarywriter.h"
+
+#include "globalinclude/stringpairmap.h"
+
+void WriteCustomPropertiesXML(const StringPairMap& properties, ivxXMLWriter& writer)
+{
+    if (properties.empty()) return;
+    writer.StartElement(L"CustomProperties");
+    for (const StringPair& pair : properties) {
+        writer.StartElement(L"CustomProperty");
+        writer.AttributeString(L"Name", pair.name.c_str());
+        writer.AttributeString(L"Value", pair.value.c_str());
+        writer.EndElement(L"CustomProperty");
+    }
+    writer.EndElement(L"CustomProperties");
+}

@@ -1,0 +1,43 @@
+#include "objectmodel/omxmlhelpers.h"
+
+#include "objectmodel/ombase.h"
+#include "objectmodel/omtypes.h"
+
+namespace omxml {
+
+void WriteIdentity(ivxXMLWriter& writer, const OMBase& item)
+{
+    writer.AttributeString(L"Name", item.Name.c_str());
+    WriteGuidAttribute(writer, L"PrimaryGUID", item.PrimaryGUID);
+    WriteGuidAttribute(writer, L"ReferenceGUID", item.ReferenceGUID);
+}
+
+void WriteGuidAttribute(ivxXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid)
+{
+    if (guid.IsNull()) return;
+    writer.AttributeString(name, vx::com::GuidToText(guid).c_str());
+}
+
+void WriteTextElement(ivxXMLWriter& writer, const wchar_t* name, const OwnedString& text)
+{
+    if (!text.IsEmpty()) writer.ElementString(name, text.c_str());
+}
+
+void FillPrimaryMultiplicity(OwnedString& multiplicity)
+{
+    if (multiplicity.IsEmpty()) multiplicity.Assign(L"1");
+}
+
+void WriteViewAttributeShape(ivxXMLWriter& writer, bool primary, OwnedString& multiplicity, std::int32_t type)
+{
+    if (primary) {
+        FillPrimaryMultiplicity(multiplicity);
+        writer.AttributeString(L"Multiplicity", multiplicity.c_str());
+        writer.AttributeString(L"Type", GetAttributeTypeName(type));
+        return;
+    }
+    if (!multiplicity.IsEmpty()) writer.AttributeString(L"Multiplicity", multiplicity.c_str());
+    if (GetAttributeTypeName(type) != nullptr) writer.AttributeString(L"Type", GetAttributeTypeName(type));
+}
+
+} // namespace omxml

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "globalinclude/defaultsaxschemaelementhandler.h"
+#include "objectmodel/custompropertieshandler.h"
+#include "objectmodel/libraryreadcontext.h"
+
+#include <string>
+
+class COMQuantityType;
+class COMUnitSet;
+class COMUOM;
+
+// "UnitSet": a unit set of the library, with the display name, category name
+// and custom properties that the writer puts there.
+class UnitSetHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    UnitSetHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
+        : context_(context), customProperties_(customProperties)
+    {
+    }
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    LibraryReadContext& context_;
+    CustomPropertiesHandler& customProperties_;
+    COMUnitSet* unitSet_ = nullptr;
+};
+
+// "UOM" in a quantity type: a unit of measure whose formula, factor and offset
+// stay not set unless the element gives them.
+class UOMHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    UOMHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
+        : context_(context), customProperties_(customProperties)
+    {
+    }
+
+    // This handler, set to add the next UOM to the quantity type.
+    SAXSchemaElementHandler* For(COMQuantityType& quantityType);
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    LibraryReadContext& context_;
+    CustomPropertiesHandler& customProperties_;
+    COMQuantityType* quantityType_ = nullptr;
+    COMUOM* uom_ = nullptr;
+};
+
+// "UOMDisplayOrder": replaces the quantity type's display order by its
+// "UOMName" texts, in order.
+class UOMDisplayOrderHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    SAXSchemaElementHandler* For(COMQuantityType& quantityType);
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    COMQuantityType* quantityType_ = nullptr;
+};
+
+// "UnitSetUOM": at its end the quantity type's UOM for the named unit set (the
+// UOM name possibly empty); nothing without a unit set name.
+class UnitSetUOMHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    SAXSchemaElementHandler* For(COMQuantityType& quantityType);
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT EndElement(std::int32_t elementId) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+
+private:
+    COMQuantityType* quantityType_ = nullptr;
+    std::wstring unitSet_;
+    std::wstring uom_;
+};
+
+// "QuantityTypeDefn": a quantity type of the library with its UOMs, display
+// order and unit set UOMs.
+class QuantityTypeHandler final : public DefaultSAXSchemaElementHandler {
+public:
+    QuantityTypeHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties, UOMHandler& uom,
+                        UOMDisplayOrderHandler& displayOrder, UnitSetUOMHandler& unitSetUOM)
+        : context_(context),
+          customProperties_(customProperties),
+          uom_(uom),
+          displayOrder_(displayOrder),
+          unitSetUOM_(unitSetUOM)
+    {
+    }
+
+    HRESULT StartElement(std::int32_t elementId) override;
+    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+
+private:
+    LibraryReadContext& context_;
+    CustomPropertiesHandler& customProperties_;
+    UOMHandler& uom_;
+    UOMDisplayOrderHandler& displayOrder_;
+    UnitSetUOMHandler& unitSetUOM_;
+    COMQuantityType* quantityType_ = nullptr;
+};
