@@ -7,6 +7,9 @@
 #include "objectmodel/uomquantitytypepostprocess.h"
 #include "objectmodel/vxuomschemareader.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 std::unique_ptr<COMVXClassLibrary> NewCustomUOMLibrary(ILibraryOwner* store)

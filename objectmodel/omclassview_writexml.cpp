@@ -20,7 +20,7 @@ void WriteApplicationTexts(const COMClassView& classView, ivxXMLWriter& writer)
     omxml::WriteEveryText(writer, L"ApplicationClass", classView.ApplicationClasses);
     omxml::WriteTextElement(writer, L"Usage", classView.Usage);
     omxml::WriteTextElement(writer, L"Activity", classView.Activity);
-    // Read back by every version of the reader, so a date written here is kept.
+    // Readers have always taken the date; writing it keeps it across a save.
     omxml::WriteTextElement(writer, L"ApplicationDate", classView.ApplicationDate);
 }
 

@@ -3,6 +3,7 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
 
+#include <memory>
 #include <string>
 
 namespace {

@@ -316,7 +316,8 @@ TEST_F(UOMDefinitionsTest, DerivedChainsAreShortenedToTheirBase)
                        "<QuantityType><Name>Middle</Name><QTName>Pressure</QTName></QuantityType>"
                        "<QuantityType><Name>Pressure</Name></QuantityType>"
                        "<QuantityType><Name>Orphan</Name><QTName>Nowhere</QTName></QuantityType>"
-                       "<UOM><Name>Pa</Name><QTName>Outer</QTName><ConvType>VacuumPressure</ConvType></UOM>"
+                       "<UOM><Name>Pa</Name><QTName>Outer</QTName><ConvType>VacuumPressure</ConvType>"
+                       "<ConvType>Bogus</ConvType></UOM>"
                        "</UOMDefinitions>"),
               S_OK);
     EXPECT_EQ(NamesOf(library_->QuantityTypes), (std::vector<std::wstring>{L"Outer", L"Middle", L"Pressure"}));

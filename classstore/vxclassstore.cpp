@@ -1,0 +1,94 @@
+#include "classstore/vxclassstore.h"
+
+#include "classstore/csassociation.h"
+#include "classstore/csclass.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/csenumeration.h"
+#include "viewsunits/csquantitytype.h"
+#include "viewsunits/csunitset.h"
+
+#include <algorithm>
+
+CVXClassStore::CVXClassStore()
+{
+    COMVXClassLibrary& root = AddLibrary();
+    precedence_.push_back(&root);
+}
+
+CVXClassStore::~CVXClassStore()
+{
+    if (automation_) {
+        automation_->Disconnect();
+        automation_.Reset();
+    }
+    // Items point to definitions that the libraries own, so they go first.
+    DestroyAllItems();
+    precedence_.clear();
+    for (auto& library : libraries_) library.reset();
+    libraries_.clear();
+    customUOMLibrary_.reset();
+    for (auto& library : retiredLibraries_) library.reset();
+    retiredLibraries_.clear();
+}
+
+template <class T>
+void CVXClassStore::DestroyItems(NameIndex<T>& index)
+{
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        delete index[i].item;
+        index[i].item = nullptr;
+    }
+    index.Free();
+}
+
+void CVXClassStore::DestroyAllItems()
+{
+    DestroyItems(classes_);
+    DestroyItems(associations_);
+    DestroyItems(enumerations_);
+    DestroyItems(classViews_);
+    DestroyItems(compositeViews_);
+    DestroyItems(classViewBindings_);
+    DestroyItems(quantityTypes_);
+    DestroyItems(unitSets_);
+    for (auto& item : retiredItems_) item.reset();
+    retiredItems_.clear();
+}
+
+COMVXClassLibrary* CVXClassStore::GetRootLibrary() const
+{
+    return libraries_.empty() ? nullptr : libraries_.front().get();
+}
+
+COMVXClassLibrary& CVXClassStore::AddLibrary()
+{
+    return *libraries_.emplace_back(std::make_unique<COMVXClassLibrary>(this));
+}
+
+bool CVXClassStore::RetireLibrary(COMVXClassLibrary* library)
+{
+    const auto at = std::find_if(libraries_.begin(), libraries_.end(),
+                                 [library](const auto& owned) { return owned.get() == library; });
+    if (at == libraries_.end()) return false;
+    retiredLibraries_.push_back(std::move(*at));
+    libraries_.erase(at);
+    return true;
+}
+
+void CVXClassStore::SetCustomUOMLibrary(std::unique_ptr<COMVXClassLibrary> library)
+{
+    if (customUOMLibrary_) retiredLibraries_.push_back(std::move(customUOMLibrary_));
+    customUOMLibrary_ = std::move(library);
+}
+
+void CVXClassStore::AddCategoryName(const wchar_t* name)
+{
+    if (name != nullptr) categoryNames_.Add(name);
+}
+
+CCSClass* CVXClassStore::FindClass(const wchar_t* name) const { return FindItem<CCSClass>(name); }
+
+CCSQuantityType* CVXClassStore::FindQuantityType(const wchar_t* name) const { return FindItem<CCSQuantityType>(name); }

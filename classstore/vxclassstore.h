@@ -1,0 +1,189 @@
+#pragma once
+
+#include "classstore/ivxcsbase.h"
+#include "globalinclude/nameindex.h"
+#include "globalinclude/ownedstringarray.h"
+#include "globalinclude/sortedstringset.h"
+#include "objectmodel/ilibraryowner.h"
+#include "platform/unknown.h"
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class CCSAssociation;
+class CCSBase;
+class CCSClass;
+class CCSClassView;
+class CCSClassViewBinding;
+class CCSCompositeView;
+class CCSEnumeration;
+class CCSQuantityType;
+class CCSUnitSet;
+class COMVXClassLibrary;
+class IClassStoreHost;
+
+// The combined model of one root library and every library it includes. It owns
+// the libraries (root first), the merged items of the top-level kinds with one
+// name index per kind, the library of UOM definitions, and the items and
+// libraries that left the store: those stay alive on its retired lists until the
+// store itself goes, so that no view, wrapper or item ever points at freed memory.
+class CVXClassStore final : public ILibraryOwner {
+public:
+    // An empty store with a root library that has no path.
+    CVXClassStore();
+    ~CVXClassStore();
+    CVXClassStore(const CVXClassStore&) = delete;
+    CVXClassStore& operator=(const CVXClassStore&) = delete;
+
+    // ILibraryOwner
+    COMVXClassLibrary* GetRootLibrary() const override;
+    IClassStoreHost* GetClassStoreHost() const override { return host_; }
+
+    // Only the document's working store has a host; it is not owned.
+    void SetClassStoreHost(IClassStoreHost* host) { host_ = host; }
+
+    // Libraries. The owned ones in load order, the root first.
+    const std::vector<std::unique_ptr<COMVXClassLibrary>>& GetLibraries() const { return libraries_; }
+    // A new empty library of this store, appended to the owned libraries.
+    COMVXClassLibrary& AddLibrary();
+    // Takes the library out of the owned libraries onto the retired list; false
+    // when the store does not own it.
+    bool RetireLibrary(COMVXClassLibrary* library);
+    // Not owning; element 0 is the root library.
+    std::vector<COMVXClassLibrary*>& GetPrecedenceList() { return precedence_; }
+    const std::vector<COMVXClassLibrary*>& GetPrecedenceList() const { return precedence_; }
+    // Folders searched for compiled class store includes.
+    OwnedStringArray& GetSearchPath() { return searchPath_; }
+    // The library of UOM definitions; null until one was loaded.
+    COMVXClassLibrary* GetCustomUOMLibrary() const { return customUOMLibrary_.get(); }
+    // Replaces the library of UOM definitions; the earlier one is retired, as
+    // items may still stand over its definitions until the next combine.
+    void SetCustomUOMLibrary(std::unique_ptr<COMVXClassLibrary> library);
+
+    // Set once the legacy upgrade ran on the store's libraries; never cleared.
+    bool IsUpgraded() const { return upgraded_; }
+    void SetUpgraded() { upgraded_ = true; }
+
+    // An include failed to load: definitions whose items seem gone may only lie
+    // in the missing library, so they are kept where they are.
+    bool KeepsOrphanedDefinitions() const { return keepOrphans_; }
+    void SetKeepOrphanedDefinitions(bool keep) { keepOrphans_ = keep; }
+
+    // Names gathered by the combine and by the category setters.
+    SortedStringSet& GetCategoryNames() { return categoryNames_; }
+    const SortedStringSet& GetCategoryNames() const { return categoryNames_; }
+    SortedStringSet& GetDisciplineNames() { return disciplineNames_; }
+    const SortedStringSet& GetDisciplineNames() const { return disciplineNames_; }
+    // Null is ignored; a name present in any case leaves the set as it is.
+    void AddCategoryName(const wchar_t* name);
+
+    // The name index of a top-level kind.
+    template <class T>
+    NameIndex<T>& Index();
+    template <class T>
+    const NameIndex<T>& Index() const { return const_cast<CVXClassStore*>(this)->Index<T>(); }
+
+    // The item of that name without regard to case, or null.
+    template <class T>
+    T* FindItem(const wchar_t* name) const { return Index<T>().FindItem(name); }
+    CCSClass* FindClass(const wchar_t* name) const;
+    CCSQuantityType* FindQuantityType(const wchar_t* name) const;
+
+    // The item of that name, made and filed under a copy of the name when the
+    // index has none.
+    template <class T>
+    T& FindOrCreateItem(const wchar_t* name);
+
+    // Takes the item out of its index onto the retired list; its wrappers and
+    // those of its sub-items are disconnected. Nothing happens to an item that
+    // the index does not hold.
+    template <class T>
+    void RetireItem(T& item);
+    // Keeps an item that left its parent (an attribute, a unit of measure) until
+    // the store goes, its wrappers disconnected.
+    template <class T>
+    void Retire(std::unique_ptr<T> item);
+    std::size_t GetRetiredItemCount() const { return retiredItems_.size(); }
+
+    // The automation object's internal interface, held with one reference and
+    // disconnected when the store goes.
+    ivxCSBase* GetAutomationObject() const { return automation_.Get(); }
+    void SetAutomationObject(vx::com::ComPtr<ivxCSBase> automation) { automation_ = std::move(automation); }
+
+    // The type names most recently chosen for an attribute, shared by every
+    // store of the process: newest first, at most 21, none equal to another
+    // without regard to case.
+    static void AddRecentTypeName(const wchar_t* name);
+    // Appends every name, newest first, at the end of the list.
+    static void GetRecentTypeNames(OwnedStringArray& list);
+    static void ClearRecentTypeNames();
+
+private:
+    template <class T>
+    void DestroyItems(NameIndex<T>& index);
+    void DestroyAllItems();
+
+    SortedStringSet categoryNames_;
+    SortedStringSet disciplineNames_;
+    std::vector<COMVXClassLibrary*> precedence_;
+    vx::com::ComPtr<ivxCSBase> automation_;
+    OwnedStringArray searchPath_;
+    NameIndex<CCSQuantityType> quantityTypes_;
+    NameIndex<CCSUnitSet> unitSets_;
+    NameIndex<CCSClass> classes_;
+    NameIndex<CCSClassView> classViews_;
+    NameIndex<CCSCompositeView> compositeViews_;
+    NameIndex<CCSEnumeration> enumerations_;
+    NameIndex<CCSClassViewBinding> classViewBindings_;
+    NameIndex<CCSAssociation> associations_;
+    std::vector<std::unique_ptr<COMVXClassLibrary>> libraries_;
+    std::unique_ptr<COMVXClassLibrary> customUOMLibrary_;
+    bool upgraded_ = false;
+    bool keepOrphans_ = false;
+    IClassStoreHost* host_ = nullptr;
+    std::vector<std::unique_ptr<CCSBase>> retiredItems_;
+    std::vector<std::unique_ptr<COMVXClassLibrary>> retiredLibraries_;
+};
+
+template <class T>
+NameIndex<T>& CVXClassStore::Index()
+{
+    if constexpr (std::is_same_v<T, CCSQuantityType>) return quantityTypes_;
+    else if constexpr (std::is_same_v<T, CCSUnitSet>) return unitSets_;
+    else if constexpr (std::is_same_v<T, CCSClass>) return classes_;
+    else if constexpr (std::is_same_v<T, CCSClassView>) return classViews_;
+    else if constexpr (std::is_same_v<T, CCSCompositeView>) return compositeViews_;
+    else if constexpr (std::is_same_v<T, CCSEnumeration>) return enumerations_;
+    else if constexpr (std::is_same_v<T, CCSClassViewBinding>) return classViewBindings_;
+    else if constexpr (std::is_same_v<T, CCSAssociation>) return associations_;
+    else static_assert(!std::is_same_v<T, T>, "the store has no index of this kind");
+}
+
+template <class T>
+T& CVXClassStore::FindOrCreateItem(const wchar_t* name)
+{
+    NameIndex<T>& index = Index<T>();
+    const SearchResult where = index.Find(name);
+    if (where.found) return *index[where.index].item;
+    auto item = std::make_unique<T>(this);
+    NameIndexEntry<T>& entry = index.InsertAt(where.index);
+    entry.name.Assign(name);
+    entry.item = item.release();
+    return *entry.item;
+}
+
+template <class T>
+void CVXClassStore::RetireItem(T& item)
+{
+    if (Index<T>().Remove(&item)) Retire(std::unique_ptr<T>(&item));
+}
+
+template <class T>
+void CVXClassStore::Retire(std::unique_ptr<T> item)
+{
+    if (item == nullptr) return;
+    item->DisconnectWrappers();
+    retiredItems_.push_back(std::move(item));
+}

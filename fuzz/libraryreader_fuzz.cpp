@@ -1,0 +1,176 @@
+// Feeds arbitrary bytes as a library file to COMVXClassLibrary::Load and walks
+// every definition it built, so that the sanitizers check what a failed or odd
+// load leaves behind. The first byte picks the modes: the file named as a class
+// store, includes loaded (the same bytes again, one level deep, so that a parse
+// runs inside a parse), and the library written out again afterwards.
+#include "objectmodel/guidsource.h"
+#include "objectmodel/iincludeloader.h"
+#include "objectmodel/omlibraryfilewriter.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/errorinfo.h"
+#include "platform/utf8.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::uint8_t kCompiledName = 1;
+constexpr std::uint8_t kLoadIncludes = 2;
+constexpr std::uint8_t kWriteBack = 4;
+
+// The files of one fuzzing process, made once and removed at exit. The names
+// live in plain arrays, which no destructor clears before the exit handler runs.
+char libraryPath[] = "/tmp/vxlibfuzzXXXXXX.vxci";
+char storePath[] = "/tmp/vxlibfuzzXXXXXX.vxcs";
+char outputPath[] = "/tmp/vxlibfuzzXXXXXX.vxcl";
+constexpr int kSuffixLength = 5;
+
+void RemoveFiles()
+{
+    ::unlink(libraryPath);
+    ::unlink(storePath);
+    ::unlink(outputPath);
+}
+
+void MakeFile(char* pattern)
+{
+    const int fd = ::mkstemps(pattern, kSuffixLength);
+    if (fd < 0) std::abort();
+    ::close(fd);
+}
+
+void MakeFiles()
+{
+    static const bool made = [] {
+        MakeFile(libraryPath);
+        MakeFile(storePath);
+        MakeFile(outputPath);
+        std::atexit(RemoveFiles);
+        return true;
+    }();
+    if (!made) std::abort();
+}
+
+void WriteInput(const char* path, const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    std::fclose(file);
+}
+
+// Loads the input file again for every include met, one level deep.
+class NestedLoader final : public IIncludeLoader {
+public:
+    explicit NestedLoader(std::wstring path) : path_(std::move(path)) {}
+
+    void LoadInclude(COMVXClassLibrary&, std::wstring_view) override
+    {
+        if (depth_ > 0) return;
+        ++depth_;
+        COMVXClassLibrary& library = *libraries.emplace_back(std::make_unique<COMVXClassLibrary>());
+        library.Load(path_, this);
+        --depth_;
+    }
+
+    std::vector<std::unique_ptr<COMVXClassLibrary>> libraries;
+
+private:
+    std::wstring path_;
+    int depth_ = 0;
+};
+
+std::size_t Walk(const OMBase& definition)
+{
+    return definition.Name.length() + definition.DisplayName.length() + definition.Description.length() +
+           definition.CategoryName.length() + definition.CustomProperties.size();
+}
+
+std::size_t WalkClasses(const COMVXClassLibrary& library)
+{
+    std::size_t total = 0;
+    for (const auto& item : library.Classes) {
+        total += Walk(*item) + item->KnownName.length() + item->Superclasses.size();
+        for (const auto& attribute : item->Attributes) total += Walk(*attribute) + attribute->DisciplineNames.size();
+    }
+    for (const auto& association : library.Associations) {
+        total += Walk(*association);
+        for (const COMRole& role : association->Roles) total += Walk(role) + role.ClassName.length();
+    }
+    return total;
+}
+
+std::size_t WalkViews(const COMVXClassLibrary& library)
+{
+    std::size_t total = 0;
+    for (const auto& view : library.ClassViews) {
+        total += Walk(*view) + view->ApplicationClasses.size();
+        for (const auto& attribute : view->Attributes) total += Walk(*attribute) + attribute->ClassViewName.length();
+    }
+    for (const auto& view : library.CompositeViews) {
+        total += Walk(*view) + view->Implements.size();
+        for (const auto& attribute : view->Attributes) total += Walk(*attribute) + attribute->Route.length();
+        for (const auto& implements : view->Implements) total += implements->Mappings.size();
+    }
+    for (const auto& binding : library.ClassViewBindings) {
+        total += Walk(*binding);
+        for (const auto& mapping : binding->Mappings) total += mapping->From.length() + mapping->To.length();
+    }
+    return total;
+}
+
+std::size_t WalkUnits(const COMVXClassLibrary& library)
+{
+    std::size_t total = library.Revisions.size() + library.Includes.size();
+    for (const auto& unitSet : library.UnitSets) total += Walk(*unitSet);
+    for (const auto& type : library.QuantityTypes) {
+        total += Walk(*type) + type->UOMDisplayOrder.size() + type->UnitSetUOMs.size();
+        for (const auto& uom : type->UOMs) total += Walk(*uom);
+    }
+    for (const auto& enumeration : library.Enumerations) {
+        total += Walk(*enumeration);
+        for (const auto& option : enumeration->Options) total += Walk(*option);
+    }
+    return total;
+}
+
+std::size_t Walk(const COMVXClassLibrary& library)
+{
+    return WalkClasses(library) + WalkViews(library) + WalkUnits(library);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Sequential GUIDs: the spacing of real item GUIDs would only slow the run.
+    static SequentialGuidSource guids;
+    static ScopedGuidSource guidScope(guids);
+    if (size == 0) return 0;
+    MakeFiles();
+    const std::uint8_t modes = data[0];
+    const char* input = (modes & kCompiledName) != 0 ? storePath : libraryPath;
+    WriteInput(input, data + 1, size - 1);
+    const std::wstring path = vx::Utf8ToWide(input);
+
+    NestedLoader loader(path);
+    COMVXClassLibrary library;
+    library.Load(path, (modes & kLoadIncludes) != 0 ? &loader : nullptr);
+    std::size_t total = Walk(library);
+    for (const auto& nested : loader.libraries) total += Walk(*nested);
+    if (total == static_cast<std::size_t>(-1)) std::abort();
+    if ((modes & kWriteBack) != 0) {
+        OMLibraryFileWriter writer;
+        writer.WriteLibraryFile(library, vx::Utf8ToWide(outputPath));
+    }
+    vx::com::SetErrorInfo(nullptr);
+    return 0;
+}

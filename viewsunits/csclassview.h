@@ -1,0 +1,77 @@
+#pragma once
+
+#include "classstore/csitemt.h"
+#include "globalinclude/locationobject.h"
+#include "objectmodel/omclassview.h"
+#include "viewsunits/csclassviewattribute.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCSClassViewBinding;
+class CVXClassStore;
+
+// The merged class view: every COMClassView definition of one name, with the
+// attribute items that their attribute definitions make, and the bindings that
+// bind it (listed, not owned). A node view is a hidden view whose primary names
+// the view above it and the node attribute there that leads to it; the walks
+// up these links stop at a view they met already.
+class CCSClassView final : public CCSItemT<CCSClassView, COMClassView> {
+public:
+    explicit CCSClassView(CVXClassStore* store) : store_(store) {}
+    ~CCSClassView() override;
+
+    CSItemType GetType() const override { return ItemClassView; }
+    CVXClassStore* GetClassStore() const { return store_; }
+
+    // Appends the definition and merges its attribute definitions into the
+    // attribute items, ordered by the precedence of the library of each
+    // attribute's primary definition, the root library's first.
+    void AddDefinition(COMClassView& definition);
+    // Forgets the definitions of the view and of its attributes, and the bindings.
+    void ClearDefinitions();
+
+    // Empties the list and fills it with the attributes in order.
+    void GetAttributes(std::vector<CCSClassViewAttribute*>& out) const;
+    // No definition lies in a library that may not be edited.
+    bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
+
+    // The view whose item GUID the primary names as parent; null for a public
+    // view or when no view has that GUID.
+    CCSClassView* GetParentView() const;
+    // The attribute of the parent view whose item GUID the primary names.
+    CCSClassViewAttribute* GetParentAttribute() const;
+    // The node attribute names from the top view down to this view, joined by
+    // '.', after the top view's name and a '.' when withTop is set. A public
+    // view gives its own name with withTop, else nothing.
+    void GetFullName(std::wstring& out, bool withTop) const;
+    // A public view: (ClassView, its name, "", 0); a node view: (ClassView
+    // Attribute, the top view's name, the node attribute names joined by '.', 0).
+    void GetLocation(CLocationObject& out) const;
+    // The view's name, or the top view's name and the node attribute names,
+    // joined by '.'.
+    std::wstring GetQualifiedName() const;
+
+    // Appends the bindings of the view, in order.
+    void GetBindings(std::vector<CCSClassViewBinding*>& out) const;
+    // Lists the binding when it is not listed yet; false when it was.
+    bool AddBinding(CCSClassViewBinding* binding);
+
+    // An empty, visible extension of the primary at the end of the library's
+    // class views. The parent view of a node view is given an extension in the
+    // same library first. The library tree learns only of public views.
+    COMClassView* CreateExtension(const COMClassView& primary, COMVXClassLibrary& target);
+    void DisconnectWrappers();
+
+private:
+    // The node attributes from the top view down to this view; returns the top view.
+    const CCSClassView* CollectNodePath(std::vector<const CCSClassViewAttribute*>& path) const;
+
+    CVXClassStore* store_;
+    std::vector<std::unique_ptr<CCSClassViewAttribute>> attributes_;
+    std::vector<CCSClassViewBinding*> bindings_;
+    // Set while the parent views are asked for extensions, so that parent links
+    // that lead back here cannot make a second extension.
+    bool makingExtension_ = false;
+};

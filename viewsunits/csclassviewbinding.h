@@ -1,0 +1,37 @@
+#pragma once
+
+#include "classstore/csitemt.h"
+#include "globalinclude/stringpairmap.h"
+#include "objectmodel/omclassviewbinding.h"
+
+class CVXClassStore;
+
+// The merged binding of a class view to a composite view: every
+// COMClassViewBinding definition of one name (the class view's name, "::" and
+// the composite view's name). The class view and the composite view list it;
+// the store owns it.
+class CCSClassViewBinding final : public CCSItemT<CCSClassViewBinding, COMClassViewBinding> {
+public:
+    explicit CCSClassViewBinding(CVXClassStore* store) : store_(store) {}
+
+    CSItemType GetType() const override { return ItemClassViewBinding; }
+    CVXClassStore* GetClassStore() const { return store_; }
+
+    // No definition lies in a library that may not be edited.
+    bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
+
+    // The class of the composite view that the primary definition names; null
+    // when the store has no composite view of that name.
+    const wchar_t* GetCompositeClassName() const;
+    // Empties the map and fills it with class view attribute name to composite
+    // view attribute name, the definitions in order: a later mapping of the same
+    // name replaces an earlier one, and an empty target stays as a value.
+    void GetMappings(StringPairMap& out) const;
+
+    // An empty extension of the primary at the end of the library's bindings;
+    // the library tree shows no bindings, so it is not told.
+    COMClassViewBinding* CreateExtension(const COMClassViewBinding& primary, COMVXClassLibrary& target);
+
+private:
+    CVXClassStore* store_;
+};

@@ -1,0 +1,57 @@
+#include "viewsunits/cscompositeview.h"
+
+#include "classstore/attributemerge.h"
+#include "classstore/toplevelextension.h"
+#include "classstore/vxclassstore.h"
+
+#include <algorithm>
+
+CCSCompositeView::~CCSCompositeView()
+{
+    attributes_.clear();
+    bindings_.clear();
+}
+
+void CCSCompositeView::AddDefinition(COMCompositeView& definition)
+{
+    CCSItemT::AddDefinition(definition);
+    const bool keepOrphans = store_ != nullptr && store_->KeepsOrphanedDefinitions();
+    MergeAttributeDefinitions(attributes_, definition, GetName(), keepOrphans,
+                              [this] { return std::make_unique<CCSCompositeViewAttribute>(this); });
+}
+
+void CCSCompositeView::ClearDefinitions()
+{
+    CCSItemT::ClearDefinitions();
+    for (const auto& attribute : attributes_) attribute->ClearDefinitions();
+    bindings_.clear();
+}
+
+void CCSCompositeView::GetAttributes(std::vector<CCSCompositeViewAttribute*>& out) const
+{
+    out.clear();
+    for (const auto& attribute : attributes_) out.push_back(attribute.get());
+}
+
+void CCSCompositeView::GetBindings(std::vector<CCSClassViewBinding*>& out) const
+{
+    out.insert(out.end(), bindings_.begin(), bindings_.end());
+}
+
+bool CCSCompositeView::AddBinding(CCSClassViewBinding* binding)
+{
+    if (std::find(bindings_.begin(), bindings_.end(), binding) != bindings_.end()) return false;
+    bindings_.push_back(binding);
+    return true;
+}
+
+COMCompositeView* CCSCompositeView::CreateExtension(const COMCompositeView& primary, COMVXClassLibrary& target)
+{
+    return CompleteTopLevelExtension(*this, target.AddCompositeView(), primary, target, true);
+}
+
+void CCSCompositeView::DisconnectWrappers()
+{
+    for (const auto& attribute : attributes_) attribute->DisconnectWrapper();
+    DisconnectWrapper();
+}

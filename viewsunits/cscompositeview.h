@@ -1,0 +1,49 @@
+#pragma once
+
+#include "classstore/csitemt.h"
+#include "objectmodel/omcompositeview.h"
+#include "viewsunits/cscompositeviewattribute.h"
+
+#include <memory>
+#include <vector>
+
+class CCSClassViewBinding;
+class CVXClassStore;
+
+// The merged composite view: every COMCompositeView definition of one name, with
+// the attribute items that their attribute definitions make, and the bindings
+// that name it (listed, not owned).
+class CCSCompositeView final : public CCSItemT<CCSCompositeView, COMCompositeView> {
+public:
+    explicit CCSCompositeView(CVXClassStore* store) : store_(store) {}
+    ~CCSCompositeView() override;
+
+    CSItemType GetType() const override { return ItemCompositeView; }
+    CVXClassStore* GetClassStore() const { return store_; }
+
+    // Appends the definition and merges its attribute definitions into the
+    // attribute items, ordered by the precedence of the library of each
+    // attribute's primary definition, the root library's first.
+    void AddDefinition(COMCompositeView& definition);
+    // Forgets the definitions of the view and of its attributes, and the bindings.
+    void ClearDefinitions();
+
+    // Empties the list and fills it with the attributes in order.
+    void GetAttributes(std::vector<CCSCompositeViewAttribute*>& out) const;
+    // No definition lies in a library that may not be edited.
+    bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
+
+    // Appends the bindings that name the view, in order.
+    void GetBindings(std::vector<CCSClassViewBinding*>& out) const;
+    // Lists the binding when it is not listed yet; false when it was.
+    bool AddBinding(CCSClassViewBinding* binding);
+
+    // An empty extension of the primary at the end of the library's composite views.
+    COMCompositeView* CreateExtension(const COMCompositeView& primary, COMVXClassLibrary& target);
+    void DisconnectWrappers();
+
+private:
+    CVXClassStore* store_;
+    std::vector<std::unique_ptr<CCSCompositeViewAttribute>> attributes_;
+    std::vector<CCSClassViewBinding*> bindings_;
+};

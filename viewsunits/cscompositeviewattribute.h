@@ -1,0 +1,61 @@
+#pragma once
+
+#include "classstore/csitemt.h"
+#include "objectmodel/omcompositeview.h"
+#include "objectmodel/omtypes.h"
+
+class CCSCompositeView;
+class CVXClassStore;
+
+// The merged attribute of a composite view: every COMCompositeViewAttribute
+// definition of one attribute among the definitions of the view. The view owns
+// it. Its class and enumeration names are written into the primary definition,
+// its quantity type and type into the editable one; reads prefer the editable
+// definition for the route and the type.
+class CCSCompositeViewAttribute final : public CCSItemT<CCSCompositeViewAttribute, COMCompositeViewAttribute> {
+public:
+    explicit CCSCompositeViewAttribute(CCSCompositeView* view) : view_(view) {}
+
+    CSItemType GetType() const override { return ItemCompositeViewAttribute; }
+
+    CCSCompositeView* GetCompositeView() const { return view_; }
+    // The store of the view.
+    CVXClassStore* GetClassStore() const;
+
+    // The editable definition's value when set, else the primary's; "" when
+    // neither has one.
+    const wchar_t* GetMultiplicity() const;
+    // The editable definition's value when set, else the primary's; null when
+    // neither has one.
+    const wchar_t* GetQuantityType() const;
+    const wchar_t* GetRoute() const;
+    // The editable definition's Type when set, else the primary's; 0 without either.
+    AttributeType GetDataType() const;
+
+    // Writes the type into the editable definition and clears what the new type
+    // cannot use: the class unless Object, the enumeration unless Enumeration,
+    // the quantity type unless Real.
+    EditResult SetDataType(AttributeType type);
+    // Compared with the primary's value without regard to case; a name makes
+    // the attribute an Object (an Enumeration) first, then goes into the primary.
+    EditResult SetClassName(const wchar_t* text);
+    EditResult SetEnumName(const wchar_t* text);
+    // A name goes into the editable definition, the type unchanged. Null clears
+    // it there, unless the attribute is Real, which keeps its quantity type.
+    EditResult SetQuantityTypeName(const wchar_t* text);
+
+    // An empty extension of the primary in the view's editable definition for
+    // the target library; null when the view has none there.
+    COMCompositeViewAttribute* CreateExtension(const COMCompositeViewAttribute& primary, COMVXClassLibrary& target);
+
+private:
+    // The value of the editable definition (none made) when set, else the primary's.
+    const OwnedString* PreferEditable(OwnedString COMCompositeViewAttribute::*field) const;
+    // The editable definition (none made) when its Type is set, else the primary.
+    const COMCompositeViewAttribute* TypedDefinition() const;
+    EditResult SetPrimaryTypeName(OwnedString COMCompositeViewAttribute::*field, AttributeType type,
+                                  const wchar_t* text);
+    EditResult ClearQuantityType();
+
+    CCSCompositeView* view_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "classstore/csitemt.h"
+#include "globalinclude/ownedstringarray.h"
+#include "objectmodel/omquantitytype.h"
+#include "viewsunits/csuom.h"
+
+#include <memory>
+#include <vector>
+
+class CVXClassStore;
+
+// The merged quantity type: every COMQuantityType definition of one name, with
+// the UOM items that their units of measure make. A quantity type whose primary
+// names a base type takes its units, display order and defaults from it. Every
+// walk up the base types stops at a base type that is missing or that the walk
+// met already; the type reached last is then taken as the base type.
+class CCSQuantityType final : public CCSItemT<CCSQuantityType, COMQuantityType> {
+public:
+    explicit CCSQuantityType(CVXClassStore* store) : store_(store) {}
+    ~CCSQuantityType() override;
+
+    CSItemType GetType() const override { return ItemQuantityType; }
+    CVXClassStore* GetClassStore() const { return store_; }
+
+    // Appends the definition and merges its units of measure into the UOM items
+    // by name without regard to case, making an item for each new name.
+    void AddDefinition(COMQuantityType& definition);
+    // Forgets the definitions of the quantity type and of its UOM items.
+    void ClearDefinitions();
+
+    // The quantity type's own UOM items, in order.
+    const std::vector<std::unique_ptr<CCSUOM>>& GetOwnUOMs() const { return uoms_; }
+    // The quantity type of that name in the same store, or null.
+    CCSQuantityType* LookupQuantityType(const wchar_t* name) const;
+
+    // The primary's base type name, else the quantity type's own name; null
+    // without a primary.
+    const wchar_t* GetBaseTypeName() const;
+    // Appends the UOM items of the root base type.
+    void GetUOMs(std::vector<CCSUOM*>& out) const;
+    // The order of the last definition that has one, else the base type's, else
+    // the names of the own UOM items.
+    void GetUOMDisplayOrder(OwnedStringArray& out) const;
+    // Stores the whole list in the editable definition unless it equals the
+    // effective order name by name without regard to case.
+    EditResult SetUOMDisplayOrder(const OwnedStringArray& order);
+    // The first entry of the effective display order; null when there is none.
+    const wchar_t* GetFirstDisplayUOM() const;
+    // The unit that the last definition maps the unit set to, else the base
+    // type's, else the first display unit.
+    const wchar_t* GetDefaultUOM(const wchar_t* unitSetName) const;
+
+    // An empty extension of the primary at the end of the library's quantity types.
+    COMQuantityType* CreateExtension(const COMQuantityType& primary, COMVXClassLibrary& target);
+    void DisconnectWrappers();
+
+private:
+    using Visited = std::vector<const CCSQuantityType*>;
+
+    // The base type to go on with, or null when the walk ends here: no base
+    // named, the base missing, or met already. Records this type as visited.
+    const CCSQuantityType* NextBaseType(Visited& visited) const;
+    bool CopyOwnDisplayOrder(OwnedStringArray& out) const;
+    const wchar_t* OwnFirstDisplayUOM() const;
+    const wchar_t* OwnDefaultUOM(const wchar_t* unitSetName) const;
+    const wchar_t* FirstDisplayUOMFrom(Visited& visited) const;
+    CCSUOM* FindOwnUOM(const wchar_t* name) const;
+
+    CVXClassStore* store_;
+    std::vector<std::unique_ptr<CCSUOM>> uoms_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "classstore/csitemt.h"
+#include "objectmodel/omquantitytype.h"
+#include "objectmodel/omtypes.h"
+
+class CCSQuantityType;
+class CVXClassStore;
+
+// The merged unit of measure of a quantity type: every COMUOM definition of one
+// name among the definitions of the quantity type. The quantity type owns it.
+class CCSUOM final : public CCSItemT<CCSUOM, COMUOM> {
+public:
+    explicit CCSUOM(CCSQuantityType* quantityType) : quantityType_(quantityType) {}
+
+    CSItemType GetType() const override { return ItemUOM; }
+    CCSQuantityType* GetQuantityType() const { return quantityType_; }
+    // The store of the quantity type.
+    CVXClassStore* GetClassStore() const;
+
+    // The last value that a definition sets, else the primary's own (which may
+    // be "not set"); 0 without a primary.
+    double GetFactor() const;
+    double GetOffset() const;
+    UOMFormula GetFormula() const;
+
+    // An empty extension of the primary (formula, factor and offset not set) in
+    // the quantity type's editable definition for the target library; null when
+    // the quantity type has none there.
+    COMUOM* CreateExtension(const COMUOM& primary, COMVXClassLibrary& target);
+
+private:
+    double GetConversionValue(double COMUOM::*field) const;
+
+    CCSQuantityType* quantityType_;
+};
