@@ -38,6 +38,8 @@ private:
     // The library that holds class or enumeration number index of count.
     COMVXClassLibrary& Holder(LibrarySet& set, std::int32_t index, std::int32_t count, bool rootTakesAShare) const;
 
+    // A number in [0, bound) from the set's random stream; bound > 0.
+    std::int32_t Pick(std::int32_t bound);
     std::wstring ClassName(std::int32_t index) const;
     std::wstring EnumerationName(std::int32_t index) const;
 

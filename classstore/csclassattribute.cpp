@@ -42,7 +42,8 @@ CVXClassStore* CCSClassAttribute::GetClassStore() const
 
 COMAttribute* CCSClassAttribute::CreateExtension(const COMAttribute& primary, COMVXClassLibrary& target)
 {
-    COMClass* classDefinition = ownerClass_ != nullptr ? ownerClass_->GetEditableDefinition(true, &target, false) : nullptr;
+    COMClass* classDefinition =
+        ownerClass_ != nullptr ? ownerClass_->GetEditableDefinition(true, &target, false) : nullptr;
     if (classDefinition == nullptr) return nullptr;
     COMAttribute& extension = classDefinition->AddAttribute();
     extension.Name = primary.Name;

@@ -32,8 +32,6 @@
 template <class Item, class Definition>
 class CCSItemT : public CCSBase {
 public:
-    using DefinitionType = Definition;
-
     ~CCSItemT() override { DisconnectWrapper(); }
 
     const wchar_t* GetName() const override { return name_.c_str(); }
@@ -90,8 +88,14 @@ public:
 
     // Trimmed of blanks, tabs, carriage returns and line feeds; nothing is
     // written when the result equals the effective value with regard to case.
-    EditResult SetDisplayName(const wchar_t* text) { return SetCommonText(&OMBase::DisplayName, GetDisplayName(), text); }
-    EditResult SetDescription(const wchar_t* text) { return SetCommonText(&OMBase::Description, GetDescription(), text); }
+    EditResult SetDisplayName(const wchar_t* text)
+    {
+        return SetCommonText(&OMBase::DisplayName, GetDisplayName(), text);
+    }
+    EditResult SetDescription(const wchar_t* text)
+    {
+        return SetCommonText(&OMBase::Description, GetDescription(), text);
+    }
     // Trimmed of blanks, tabs and line feeds (a carriage return stays) and
     // compared without regard to case; a name written joins the store's
     // category names.

@@ -67,8 +67,9 @@ void CCSQuantityType::GetUOMs(std::vector<CCSUOM*>& out) const
 bool CCSQuantityType::CopyOwnDisplayOrder(OwnedStringArray& out) const
 {
     const auto& definitions = GetDefinitions();
-    const auto at = std::find_if(definitions.rbegin(), definitions.rend(),
-                                 [](const COMQuantityType* definition) { return !definition->UOMDisplayOrder.empty(); });
+    const auto at = std::find_if(definitions.rbegin(), definitions.rend(), [](const COMQuantityType* definition) {
+        return !definition->UOMDisplayOrder.empty();
+    });
     if (at == definitions.rend()) return false;
     out = (*at)->UOMDisplayOrder;
     return true;

@@ -33,7 +33,8 @@ UOMFormula CCSUOM::GetFormula() const
 
 COMUOM* CCSUOM::CreateExtension(const COMUOM& primary, COMVXClassLibrary& target)
 {
-    COMQuantityType* parent = quantityType_ != nullptr ? quantityType_->GetEditableDefinition(true, &target, false) : nullptr;
+    COMQuantityType* parent =
+        quantityType_ != nullptr ? quantityType_->GetEditableDefinition(true, &target, false) : nullptr;
     if (parent == nullptr) return nullptr;
     COMUOM& extension = parent->AddUOM();
     extension.Name = primary.Name;

@@ -102,7 +102,7 @@ private:
 
 // A library of the store with a name, optionally a file of its own (made
 // read-only on request) and a precedence index.
-struct LibrarySpec {
+struct LibrarySetup {
     const wchar_t* name;
     std::int32_t precedence = 0;
     bool compiled = false;
@@ -117,14 +117,14 @@ public:
 
     COMVXClassLibrary& Root() const { return *store_.GetRootLibrary(); }
 
-    COMVXClassLibrary& Add(const LibrarySpec& spec)
+    COMVXClassLibrary& Add(const LibrarySetup& setup)
     {
         COMVXClassLibrary& library = store_.AddLibrary();
-        library.Name.Assign(spec.name);
-        library.PrecedenceIndex = spec.precedence;
-        library.Compiled = spec.compiled;
+        library.Name.Assign(setup.name);
+        library.PrecedenceIndex = setup.precedence;
+        library.Compiled = setup.compiled;
         store_.GetPrecedenceList().push_back(&library);
-        if (spec.readOnlyFile) MakeReadOnly(library);
+        if (setup.readOnlyFile) MakeReadOnly(library);
         return library;
     }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-using vxtest::LibrarySpec;
 using vxtest::Named;
 using vxtest::RecordingStoreHost;
 using vxtest::StoreLibraries;

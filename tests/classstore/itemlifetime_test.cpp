@@ -1,4 +1,6 @@
+#include "classstore/csassociation.h"
 #include "classstore/csclass.h"
+#include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
 #include "classstore/cstestsupport.h"
 #include "viewsunits/csclassview.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,45 @@ TEST(ItemLifetime, AnotherWrapperReplacesTheFirstAndDisconnectsIt)
     EXPECT_FALSE(first->IsConnected());
     EXPECT_EQ(first->References(), 1u);
     EXPECT_EQ(pump.GetWrapper(), second.Get());
+}
+
+TEST(ItemDefinitions, TheFirstDefinitionGivesNameAndGuidAndRemovalForgetsOnlyTheOneGiven)
+{
+    CVXClassStore store;
+    COMVXClassLibrary& root = *store.GetRootLibrary();
+    CCSClass& pump = store.FindOrCreateItem<CCSClass>(L"Pump");
+    COMClass& extension = Named(root.AddClass(), L"PUMP", {}, TestGuid(4));
+    COMClass& primary = Named(root.AddClass(), L"Pump", TestGuid(3));
+    pump.AddDefinition(extension);
+    pump.AddDefinition(primary);
+    EXPECT_EQ(std::wstring(pump.GetName()), L"PUMP");
+    EXPECT_EQ(pump.GetGUID(), TestGuid(4));
+    EXPECT_EQ(pump.GetPrimaryDefinition(), &primary);
+
+    EXPECT_TRUE(pump.RemoveDefinition(&primary));
+    EXPECT_FALSE(pump.RemoveDefinition(&primary));
+    EXPECT_EQ(pump.GetDefinitions(), std::vector<COMClass*>{&extension});
+    EXPECT_EQ(pump.GetPrimaryDefinition(), nullptr);
+    EXPECT_EQ(root.Classes.size(), 2u);
+}
+
+TEST(ItemDefinitions, ARoleAttributeAnswersTheNameOfItsRole)
+{
+    CVXClassStore store;
+    CCSAssociation& owns = store.FindOrCreateItem<CCSAssociation>(L"Owns");
+    COMAssociation& definition = Named(store.GetRootLibrary()->AddAssociation(), L"Owns", TestGuid(5));
+    definition.Roles[1].Name.Assign(L"Owner");
+    owns.AddDefinition(definition);
+    const CCSClassAttribute role(&owns, 1);
+    EXPECT_TRUE(role.IsRoleAttribute());
+    EXPECT_EQ(role.GetAssociation(), &owns);
+    EXPECT_EQ(role.GetRoleIndex(), 1);
+    EXPECT_EQ(std::wstring(role.GetName()), L"Owner");
+    EXPECT_EQ(role.GetClassStore(), &store);
+    EXPECT_EQ(role.GetOwnerClass(), nullptr);
+    definition.Roles[1].Name.Assign(L"Holder");
+    EXPECT_EQ(std::wstring(role.GetName()), L"Holder");
+    EXPECT_FALSE(CCSClassAttribute(&store.FindOrCreateItem<CCSClass>(L"Pump")).IsRoleAttribute());
 }
 
 } // namespace

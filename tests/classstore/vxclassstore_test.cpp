@@ -88,6 +88,14 @@ TEST(ClassStore, ANewStoreOwnsOneRootLibraryThatIsItsPrecedenceList)
     EXPECT_TRUE(root->GetPath().IsEmpty());
     EXPECT_EQ(store.GetCustomUOMLibrary(), nullptr);
     EXPECT_FALSE(store.IsUpgraded());
+    EXPECT_FALSE(store.KeepsOrphanedDefinitions());
+    EXPECT_TRUE(store.GetSearchPath().empty());
+    EXPECT_TRUE(store.GetCategoryNames().empty());
+    EXPECT_TRUE(store.GetDisciplineNames().empty());
+    EXPECT_EQ(store.GetAutomationObject(), nullptr);
+    EXPECT_EQ(store.GetClassStoreHost(), nullptr);
+    store.SetUpgraded();
+    EXPECT_TRUE(store.IsUpgraded());
 }
 
 TEST(ClassStore, FindsClassesAndQuantityTypesWithoutRegardToCase)

@@ -174,13 +174,19 @@ TEST_F(ClassViews, AttributeItemsFollowTheirDefinitions)
     EXPECT_EQ(Text(size.GetMultiplicity()), L"1");
     EXPECT_EQ(size.GetDataType(), AttributeTypeReal);
 
-    EXPECT_EQ(size.SetDataType(AttributeTypeReal), EditResult::Unchanged);
+    // The extension made in the root library for the edit has no type yet.
+    EXPECT_EQ(size.SetDataType(AttributeTypeReal), EditResult::Written);
     COMClassViewAttribute* editable = size.GetExistingEditableDefinition();
     ASSERT_NE(editable, nullptr);
     EXPECT_EQ(editable->Owner->Library, &libraries.Root());
+    EXPECT_EQ(editable->Type, AttributeTypeReal);
+    EXPECT_EQ(size.SetDataType(AttributeTypeReal), EditResult::Unchanged);
     EXPECT_EQ(Text(size.GetName()), L"Size");
+    editable->Name.Assign(L"Bore");
+    EXPECT_EQ(Text(size.GetName()), L"Bore");
+    editable->Multiplicity.Assign(L"n");
+    EXPECT_EQ(Text(size.GetMultiplicity()), L"n");
 
-    editable->Type = AttributeTypeReal;
     editable->QuantityType.Assign(L"Mass");
     editable->Units.Assign(L"kg");
     editable->ClassViewName.Assign(L"Other");
