@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release and runs the program on the bundled sample library.
+# Builds the release and compiles the bundled sample library with it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,4 +18,8 @@ fi
 
 cmake --preset release >/dev/null
 cmake --build --preset release
-echo "Built the foundation libraries in build/release; the program vxbxr and its sample library come with the class store."
+# Until the window exists the program runs the batch compile of the sample: it
+# opens the library with its includes, checks it and writes the class store file.
+compiled="$PWD/build/release/ProcessPlant.vxcs"
+build/release/app/vxbxr /Compile samples/ProcessPlant.vxcl "$compiled"
+echo "Compiled samples/ProcessPlant.vxcl into $compiled"

@@ -2,7 +2,54 @@
 
 #include "classstore/attributemerge.h"
 #include "classstore/csclassattribute.h"
+#include "classstore/effectivevalue.h"
 #include "classstore/toplevelextension.h"
+#include "globalinclude/stringhelpers.h"
+#include "objectmodel/omtypes.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+
+namespace {
+
+void AppendAttributes(const std::vector<std::unique_ptr<CCSClassAttribute>>& attributes,
+                      std::vector<CCSClassAttribute*>& out)
+{
+    for (const auto& attribute : attributes) out.push_back(attribute.get());
+}
+
+CCSClassAttribute* FindByName(const std::vector<std::unique_ptr<CCSClassAttribute>>& attributes, const wchar_t* name)
+{
+    for (const auto& attribute : attributes) {
+        if (StringEqualNoCase(attribute->GetName(), name)) return attribute.get();
+    }
+    return nullptr;
+}
+
+CCSClassAttribute* FindLocalAttribute(const CCSClass& item, const wchar_t* name)
+{
+    CCSClassAttribute* found = FindByName(item.GetOwnAttributes(), name);
+    return found != nullptr ? found : FindByName(item.GetRoleAttributes(), name);
+}
+
+// The CaseFixed of the last definition that sets it.
+TriStateFlag EffectiveCaseFixed(const CCSClassAttribute& attribute)
+{
+    const auto& definitions = attribute.GetDefinitions();
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+        if ((*it)->CaseFixed != TriStateNotSet) return (*it)->CaseFixed;
+    }
+    return TriStateNotSet;
+}
+
+bool IsDisplayNameCandidate(const CCSClassAttribute& attribute)
+{
+    const COMAttribute* primary = attribute.GetPrimaryDefinition();
+    if (primary == nullptr || attribute.GetName() == nullptr) return false;
+    return !StringEqualNoCase(primary->Multiplicity.c_str(), L"n") && primary->Type == AttributeTypeString &&
+           EffectiveCaseFixed(attribute) == TriStateTrue;
+}
+
+} // namespace
 
 CCSClass::~CCSClass()
 {
@@ -16,6 +63,95 @@ void CCSClass::AddDefinition(COMClass& definition)
     const bool keepOrphans = store_ != nullptr && store_->KeepsOrphanedDefinitions();
     MergeAttributeDefinitions(ownAttributes_, definition, GetName(), keepOrphans,
                               [this] { return std::make_unique<CCSClassAttribute>(this); });
+}
+
+void CCSClass::ClearDefinitions()
+{
+    CCSItemT::ClearDefinitions();
+    for (const AttributeList* list : {&ownAttributes_, &roleAttributes_}) {
+        for (const auto& attribute : *list) {
+            attribute->ClearDefinitions();
+            attribute->SetAssociation(nullptr);
+        }
+    }
+}
+
+void CCSClass::GetAllAttributes(std::vector<CCSClassAttribute*>& out) const
+{
+    out.clear();
+    std::vector<CCSClass*> classes;
+    GetInheritanceList(classes);
+    for (const CCSClass* item : classes) item->GetLocalAttributes(out);
+}
+
+void CCSClass::GetLocalAttributes(std::vector<CCSClassAttribute*>& out) const
+{
+    AppendAttributes(ownAttributes_, out);
+    AppendAttributes(roleAttributes_, out);
+}
+
+CCSClassAttribute* CCSClass::FindAttribute(const wchar_t* name, bool localOnly) const
+{
+    if (localOnly) return FindLocalAttribute(*this, name);
+    std::vector<CCSClass*> classes;
+    GetInheritanceList(classes);
+    for (const CCSClass* item : classes) {
+        if (CCSClassAttribute* found = FindLocalAttribute(*item, name)) return found;
+    }
+    return nullptr;
+}
+
+bool CCSClass::FindAttributeIndex(const CCSClassAttribute* attribute, std::size_t& index) const
+{
+    std::vector<CCSClassAttribute*> all;
+    GetAllAttributes(all);
+    index = 0;
+    while (index < all.size() && all[index] != attribute) ++index;
+    return index < all.size();
+}
+
+const wchar_t* CCSClass::GetDisplayNameAttribute() const
+{
+    return LastNonEmptyText(GetDefinitions(), &COMClass::KnownName);
+}
+
+EditResult CCSClass::SetDisplayNameAttribute(const wchar_t* name)
+{
+    if (StringEqualNoCase(name, GetDisplayNameAttribute())) return EditResult::Unchanged;
+    COMClass* definition = GetEditableDefinition(true, nullptr, false);
+    if (definition == nullptr) return EditResult::Refused;
+    definition->KnownName.Assign(name);
+    definition->SetModified(true);
+    return EditResult::Written;
+}
+
+void CCSClass::GetDisplayNameAttributeCandidates(SortedStringSet& out) const
+{
+    for (const auto& attribute : ownAttributes_) {
+        if (IsDisplayNameCandidate(*attribute)) out.Add(attribute->GetName());
+    }
+}
+
+void CCSClass::GetLocation(CLocationObject& out) const
+{
+    out.kind = ItemClass;
+    out.constructName = GetName() != nullptr ? GetName() : L"";
+    out.subName.clear();
+    out.index = 0;
+}
+
+bool CCSClass::MatchesClassViewBinding(const CCSClassView* classView) const
+{
+    if (classView == nullptr) return false;
+    std::vector<CCSClassViewBinding*> bindings;
+    classView->GetBindings(bindings);
+    for (const CCSClassViewBinding* binding : bindings) {
+        if (StringEqualNoCase(binding->GetCompositeClassName(), GetName())) return true;
+    }
+    for (const CCSClassViewBinding* binding : bindings) {
+        if (IsSubClassOf(binding->GetCompositeClassName(), 0)) return true;
+    }
+    return false;
 }
 
 COMClass* CCSClass::CreateExtension(const COMClass& primary, COMVXClassLibrary& target)

@@ -4,24 +4,24 @@
 #include "classstore/csclass.h"
 #include "objectmodel/omclass.h"
 
-#include <cstddef>
+#include <algorithm>
 
-namespace {
-
-const COMRole* RoleOf(const CCSAssociation& association, std::int32_t roleIndex)
+CCSClassAttribute::CCSClassAttribute(CCSAssociation* association, std::int32_t roleIndex)
+    : association_(association), roleIndex_(roleIndex), madeForRole_(true)
 {
-    const COMAssociation* primary = association.GetPrimaryDefinition();
-    if (primary == nullptr || roleIndex < 0 || roleIndex > 1) return nullptr;
-    return &primary->Roles[static_cast<std::size_t>(roleIndex)];
+    const COMRole* role = association != nullptr ? association->GetRole(roleIndex) : nullptr;
+    if (role == nullptr) return;
+    SetItemName(role->Name.c_str());
+    roleGuid_ = role->PrimaryGUID;
 }
-
-} // namespace
 
 const wchar_t* CCSClassAttribute::GetName() const
 {
-    const COMRole* role = association_ != nullptr ? RoleOf(*association_, roleIndex_) : nullptr;
+    const COMRole* role = GetRole();
     return role != nullptr ? role->Name.c_str() : CCSItemT::GetName();
 }
+
+const vx::com::Guid& CCSClassAttribute::GetGUID() const { return madeForRole_ ? roleGuid_ : CCSItemT::GetGUID(); }
 
 void CCSClassAttribute::AddDefinition(COMAttribute& definition)
 {
@@ -51,3 +51,41 @@ COMAttribute* CCSClassAttribute::CreateExtension(const COMAttribute& primary, CO
     classDefinition->SetModified(true);
     return &extension;
 }
+
+COMAttribute* CCSClassAttribute::FindDefinitionInLibrary(const COMVXClassLibrary* library) const
+{
+    const auto& definitions = GetDefinitions();
+    const auto at = std::find_if(definitions.begin(), definitions.end(),
+                                 [library](const COMAttribute* definition) { return LibraryOf(*definition) == library; });
+    return at == definitions.end() ? nullptr : *at;
+}
+
+COMRole* CCSClassAttribute::GetRole() const
+{
+    return association_ != nullptr ? association_->GetRole(roleIndex_) : nullptr;
+}
+
+const wchar_t* CCSClassAttribute::GetShowingClassName() const
+{
+    const CCSClass* shownIn = association_ != nullptr ? association_->GetRoleOwnerClass(roleIndex_) : ownerClass_;
+    return shownIn != nullptr ? shownIn->GetName() : nullptr;
+}
+
+CLocationObject CCSClassAttribute::GetLocation(std::int32_t column) const
+{
+    CLocationObject location;
+    location.kind = ItemAttribute;
+    const wchar_t* className = GetShowingClassName();
+    if (className != nullptr) location.constructName = className;
+    const wchar_t* name = GetName();
+    if (name != nullptr) location.subName = name;
+    location.index = column;
+    return location;
+}
+
+bool CCSClassAttribute::AreAllDefinitionsWritable() const
+{
+    return !IsRoleAttribute() && CCSItemT::AreAllDefinitionsWritable();
+}
+
+bool CCSClassAttribute::IsEditable() const { return !IsRoleAttribute() && CanEdit(); }

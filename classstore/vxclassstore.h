@@ -1,13 +1,19 @@
 #pragma once
 
 #include "classstore/ivxcsbase.h"
+#include "globalinclude/errordisplay.h"
 #include "globalinclude/nameindex.h"
 #include "globalinclude/ownedstringarray.h"
 #include "globalinclude/sortedstringset.h"
+#include "objectmodel/iincludeloader.h"
 #include "objectmodel/ilibraryowner.h"
+#include "objectmodel/omlegacyupgradetargets.h"
+#include "platform/hresult.h"
 #include "platform/unknown.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,6 +27,13 @@ class CCSCompositeView;
 class CCSEnumeration;
 class CCSQuantityType;
 class CCSUnitSet;
+class COMAssociation;
+class COMClass;
+class COMClassView;
+class COMCompositeView;
+class COMEnumeration;
+class COMQuantityType;
+class COMUnitSet;
 class COMVXClassLibrary;
 class IClassStoreHost;
 
@@ -29,7 +42,7 @@ class IClassStoreHost;
 // name index per kind, the library of UOM definitions, and the items and
 // libraries that left the store: those stay alive on its retired lists until the
 // store itself goes, so that no view, wrapper or item ever points at freed memory.
-class CVXClassStore final : public ILibraryOwner {
+class CVXClassStore final : public ILibraryOwner, public IIncludeLoader {
 public:
     // An empty store with a root library that has no path.
     CVXClassStore();
@@ -71,6 +84,92 @@ public:
     bool KeepsOrphanedDefinitions() const { return keepOrphans_; }
     void SetKeepOrphanedDefinitions(bool keep) { keepOrphans_ = keep; }
 
+    // Loading (the root library with its includes, the system model, includes
+    // added and removed). Every load ends with a combine.
+
+    // The program file whose folder the search path is found from; empty (the
+    // default) stands for the running program.
+    void SetModulePath(std::wstring path) { modulePath_ = std::move(path); }
+    std::wstring GetModulePath() const;
+    // The window that owns the error messages of loads; null without one.
+    void SetErrorOwner(WindowHandle owner) { errorOwner_ = owner; }
+    // Fills the folders with the one folder two levels above the program's
+    // folder, followed by "WorkspaceLibraries/DataModel".
+    static void BuildSearchPath(std::wstring_view modulePath, OwnedStringArray& folders);
+    // The file an include text stands for: beside the including library, else,
+    // for a compiled class store, anywhere below a search folder. Names match
+    // exactly first, then without regard to case. E_FAIL with its error text
+    // when there is no such file.
+    static HRESULT ResolveIncludePath(std::wstring_view includingPath, std::wstring_view includeText,
+                                      std::wstring_view fileName, const OwnedStringArray& searchPath,
+                                      std::wstring& out);
+    // The first file of the name in a depth-first walk of the folder, a folder's
+    // own file before its subfolders, subfolders in sorted order and symbolic
+    // links never followed; empty when there is none.
+    static void FindFileInFolderTree(std::wstring_view folder, std::wstring_view fileName, std::wstring& out);
+    // Loads the root library from the file with its includes, offers the legacy
+    // upgrade and combines. A root that cannot be read is the result, with
+    // nothing upgraded or combined; an empty path combines the empty root.
+    HRESULT LoadRootLibrary(std::wstring_view path);
+    // Loads the library an include of the including library names, unless the
+    // store has a library of that file name already. Failures are shown to the
+    // user and the loads of the other libraries go on.
+    void LoadInclude(COMVXClassLibrary& includingLibrary, std::wstring_view includeText) override;
+    // A new document: an empty root of the current format that includes the
+    // system model class store from the search path.
+    void LoadSystemModel();
+    // Adds an include of the root library: a class store from the search path,
+    // or a library beside the root (made, empty, when there is none yet).
+    // S_FALSE for the root's own file.
+    HRESULT AddInclude(std::wstring_view path);
+    // Takes the root's include of the library out and combines.
+    HRESULT RemoveInclude(const COMVXClassLibrary* library);
+    // Some include of the root library names the library's file.
+    bool IsDirectInclude(const COMVXClassLibrary* library) const;
+    // Replaces the library of UOM definitions with the file's contents; an
+    // empty path only removes it. The caller combines.
+    HRESULT LoadUOMDefinitions(const wchar_t* path);
+    // The files that the legacy upgrade found at its libraries' new paths.
+    LegacyUpgradeTargets& GetLegacyUpgradeTargets() { return legacyUpgradeTargets_; }
+
+    // Combine: the definitions of the libraries merged into the items.
+
+    void Combine();
+    // The root library, then the libraries its includes and those of compiled
+    // class stores reach, the last one met of each kept; the libraries that are
+    // not compiled before the compiled ones that end the list.
+    void ComputePrecedenceList();
+    void AddIncludesToPrecedenceList(std::vector<COMVXClassLibrary*>& list, COMVXClassLibrary& library,
+                                     const SortedStringSet& visited);
+    // The first owned library whose file name is the last component of the
+    // include text, without regard to case; null when there is none.
+    COMVXClassLibrary* FindIncludedLibrary(std::wstring_view includeText) const;
+    // Adds every definition of the library to the item of its name.
+    void ProcessLibrary(COMVXClassLibrary& library);
+    CCSQuantityType& AddQuantityTypeDefinition(COMQuantityType& definition);
+    CCSUnitSet& AddUnitSetDefinition(COMUnitSet& definition);
+    CCSEnumeration& AddEnumerationDefinition(COMEnumeration& definition);
+    CCSClass& AddClassDefinition(COMClass& definition);
+    CCSAssociation& AddAssociationDefinition(COMAssociation& definition);
+    CCSClassView& AddClassViewDefinition(COMClassView& definition);
+    CCSCompositeView& AddCompositeViewDefinition(COMCompositeView& definition);
+    // Gives a hidden node view a binding to every composite view that a view
+    // above it is bound to, or makes it public when its own bindings are shared
+    // with none of them.
+    void CreateMissingBindings(CCSClassView& view);
+    void MakeNodeViewPublic(CCSClassView& view);
+    // Adds the composite view names that the views above the view are bound to.
+    void CollectAncestorCompositeNames(const CCSClassView& view, SortedStringSet& names) const;
+    // For an item that leaves the store: its definitions are taken out of their
+    // libraries (marked changed) and destroyed, last first; while an include is
+    // missing they stay where they are, with a line that says so. The item
+    // forgets them either way.
+    void DropDefinitions(CCSQuantityType& item);
+    void DropDefinitions(CCSUnitSet& item);
+    void DropDefinitions(CCSClassView& item);
+    void DropDefinitions(CCSCompositeView& item);
+    void DropDefinitions(CCSClassViewBinding& item);
+
     // Names gathered by the combine and by the category setters.
     SortedStringSet& GetCategoryNames() { return categoryNames_; }
     const SortedStringSet& GetCategoryNames() const { return categoryNames_; }
@@ -90,6 +189,8 @@ public:
     T* FindItem(const wchar_t* name) const { return Index<T>().FindItem(name); }
     CCSClass* FindClass(const wchar_t* name) const;
     CCSQuantityType* FindQuantityType(const wchar_t* name) const;
+    void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    HRESULT CompileXML(const wchar_t* path);
 
     // The item of that name, made and filed under a copy of the name when the
     // index has none.
@@ -125,6 +226,28 @@ private:
     void DestroyItems(NameIndex<T>& index);
     void DestroyAllItems();
 
+    // Loading.
+    void LogSearchPath();
+    void OfferUpgrade();
+    // The root's include entry of the text and the file name; fails, changing
+    // nothing, when the include can be neither found nor made.
+    HRESULT PrepareInclude(std::wstring_view path, std::wstring& libraryText, bool& found);
+    HRESULT CreateIncludeLibrary(std::wstring_view libraryText, std::wstring_view fileName);
+
+    // Combine.
+    void ResetItems();
+    // An include that the precedence walk meets names no library of the store,
+    // or one of its libraries did not load completely.
+    bool HasUnloadedInclude() const;
+    void DropUnreferencedLibraries();
+    void PostProcessItems();
+    void PostProcessEnumerations();
+    void PostProcessQuantityTypes();
+    void PostProcessBindings();
+    void MoveUpgradedBindings();
+    template <class T, class Keep>
+    void PostProcessKind(Keep keep);
+
     SortedStringSet categoryNames_;
     SortedStringSet disciplineNames_;
     std::vector<COMVXClassLibrary*> precedence_;
@@ -142,6 +265,9 @@ private:
     std::unique_ptr<COMVXClassLibrary> customUOMLibrary_;
     bool upgraded_ = false;
     bool keepOrphans_ = false;
+    std::wstring modulePath_;
+    WindowHandle errorOwner_ = nullptr;
+    LegacyUpgradeTargets legacyUpgradeTargets_;
     IClassStoreHost* host_ = nullptr;
     std::vector<std::unique_ptr<CCSBase>> retiredItems_;
     std::vector<std::unique_ptr<COMVXClassLibrary>> retiredLibraries_;

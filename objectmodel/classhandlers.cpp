@@ -1,6 +1,5 @@
 #include "objectmodel/classhandlers.h"
 
-#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/definitionattributes.h"
 #include "objectmodel/libraryreadercodes.h"
@@ -14,22 +13,6 @@ namespace E = LibraryElement;
 namespace A = LibraryAttribute;
 
 namespace {
-
-COMClass* FindClassByGuid(const COMVXClassLibrary& library, const vx::com::Guid& guid)
-{
-    for (const auto& candidate : library.Classes) {
-        if (candidate->PrimaryGUID == guid) return candidate.get();
-    }
-    return nullptr;
-}
-
-COMClass* FindClassByName(const COMVXClassLibrary& library, const wchar_t* name)
-{
-    for (const auto& candidate : library.Classes) {
-        if (StringEqualNoCase(candidate->Name.c_str(), name)) return candidate.get();
-    }
-    return nullptr;
-}
 
 void LogUnboundAttribute(const COMVXClassLibrary& library)
 {
@@ -141,13 +124,13 @@ HRESULT ClassAttributesHandler::SetAttribute(std::int32_t attributeId, const Sch
     if (attributeId != A::PrimaryGUID) return S_OK;
     vx::com::Guid guid;
     const HRESULT hr = ReadGuid(value, guid);
-    if (Succeeded(hr) && !guid.IsNull()) class_ = FindClassByGuid(context_.library, guid);
+    if (Succeeded(hr) && !guid.IsNull()) class_ = classes_.ByGuid(guid);
     return hr;
 }
 
 HRESULT ClassAttributesHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
-    if (elementId == E::ClassName && class_ == nullptr) class_ = FindClassByName(context_.library, TextOf(value));
+    if (elementId == E::ClassName && class_ == nullptr) class_ = classes_.ByName(TextOf(value));
     if (elementId == E::KnownName && class_ != nullptr) class_->KnownName.Assign(TextOf(value));
     return S_OK;
 }

@@ -2,6 +2,7 @@
 
 #include "globalinclude/defaultsaxschemaelementhandler.h"
 #include "objectmodel/custompropertieshandler.h"
+#include "objectmodel/libraryclasslookup.h"
 #include "objectmodel/libraryreadcontext.h"
 
 class COMAttribute;
@@ -55,7 +56,7 @@ private:
 class ClassAttributesHandler final : public DefaultSAXSchemaElementHandler {
 public:
     ClassAttributesHandler(LibraryReadContext& context, AttributeHandler& attribute)
-        : context_(context), attribute_(attribute)
+        : context_(context), attribute_(attribute), classes_(context.library)
     {
     }
 
@@ -67,5 +68,6 @@ public:
 private:
     LibraryReadContext& context_;
     AttributeHandler& attribute_;
+    LibraryClassLookup classes_;
     COMClass* class_ = nullptr;
 };

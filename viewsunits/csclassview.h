@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCSClassViewBinding;
+class CCSCompositeView;
 class CVXClassStore;
 
 // The merged class view: every COMClassView definition of one name, with the
@@ -62,9 +63,33 @@ public:
     // class views. The parent view of a node view is given an extension in the
     // same library first. The library tree learns only of public views.
     COMClassView* CreateExtension(const COMClassView& primary, COMVXClassLibrary& target);
+
+    // After the combine: false, with its definitions dropped, for a view that
+    // no library defines any more and for a hidden view whose node is gone; a
+    // view that stays drops the attributes no library defines any more.
+    bool PostCombine(const wchar_t* name);
+    // Renames the view, its bindings and the node attributes of other views
+    // that lead to it. A name that another view has is refused with a notice.
+    void SetName(const wchar_t* name);
+    // The view's binding to the composite view, made as a new primary in the
+    // library (null: the first library of the view that may be edited, else the
+    // root library) when the view has none; null when there is no library.
+    CCSClassViewBinding* CreateViewBinding(CCSCompositeView& compositeView, COMVXClassLibrary* library);
+    // The first binding whose primary names the composite view; null for an
+    // empty name.
+    CCSClassViewBinding* FindBindingByCompositeName(const wchar_t* compositeName) const;
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    void CompileXML(class ivxXMLWriter& writer) const;
     void DisconnectWrappers();
 
 private:
+    bool Remove(const wchar_t* message, const wchar_t* name);
+    // The node attributes above the view lead up to a view that is public.
+    bool HangsBelowPublicView() const;
+    void CorrectNodeVisibility();
+    void DropAttributesWithoutPrimary(const wchar_t* name);
+    void CorrectNodeAttributesOfOtherViews(const wchar_t* oldName, const wchar_t* newName) const;
+
     // The node attributes from the top view down to this view; returns the top view.
     const CCSClassView* CollectNodePath(std::vector<const CCSClassViewAttribute*>& path) const;
 

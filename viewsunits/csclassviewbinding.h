@@ -4,6 +4,8 @@
 #include "globalinclude/stringpairmap.h"
 #include "objectmodel/omclassviewbinding.h"
 
+#include <string>
+
 class CVXClassStore;
 
 // The merged binding of a class view to a composite view: every
@@ -32,6 +34,28 @@ public:
     // the library tree shows no bindings, so it is not told.
     COMClassViewBinding* CreateExtension(const COMClassViewBinding& primary, COMVXClassLibrary& target);
 
+    // After the combine: false, with its definitions dropped, for a binding
+    // without a primary definition or whose class view or composite view is not
+    // defined; a binding that stays is listed by both views.
+    bool PostCombine(const wchar_t* name);
+    // Takes the GUID again from the definitions, as the next combine would: for
+    // a binding whose primary was just given one.
+    void TakeGUIDFromDefinitions();
+    // The class view's name, "::" and the composite view's name, from the
+    // primary; the item's name without a primary.
+    std::wstring BuildName() const;
+    // Renames the binding, its definitions and its index entry; nothing for a
+    // name equal to the current one without regard to case, or one that another
+    // binding has.
+    void SetName(const wchar_t* name);
+    // After a class view rename: a binding whose primary names the old class
+    // view names the new one in every definition and is renamed to match.
+    void CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName);
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    void CompileXML(class ivxXMLWriter& writer) const;
+
 private:
+    bool LeaveStore();
+
     CVXClassStore* store_;
 };

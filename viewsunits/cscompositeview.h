@@ -40,9 +40,17 @@ public:
 
     // An empty extension of the primary at the end of the library's composite views.
     COMCompositeView* CreateExtension(const COMCompositeView& primary, COMVXClassLibrary& target);
+    // After the combine: false for a view without a primary definition, and,
+    // with its definitions dropped, for one whose class is not defined; a view
+    // that stays drops the attributes that no library defines any more.
+    bool PostCombine(const wchar_t* name);
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    void CompileXML(class ivxXMLWriter& writer) const;
     void DisconnectWrappers();
 
 private:
+    void DropAttributesWithoutPrimary(const wchar_t* name);
+
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSCompositeViewAttribute>> attributes_;
     std::vector<CCSClassViewBinding*> bindings_;

@@ -23,6 +23,8 @@ public:
 
     // An empty extension of the primary at the end of the library's enumerations.
     COMEnumeration* CreateExtension(const COMEnumeration& primary, COMVXClassLibrary& target);
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    void CompileXML(class ivxXMLWriter& writer) const;
 
 private:
     CVXClassStore* store_;

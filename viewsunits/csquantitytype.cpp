@@ -58,10 +58,7 @@ const CCSQuantityType* CCSQuantityType::NextBaseType(Visited& visited) const
 
 void CCSQuantityType::GetUOMs(std::vector<CCSUOM*>& out) const
 {
-    Visited visited;
-    const CCSQuantityType* current = this;
-    while (const CCSQuantityType* base = current->NextBaseType(visited)) current = base;
-    for (const auto& uom : current->uoms_) out.push_back(uom.get());
+    for (const auto& uom : RootBaseType()->uoms_) out.push_back(uom.get());
 }
 
 bool CCSQuantityType::CopyOwnDisplayOrder(OwnedStringArray& out) const

@@ -53,6 +53,17 @@ public:
 
     // An empty extension of the primary at the end of the library's quantity types.
     COMQuantityType* CreateExtension(const COMQuantityType& primary, COMVXClassLibrary& target);
+
+    // After the combine: false, with its definitions dropped, for a quantity
+    // type that no library defines any more or whose base type is not defined.
+    // One that stays drops the units no library defines any more, and the
+    // unit-set defaults and display order entries that name undefined unit
+    // sets or units (outside class stores, which never change).
+    bool PostCombine(const wchar_t* name);
+    // The unit of that name among the units of the root base type; null when
+    // there is none.
+    CCSUOM* FindUOM(const wchar_t* name) const;
+    void CompileXML(class ivxXMLWriter& writer) const;
     void DisconnectWrappers();
 
 private:
@@ -66,6 +77,13 @@ private:
     const wchar_t* OwnDefaultUOM(const wchar_t* unitSetName) const;
     const wchar_t* FirstDisplayUOMFrom(Visited& visited) const;
     CCSUOM* FindOwnUOM(const wchar_t* name) const;
+    // The base type at the end of the walk, this type itself for a base type.
+    const CCSQuantityType* RootBaseType() const;
+    bool LeaveStore();
+    void DropUOMsWithoutPrimary(const wchar_t* name);
+    // Counts the references it drops, or would drop while an include is missing.
+    std::size_t CorrectUnitReferences(COMQuantityType& definition, bool keep);
+    bool IsKnownUOM(const wchar_t* name) const;
 
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSUOM>> uoms_;

@@ -15,6 +15,10 @@ public:
 
     // An empty extension of the primary at the end of the library's unit sets.
     COMUnitSet* CreateExtension(const COMUnitSet& primary, COMVXClassLibrary& target);
+    // After the combine: false, with its definitions dropped, for a unit set
+    // that no library defines any more.
+    bool PostCombine(const wchar_t* name);
+    void CompileXML(class ivxXMLWriter& writer) const;
 
 private:
     CVXClassStore* store_;

@@ -1,0 +1,30 @@
+#include "app/batchcompile.h"
+#include "app/batchexitstatus.h"
+#include "app/headlessshell.h"
+#include "app/mycommandlineinfo.h"
+#include "app/startmode.h"
+#include "app/usage.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "platform/utf8.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    // No window exists yet, so every run is headless: nothing may wait for a user.
+    CHeadlessShell shell;
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(vx::Utf8ToWide(argv[i]));
+    CMyCommandLineInfo info;
+    info.Parse(arguments);
+    CVXBXRModule::Instance().SetLogThreshold(1);
+
+    const StartMode mode = DecideStartMode(info);
+    if (mode != StartMode::BatchCompile) {
+        PrintUsage(mode);
+        return ToExitCode(BatchExitStatus::Usage);
+    }
+    CBatchCompile batch(info.GetLibraryFile(), info.GetClassStoreFile());
+    return ToExitCode(batch.Run());
+}

@@ -1,0 +1,46 @@
+#include "classstore/csassociation.h"
+
+#include "classstore/checkscope.h"
+#include "classstore/itemnamerules.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/reportinfo.h"
+#include "platform/nocase.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kRoleNameRule = 8;
+constexpr std::int32_t kRoleClassNotSet = 9;
+constexpr std::int32_t kRoleClassMissing = 10;
+constexpr std::int32_t kRoleNamesEqual = 11;
+
+bool SameRoleNames(const COMRole& a, const COMRole& b)
+{
+    if (a.Name.IsNull() || b.Name.IsNull()) return a.Name.IsNull() && b.Name.IsNull();
+    return vx::EqualNoCase(a.Name.view(), b.Name.view());
+}
+
+} // namespace
+
+void CCSAssociation::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const
+{
+    if (!IsInCheckScope(GetDefinitions(), library, force)) return;
+    CheckRole(0, list, showWarnings);
+    CheckRole(1, list, showWarnings);
+}
+
+void CCSAssociation::CheckRole(std::int32_t roleIndex, CReportInfo& list, bool) const
+{
+    const COMRole* role = GetRole(roleIndex);
+    if (role == nullptr) return;
+    const CLocationObject location = GetLocation();
+    std::wstring error;
+    if (!ValidateAttributeName(role->Name.c_str(), error)) list.AddReport(kRoleNameRule, location, GetName(), error);
+    if (role->ClassName.IsEmpty()) {
+        list.AddReport(kRoleClassNotSet, location, GetName(), role->Name);
+    } else if (store_ == nullptr || store_->FindClass(role->ClassName.c_str()) == nullptr) {
+        list.AddReport(kRoleClassMissing, location, GetName(), role->Name, role->ClassName);
+    }
+    if (roleIndex == 0 && SameRoleNames(*role, *GetRole(1))) list.AddReport(kRoleNamesEqual, location, GetName());
+}

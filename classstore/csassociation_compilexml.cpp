@@ -1,0 +1,20 @@
+#include "classstore/csassociation.h"
+
+#include "classstore/compileform.h"
+#include "globalinclude/vxbxrmodule.h"
+
+void CCSAssociation::CompileXML(ivxXMLWriter& writer) const
+{
+    const std::vector<COMAssociation*>& definitions = GetDefinitions();
+    const COMAssociation* primary = GetPrimaryDefinition();
+    if (primary == nullptr || !HasSourceDefinition(definitions)) return;
+    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Association %ls\n", primary->Name);
+    writer.StartElement(L"Association");
+    const bool reference = WriteCompiledIdentity(writer, *primary);
+    WriteCompiledCommonTexts(writer, definitions);
+    WriteLastSourceList(writer, L"DisciplineName", definitions, &COMAssociation::DisciplineNames);
+    if (!reference) {
+        for (const COMRole& role : primary->Roles) WriteXML(role, writer);
+    }
+    writer.EndElement(L"Association");
+}

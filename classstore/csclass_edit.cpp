@@ -1,0 +1,123 @@
+#include "classstore/csclass.h"
+
+#include "classstore/csassociation.h"
+#include "classstore/definitionlibrary.h"
+#include "classstore/stringequal.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/logthresholdguard.h"
+#include "globalinclude/stringhelpers.h"
+#include "globalinclude/vxbxrmodule.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr wchar_t kCannotCorrectInheritance[] =
+    L"WARNING: Unable to correct the inheritance list for class %ls, it is part of the Class Store %ls\n";
+constexpr wchar_t kCorrectingInheritance[] = L"Correcting the inheritance list for class %ls\n";
+
+// Takes the class definition out of the library's list; null when the library
+// does not hold it.
+std::unique_ptr<COMClass> TakeFromLibrary(COMVXClassLibrary& library, const COMClass* definition)
+{
+    auto& classes = library.Classes;
+    const auto at = std::find_if(classes.begin(), classes.end(),
+                                 [definition](const auto& owned) { return owned.get() == definition; });
+    if (at == classes.end()) return nullptr;
+    std::unique_ptr<COMClass> taken = std::move(*at);
+    classes.erase(at);
+    return taken;
+}
+
+COMClass* FirstDefinitionIn(const std::vector<COMClass*>& definitions, const COMVXClassLibrary* library)
+{
+    const auto at = std::find_if(definitions.begin(), definitions.end(),
+                                 [library](const COMClass* definition) { return definition->Library == library; });
+    return at != definitions.end() ? *at : nullptr;
+}
+
+} // namespace
+
+EditResult CCSClass::SetName(const wchar_t* newName)
+{
+    const auto& definitions = GetDefinitions();
+    const OwnedString oldName = definitions.empty() ? OwnedString(GetName()) : definitions.front()->Name;
+    const EditResult result = Rename(newName);
+    if (result != EditResult::Written || store_ == nullptr) return result;
+    for (const auto& entry : store_->Index<CCSClass>()) {
+        if (entry.item != this) entry.item->CorrectClassName(oldName.c_str(), newName);
+    }
+    for (const auto& entry : store_->Index<CCSAssociation>()) entry.item->CorrectClassName(oldName.c_str(), newName);
+    return result;
+}
+
+void CCSClass::CorrectClassName(const wchar_t* oldName, const wchar_t* newName)
+{
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    for (COMClass* definition : GetDefinitions()) {
+        for (OwnedString& superclass : definition->Superclasses) {
+            if (!StringEqualNoCase(superclass.c_str(), oldName)) continue;
+            if (IsInCompiledLibrary(*definition)) {
+                module.LogMessage(3, kCannotCorrectInheritance, GetName(), definition->Library->Name);
+                continue;
+            }
+            module.LogMessage(2, kCorrectingInheritance, GetName());
+            superclass.Assign(newName);
+            MarkDefinitionChanged(*definition);
+        }
+    }
+    for (const auto& attribute : ownAttributes_) attribute->CorrectClassName(oldName, newName);
+}
+
+bool CCSClass::Delete(COMVXClassLibrary* library)
+{
+    if (store_ == nullptr) return false;
+    const auto& definitions = GetDefinitions();
+    const COMClass* first = library != nullptr ? FirstDefinitionIn(definitions, library) : nullptr;
+    const bool whole = library == nullptr ||
+                       (first != nullptr && (definitions.size() == 1 || first == GetPrimaryDefinition()));
+    const bool unindexed = whole && store_->Index<CCSClass>().Remove(this);
+    for (std::size_t i = definitions.size(); i-- > 0;) {
+        if (!whole && definitions[i]->Library != library) continue;
+        DeleteDefinition(definitions[i]);
+        if (!whole) break;
+    }
+    if (whole) ClearDefinitions();
+    {
+        CLogThresholdGuard quiet(3);
+        store_->Combine();
+    }
+    // Out of the index the combine no longer sees the class; the store keeps
+    // it, as views and wrappers may still name it.
+    if (unindexed) store_->Retire(std::unique_ptr<CCSClass>(this));
+    return whole;
+}
+
+void CCSClass::MoveToLibrary(COMVXClassLibrary& source, COMVXClassLibrary& target)
+{
+    COMClass* definition = FirstDefinitionIn(GetDefinitions(), &source);
+    std::unique_ptr<COMClass> moved = definition != nullptr ? TakeFromLibrary(source, definition) : nullptr;
+    if (moved == nullptr) return;
+    moved->Library = &target;
+    target.Classes.push_back(std::move(moved));
+    source.SetModifiedByDefinition(true);
+    target.SetModifiedByDefinition(true);
+}
+
+void CCSClass::DeleteDefinition(COMClass* definition)
+{
+    RemoveDefinition(definition);
+    COMVXClassLibrary* library = definition->Library;
+    if (library == nullptr) return;
+    library->SetModifiedByDefinition(true);
+    TakeFromLibrary(*library, definition);
+}
+
+void CCSClass::DeleteAllDefinitions()
+{
+    const std::vector<COMClass*> definitions = GetDefinitions();
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) DeleteDefinition(*it);
+    for (const auto& attribute : ownAttributes_) attribute->ClearDefinitions();
+}

@@ -1,0 +1,141 @@
+#include "classstore/csclass.h"
+
+#include "classstore/vxclassstore.h"
+#include "globalinclude/stringhelpers.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <set>
+#include <utility>
+
+namespace {
+
+// Every superclass name of every definition, in definition order.
+std::vector<const wchar_t*> SuperClassNamesOf(const CCSClass& item)
+{
+    std::vector<const wchar_t*> names;
+    for (const COMClass* definition : item.GetDefinitions()) {
+        for (const OwnedString& name : definition->Superclasses) names.push_back(name.c_str());
+    }
+    return names;
+}
+
+CCSClass* LookUpClass(const CVXClassStore* store, const wchar_t* name)
+{
+    return store != nullptr ? store->FindClass(name) : nullptr;
+}
+
+// Moves the class to the end of the list when the list holds a class of the
+// name; false when it holds none.
+bool MoveToEnd(std::vector<CCSClass*>& list, const wchar_t* name)
+{
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [name](const CCSClass* item) { return StringEqualNoCase(item->GetName(), name); });
+    if (at == list.end()) return false;
+    std::rotate(at, at + 1, list.end());
+    return true;
+}
+
+} // namespace
+
+void CCSClass::GetSuperClassNames(OwnedStringArray& out) const
+{
+    out.RemoveAll();
+    for (const COMClass* definition : GetDefinitions()) {
+        for (const OwnedString& name : definition->Superclasses) out.Add(name);
+    }
+}
+
+EditResult CCSClass::AddSuperClassName(const wchar_t* name)
+{
+    COMClass* definition = GetEditableDefinition(true, nullptr, false);
+    if (definition == nullptr) return EditResult::Refused;
+    definition->Superclasses.Add(OwnedString(name));
+    definition->SetModified(true);
+    return EditResult::Written;
+}
+
+bool CCSClass::HasSuperClass(const wchar_t* name) const
+{
+    const std::vector<const wchar_t*> names = SuperClassNamesOf(*this);
+    return std::any_of(names.begin(), names.end(),
+                       [name](const wchar_t* superclass) { return StringEqualNoCase(superclass, name); });
+}
+
+// Breadth first, so that each class is entered once, at the fewest steps from
+// this one: a cycle cannot keep the walk going, and a class first met on a long
+// path is still tested when a shorter one reaches it within the depth.
+bool CCSClass::IsSubClassOf(const wchar_t* name, std::int32_t depth) const
+{
+    std::set<const CCSClass*> entered{this};
+    std::deque<std::pair<const CCSClass*, std::int32_t>> pending{{this, 0}};
+    const std::int32_t lastStep = depth > 1 ? depth - 1 : 0;
+    while (!pending.empty()) {
+        const auto [item, steps] = pending.back();
+        pending.pop_back();
+        if (item->HasSuperClass(name)) return true;
+        if (depth != 0 && steps >= lastStep) continue;
+        for (const wchar_t* superclass : SuperClassNamesOf(*item)) {
+            const CCSClass* next = LookUpClass(store_, superclass);
+            if (next != nullptr && entered.insert(next).second) pending.emplace_back(next, steps + 1);
+        }
+    }
+    return false;
+}
+
+void CCSClass::GetSubClasses(std::vector<CCSClass*>& out) const
+{
+    out.clear();
+    if (store_ == nullptr) return;
+    for (const auto& entry : store_->Index<CCSClass>()) {
+        if (entry.item->HasSuperClass(GetName())) out.push_back(entry.item);
+    }
+}
+
+bool CCSClass::HasSubClasses() const
+{
+    if (store_ == nullptr) return false;
+    const auto& index = store_->Index<CCSClass>();
+    return std::any_of(index.begin(), index.end(),
+                       [this](const auto& entry) { return entry.item->HasSuperClass(GetName()); });
+}
+
+void CCSClass::GetInheritanceList(std::vector<CCSClass*>& out) const
+{
+    out.clear();
+    // The list hands out the store's items, which are never const.
+    out.push_back(const_cast<CCSClass*>(this));
+    if (StringEqualNoCase(GetName(), kGenericClassName) || store_ == nullptr) return;
+    for (const wchar_t* superclass : SuperClassNamesOf(*this)) AddToInheritanceList(out, superclass, *store_);
+    if (StringEqualNoCase(out.back()->GetName(), kGenericClassName)) return;
+    if (CCSClass* generic = store_->FindClass(kGenericClassName)) out.push_back(generic);
+}
+
+// Depth first in the order of the names, with a stack of its own rather than
+// recursion, so that a deep hierarchy cannot exhaust the call stack. Each class
+// is appended once; a class met again only moves, so the walk ends on cycles.
+void CCSClass::AddToInheritanceList(std::vector<CCSClass*>& list, const wchar_t* name, const CVXClassStore& store)
+{
+    struct Pending {
+        std::vector<const wchar_t*> names;
+        std::size_t next = 0;
+    };
+    std::vector<Pending> stack;
+    const auto visit = [&](const wchar_t* superclass) {
+        if (MoveToEnd(list, superclass)) return;
+        CCSClass* item = store.FindClass(superclass);
+        if (item == nullptr) return;
+        list.push_back(item);
+        stack.push_back({SuperClassNamesOf(*item), 0});
+    };
+    visit(name);
+    while (!stack.empty()) {
+        Pending& top = stack.back();
+        if (top.next == top.names.size()) {
+            stack.pop_back();
+            continue;
+        }
+        visit(top.names[top.next++]);
+    }
+}

@@ -1,0 +1,162 @@
+#include "classstore/csclassattribute.h"
+
+#include "classstore/checkscope.h"
+#include "classstore/csassociation.h"
+#include "classstore/csclass.h"
+#include "classstore/csclassattribute_text.h"
+#include "classstore/itemnamerules.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/reportinfo.h"
+#include "globalinclude/stringhelpers.h"
+#include "globalinclude/vxcomexception.h"
+#include "platform/variant.h"
+#include "platform/vartype.h"
+#include "viewsunits/csenumeration.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kNameRule = 0;
+constexpr std::int32_t kDefinedTwice = 12;
+constexpr std::int32_t kTypeNotSet = 13;
+constexpr std::int32_t kObjectWithoutClass = 14;
+constexpr std::int32_t kClassMissing = 15;
+constexpr std::int32_t kEnumerationNotSet = 16;
+constexpr std::int32_t kEnumerationMissing = 17;
+constexpr std::int32_t kRealWithoutQuantityType = 18;
+constexpr std::int32_t kQuantityTypeMissing = 19;
+constexpr std::int32_t kDefaultNotCoercible = 21;
+constexpr std::int32_t kOverrideCloneFixed = 25;
+constexpr std::int32_t kOverrideType = 26;
+constexpr std::int32_t kOverrideClass = 27;
+constexpr std::int32_t kOverrideQuantityType = 28;
+constexpr std::int32_t kOverrideEnumeration = 29;
+
+bool IsEmptyText(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
+
+// Whether the text converts to the variant type; a text that is no boolean
+// raises, which counts as not converting.
+bool ConvertsTo(const wchar_t* text, vx::com::VARTYPE type)
+{
+    vx::com::Variant variant;
+    try {
+        return ConvertTextToVariant(variant, text, type);
+    } catch (const VXComException&) {
+        return false;
+    }
+}
+
+// Whether the default value converts to the attribute's type. Types without a
+// conversion accept any text; Binary, Date and Object take no default.
+bool IsCoercibleDefault(AttributeType type, const wchar_t* text)
+{
+    switch (type) {
+    case AttributeTypeBinary:
+    case AttributeTypeDate:
+    case AttributeTypeObject: return false;
+    case AttributeTypeBoolean: return ConvertsTo(text, vx::com::VT_BOOL);
+    case AttributeTypeInteger: return ConvertsTo(text, vx::com::VT_I4);
+    case AttributeTypeReal: return ConvertsTo(text, vx::com::VT_R8);
+    default: return true;
+    }
+}
+
+// The class an attribute belongs to: the owner of an own attribute, the class
+// that shows a role attribute.
+const CCSClass* HoldingClass(const CCSClassAttribute& attribute)
+{
+    if (!attribute.IsRoleAttribute()) return attribute.GetOwnerClass();
+    const CCSAssociation* association = attribute.GetAssociation();
+    return association != nullptr ? association->GetRoleOwnerClass(attribute.GetRoleIndex()) : nullptr;
+}
+
+bool IsEnumerationDefined(const CVXClassStore* store, const wchar_t* name)
+{
+    return store != nullptr && store->FindItem<CCSEnumeration>(name) != nullptr;
+}
+
+} // namespace
+
+void CCSClassAttribute::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
+                              bool force) const
+{
+    if (IsRoleAttribute()) return;
+    if (IsInCheckScope(GetDefinitions(), library, force)) {
+        std::wstring error;
+        if (!ValidateAttributeName(GetName(), error)) {
+            list.AddReport(kNameRule, GetLocation(ColumnName), GetName(), error);
+        }
+        CheckType(list, showWarnings);
+        CheckDefaultValue(list, showWarnings);
+    }
+    CheckOverrides(list, showWarnings);
+}
+
+void CCSClassAttribute::CheckType(CReportInfo& list, bool showWarnings) const
+{
+    const CLocationObject typeColumn = GetLocation(ColumnType);
+    const CVXClassStore* store = GetClassStore();
+    switch (GetDataType()) {
+    case AttributeTypeNotSet: list.AddReport(kTypeNotSet, typeColumn, GetName()); break;
+    case AttributeTypeEnumeration:
+        if (IsEmptyText(GetEnumName())) {
+            list.AddReport(kEnumerationNotSet, typeColumn, GetName());
+        } else if (!IsEnumerationDefined(store, GetEnumName())) {
+            list.AddReport(kEnumerationMissing, typeColumn, GetName(), GetEnumName());
+        }
+        break;
+    case AttributeTypeObject:
+        if (IsEmptyText(GetClassName())) {
+            list.AddReport(kObjectWithoutClass, typeColumn, GetName());
+        } else if (store == nullptr || store->FindClass(GetClassName()) == nullptr) {
+            list.AddReport(kClassMissing, typeColumn, GetName(), GetClassName());
+        }
+        break;
+    case AttributeTypeReal:
+        if (IsEmptyText(GetQuantityTypeName())) {
+            if (showWarnings) list.AddReport(kRealWithoutQuantityType, GetLocation(ColumnQuantityType), GetName());
+        } else if (store == nullptr || store->FindQuantityType(GetQuantityTypeName()) == nullptr) {
+            list.AddReport(kQuantityTypeMissing, GetLocation(ColumnQuantityType), GetName(), GetQuantityTypeName());
+        }
+        break;
+    default: break;
+    }
+}
+
+void CCSClassAttribute::CheckDefaultValue(CReportInfo& list, bool) const
+{
+    const wchar_t* value = GetDefaultValue();
+    if (IsEmptyText(value)) return;
+    if (!IsCoercibleDefault(GetDataType(), value)) {
+        list.AddReport(kDefaultNotCoercible, GetLocation(ColumnDefaultValue), GetName());
+    }
+}
+
+void CCSClassAttribute::CheckOverrides(CReportInfo& list, bool) const
+{
+    if (ownerClass_ == nullptr) return;
+    std::vector<CCSClassAttribute*> candidates;
+    ownerClass_->GetAllAttributes(candidates);
+    for (const CCSClassAttribute* other : candidates) {
+        if (other == this || !StringEqualNoCase(other->GetName(), GetName())) continue;
+        if (HoldingClass(*other) == ownerClass_) {
+            list.AddReport(kDefinedTwice, GetLocation(ColumnName), GetName());
+            continue;
+        }
+        if (other->IsCloneFixed() != IsCloneFixed()) {
+            list.AddReport(kOverrideCloneFixed, GetLocation(ColumnCloneFixed), GetName());
+        }
+        if (other->GetDataType() != GetDataType()) list.AddReport(kOverrideType, GetLocation(ColumnType), GetName());
+        const AttributeType type = GetDataType();
+        if (type == AttributeTypeEnumeration && !StringEqualNoCase(other->GetEnumName(), GetEnumName())) {
+            list.AddReport(kOverrideEnumeration, GetLocation(ColumnType), GetName());
+        } else if (type == AttributeTypeObject && !StringEqualNoCase(other->GetClassName(), GetClassName())) {
+            list.AddReport(kOverrideClass, GetLocation(ColumnType), GetName());
+        } else if (type == AttributeTypeReal &&
+                   !StringEqualNoCase(other->GetQuantityTypeName(), GetQuantityTypeName())) {
+            list.AddReport(kOverrideQuantityType, GetLocation(ColumnQuantityType), GetName());
+        }
+    }
+}

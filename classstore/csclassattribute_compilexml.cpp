@@ -1,0 +1,65 @@
+#include "classstore/csclassattribute.h"
+
+#include "classstore/compileform.h"
+#include "objectmodel/omtypes.h"
+
+namespace {
+
+const wchar_t* FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"1" : L"0"; }
+
+// "1" or "0" from the last source definition that sets the flag; nothing when
+// none does.
+void WriteLastSourceFlag(ivxXMLWriter& writer, const wchar_t* name, const std::vector<COMAttribute*>& definitions,
+                         TriStateFlag COMAttribute::*field)
+{
+    const COMAttribute* chosen =
+        LastSourceDefinition(definitions, [field](const COMAttribute& d) { return d.*field != TriStateNotSet; });
+    if (chosen != nullptr) writer.AttributeString(name, FlagText(chosen->*field));
+}
+
+void WritePrimaryShape(ivxXMLWriter& writer, COMAttribute& primary)
+{
+    const wchar_t* type = GetAttributeTypeName(primary.Type);
+    writer.AttributeString(L"Type", type != nullptr ? type : L"");
+    omxml::FillPrimaryMultiplicity(primary.Multiplicity);
+    writer.AttributeString(L"Multiplicity", primary.Multiplicity.c_str());
+    writer.AttributeBool(L"DefaultFixed", primary.DefaultFixed);
+}
+
+void WriteMergedTexts(ivxXMLWriter& writer, const std::vector<COMAttribute*>& definitions)
+{
+    WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &COMAttribute::DisplayName));
+    WriteCompiledText(writer, L"QuantityType", LastSourceText(definitions, &COMAttribute::QuantityType));
+    WriteCompiledText(writer, L"Description", LastSourceText(definitions, &COMAttribute::Description));
+    WriteCompiledText(writer, L"CategoryName", LastSourceText(definitions, &COMAttribute::CategoryName));
+    WriteCompiledText(writer, L"DefaultValue", LastSourceText(definitions, &COMAttribute::DefaultValue));
+    WriteLastSourceList(writer, L"DisciplineName", definitions, &COMAttribute::DisciplineNames);
+    WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);
+}
+
+} // namespace
+
+void CCSClassAttribute::CompileXML(ivxXMLWriter& writer)
+{
+    const std::vector<COMAttribute*>& definitions = GetDefinitions();
+    if (IsRoleAttribute() || !HasSourceDefinition(definitions)) return;
+    // A single source definition is copied as the library file holds it.
+    if (definitions.size() == 1) {
+        WriteXML(*definitions.front(), writer);
+        return;
+    }
+    COMAttribute* primary = GetPrimaryDefinition();
+    if (primary == nullptr) return;
+    writer.StartElement(L"Attribute");
+    const bool reference = WriteCompiledIdentity(writer, *primary);
+    if (!reference) WritePrimaryShape(writer, *primary);
+    WriteLastSourceFlag(writer, L"CaseFixed", definitions, &COMAttribute::CaseFixed);
+    WriteLastSourceFlag(writer, L"CloneFixed", definitions, &COMAttribute::CloneFixed);
+    writer.CloseStartTag();
+    if (!reference) {
+        WriteCompiledText(writer, L"ClassName", primary->ClassName.c_str());
+        WriteCompiledText(writer, L"EnumName", primary->EnumName.c_str());
+    }
+    WriteMergedTexts(writer, definitions);
+    writer.EndElement(L"Attribute");
+}

@@ -1,0 +1,54 @@
+#include "classstore/csclassattribute.h"
+
+void CCSClassAttribute::CopyPropertiesTo(CCSClassAttribute& target, bool copyGuid) const
+{
+    const bool toOwnAttribute = !target.IsRoleAttribute();
+    if (toOwnAttribute) target.SetDisplayName(GetOwnDisplayName());
+    target.SetDescription(CCSItemT::GetDescription());
+    if (toOwnAttribute) target.SetCategoryName(GetCategoryName());
+    StringPairMap properties;
+    GetCustomProperties(properties);
+    target.SetCustomProperties(properties);
+    target.SetMultiplicity(GetMultiplicity());
+    if (toOwnAttribute) {
+        CopyFlagsTo(target);
+        target.SetDataType(GetDataType(), target.GetPrimaryDefinition());
+    }
+    CopyReferenceTo(target);
+    OwnedStringArray disciplines;
+    GetDisciplines(disciplines);
+    target.SetDisciplines(disciplines);
+    const COMAttribute* sourcePrimary = GetOwnPrimary();
+    COMAttribute* targetPrimary = target.GetOwnPrimary();
+    if (copyGuid && sourcePrimary != nullptr && targetPrimary != nullptr) {
+        targetPrimary->PrimaryGUID = sourcePrimary->PrimaryGUID;
+        MarkDefinitionChanged(*targetPrimary);
+    }
+}
+
+// An Object attribute keeps the flags its type gives it.
+void CCSClassAttribute::CopyFlagsTo(CCSClassAttribute& target) const
+{
+    COMAttribute* editable = target.GetEditableDefinition(true, nullptr, false);
+    if (editable == nullptr || editable->Type == AttributeTypeObject) return;
+    const TriStateFlag caseFixed = IsCaseFixed() ? TriStateTrue : TriStateFalse;
+    if (editable->CaseFixed != caseFixed) {
+        editable->CaseFixed = caseFixed;
+        MarkDefinitionChanged(*editable);
+    }
+    const TriStateFlag cloneFixed = IsCloneFixed() ? TriStateTrue : TriStateFalse;
+    if (editable->CloneFixed != cloneFixed) {
+        editable->CloneFixed = cloneFixed;
+        MarkDefinitionChanged(*editable);
+    }
+}
+
+void CCSClassAttribute::CopyReferenceTo(CCSClassAttribute& target) const
+{
+    switch (GetDataType()) {
+    case AttributeTypeEnumeration: target.SetEnumName(GetEnumName()); return;
+    case AttributeTypeObject: target.SetClassName(GetClassName()); return;
+    case AttributeTypeReal: target.SetQuantityType(GetQuantityTypeName()); return;
+    default: return;
+    }
+}

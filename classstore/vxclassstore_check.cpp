@@ -1,0 +1,64 @@
+#include "classstore/vxclassstore.h"
+
+#include "classstore/csassociation.h"
+#include "classstore/csclass.h"
+#include "globalinclude/reportinfo.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/format.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/csenumeration.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr std::int32_t kSummarySeverity = 1;
+constexpr std::int32_t kWarningSeverity = 2;
+
+template <class T>
+void CheckEach(const NameIndex<T>& index, CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
+               bool force)
+{
+    for (const auto& entry : index) {
+        if (entry.item != nullptr) entry.item->Check(list, showWarnings, library, force);
+    }
+}
+
+std::int32_t CountWarningsFrom(const CReportInfo& list, std::size_t first)
+{
+    std::int32_t warnings = 0;
+    for (std::size_t i = first; i < list.GetCount(); ++i) {
+        if (list.GetAt(i).severity == kWarningSeverity) ++warnings;
+    }
+    return warnings;
+}
+
+} // namespace
+
+// The summary counts the lines of this run only: a list that already holds the
+// lines of an earlier check would otherwise count them again.
+void CVXClassStore::RunCheck(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
+                             bool force) const
+{
+    CVXBXRModule::Instance().LogMessage(2, L"Checking class store...\n");
+    const std::size_t firstLine = list.GetCount();
+    const std::int32_t errorsBefore = list.GetErrorCount();
+    CheckEach(classes_, list, showWarnings, library, force);
+    CheckEach(classViews_, list, showWarnings, library, force);
+    CheckEach(compositeViews_, list, showWarnings, library, force);
+    CheckEach(associations_, list, showWarnings, library, force);
+    CheckEach(enumerations_, list, showWarnings, library, force);
+    CheckEach(classViewBindings_, list, showWarnings, library, force);
+    const std::int32_t errors = list.GetErrorCount() - errorsBefore;
+    const std::wstring summary =
+        showWarnings ? vx::Format(L"%d errors found. %d warnings", errors, CountWarningsFrom(list, firstLine))
+                     : vx::Format(L"%d errors found. Warnings surpressed.", errors);
+    const COMVXClassLibrary* named = library != nullptr ? library : GetRootLibrary();
+    list.AddReportText({ItemLibrary, L"", L"", 0}, named != nullptr ? named->Name.c_str() : nullptr,
+                       kSummarySeverity, L"", summary, ItemLibrary);
+    CVXBXRModule::Instance().LogMessage(2, L"CVXClassStore::RunCheck()...finished\n");
+}

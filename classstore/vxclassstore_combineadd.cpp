@@ -1,0 +1,121 @@
+#include "classstore/csassociation.h"
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/csenumeration.h"
+#include "viewsunits/csquantitytype.h"
+#include "viewsunits/csunitset.h"
+
+namespace {
+
+// A name joins the set when it is set at all and not there yet in any case.
+void Collect(SortedStringSet& names, const OwnedString& name)
+{
+    if (!name.IsNull()) names.Add(name.view());
+}
+
+void Collect(SortedStringSet& names, const SortedStringSet& more)
+{
+    for (const OwnedString& name : more) Collect(names, name);
+}
+
+template <class List, class Add>
+void AddEach(const List& definitions, Add add)
+{
+    for (const auto& definition : definitions) add(*definition);
+}
+
+} // namespace
+
+void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
+{
+    CVXBXRModule::Instance().LogMessage(1, L"  Processing Library %ls\n", library.GetFileName());
+    AddEach(library.QuantityTypes, [this](COMQuantityType& definition) {
+        AddQuantityTypeDefinition(definition);
+        Collect(categoryNames_, definition.CategoryName);
+    });
+    AddEach(library.UnitSets, [this](COMUnitSet& definition) { AddUnitSetDefinition(definition); });
+    AddEach(library.Enumerations, [this](COMEnumeration& definition) {
+        AddEnumerationDefinition(definition);
+        Collect(categoryNames_, definition.CategoryName);
+    });
+    AddEach(library.Classes, [this](COMClass& definition) {
+        for (const auto& attribute : definition.Attributes) {
+            Collect(categoryNames_, attribute->CategoryName);
+            Collect(disciplineNames_, attribute->DisciplineNames);
+        }
+        Collect(categoryNames_, definition.CategoryName);
+        AddClassDefinition(definition);
+    });
+    AddEach(library.Associations, [this](COMAssociation& definition) {
+        Collect(categoryNames_, definition.CategoryName);
+        Collect(disciplineNames_, definition.DisciplineNames);
+        AddAssociationDefinition(definition);
+    });
+    AddEach(library.ClassViews, [this](COMClassView& definition) {
+        for (const auto& attribute : definition.Attributes) Collect(categoryNames_, attribute->CategoryName);
+        Collect(categoryNames_, definition.CategoryName);
+        AddClassViewDefinition(definition);
+    });
+    AddEach(library.CompositeViews, [this](COMCompositeView& definition) {
+        for (const auto& attribute : definition.Attributes) Collect(categoryNames_, attribute->CategoryName);
+        Collect(categoryNames_, definition.CategoryName);
+        AddCompositeViewDefinition(definition);
+    });
+    AddEach(library.ClassViewBindings, [this](COMClassViewBinding& definition) {
+        FindOrCreateItem<CCSClassViewBinding>(definition.Name.c_str()).AddDefinition(definition);
+    });
+}
+
+CCSQuantityType& CVXClassStore::AddQuantityTypeDefinition(COMQuantityType& definition)
+{
+    CCSQuantityType& item = FindOrCreateItem<CCSQuantityType>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}
+
+CCSUnitSet& CVXClassStore::AddUnitSetDefinition(COMUnitSet& definition)
+{
+    CCSUnitSet& item = FindOrCreateItem<CCSUnitSet>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}
+
+CCSEnumeration& CVXClassStore::AddEnumerationDefinition(COMEnumeration& definition)
+{
+    CCSEnumeration& item = FindOrCreateItem<CCSEnumeration>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}
+
+CCSClass& CVXClassStore::AddClassDefinition(COMClass& definition)
+{
+    CCSClass& item = FindOrCreateItem<CCSClass>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}
+
+CCSAssociation& CVXClassStore::AddAssociationDefinition(COMAssociation& definition)
+{
+    CCSAssociation& item = FindOrCreateItem<CCSAssociation>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}
+
+CCSClassView& CVXClassStore::AddClassViewDefinition(COMClassView& definition)
+{
+    CCSClassView& item = FindOrCreateItem<CCSClassView>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}
+
+CCSCompositeView& CVXClassStore::AddCompositeViewDefinition(COMCompositeView& definition)
+{
+    CCSCompositeView& item = FindOrCreateItem<CCSCompositeView>(definition.Name.c_str());
+    item.AddDefinition(definition);
+    return item;
+}

@@ -1,0 +1,122 @@
+#include "classstore/vxclassstore.h"
+
+#include "classstore/csassociation.h"
+#include "classstore/csclass.h"
+#include "classstore/compileform.h"
+#include "globalinclude/vxxmlfilewriter.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/nocase.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/csenumeration.h"
+#include "viewsunits/csquantitytype.h"
+#include "viewsunits/csunitset.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The precedence list's source libraries, the root first.
+std::vector<const COMVXClassLibrary*> SourceLibraries(const CVXClassStore& store)
+{
+    std::vector<const COMVXClassLibrary*> sources;
+    for (const COMVXClassLibrary* library : store.GetPrecedenceList()) {
+        if (IsSourceLibrary(library)) sources.push_back(library);
+    }
+    return sources;
+}
+
+bool IsClassStoreFileName(std::wstring_view name)
+{
+    constexpr std::wstring_view suffix = L".vxcs";
+    return name.size() > suffix.size() && vx::EqualNoCase(name.substr(name.size() - suffix.size()), suffix);
+}
+
+// The class store files that the source libraries include, each once whatever
+// the case of its name, in the order met.
+std::vector<std::wstring_view> CollectIncludes(const std::vector<const COMVXClassLibrary*>& sources)
+{
+    std::vector<std::wstring_view> taken;
+    for (const COMVXClassLibrary* library : sources) {
+        for (const auto& include : library->Includes) {
+            const std::wstring_view name = include->FileName.view();
+            if (!IsClassStoreFileName(name)) continue;
+            bool seen = false;
+            for (std::wstring_view other : taken) seen = seen || vx::EqualNoCase(other, name);
+            if (!seen) taken.push_back(name);
+        }
+    }
+    return taken;
+}
+
+void WriteHeader(const COMVXClassLibrary& root, const std::vector<const COMVXClassLibrary*>& sources,
+                 ivxXMLWriter& writer)
+{
+    writer.StartElement(L"Header");
+    writer.StartElement(L"Version");
+    writer.AttributeLong(L"Major", root.Major);
+    writer.AttributeLong(L"Minor", root.Minor);
+    writer.EndElement(L"Version");
+    for (const auto& revision : root.Revisions) WriteXML(*revision, writer);
+    for (std::wstring_view include : CollectIncludes(sources)) {
+        writer.StartElement(L"Include");
+        writer.AttributeString(L"Library", std::wstring(include).c_str());
+        writer.EndElement(L"Include");
+    }
+    for (const COMVXClassLibrary* library : sources) {
+        if (library == &root) continue;
+        writer.StartElement(L"SourceLibrary");
+        writer.AttributeString(L"Name", library->Name.c_str());
+        writer.AttributeString(L"File", library->GetFileName().c_str());
+        writer.EndElement(L"SourceLibrary");
+    }
+    writer.EndElement(L"Header");
+}
+
+template <class T, class Write>
+void WriteSection(const NameIndex<T>& index, Write write)
+{
+    for (const auto& entry : index) {
+        if (entry.item != nullptr) write(*entry.item);
+    }
+}
+
+void WriteItems(const CVXClassStore& store, ivxXMLWriter& writer)
+{
+    WriteSection(store.Index<CCSQuantityType>(), [&](CCSQuantityType& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSUnitSet>(), [&](CCSUnitSet& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSEnumeration>(), [&](CCSEnumeration& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSClass>(), [&](CCSClass& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSClass>(), [&](CCSClass& item) { item.CompileAttributesXML(writer); });
+    WriteSection(store.Index<CCSAssociation>(), [&](CCSAssociation& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSClassView>(), [&](CCSClassView& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSCompositeView>(), [&](CCSCompositeView& item) { item.CompileXML(writer); });
+    WriteSection(store.Index<CCSClassViewBinding>(), [&](CCSClassViewBinding& item) { item.CompileXML(writer); });
+}
+
+void WriteClassStore(const CVXClassStore& store, ivxXMLWriter& writer)
+{
+    const COMVXClassLibrary& root = *store.GetRootLibrary();
+    writer.StartDocument();
+    writer.StartElement(L"VXClassStore");
+    writer.AttributeString(L"Name", root.Name.c_str());
+    writer.AttributeLong(L"Format", root.Format);
+    WriteHeader(root, SourceLibraries(store), writer);
+    WriteItems(store, writer);
+    writer.EndElement(L"VXClassStore");
+}
+
+} // namespace
+
+// The file writer puts the new file in place only when every write succeeded,
+// so a failed compile leaves an earlier class store file as it was.
+HRESULT CVXClassStore::CompileXML(const wchar_t* path)
+{
+    vx::com::ComPtr<ivxXMLFileWriter> writer;
+    const HRESULT opened = CreateXMLFileWriter(path, 0, writer.ReleaseAndGetAddressOf());
+    if (Failed(opened)) return opened;
+    WriteClassStore(*this, *writer);
+    return writer->Close();
+}

@@ -1,0 +1,85 @@
+#include "classstore/searchpath.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/reporterror.h"
+#include "globalinclude/userpromptregistry.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "globalinclude/vxcomexception.h"
+#include "objectmodel/omlegacyupgrade.h"
+#include "objectmodel/omvxclasslibrary.h"
+
+namespace {
+
+constexpr wchar_t kSystemModelFile[] = L"SystemModel.vxcs";
+
+} // namespace
+
+std::wstring CVXClassStore::GetModulePath() const { return modulePath_.empty() ? RunningProgramPath() : modulePath_; }
+
+void CVXClassStore::LogSearchPath()
+{
+    for (std::size_t i = 0; i < searchPath_.size(); ++i) {
+        CVXBXRModule::Instance().LogMessage(1, L"Library Search Path(%ld) = %ls\n", static_cast<std::int32_t>(i),
+                                            searchPath_[i]);
+    }
+}
+
+HRESULT CVXClassStore::LoadRootLibrary(std::wstring_view path)
+{
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    BuildSearchPath(GetModulePath(), searchPath_);
+    module.OutputColoredText(L"", true, kRgbBlack);
+    LogSearchPath();
+    // Without a file nothing was read, so there is nothing to upgrade.
+    if (!path.empty()) {
+        module.LogMessage(2, L"Loading Root Library %ls\n", path);
+        VXComException record;
+        record.SetResult(GetRootLibrary()->Load(path, this));
+        if (Failed(record.hr)) {
+            ReportError(record, errorOwner_);
+            return record.GetResult();
+        }
+        OfferUpgrade();
+    }
+    Combine();
+    return S_OK;
+}
+
+void CVXClassStore::OfferUpgrade()
+{
+    if (OfferLegacyUpgrade(libraries_, UserPromptRegistry::Current(), legacyUpgradeTargets_)) SetUpgraded();
+}
+
+void CVXClassStore::LoadInclude(COMVXClassLibrary& includingLibrary, std::wstring_view includeText)
+{
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    module.LogMessage(1, L"Loading Include Library %ls\n", includeText);
+    const std::wstring_view fileName = IncludeFileName(includeText);
+    if (!fileName.empty() && FindIncludedLibrary(fileName) != nullptr) {
+        module.LogMessage(1, L"   library already included.\n");
+        return;
+    }
+    // Nested loads add libraries; the including library's path is read first.
+    const std::wstring includingPath(includingLibrary.GetPath().view());
+    VXComException record;
+    const HRESULT result = RunMethod(record, [&] {
+        std::wstring found;
+        record.SetResult(ResolveIncludePath(includingPath, includeText, fileName, searchPath_, found));
+        if (Failed(record.hr)) Rethrow(record);
+        record.SetResult(AddLibrary().Load(found, this));
+        if (Failed(record.hr)) Rethrow(record);
+    });
+    if (Failed(result)) ReportError(record, errorOwner_);
+}
+
+void CVXClassStore::LoadSystemModel()
+{
+    BuildSearchPath(GetModulePath(), searchPath_);
+    LogSearchPath();
+    COMVXClassLibrary& root = *GetRootLibrary();
+    root.Format = 1;
+    COMInclude& include = root.AddInclude();
+    include.Library = &root;
+    include.FileName.Assign(kSystemModelFile);
+    LoadInclude(root, kSystemModelFile);
+    Combine();
+}

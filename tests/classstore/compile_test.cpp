@@ -1,0 +1,220 @@
+#include "classstore/checkcompilesupport.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/capturingsinks.h"
+#include "globalinclude/errortext.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/format.h"
+#include "platform/errorinfo.h"
+#include "support/scoped_temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vxtest::ReadBytes;
+using vxtest::ScopedTempFolder;
+using vxtest::WriteBytes;
+
+std::string FixtureFile(const char* relative) { return std::string(VX_FIXTURES_DIR) + "/" + relative; }
+
+std::wstring ThreadErrorDescription()
+{
+    const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
+    if (!info) return L"(none)";
+    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+// The compile fixture: a root that extends items of an include and of a
+// compiled class store, with the include's items in every element kind.
+class CompileTest : public ::testing::Test {
+protected:
+    CompileTest() : capture(0)
+    {
+        vxtest::LoadFixtureRoot(store, "compile/root.vxcl");
+        capture.pane.lines.clear();
+    }
+
+    std::vector<std::wstring> LogTexts() const
+    {
+        std::vector<std::wstring> texts;
+        for (const auto& line : capture.pane.lines) texts.push_back(line.text);
+        return texts;
+    }
+
+    vxtest::ScopedModuleCapture capture;
+    CVXClassStore store;
+    ScopedTempFolder folder;
+};
+
+TEST_F(CompileTest, WritesTheGoldenFile)
+{
+    const std::string out = folder.File("out.vxcs");
+    ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK) << ThreadErrorDescription();
+    EXPECT_EQ(ReadBytes(out), ReadBytes(FixtureFile("compile/root.golden.vxcs")));
+}
+
+TEST_F(CompileTest, LogsEachItemWritten)
+{
+    ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK);
+    EXPECT_EQ(LogTexts(), (std::vector<std::wstring>{
+                              L"Compiling XML for QuantityType Pressure\n",
+                              L"Compiling XML for UOM bar\n",
+                              L"Compiling XML for UOM psi\n",
+                              L"Compiling XML for QuantityType VolumeFlow\n",
+                              L"Compiling XML for Unit Set SI\n",
+                              L"Compiling XML for Enumeration Finish\n",
+                              L"Compiling XML for Class Equipment\n",
+                              L"Compiling XML for Class Pump\n",
+                              L"Compiling XML for Class Skid\n",
+                              L"Compiling XML for ClassAttributes of Equipment\n",
+                              L"Compiling XML for ClassAttributes of Pump\n",
+                              L"Compiling XML for ClassAttributes of Skid\n",
+                              L"Compiling XML for Association PumpOnSkid\n",
+                              L"Compiling XML for Class View PumpSheet\n",
+                              L"Compiling XML for CompositeView PumpComposite\n",
+                              L"Compiling XML for Class View Binding PumpSheet::PumpComposite\n",
+                          }));
+}
+
+TEST_F(CompileTest, FillsAnEmptyPrimaryMultiplicityWithoutMarkingTheLibrary)
+{
+    COMVXClassLibrary& inc = *store.GetPrecedenceList()[1];
+    ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK);
+    EXPECT_EQ(std::wstring(inc.Classes[0]->Attributes[1]->Multiplicity.view()), L"1");
+    EXPECT_FALSE(inc.IsModified());
+}
+
+TEST_F(CompileTest, EmptyPathIsRefused)
+{
+    EXPECT_EQ(store.CompileXML(L""), E_INVALIDARG);
+    EXPECT_EQ(ThreadErrorDescription(), L"No filename provided");
+}
+
+TEST_F(CompileTest, MissingFolderFailsWithThePath)
+{
+    const std::wstring path = folder.WideFile("none/out.vxcs");
+    EXPECT_EQ(store.CompileXML(path.c_str()), static_cast<HRESULT>(0x80070003));
+    EXPECT_EQ(ThreadErrorDescription().rfind(L"Open failed for " + path, 0), 0u) << ThreadErrorDescription();
+}
+
+TEST_F(CompileTest, ReadOnlyOutputSurvives)
+{
+    const std::string out = folder.File("old.vxcs");
+    WriteBytes(out, "old contents");
+    ASSERT_EQ(::chmod(out.c_str(), 0444), 0);
+    EXPECT_TRUE(Failed(store.CompileXML(folder.WideFile("old.vxcs").c_str())));
+    EXPECT_EQ(ReadBytes(out), "old contents");
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"old.vxcs"});
+}
+
+TEST_F(CompileTest, ReplacesAnEarlierOutput)
+{
+    const std::string out = folder.File("out.vxcs");
+    WriteBytes(out, "old contents");
+    ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK);
+    EXPECT_EQ(ReadBytes(out), ReadBytes(FixtureFile("compile/root.golden.vxcs")));
+}
+
+// What a user sees of a class: its texts, superclasses, custom properties and
+// every attribute's effective values, as one text for comparing two stores.
+std::wstring DescribeClass(const CCSClass& item)
+{
+    std::wstring text = vx::Format(L"%ls|%ls|%ls|%ls|", item.GetName(), item.GetDisplayName(), item.GetDescription(),
+                                   item.GetCategoryName());
+    OwnedStringArray superclasses;
+    item.GetSuperClassNames(superclasses);
+    for (const OwnedString& name : superclasses) vx::AppendFormat(text, L"super %ls|", name);
+    StringPairMap properties;
+    item.GetCustomProperties(properties);
+    for (const StringPair& pair : properties) vx::AppendFormat(text, L"%ls=%ls|", pair.name, pair.value);
+    for (const auto& attribute : item.GetOwnAttributes()) {
+        vx::AppendFormat(text, L"[%ls %d %ls %ls %ls %ls %d%d]", attribute->GetName(), attribute->GetDataType(),
+                         attribute->GetMultiplicity(), attribute->GetQuantityTypeName(), attribute->GetDescription(),
+                         attribute->GetDisplayName(), attribute->IsCaseFixed(), attribute->IsCloneFixed());
+    }
+    return text;
+}
+
+std::vector<std::wstring> DescribeClasses(const CVXClassStore& store)
+{
+    std::vector<std::wstring> texts;
+    for (const auto& entry : store.Index<CCSClass>()) texts.push_back(DescribeClass(*entry.item));
+    return texts;
+}
+
+std::vector<std::wstring> DescribeEnumerations(const CVXClassStore& store)
+{
+    std::vector<std::wstring> texts;
+    for (const auto& entry : store.Index<CCSEnumeration>()) {
+        std::vector<COMOption*> options;
+        entry.item->GetOptions(options);
+        // The compiled file lists the options definition by definition from the
+        // first, the store from the last: the same options, not the same order.
+        std::vector<std::wstring> names;
+        for (const COMOption* option : options) names.push_back(vx::Format(L"%ls=%d", option->Name, option->IntegerValue));
+        std::sort(names.begin(), names.end());
+        std::wstring text(entry.item->GetName());
+        for (const std::wstring& name : names) text += L" " + name;
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// A root that includes the compiled file, with the class store it names beside
+// it, shows the items as the source libraries did.
+TEST_F(CompileTest, RootIncludingTheCompiledFileShowsTheSameItems)
+{
+    ASSERT_EQ(store.CompileXML(folder.WideFile("Compiled.vxcs").c_str()), S_OK);
+    WriteBytes(folder.File("base.vxcs"), ReadBytes(FixtureFile("compile/base.vxcs")));
+    WriteBytes(folder.File("user.vxcl"), "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"
+                                         "<VXClassLibrary Name=\"User\" Format=\"1\">\r\n"
+                                         "  <Header>\r\n"
+                                         "    <Version Major=\"1\" Minor=\"0\"/>\r\n"
+                                         "    <Include Library=\"Compiled.vxcs\"/>\r\n"
+                                         "  </Header>\r\n"
+                                         "</VXClassLibrary>");
+    CVXClassStore user;
+    user.SetModulePath(folder.WideFile("bin/vxbxr"));
+    ASSERT_EQ(user.LoadRootLibrary(folder.WideFile("user.vxcl")), S_OK) << ThreadErrorDescription();
+    EXPECT_EQ(DescribeClasses(user), DescribeClasses(store));
+    EXPECT_EQ(DescribeEnumerations(user), DescribeEnumerations(store));
+    EXPECT_NE(user.FindClass(L"Pump"), nullptr);
+}
+
+TEST(CompileHeaderOnly, RootOfOnlyClassStoresWritesTheHeader)
+{
+    CVXClassStore store;
+    COMVXClassLibrary& root = *store.GetRootLibrary();
+    root.Name.Assign(L"Empty");
+    root.Format = 1;
+    root.AddInclude().FileName.Assign(L"A.vxcs");
+    root.AddInclude().FileName.Assign(L"a.VXCS");
+    root.AddInclude().FileName.Assign(L"B.vxcs");
+    ScopedTempFolder folder;
+    ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK);
+    EXPECT_EQ(ReadBytes(folder.File("out.vxcs")),
+              "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"
+              "<VXClassStore Name=\"Empty\" Format=\"1\">\r\n"
+              "  <Header>\r\n"
+              "    <Version Major=\"0\" Minor=\"0\"/>\r\n"
+              "    <Include Library=\"A.vxcs\"/>\r\n"
+              "    <Include Library=\"B.vxcs\"/>\r\n"
+              "  </Header>\r\n"
+              "</VXClassStore>");
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "viewsunits/csclassview.h"
+
+#include "classstore/compileform.h"
+#include "globalinclude/vxbxrmodule.h"
+
+namespace {
+
+void WritePrimaryOnly(ivxXMLWriter& writer, const COMClassView& primary)
+{
+    WriteCompiledText(writer, L"Application", primary.Application.c_str());
+    WriteCompiledText(writer, L"ApplicationOwner", primary.ApplicationOwner.c_str());
+    WriteCompiledText(writer, L"ApplicationVersion", primary.ApplicationVersion.c_str());
+    omxml::WriteEveryText(writer, L"ApplicationClass", primary.ApplicationClasses);
+    WriteCompiledText(writer, L"Usage", primary.Usage.c_str());
+    WriteCompiledText(writer, L"Activity", primary.Activity.c_str());
+}
+
+} // namespace
+
+void CCSClassView::CompileXML(ivxXMLWriter& writer) const
+{
+    const std::vector<COMClassView*>& definitions = GetDefinitions();
+    const COMClassView* primary = GetPrimaryDefinition();
+    if (primary == nullptr || !HasSourceDefinition(definitions)) return;
+    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Class View %ls\n", primary->Name);
+    writer.StartElement(L"ClassView");
+    const bool reference = WriteCompiledIdentity(writer, *primary);
+    if (!reference) {
+        omxml::WriteGuidAttribute(writer, L"ParentViewGUID", primary->ParentViewGUID);
+        omxml::WriteGuidAttribute(writer, L"ParentAttributeGUID", primary->ParentAttributeGUID);
+        WritePrimaryOnly(writer, *primary);
+    }
+    WriteCompiledCommonTexts(writer, definitions);
+    WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);
+    for (const auto& attribute : attributes_) attribute->CompileXML(writer);
+    writer.EndElement(L"ClassView");
+}

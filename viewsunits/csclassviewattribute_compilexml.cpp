@@ -1,0 +1,43 @@
+#include "viewsunits/csclassviewattribute.h"
+
+#include "classstore/compileform.h"
+#include "objectmodel/omtypes.h"
+
+namespace {
+
+void WriteMergedTexts(ivxXMLWriter& writer, const std::vector<COMClassViewAttribute*>& definitions)
+{
+    using Definition = COMClassViewAttribute;
+    WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &Definition::DisplayName));
+    WriteCompiledText(writer, L"Description", LastSourceText(definitions, &Definition::Description));
+    WriteCompiledText(writer, L"QuantityType", LastSourceText(definitions, &Definition::QuantityType));
+    WriteCompiledText(writer, L"Units", LastSourceText(definitions, &Definition::Units));
+    WriteCompiledText(writer, L"HelpText", LastSourceText(definitions, &Definition::HelpText));
+    WriteCompiledText(writer, L"CategoryName", LastSourceText(definitions, &Definition::CategoryName));
+    WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);
+}
+
+} // namespace
+
+void CCSClassViewAttribute::CompileXML(ivxXMLWriter& writer) const
+{
+    const std::vector<COMClassViewAttribute*>& definitions = GetDefinitions();
+    if (!HasSourceDefinition(definitions)) return;
+    // A single source definition is copied as the library file holds it.
+    if (definitions.size() == 1) {
+        WriteXML(*definitions.front(), writer);
+        return;
+    }
+    const COMClassViewAttribute* primary = GetPrimaryDefinition();
+    if (primary == nullptr) return;
+    writer.StartElement(L"ClassViewAttribute");
+    WriteCompiledIdentity(writer, *primary);
+    const wchar_t* type = GetAttributeTypeName(GetDataType());
+    writer.AttributeString(L"Type", type != nullptr ? type : L"");
+    const wchar_t* multiplicity = GetMultiplicity();
+    if (multiplicity != nullptr && *multiplicity != L'\0') writer.AttributeString(L"Multiplicity", multiplicity);
+    WriteCompiledText(writer, L"ClassViewName", primary->ClassViewName.c_str());
+    WriteCompiledText(writer, L"EnumName", primary->EnumName.c_str());
+    WriteMergedTexts(writer, definitions);
+    writer.EndElement(L"ClassViewAttribute");
+}

@@ -1,0 +1,50 @@
+#include "classstore/vxclassstore.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+
+#include <vector>
+
+bool CCSClassViewBinding::PostCombine(const wchar_t* name)
+{
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    const COMClassViewBinding* primary = GetPrimaryDefinition();
+    if (primary == nullptr) {
+        module.LogMessage(3, L"    Removing Class View Binding %ls, it is no longer in any included library\n", name);
+        return LeaveStore();
+    }
+    if (store_ == nullptr) return true;
+    CCSClassView* view = store_->FindItem<CCSClassView>(primary->ClassViewName.c_str());
+    if (view == nullptr) {
+        module.LogMessage(3, L"    Removing Class View Binding %ls, the Class View %ls is not defined\n", name,
+                          primary->ClassViewName);
+        return LeaveStore();
+    }
+    CCSCompositeView* compositeView = store_->FindItem<CCSCompositeView>(primary->CompositeName.c_str());
+    if (compositeView == nullptr) {
+        module.LogMessage(3, L"    Removing Class View Binding %ls, the Composite View %ls is not defined\n", name,
+                          primary->CompositeName);
+        return LeaveStore();
+    }
+    compositeView->AddBinding(this);
+    view->AddBinding(this);
+    return true;
+}
+
+bool CCSClassViewBinding::LeaveStore()
+{
+    if (store_ != nullptr) {
+        store_->DropDefinitions(*this);
+    } else {
+        ClearDefinitions();
+    }
+    return false;
+}
+
+void CCSClassViewBinding::TakeGUIDFromDefinitions()
+{
+    const std::vector<COMClassViewBinding*> definitions = GetDefinitions();
+    ClearDefinitions();
+    for (COMClassViewBinding* definition : definitions) AddDefinition(*definition);
+}

@@ -1,0 +1,18 @@
+#include "viewsunits/cscompositeview.h"
+
+#include "classstore/compileform.h"
+#include "globalinclude/vxbxrmodule.h"
+
+void CCSCompositeView::CompileXML(ivxXMLWriter& writer) const
+{
+    const std::vector<COMCompositeView*>& definitions = GetDefinitions();
+    const COMCompositeView* primary = GetPrimaryDefinition();
+    if (primary == nullptr || !HasSourceDefinition(definitions)) return;
+    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for CompositeView %ls\n", primary->Name);
+    writer.StartElement(L"CompositeView");
+    if (!WriteCompiledIdentity(writer, *primary)) WriteCompiledText(writer, L"ClassName", primary->ClassName.c_str());
+    WriteCompiledCommonTexts(writer, definitions);
+    WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);
+    for (const auto& attribute : attributes_) attribute->CompileXML(writer);
+    writer.EndElement(L"CompositeView");
+}

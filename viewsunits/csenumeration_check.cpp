@@ -1,0 +1,100 @@
+#include "viewsunits/csenumeration.h"
+
+#include "classstore/itemnamerules.h"
+#include "globalinclude/reportinfo.h"
+#include "platform/nocase.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kNameRule = 0;
+constexpr std::int32_t kOptionNameNotSet = 63;
+constexpr std::int32_t kOptionDuplicate = 64;
+constexpr std::int32_t kOptionValueNotUnique = 65;
+constexpr std::int32_t kOptionValueRepeated = 66;
+constexpr std::int32_t kCompulsoryDisabled = 67;
+constexpr std::int32_t kOptionTextTooLong = 68;
+constexpr std::size_t kSheetOptionTextLimit = 255;
+
+using Options = std::vector<COMOption*>;
+
+// The option names of every definition joined by one separator each, as a
+// spreadsheet export writes them.
+std::size_t OptionsTextLength(const std::vector<COMEnumeration*>& definitions)
+{
+    std::size_t sum = 0;
+    for (const COMEnumeration* definition : definitions) {
+        for (const auto& option : definition->Options) sum += option->Name.length() + 1;
+    }
+    return sum == 0 ? 0 : sum - 1;
+}
+
+template <class Same>
+bool HasOther(const Options& options, const COMOption& option, Same same)
+{
+    for (const COMOption* other : options) {
+        if (other != &option && same(*other)) return true;
+    }
+    return false;
+}
+
+bool HasSameName(const Options& options, const COMOption& option)
+{
+    return HasOther(options, option,
+                    [&](const COMOption& other) { return vx::EqualNoCase(other.Name.view(), option.Name.view()); });
+}
+
+bool HasSameEnabledValue(const Options& options, const COMOption& option)
+{
+    return HasOther(options, option, [&](const COMOption& other) {
+        return other.Status != OptionStatusDisabled && other.IntegerValue == option.IntegerValue;
+    });
+}
+
+// An extension that disables an option its primary makes compulsory.
+bool DisablesCompulsory(const COMOption& option, const COMEnumeration* primary)
+{
+    if (option.Status != OptionStatusDisabled || primary == nullptr) return false;
+    if (option.Owner == nullptr || option.Owner->IsPrimary()) return false;
+    const COMOption* original = primary->FindOption(option.Name.c_str());
+    return original != nullptr && original->Status == OptionStatusCompulsory;
+}
+
+} // namespace
+
+// Runs whatever the scope: options merged from included class stores can clash
+// with those a library adds.
+void CCSEnumeration::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary*, bool) const
+{
+    std::wstring error;
+    if (!ValidateItemName(GetName(), error)) {
+        list.AddReport(kNameRule, {ItemEnumeration, GetName() != nullptr ? GetName() : L"", L"", 0}, GetName(), error);
+    }
+    Options options;
+    GetOptions(options);
+    const std::size_t length = OptionsTextLength(GetDefinitions());
+    if (!options.empty() && length > kSheetOptionTextLimit) {
+        const std::wstring total = std::to_wstring(length);
+        list.AddReport(kOptionTextTooLong, options.front()->GetLocation(0), total, total);
+    }
+    const COMEnumeration* primary = GetPrimaryDefinition();
+    const bool storedAsInteger = primary != nullptr && primary->StoreAsInteger;
+    for (const COMOption* option : options) {
+        const CLocationObject location = option->GetLocation(0);
+        if (option->Name.IsEmpty()) {
+            list.AddReport(kOptionNameNotSet, location, GetName());
+        } else if (HasSameName(options, *option)) {
+            list.AddReport(kOptionDuplicate, location, GetName(), option->Name);
+        }
+        if (option->Status != OptionStatusDisabled && HasSameEnabledValue(options, *option)) {
+            if (storedAsInteger) {
+                list.AddReport(kOptionValueNotUnique, location, GetName(), option->Name);
+            } else if (showWarnings) {
+                list.AddReport(kOptionValueRepeated, location, GetName(), option->Name);
+            }
+        }
+        if (DisablesCompulsory(*option, primary)) list.AddReport(kCompulsoryDisabled, location, GetName(), option->Name);
+    }
+}

@@ -1,0 +1,16 @@
+#include "viewsunits/csunitset.h"
+
+#include "classstore/compileform.h"
+#include "globalinclude/vxbxrmodule.h"
+
+void CCSUnitSet::CompileXML(ivxXMLWriter& writer) const
+{
+    const std::vector<COMUnitSet*>& definitions = GetDefinitions();
+    const COMUnitSet* primary = GetPrimaryDefinition();
+    if (primary == nullptr || !HasSourceDefinition(definitions)) return;
+    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Unit Set %ls\n", primary->Name);
+    writer.StartElement(L"UnitSet");
+    WriteCompiledIdentity(writer, *primary);
+    WriteCompiledText(writer, L"Description", LastSourceText(definitions, &COMUnitSet::Description));
+    writer.EndElement(L"UnitSet");
+}
