@@ -86,8 +86,8 @@ bool WriteCompiledIdentity(ivxXMLWriter& writer, const Definition& primary)
     return reference;
 }
 
-// The last, description and category texts of the source definitions, in
-// this order; the first of the three trio written by most elements.
+// The display name, description and category of the source definitions (the
+// last non-empty of each), in the order most elements write them.
 template <class Definitions>
 void WriteCompiledCommonTexts(ivxXMLWriter& writer, const Definitions& definitions)
 {

@@ -4,7 +4,6 @@
 #include "classstore/itemnamerules.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
-#include "platform/nocase.h"
 
 #include <algorithm>
 #include <string>

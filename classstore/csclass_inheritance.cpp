@@ -58,9 +58,12 @@ EditResult CCSClass::AddSuperClassName(const wchar_t* name)
 
 bool CCSClass::HasSuperClass(const wchar_t* name) const
 {
-    const std::vector<const wchar_t*> names = SuperClassNamesOf(*this);
-    return std::any_of(names.begin(), names.end(),
-                       [name](const wchar_t* superclass) { return StringEqualNoCase(superclass, name); });
+    for (const COMClass* definition : GetDefinitions()) {
+        for (const OwnedString& superclass : definition->Superclasses) {
+            if (StringEqualNoCase(superclass.c_str(), name)) return true;
+        }
+    }
+    return false;
 }
 
 // Breadth first, so that each class is entered once, at the fewest steps from
@@ -72,8 +75,8 @@ bool CCSClass::IsSubClassOf(const wchar_t* name, std::int32_t depth) const
     std::deque<std::pair<const CCSClass*, std::int32_t>> pending{{this, 0}};
     const std::int32_t lastStep = depth > 1 ? depth - 1 : 0;
     while (!pending.empty()) {
-        const auto [item, steps] = pending.back();
-        pending.pop_back();
+        const auto [item, steps] = pending.front();
+        pending.pop_front();
         if (item->HasSuperClass(name)) return true;
         if (depth != 0 && steps >= lastStep) continue;
         for (const wchar_t* superclass : SuperClassNamesOf(*item)) {

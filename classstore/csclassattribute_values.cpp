@@ -1,5 +1,4 @@
 #include "classstore/csassociation.h"
-#include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/disciplinelist.h"
 #include "platform/nocase.h"

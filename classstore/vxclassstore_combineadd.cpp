@@ -33,7 +33,7 @@ void AddEach(const List& definitions, Add add)
 
 void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
 {
-    CVXBXRModule::Instance().LogMessage(1, L"  Processing Library %ls\n", library.GetFileName());
+    CVXBXRModule::Instance().LogMessage(1, L"  Processing Library %ls\n", library.GetFileName().view());
     AddEach(library.QuantityTypes, [this](COMQuantityType& definition) {
         AddQuantityTypeDefinition(definition);
         Collect(categoryNames_, definition.CategoryName);

@@ -7,7 +7,6 @@
 class COMVXClassLibrary;
 
 // The system's failure for a GUID text that does not parse.
-constexpr HRESULT CO_E_CLASSSTRING = MakeHResult(0x800401F3u);
 
 // Reads a GUID attribute in the braced registry form (hexadecimal digits in
 // either case) into guid. An empty text reads as all zeros. Any other text

@@ -41,6 +41,7 @@ constexpr SystemMessage kMessages[] = {
     {STG_E_ACCESSDENIED, L"Access Denied."},
     {STG_E_WRITEFAULT, L"A disk error occurred during a write operation."},
     {STG_E_READFAULT, L"A disk error occurred during a read operation."},
+    {CO_E_CLASSSTRING, L"Invalid class string"},
     {HResultFromWin32(1), L"Incorrect function."},
     {HResultFromWin32(2), L"The system cannot find the file specified."},
     {HResultFromWin32(3), L"The system cannot find the path specified."},

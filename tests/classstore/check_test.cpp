@@ -66,6 +66,8 @@ const std::vector<std::wstring> kErrorLines = {
     L"E-A113 3 [Pressure] {2,Derived,Pressure,12} Override of inherited attribute does not have a consistent CloneFixed setting",
     L"E-A114 3 [Pressure] {2,Derived,Pressure,6} Override of inherited attribute does not have a consistent data type",
     L"E-A116 3 [Pressure] {2,Derived,Pressure,10} Override of inherited attribute does not have a consistent Quantity Type set",
+    L"E-A117 3 [Kind] {2,Derived2,Kind,6} Override of inherited attribute does not have a consistent Enumeration set",
+    L"E-A115 3 [link] {2,Derived2,link,6} Override of inherited attribute does not have a consistent Class set",
     L"E-A101 3 [Level] {2,Dup,Level,0} Attribute is defined multiple times",
     L"E-A101 3 [level] {2,Dup,level,0} Attribute is defined multiple times",
     L"E-C106 3 [Loop] {1,Loop,,0} Superclass 'Loop' cannot be used as it creates a circular inheritance.",
@@ -105,15 +107,15 @@ TEST_F(CheckTest, ReportsEveryFindingWithWarningsShown)
     expected.push_back(kWarningLine);
     EXPECT_EQ(RunLines(true), Sorted(expected));
     const CReportEntry& summary = list.GetAt(list.GetCount() - 1);
-    EXPECT_EQ(LineText(summary), L" 1 [Check Root] {0,,,0} 33 errors found. 1 warnings");
+    EXPECT_EQ(LineText(summary), L" 1 [Check Root] {0,,,0} 35 errors found. 1 warnings");
     EXPECT_EQ(summary.kind, 0);
-    EXPECT_EQ(list.GetErrorCount(), 33);
+    EXPECT_EQ(list.GetErrorCount(), 35);
 }
 
 TEST_F(CheckTest, HidesWarningsWhenAsked)
 {
     EXPECT_EQ(RunLines(false), Sorted(kErrorLines));
-    EXPECT_EQ(list.GetAt(list.GetCount() - 1).message, L"33 errors found. Warnings surpressed.");
+    EXPECT_EQ(list.GetAt(list.GetCount() - 1).message, L"35 errors found. Warnings surpressed.");
 }
 
 TEST_F(CheckTest, SecondRunOnOneListCountsItsOwnLines)
@@ -122,8 +124,8 @@ TEST_F(CheckTest, SecondRunOnOneListCountsItsOwnLines)
     const std::size_t firstRun = list.GetCount();
     store.RunCheck(list, true, nullptr, false);
     EXPECT_EQ(list.GetCount(), 2 * firstRun);
-    EXPECT_EQ(list.GetAt(list.GetCount() - 1).message, L"33 errors found. 1 warnings");
-    EXPECT_EQ(list.GetErrorCount(), 66);
+    EXPECT_EQ(list.GetAt(list.GetCount() - 1).message, L"35 errors found. 1 warnings");
+    EXPECT_EQ(list.GetErrorCount(), 70);
 }
 
 // With a library given, only its items take the scoped rules; superclasses and
@@ -149,7 +151,7 @@ TEST_F(CheckTest, LibraryGivenLimitsTheScopedRules)
     }
     EXPECT_EQ(RunLines(true, &base), Sorted(expected));
     const CReportEntry& summary = list.GetAt(list.GetCount() - 1);
-    EXPECT_EQ(LineText(summary), L" 1 [Check Base] {0,,,0} 16 errors found. 0 warnings");
+    EXPECT_EQ(LineText(summary), L" 1 [Check Base] {0,,,0} 18 errors found. 0 warnings");
 }
 
 TEST_F(CheckTest, ForcedCheckTakesTheCompiledClassIn)

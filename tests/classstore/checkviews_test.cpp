@@ -2,10 +2,13 @@
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
 #include "platform/format.h"
+#include "viewsunits/cscompositeview.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,8 +59,6 @@ const std::vector<std::wstring> kErrors = {
     L"( [ or ]).",
     L"E-C101 3 [Bad[View]] {6,Bad[View],,0} Name must not contain a period (.),a quote(' or\") or a square bracket "
     L"( [ or ]).",
-    L"E-C107 3 [NoClass] {5,NoClass,,0} No class set for the composite view",
-    L"E-C108 3 [GhostClass] {5,GhostClass,,0} The class (Phantom) for the composite view does not exist",
 };
 
 const std::vector<std::wstring> kAlwaysWarnings = {
@@ -77,7 +78,7 @@ TEST_F(CheckViewsTest, ReportsWithWarningsShown)
     std::vector<std::wstring> expected = kErrors;
     expected.insert(expected.end(), kAlwaysWarnings.begin(), kAlwaysWarnings.end());
     expected.insert(expected.end(), kShownWarnings.begin(), kShownWarnings.end());
-    expected.push_back(L" 1 [Check Views] {0,,,0} 11 errors found. 4 warnings");
+    expected.push_back(L" 1 [Check Views] {0,,,0} 9 errors found. 4 warnings");
     EXPECT_EQ(SortedLines(list), Sorted(expected));
 }
 
@@ -86,8 +87,31 @@ TEST_F(CheckViewsTest, RepeatedValuesOnlyWithWarningsShown)
     store.RunCheck(list, false, nullptr, false);
     std::vector<std::wstring> expected = kErrors;
     expected.insert(expected.end(), kAlwaysWarnings.begin(), kAlwaysWarnings.end());
-    expected.push_back(L" 1 [Check Views] {0,,,0} 11 errors found. Warnings surpressed.");
+    expected.push_back(L" 1 [Check Views] {0,,,0} 9 errors found. Warnings surpressed.");
     EXPECT_EQ(SortedLines(list), Sorted(expected));
+}
+
+// A composite view outlives its class only until the next combine, which drops
+// it; until then the check names the missing class.
+TEST(CheckCompositeView, NamesAMissingOrUnsetClass)
+{
+    CVXClassStore store;
+    COMVXClassLibrary& root = *store.GetRootLibrary();
+    const std::pair<const wchar_t*, const wchar_t*> views[] = {{L"NoClass", L""}, {L"GhostClass", L"Phantom"}};
+    CReportInfo list;
+    for (const auto& [name, className] : views) {
+        COMCompositeView& definition = root.AddCompositeView();
+        definition.Name.Assign(name);
+        definition.PrimaryGUID.data1 = static_cast<std::uint32_t>(root.CompositeViews.size());
+        definition.ClassName.Assign(className);
+        CCSCompositeView& view = store.FindOrCreateItem<CCSCompositeView>(name);
+        view.AddDefinition(definition);
+        view.Check(list, true, nullptr, false);
+    }
+    EXPECT_EQ(SortedLines(list),
+              Sorted({L"E-C107 3 [NoClass] {5,NoClass,,0} No class set for the composite view",
+                      L"E-C108 3 [GhostClass] {5,GhostClass,,0} The class (Phantom) for the composite view does not "
+                      L"exist"}));
 }
 
 } // namespace

@@ -4,14 +4,17 @@
 #include "globalinclude/errortext.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
+#include "viewsunits/csenumeration.h"
 #include "platform/errorinfo.h"
 #include "support/scoped_temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +122,45 @@ TEST_F(CompileTest, ReadOnlyOutputSurvives)
     EXPECT_TRUE(Failed(store.CompileXML(folder.WideFile("old.vxcs").c_str())));
     EXPECT_EQ(ReadBytes(out), "old contents");
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"old.vxcs"});
+}
+
+// Files may not grow past the limit while it is in force, so a write fails
+// part-way as on a full disk.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~ScopedFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = nullptr;
+};
+
+TEST_F(CompileTest, FailedWriteKeepsTheEarlierOutput)
+{
+    const std::string out = folder.File("out.vxcs");
+    WriteBytes(out, "old contents");
+    HRESULT result = S_OK;
+    {
+        ScopedFileSizeLimit limit(256);
+        result = store.CompileXML(folder.WideFile("out.vxcs").c_str());
+    }
+    EXPECT_TRUE(Failed(result));
+    EXPECT_EQ(ReadBytes(out), "old contents");
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"out.vxcs"});
 }
 
 TEST_F(CompileTest, ReplacesAnEarlierOutput)

@@ -74,8 +74,8 @@ TEST_F(ClassEditing, ARenameRenamesEveryDefinitionAndCorrectsTheSuperclassLists)
     EXPECT_EQ(SuperclassesOf(*Class(L"Old").GetDefinitions().front()), (std::vector<std::wstring>{L"Pump"}));
     EXPECT_FALSE(compiled->IsModified());
     ASSERT_EQ(capture.pane.lines.size(), 2u);
-    EXPECT_EQ(capture.pane.lines[0].text,
-              L"WARNING: Unable to correct the inheritance list for class Old, it is part of the Class Store Compiled.vxcs\n");
+    EXPECT_EQ(capture.pane.lines[0].text, L"WARNING: Unable to correct the inheritance list for class Old, it is part "
+                                          L"of the Class Store Compiled.vxcs\n");
     EXPECT_EQ(SeverityOf(capture.pane.lines[0]), 3);
     EXPECT_EQ(capture.pane.lines[1].text, L"Correcting the inheritance list for class Sub\n");
     EXPECT_EQ(SeverityOf(capture.pane.lines[1]), 2);

@@ -120,7 +120,9 @@ struct SubClassCase {
 TEST(ClassInheritance, IsSubClassOfFollowsTheHierarchyToTheGivenDepth)
 {
     // A -> B -> C -> D. E reaches G directly and through F and H; G leads to J,
-    // which names Far: the long way must not hide the short one.
+    // which names Far. P reaches S through Q and through R and T; S leads to U,
+    // which names Far. Whichever way is walked first, the long way must not
+    // hide the short one.
     Hierarchy hierarchy({{L"A", {L"B"}},
                          {L"B", {L"C", L"Missing"}},
                          {L"C", {L"D"}},
@@ -129,14 +131,20 @@ TEST(ClassInheritance, IsSubClassOfFollowsTheHierarchyToTheGivenDepth)
                          {L"F", {L"H"}},
                          {L"H", {L"G"}},
                          {L"G", {L"J"}},
-                         {L"J", {L"Far"}}});
+                         {L"J", {L"Far"}},
+                         {L"P", {L"Q", L"R"}},
+                         {L"Q", {L"S"}},
+                         {L"R", {L"T"}},
+                         {L"T", {L"S"}},
+                         {L"S", {L"U"}},
+                         {L"U", {L"Far"}}});
     const std::vector<SubClassCase> cases = {
         {L"A", L"B", 1, true},       {L"A", L"b", 1, true},    {L"A", L"C", 1, false},
         {L"A", L"C", 2, true},       {L"A", L"D", 2, false},   {L"A", L"D", 3, true},
         {L"A", L"D", 0, true},       {L"A", L"Zzz", 0, false}, {L"A", L"Missing", 2, true},
         {L"A", L"C", -1, false},     {L"D", L"A", 0, false},   {L"A", L"A", 0, false},
         {L"E", L"Far", 4, true},     {L"E", L"Far", 3, true},  {L"E", L"Far", 2, false},
-        {L"E", L"Far", 0, true},
+        {L"E", L"Far", 0, true},     {L"P", L"Far", 4, true},  {L"P", L"Far", 3, false},
     };
     for (const SubClassCase& test : cases) {
         SCOPED_TRACE(testing::Message() << std::wstring(test.asked) << " of " << std::wstring(test.name) << " depth "

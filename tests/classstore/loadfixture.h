@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/vxclassstore.h"
 #include "globalinclude/capturingsinks.h"
 #include "globalinclude/errordisplay.h"
 #include "globalinclude/errordisplayregistry.h"
@@ -135,6 +136,19 @@ inline std::wstring ThreadErrorText()
     if (!info) return L"(none)";
     return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
 }
+
+// A store whose program lies in the fixture set's Suite/bin, with the log,
+// the error display and the user prompt recorded.
+class FixtureStoreTest : public ::testing::Test {
+protected:
+    explicit FixtureStoreTest(const std::string& fixtureSet) : set(fixtureSet) { store.SetModulePath(set.ModulePath()); }
+
+    StoreFixtureCopy set;
+    LogTranscript log;
+    RecordingErrorDisplay errors;
+    RecordingPrompt prompt;
+    CVXClassStore store;
+};
 
 inline std::vector<std::wstring> FileNames(const std::vector<COMVXClassLibrary*>& libraries)
 {
