@@ -12,9 +12,9 @@ class CVXClassStore;
 // The compile of the command line, run without a display: it opens the library
 // with its includes into a working class store, checks the whole store and,
 // when the check found no error, compiles it into the class store file. Each
-// failure is told on the message stream with its own exit status; nothing is
-// compiled after a failed step, and an existing class store file is only ever
-// replaced by a complete one.
+// failure is told on the message stream with its own exit status, its reason
+// through the installed error display; nothing is compiled after a failed
+// step, and an existing class store file is only ever replaced by a complete one.
 class CBatchCompile {
 public:
     CBatchCompile(std::wstring libraryFile, std::wstring classStoreFile, std::FILE* messages = stderr);

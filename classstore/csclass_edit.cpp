@@ -4,6 +4,7 @@
 #include "classstore/definitionlibrary.h"
 #include "classstore/stringequal.h"
 #include "classstore/vxclassstore.h"
+#include "viewsunits/cscompositeview.h"
 #include "globalinclude/logthresholdguard.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -50,6 +51,7 @@ EditResult CCSClass::SetName(const wchar_t* newName)
         if (entry.item != this) entry.item->CorrectClassName(oldName.c_str(), newName);
     }
     for (const auto& entry : store_->Index<CCSAssociation>()) entry.item->CorrectClassName(oldName.c_str(), newName);
+    for (const auto& entry : store_->Index<CCSCompositeView>()) entry.item->OnClassRenamed(oldName.c_str(), newName);
     return result;
 }
 

@@ -80,7 +80,8 @@ public:
     void SetUpgraded() { upgraded_ = true; }
 
     // An include failed to load: definitions whose items seem gone may only lie
-    // in the missing library, so they are kept where they are.
+    // in the missing library, so they are kept where they are. Every combine
+    // sets it from the includes it meets.
     bool KeepsOrphanedDefinitions() const { return keepOrphans_; }
     void SetKeepOrphanedDefinitions(bool keep) { keepOrphans_ = keep; }
 
@@ -229,9 +230,12 @@ private:
     // Loading.
     void LogSearchPath();
     void OfferUpgrade();
-    // The root's include entry of the text and the file name; fails, changing
-    // nothing, when the include can be neither found nor made.
+    // The text the root's include entry of the path is to hold, and whether the
+    // file is there to load; fails, changing nothing, when the include can be
+    // neither found nor made beside the root.
     HRESULT PrepareInclude(std::wstring_view path, std::wstring& libraryText, bool& found);
+    // A new, empty library of the current format beside the root, written to
+    // its file at once.
     HRESULT CreateIncludeLibrary(std::wstring_view libraryText, std::wstring_view fileName);
 
     // Combine.

@@ -77,7 +77,8 @@ void CVXClassStore::DropUnreferencedLibraries()
         COMVXClassLibrary* library = libraries_[i].get();
         if (std::find(precedence_.begin(), precedence_.end(), library) != precedence_.end()) continue;
         CVXBXRModule::Instance().LogMessage(
-            3, L"    Removing library %ls - it is no longer referenced directly or indirectly\n", library->GetFileName().view());
+            3, L"    Removing library %ls - it is no longer referenced directly or indirectly\n",
+            library->GetFileName().view());
         RetireLibrary(library);
     }
 }

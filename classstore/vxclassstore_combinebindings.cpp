@@ -56,7 +56,8 @@ bool SharesAnyComposite(const CCSClassView& view, const std::vector<CCSClassView
 std::unique_ptr<COMClassViewBinding> TakeBinding(COMVXClassLibrary& library, const COMClassViewBinding* binding)
 {
     auto& list = library.ClassViewBindings;
-    const auto at = std::find_if(list.begin(), list.end(), [binding](const auto& held) { return held.get() == binding; });
+    const auto at =
+        std::find_if(list.begin(), list.end(), [binding](const auto& held) { return held.get() == binding; });
     if (at == list.end()) return nullptr;
     std::unique_ptr<COMClassViewBinding> taken = std::move(*at);
     list.erase(at);
@@ -71,7 +72,8 @@ void CVXClassStore::MoveUpgradedBindings()
 {
     for (std::size_t i = classViewBindings_.size(); i-- > 0;) {
         COMClassViewBinding* binding = classViewBindings_[i].item->GetPrimaryDefinition();
-        const CCSClassView* view = binding != nullptr ? FindItem<CCSClassView>(binding->ClassViewName.c_str()) : nullptr;
+        const CCSClassView* view =
+            binding != nullptr ? FindItem<CCSClassView>(binding->ClassViewName.c_str()) : nullptr;
         const COMClassView* viewPrimary = view != nullptr ? view->GetPrimaryDefinition() : nullptr;
         if (viewPrimary == nullptr) continue;
         COMVXClassLibrary* from = binding->Library;

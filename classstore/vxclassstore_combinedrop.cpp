@@ -29,7 +29,8 @@ void DestroyDefinitions(const Item& item, LibraryList<Definition> list)
         if (library == nullptr) continue;
         auto& held = library->*list;
         const Definition* definition = *it;
-        const auto at = std::find_if(held.begin(), held.end(), [definition](const auto& own) { return own.get() == definition; });
+        const auto at =
+            std::find_if(held.begin(), held.end(), [definition](const auto& own) { return own.get() == definition; });
         if (at == held.end()) continue;
         held.erase(at);
         library->SetModifiedByDefinition(true);

@@ -61,6 +61,7 @@ void CCSClassView::CorrectNodeAttributesOfOtherViews(const wchar_t* oldName, con
     if (store_ == nullptr) return;
     for (const auto& entry : store_->Index<CCSClassView>()) {
         if (entry.item == this) continue;
-        for (const auto& attribute : entry.item->attributes_) CorrectNodeAttribute(*entry.item, *attribute, oldName, newName);
+        for (const auto& attribute : entry.item->attributes_)
+            CorrectNodeAttribute(*entry.item, *attribute, oldName, newName);
     }
 }

@@ -47,6 +47,9 @@ public:
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CompileXML(class ivxXMLWriter& writer) const;
     void DisconnectWrappers();
+    // A class was renamed: a primary definition that names it by its old name
+    // (without regard to case) takes the new one, and its library is marked changed.
+    void OnClassRenamed(const wchar_t* oldName, const wchar_t* newName);
 
 private:
     void DropAttributesWithoutPrimary(const wchar_t* name);

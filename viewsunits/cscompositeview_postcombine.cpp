@@ -32,6 +32,7 @@ void CCSCompositeView::DropAttributesWithoutPrimary(const wchar_t* name)
     }
     if (!dropped) return;
     CVXBXRModule::Instance().LogMessage(
-        3, L"    Some attributes of Composite View %ls have been removed as they are no longer in any included library\n",
+        3,
+        L"    Some attributes of Composite View %ls have been removed as they are no longer in any included library\n",
         name);
 }

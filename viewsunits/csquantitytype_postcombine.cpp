@@ -18,7 +18,8 @@ constexpr wchar_t kSomeUOMsRemoved[] =
     L"library\n";
 constexpr wchar_t kRemovingUnitSetDefault[] =
     L"    Removing unit default for undefined Unit Set %ls from Quantity Type %ls\n";
-constexpr wchar_t kRemovingUnitSetUOM[] = L"    Removing undefined UOM %ls used in Unit Set %ls from Quantity Type %ls\n";
+constexpr wchar_t kRemovingUnitSetUOM[] =
+    L"    Removing undefined UOM %ls used in Unit Set %ls from Quantity Type %ls\n";
 constexpr wchar_t kRemovingDisplayUOM[] =
     L"    Removing undefined Unit %ls from the Display Order for Quantity Type %ls\n";
 constexpr wchar_t kKeepingUnitReferences[] =

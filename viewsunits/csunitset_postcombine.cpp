@@ -5,7 +5,8 @@
 bool CCSUnitSet::PostCombine(const wchar_t* name)
 {
     if (GetPrimaryDefinition() != nullptr) return true;
-    CVXBXRModule::Instance().LogMessage(3, L"    Removing Unit Set %ls, it is no longer in any included library\n", name);
+    CVXBXRModule::Instance().LogMessage(3, L"    Removing Unit Set %ls, it is no longer in any included library\n",
+                                        name);
     if (store_ != nullptr) {
         store_->DropDefinitions(*this);
     } else {

@@ -18,7 +18,6 @@ namespace {
 using vxtest::Named;
 using vxtest::TestGuid;
 using ::testing::ElementsAre;
-using ::testing::IsSubsetOf;
 
 std::vector<std::wstring> Texts(const OwnedStringArray& list)
 {
@@ -93,6 +92,7 @@ TEST_F(PostProcess, UnitsWithoutPrimaryLeaveTheirQuantityType)
     Named(mass.AddUOM(), L"lb", TestGuid(3));
     store.Combine();
     mass.UOMs.pop_back();
+    log.Clear();
     store.Combine();
     EXPECT_THAT(PostProcessLines(), ElementsAre(L"[3]     Some Units of Measure of Quantity Type Mass have been "
                                                 L"removed as they are no longer in any included library"));
@@ -146,8 +146,8 @@ TEST_F(PostProcess, CompositeViewNeedsAPrimaryAndItsClass)
     binding.CompositeName.Assign(L"PumpComposite");
     store.Combine();
     EXPECT_THAT(PostProcessLines(),
-                ElementsAre(L"[3]     Removing composite view Orphan, it is no longer in any included library",
-                            L"[3]     Removing composite PumpComposite, the class Pump is not defined",
+                ElementsAre(L"[3]     Removing composite PumpComposite, the class Pump is not defined",
+                            L"[3]     Removing composite view Orphan, it is no longer in any included library",
                             L"[3]     Removing Class View Binding Sheet::PumpComposite, the Composite View "
                             L"PumpComposite is not defined"));
     EXPECT_EQ(a.CompositeViews.size(), 1u);
@@ -258,6 +258,7 @@ TEST_F(PostProcess, ViewAttributesWithoutPrimaryLeave)
     Named(extension.AddAttribute(), L"Tag", {}, TestGuid(2));
     store.Combine();
     view.Attributes.clear();
+    log.Clear();
     store.Combine();
     EXPECT_THAT(PostProcessLines(), ElementsAre(L"[3]     Some attributes of Class View Sheet have been removed as "
                                                 L"they are no longer in any included library"));

@@ -95,6 +95,23 @@ TEST_F(ClassEditing, ARenameCorrectsTheAttributesAndRolesThatReferToTheClass)
     EXPECT_EQ(NamesOf(Class(L"Pompe").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
 }
 
+TEST_F(ClassEditing, ARenameCorrectsTheCompositeViewsOfTheClass)
+{
+    auto addView = [this](const wchar_t* name, const wchar_t* className, std::uint32_t guid) -> COMCompositeView& {
+        COMCompositeView& view = base->AddCompositeView();
+        vxtest::Named(view, name, vxtest::TestGuid(guid));
+        view.ClassName.Assign(className);
+        return view;
+    };
+    COMCompositeView& onPump = addView(L"PumpSheet", L"PUMP", 31);
+    COMCompositeView& onTank = addView(L"TankSheet", L"Tank", 32);
+    store.Combine();
+    Class(L"Pump").SetName(L"Pompe");
+    EXPECT_EQ(Text(onPump.ClassName.c_str()), L"Pompe");
+    EXPECT_EQ(Text(onTank.ClassName.c_str()), L"Tank");
+    EXPECT_TRUE(base->IsModified());
+}
+
 TEST_F(ClassEditing, AChangeOfCaseIsARename)
 {
     CCSClass& pump = Class(L"Pump");

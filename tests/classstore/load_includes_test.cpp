@@ -70,6 +70,21 @@ TEST_F(PlantIncludes, ClassStoreDirectlyInASearchFolderIsIncludedByItsName)
     EXPECT_EQ(FileNames(store.GetPrecedenceList()).back(), L"Yards.vxcs");
 }
 
+// A path relative to a search folder is kept as given; the load finds the file
+// by its name below the search folder.
+TEST_F(PlantIncludes, ClassStoreBelowASearchFolderKeepsItsRelativePath)
+{
+    std::filesystem::copy_file(set.File("WorkspaceLibraries/DataModel/Old/Units.vxcs"),
+                               set.File("WorkspaceLibraries/DataModel/Old/Yards.vxcs"));
+    ASSERT_EQ(store.AddInclude(L"Old/Yards.vxcs"), S_OK) << ThreadErrorText();
+    EXPECT_EQ(IncludeTexts(Root()).back(), L"Old/Yards.vxcs");
+    const COMVXClassLibrary* yards = Library(L"Yards.vxcs");
+    ASSERT_NE(yards, nullptr);
+    EXPECT_EQ(std::wstring(yards->GetPath().view()), set.SearchFolder() + L"/Old/Yards.vxcs");
+    // Only an entry that is the bare file name counts as a direct include.
+    EXPECT_FALSE(store.IsDirectInclude(yards));
+}
+
 TEST_F(PlantIncludes, RefusedIncludesChangeNothing)
 {
     struct Case {
@@ -107,7 +122,8 @@ TEST(AddInclude, NeedsARootWithAPath)
 {
     CVXClassStore store;
     EXPECT_EQ(store.AddInclude(L"NEW.vxci"), E_FAIL);
-    EXPECT_EQ(ThreadErrorText(), L"Could not add include NEW.vxci, as the root Class Library path has not yet been set");
+    EXPECT_EQ(ThreadErrorText(),
+              L"Could not add include NEW.vxci, as the root Class Library path has not yet been set");
     EXPECT_TRUE(store.GetRootLibrary()->Includes.empty());
 }
 

@@ -108,6 +108,15 @@ TEST_F(IncludeResolution, OnlyClassStoresAreLookedForOnTheSearchPath)
               L"Could not find library include Sub\\Base.vxci, included from " + folder.WideFile("Lib/Root.vxcl"));
 }
 
+// Include texts are arguments of the message, never its format.
+TEST_F(IncludeResolution, IncludeTextIsQuotedLiterally)
+{
+    std::wstring out;
+    EXPECT_EQ(Resolve(L"100%d%ls.vxci", out), E_FAIL);
+    EXPECT_EQ(vxtest::ThreadErrorText(),
+              L"Could not find library include 100%d%ls.vxci, included from " + folder.WideFile("Lib/Root.vxcl"));
+}
+
 TEST_F(IncludeResolution, WithoutAnIncludingPathOnlyTheSearchPathIsLeft)
 {
     std::wstring out;

@@ -52,7 +52,8 @@ TEST_F(PlantLoad, TheCleanSetLogsItsLoadAndCombine)
 std::vector<std::wstring> DefinitionLibraries(const CCSClass& item)
 {
     std::vector<std::wstring> names;
-    for (const COMClass* definition : item.GetDefinitions()) names.emplace_back(definition->Library->GetFileName().view());
+    for (const COMClass* definition : item.GetDefinitions())
+        names.emplace_back(definition->Library->GetFileName().view());
     return names;
 }
 
@@ -93,7 +94,8 @@ TEST_F(PlantLoad, TheCleanSetCombinesIntoTheEffectiveItems)
     ASSERT_EQ(Load("Plant.vxcl"), S_OK);
     EXPECT_THAT(FileNames(store.GetPrecedenceList()),
                 ElementsAre(L"Plant.vxcl", L"Piping.vxci", L"SystemModel.vxcs", L"Units.vxcs"));
-    for (const auto& library : store.GetLibraries()) EXPECT_FALSE(library->IsModified()) << library->GetFileName().c_str();
+    for (const auto& library : store.GetLibraries())
+        EXPECT_FALSE(library->IsModified()) << library->GetFileName().c_str();
 
     const CCSClass* equipment = store.FindClass(L"equipment");
     ASSERT_NE(equipment, nullptr);
@@ -209,8 +211,9 @@ TEST_F(PlantLoad, RootThatCannotBeReadIsAnOpenFailure)
         const char* file;
         const wchar_t* shown;
     };
-    for (const Case& c : {Case{"Truncated.vxcl", L"unclosed token"}, Case{"NotALibrary.vxcl", L"is not a class library file"},
-                          Case{"Absent.vxcl", L"Absent.vxcl"}}) {
+    for (const Case& c :
+         {Case{"Truncated.vxcl", L"unclosed token"}, Case{"NotALibrary.vxcl", L"is not a class library file"},
+          Case{"Absent.vxcl", L"Absent.vxcl"}}) {
         CVXClassStore failed;
         failed.SetModulePath(set.ModulePath());
         log.Clear();
@@ -244,6 +247,24 @@ TEST_F(PlantLoad, SystemModelComesFromTheSearchPath)
     EXPECT_THAT(errors.shown, ElementsAre(L"Could not find library include Piping.vxci, included from " +
                                           set.SearchFolder() + L"/Core/SystemModel.vxcs"));
     EXPECT_NE(store.FindClass(L"Equipment"), nullptr);
+}
+
+TEST_F(PlantLoad, NodeViewWithoutBindingsIsBoundLikeItsParent)
+{
+    ASSERT_EQ(Load("NodeNoBindings.vxcl"), S_OK);
+    const std::vector<std::wstring> lines = log.Lines();
+    const auto first = std::find(lines.begin(), lines.end(), L"[1]     Post process items");
+    ASSERT_NE(first, lines.end());
+    EXPECT_THAT(
+        std::vector<std::wstring>(first + 1, lines.end()),
+        ElementsAre(L"[3] Creating missing binding for to Composite MotorComposite for node PumpDatasheet.Inlet",
+                    L"[3] Creating missing binding for to Composite PumpComposite for node PumpDatasheet.Inlet",
+                    L"[2] Combining Class Libraries...finished"));
+    const COMVXClassLibrary& root = *store.GetRootLibrary();
+    ASSERT_EQ(root.ClassViewBindings.size(), 4u);
+    EXPECT_EQ(std::wstring(root.ClassViewBindings[2]->Name.view()),
+              L"{F1E30000-0000-0000-0000-000000000002}::MotorComposite");
+    EXPECT_TRUE(root.IsModified());
 }
 
 } // namespace

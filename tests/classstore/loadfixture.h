@@ -141,7 +141,10 @@ inline std::wstring ThreadErrorText()
 // the error display and the user prompt recorded.
 class FixtureStoreTest : public ::testing::Test {
 protected:
-    explicit FixtureStoreTest(const std::string& fixtureSet) : set(fixtureSet) { store.SetModulePath(set.ModulePath()); }
+    explicit FixtureStoreTest(const std::string& fixtureSet) : set(fixtureSet)
+    {
+        store.SetModulePath(set.ModulePath());
+    }
 
     StoreFixtureCopy set;
     LogTranscript log;
