@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "fuzzfiles.h"
 
 namespace {
 
@@ -26,45 +26,16 @@ constexpr std::uint8_t kCompiledName = 1;
 constexpr std::uint8_t kLoadIncludes = 2;
 constexpr std::uint8_t kWriteBack = 4;
 
-// The files of one fuzzing process, made once and removed at exit. The names
-// live in plain arrays, which no destructor clears before the exit handler runs.
-char libraryPath[] = "/tmp/vxlibfuzzXXXXXX.vxci";
-char storePath[] = "/tmp/vxlibfuzzXXXXXX.vxcs";
-char outputPath[] = "/tmp/vxlibfuzzXXXXXX.vxcl";
-constexpr int kSuffixLength = 5;
+struct FuzzPaths {
+    const char* library = MakeFuzzFile(".vxci");
+    const char* store = MakeFuzzFile(".vxcs");
+    const char* output = MakeFuzzFile(".vxcl");
+};
 
-void RemoveFiles()
+const FuzzPaths& Paths()
 {
-    ::unlink(libraryPath);
-    ::unlink(storePath);
-    ::unlink(outputPath);
-}
-
-void MakeFile(char* pattern)
-{
-    const int fd = ::mkstemps(pattern, kSuffixLength);
-    if (fd < 0) std::abort();
-    ::close(fd);
-}
-
-void MakeFiles()
-{
-    static const bool made = [] {
-        MakeFile(libraryPath);
-        MakeFile(storePath);
-        MakeFile(outputPath);
-        std::atexit(RemoveFiles);
-        return true;
-    }();
-    if (!made) std::abort();
-}
-
-void WriteInput(const char* path, const std::uint8_t* data, std::size_t size)
-{
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
+    static const FuzzPaths paths;
+    return paths;
 }
 
 // Loads the input file again for every include met, one level deep.
@@ -155,10 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static SequentialGuidSource guids;
     static ScopedGuidSource guidScope(guids);
     if (size == 0) return 0;
-    MakeFiles();
     const std::uint8_t modes = data[0];
-    const char* input = (modes & kCompiledName) != 0 ? storePath : libraryPath;
-    WriteInput(input, data + 1, size - 1);
+    const char* input = (modes & kCompiledName) != 0 ? Paths().store : Paths().library;
+    WriteFuzzFile(input, data + 1, size - 1);
     const std::wstring path = vx::Utf8ToWide(input);
 
     NestedLoader loader(path);
@@ -169,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (total == static_cast<std::size_t>(-1)) std::abort();
     if ((modes & kWriteBack) != 0) {
         OMLibraryFileWriter writer;
-        writer.WriteLibraryFile(library, vx::Utf8ToWide(outputPath));
+        writer.WriteLibraryFile(library, vx::Utf8ToWide(Paths().output));
     }
     vx::com::SetErrorInfo(nullptr);
     return 0;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "fuzzfiles.h"
 
 namespace {
 
@@ -101,31 +101,10 @@ private:
     int& callsLeft_;
 };
 
-// One file per fuzzing process, rewritten for every input and removed at exit.
-// The name lives in a plain array, which no destructor clears before the exit
-// handler runs.
-char inputPath[] = "/tmp/vxsaxfuzzXXXXXX";
-
-void RemoveInput() { ::unlink(inputPath); }
-
 const char* InputPath()
 {
-    static const bool made = [] {
-        const int fd = ::mkstemp(inputPath);
-        if (fd < 0) std::abort();
-        ::close(fd);
-        std::atexit(RemoveInput);
-        return true;
-    }();
-    return made ? inputPath : nullptr;
-}
-
-void WriteInput(const std::uint8_t* data, std::size_t size)
-{
-    std::FILE* file = std::fopen(InputPath(), "wb");
-    if (file == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
+    static const char* const path = MakeFuzzFile(".xml");
+    return path;
 }
 
 } // namespace
@@ -134,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0) return 0;
     const std::uint8_t modes = data[0];
-    WriteInput(data + 1, size - 1);
+    WriteFuzzFile(InputPath(), data + 1, size - 1);
     const std::wstring path = vx::Utf8ToWide(InputPath());
     std::vector<std::unique_ptr<TreeHandler>> pool;
     int callsLeft = (modes >> 2) == 0 ? -1 : (modes >> 2);

@@ -14,35 +14,14 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
+#include "fuzzfiles.h"
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input and removed at exit.
-// The name lives in a plain array, which no destructor clears before the exit
-// handler runs.
-char inputPath[] = "/tmp/vxuomfuzzXXXXXX";
-
-void RemoveInput() { ::unlink(inputPath); }
-
 const char* InputPath()
 {
-    static const bool made = [] {
-        const int fd = ::mkstemp(inputPath);
-        if (fd < 0) std::abort();
-        ::close(fd);
-        std::atexit(RemoveInput);
-        return true;
-    }();
-    return made ? inputPath : nullptr;
-}
-
-void WriteInput(const std::uint8_t* data, std::size_t size)
-{
-    std::FILE* file = std::fopen(InputPath(), "wb");
-    if (file == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
+    static const char* const path = MakeFuzzFile(".xml");
+    return path;
 }
 
 std::size_t Walk(const COMVXClassLibrary& library)
@@ -63,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Sequential GUIDs: the spacing of real item GUIDs would only slow the run.
     static SequentialGuidSource guids;
     static ScopedGuidSource guidScope(guids);
-    WriteInput(data, size);
+    WriteFuzzFile(InputPath(), data, size);
     const std::wstring path = vx::Utf8ToWide(InputPath());
     std::unique_ptr<COMVXClassLibrary> library;
     LoadUOMDefinitionsLibrary(nullptr, path.c_str(), nullptr, library);
