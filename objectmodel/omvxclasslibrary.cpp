@@ -79,8 +79,8 @@ void COMVXClassLibrary::MarkLoadFailed()
     if (LoadFailed) return;
     LoadFailed = true;
     CVXBXRModule::Instance().LogMessage(
-        3, L"The library \"%ls\" was not loaded completely from %ls; it is read-only and will not be saved\n", Name,
-        Path);
+        3, L"The library \"%ls\" was not loaded completely from %ls; it is read-only and will not be saved\n",
+        Name.view(), Path.view());
 }
 
 void COMVXClassLibrary::CheckSavable(VXComException& record) const
