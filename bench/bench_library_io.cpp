@@ -6,46 +6,21 @@
 // at a time (--benchmark_filter) to read it for that benchmark alone.
 
 #include "bench/librarysetgenerator.h"
+#include "bench/residentmemory.h"
+#include "bench/tempfolder.h"
 #include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/utf8.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
-
-// A fresh folder under the temporary folder, removed with its files.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vxbench.XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The set of the size last asked for; a new size replaces it, so that only
 // one large set is held at a time.
@@ -72,18 +47,11 @@ std::int64_t FolderBytes(const std::string& folder)
     return bytes;
 }
 
-double PeakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
-
 void Report(benchmark::State& state, const std::string& folder, std::int32_t classes)
 {
     state.SetBytesProcessed(state.iterations() * FolderBytes(folder));
     state.counters["classes"] = classes;
-    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+    state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
 }
 
 void BM_WriteLibrarySet(benchmark::State& state)

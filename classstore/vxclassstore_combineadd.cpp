@@ -10,6 +10,10 @@
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A name joins the set when it is set at all and not there yet in any case.
@@ -29,6 +33,19 @@ void AddEach(const List& definitions, Add add)
     for (const auto& definition : definitions) add(*definition);
 }
 
+// Files the classes new to the store in one pass before their definitions are
+// added: one at a time, each would move every later index entry, which costs
+// seconds for a first load of 10^5 classes. A class's definitions merge with
+// nothing but its own attributes, and a filed class without definitions is
+// what every class is after the reset, so the additions find what they found.
+void FileNewClasses(CVXClassStore& store, const COMVXClassLibrary& library)
+{
+    std::vector<const wchar_t*> names;
+    names.reserve(library.Classes.size());
+    for (const auto& definition : library.Classes) names.push_back(definition->Name.c_str());
+    store.Index<CCSClass>().FileMissing(std::move(names), [&store] { return std::make_unique<CCSClass>(&store); });
+}
+
 } // namespace
 
 void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
@@ -43,6 +60,7 @@ void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
         AddEnumerationDefinition(definition);
         Collect(categoryNames_, definition.CategoryName);
     });
+    FileNewClasses(*this, library);
     AddEach(library.Classes, [this](COMClass& definition) {
         for (const auto& attribute : definition.Attributes) {
             Collect(categoryNames_, attribute->CategoryName);

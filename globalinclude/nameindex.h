@@ -4,8 +4,11 @@
 #include "globalinclude/countedarray.h"
 #include "globalinclude/ownedstring.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 // One entry of a class store's index: the item (not owned; the store owns its
 // items) and a copy of the name taken when the entry was made.
@@ -36,6 +39,20 @@ public:
 
     // Opens an empty entry at the index for the caller to fill in sorted order.
     NameIndexEntry<T>& InsertAt(std::size_t index) { return entries_.InsertAt(index, NameIndexEntry<T>()); }
+
+    // Files an entry for each name that the index lacks, with an item from
+    // makeItem(), in one pass: filing many names one at a time moves every
+    // later entry for each of them. Of names equal without regard to case the
+    // first one is filed, as one at a time would file it.
+    template <class MakeItem>
+    void FileMissing(std::vector<const wchar_t*> names, MakeItem makeItem)
+    {
+        KeepMissingSorted(names);
+        std::vector<std::unique_ptr<T>> items;
+        items.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) items.push_back(makeItem());
+        MergeIn(names, items);
+    }
 
     // Frees the entry's name and moves the later entries down.
     void RemoveAt(std::size_t index) { entries_.RemoveAt(index); }
@@ -79,6 +96,51 @@ public:
     void Free() { entries_.Free(); }
 
 private:
+    static bool SortsBefore(const wchar_t* a, const wchar_t* b)
+    {
+        return CompareNullableNoCase(ToNullable(a), ToNullable(b)) < 0;
+    }
+
+    // Leaves the names that the index lacks, sorted, the first of equal names.
+    void KeepMissingSorted(std::vector<const wchar_t*>& names) const
+    {
+        std::erase_if(names, [this](const wchar_t* name) { return Find(name).found; });
+        std::stable_sort(names.begin(), names.end(), SortsBefore);
+        const auto equal = [](const wchar_t* a, const wchar_t* b) { return !SortsBefore(a, b) && !SortsBefore(b, a); };
+        names.erase(std::unique(names.begin(), names.end(), equal), names.end());
+    }
+
+    // Files each of the sorted missing names with its item, from the back, so
+    // that every entry moves once.
+    void MergeIn(const std::vector<const wchar_t*>& names, std::vector<std::unique_ptr<T>>& items)
+    {
+        std::size_t old = entries_.size();
+        OpenSlots(names.size());
+        for (std::size_t fresh = names.size(), write = entries_.size(); fresh > 0;) {
+            NameIndexEntry<T>& target = entries_[--write];
+            if (old > 0 && SortsBefore(names[fresh - 1], entries_[old - 1].name.c_str())) {
+                target = std::move(entries_[--old]);
+            } else {
+                --fresh;
+                target.name.Assign(names[fresh]);
+                target.item = items[fresh].release();
+            }
+        }
+    }
+
+    // Appends count empty entries, growing as one entry at a time would; on a
+    // failure the index is as it was.
+    void OpenSlots(std::size_t count)
+    {
+        const std::size_t oldSize = entries_.size();
+        try {
+            for (std::size_t i = 0; i < count; ++i) entries_.Add(NameIndexEntry<T>());
+        } catch (...) {
+            while (entries_.size() > oldSize) entries_.RemoveAt(entries_.size() - 1);
+            throw;
+        }
+    }
+
     std::size_t PositionOf(const T* item) const
     {
         std::size_t at = 0;

@@ -1,0 +1,241 @@
+// The class store's main road on generated library sets of 10^3 to 10^5
+// classes: load of the root with its includes (the load ends with a combine),
+// a further combine of a loaded store, check, compile, and save of the root.
+// Each size is written once into a temporary folder and read by every
+// benchmark of that size; only the step named is timed.
+//
+// Counters: peak_rss_MiB is the peak resident size from the start of the
+// benchmark (its setup included), store_rss_MiB the resident size once the
+// store it works on was loaded; the step itself needs about their difference.
+// When the kernel refuses to reset the peak, peak_rss_MiB is the peak of the
+// whole process so far: run one benchmark at a time (--benchmark_filter).
+
+#include "bench/librarysetgenerator.h"
+#include "bench/residentmemory.h"
+#include "bench/tempfolder.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/reportinfo.h"
+#include "objectmodel/omlibraryfilewriter.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/utf8.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// A generated set written to its files.
+struct GeneratedFiles {
+    std::string folder;
+    std::wstring rootPath;
+    std::size_t libraries = 0;
+    std::int64_t bytes = 0;
+};
+
+std::int64_t FolderBytes(const std::string& folder)
+{
+    std::int64_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += static_cast<std::int64_t>(entry.file_size());
+    }
+    return bytes;
+}
+
+std::int64_t FileBytes(const std::string& path)
+{
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    return failed ? 0 : static_cast<std::int64_t>(size);
+}
+
+// Writes the set of that size into a folder of its own; the in-memory set is
+// freed before any benchmark runs, so that it counts in no memory figure.
+bool WriteSet(std::int32_t classes, const std::string& folder, GeneratedFiles& files)
+{
+    LibrarySetOptions options;
+    options.classes = classes;
+    LibrarySet set = LibrarySetGenerator(options).Generate();
+    set.PlaceIn(folder);
+    OMLibraryFileWriter writer;
+    if (Failed(set.Save(writer))) return false;
+    files.folder = folder;
+    files.rootPath = std::wstring(set.Root().GetPath().view());
+    files.libraries = set.Libraries().size();
+    files.bytes = FolderBytes(folder);
+    return true;
+}
+
+// The files of the set of that size, written on first use and kept until the
+// program ends; null when they could not be written.
+const GeneratedFiles* FilesOfSize(std::int32_t classes)
+{
+    static TempFolder parent;
+    static std::map<std::int32_t, GeneratedFiles> written;
+    if (const auto found = written.find(classes); found != written.end()) return &found->second;
+    if (parent.Path().empty()) return nullptr;
+    const std::string folder = parent.Path() + "/" + std::to_string(classes);
+    std::error_code failed;
+    std::filesystem::create_directory(folder, failed);
+    GeneratedFiles files;
+    if (failed || !WriteSet(classes, folder, files)) return nullptr;
+    return &written.emplace(classes, std::move(files)).first->second;
+}
+
+// A generated set loads whole: a library that failed to load shows its error
+// and the load goes on, so the count and the flags tell.
+bool LoadedWhole(const CVXClassStore& store, const GeneratedFiles& files)
+{
+    if (store.GetLibraries().size() != files.libraries) return false;
+    for (const auto& library : store.GetLibraries()) {
+        if (library->IsLoadFailed()) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CVXClassStore> LoadStore(const GeneratedFiles& files)
+{
+    auto store = std::make_unique<CVXClassStore>();
+    if (Failed(store->LoadRootLibrary(files.rootPath)) || !LoadedWhole(*store, files)) return nullptr;
+    return store;
+}
+
+// Finds the files of a benchmark and starts its memory figures, after the
+// generator ran; the state is skipped with an error when there are no files.
+const GeneratedFiles* Prepare(benchmark::State& state)
+{
+    const GeneratedFiles* files = FilesOfSize(static_cast<std::int32_t>(state.range(0)));
+    if (files == nullptr) state.SkipWithError("writing the generated library set failed");
+    residentmemory::ResetPeak();
+    return files;
+}
+
+std::unique_ptr<CVXClassStore> PrepareStore(benchmark::State& state, const GeneratedFiles& files)
+{
+    std::unique_ptr<CVXClassStore> store = LoadStore(files);
+    if (!store) state.SkipWithError("loading the generated library set failed");
+    state.counters["store_rss_MiB"] = residentmemory::CurrentMiB();
+    return store;
+}
+
+void Report(benchmark::State& state, std::int64_t bytesPerIteration)
+{
+    state.SetBytesProcessed(state.iterations() * bytesPerIteration);
+    state.counters["classes"] = static_cast<double>(state.range(0));
+    state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
+}
+
+void BM_Load(benchmark::State& state)
+{
+    const GeneratedFiles* files = Prepare(state);
+    if (files == nullptr) return;
+    for (auto _ : state) {
+        std::unique_ptr<CVXClassStore> store = LoadStore(*files);
+        if (!store) {
+            state.SkipWithError("loading the generated library set failed");
+            return;
+        }
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    Report(state, files->bytes);
+}
+
+void BM_Combine(benchmark::State& state)
+{
+    const GeneratedFiles* files = Prepare(state);
+    if (files == nullptr) return;
+    std::unique_ptr<CVXClassStore> store = PrepareStore(state, *files);
+    if (!store) return;
+    for (auto _ : state) store->Combine();
+    Report(state, files->bytes);
+}
+
+void BM_Check(benchmark::State& state)
+{
+    const GeneratedFiles* files = Prepare(state);
+    if (files == nullptr) return;
+    std::unique_ptr<CVXClassStore> store = PrepareStore(state, *files);
+    if (!store) return;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        CReportInfo report;
+        store->RunCheck(report, true, nullptr, false);
+        if (report.GetErrorCount() != 0) {
+            state.SkipWithError("the generated library set has check errors");
+            return;
+        }
+        lines = report.GetCount();
+    }
+    state.counters["report_lines"] = static_cast<double>(lines);
+    Report(state, files->bytes);
+}
+
+void BM_Compile(benchmark::State& state)
+{
+    const GeneratedFiles* files = Prepare(state);
+    if (files == nullptr) return;
+    std::unique_ptr<CVXClassStore> store = PrepareStore(state, *files);
+    if (!store) return;
+    const std::string output = files->folder + "/Compiled.vxcs";
+    const std::wstring widePath = vx::Utf8ToWide(output);
+    for (auto _ : state) {
+        if (Failed(store->CompileXML(widePath.c_str()))) {
+            state.SkipWithError("compiling the class store failed");
+            return;
+        }
+    }
+    Report(state, FileBytes(output));
+}
+
+// The root is saved beside its file under another name, so that the set stays
+// as generated for the benchmarks that read it after this one.
+void BM_SaveRoot(benchmark::State& state)
+{
+    const GeneratedFiles* files = Prepare(state);
+    if (files == nullptr) return;
+    std::unique_ptr<CVXClassStore> store = PrepareStore(state, *files);
+    if (!store) return;
+    const std::string output = files->folder + "/SavedRoot.vxcl";
+    COMVXClassLibrary& root = *store->GetRootLibrary();
+    root.SetPath(vx::Utf8ToWide(output));
+    OMLibraryFileWriter writer;
+    for (auto _ : state) {
+        if (Failed(root.Save(writer))) {
+            state.SkipWithError("saving the root library failed");
+            return;
+        }
+    }
+    Report(state, FileBytes(output));
+}
+
+// Small sets run as often as the library likes; the large ones a fixed few
+// times, as one run of a step takes seconds there.
+void RegisterSizes(const char* name, void (*function)(benchmark::State&))
+{
+    benchmark::RegisterBenchmark(name, function)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(name, function)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(name, function)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterSizes("BM_Load", BM_Load);
+    RegisterSizes("BM_Combine", BM_Combine);
+    RegisterSizes("BM_Check", BM_Check);
+    RegisterSizes("BM_Compile", BM_Compile);
+    RegisterSizes("BM_SaveRoot", BM_SaveRoot);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "globalinclude/nameindex.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Item {
+    int made = 0;
+};
+
+// Owns the items that the index points at, as the class store does.
+class FilingFixture {
+public:
+    ~FilingFixture()
+    {
+        for (Item* item : made_) delete item;
+    }
+
+    // The index after filing the names one at a time, as the store's
+    // find-or-create does.
+    void FileOneByOne(NameIndex<Item>& index, const std::vector<const wchar_t*>& names)
+    {
+        for (const wchar_t* name : names) {
+            const SearchResult where = index.Find(name);
+            if (where.found) continue;
+            NameIndexEntry<Item>& entry = index.InsertAt(where.index);
+            entry.name.Assign(name);
+            entry.item = Make().release();
+        }
+    }
+
+    void FileTogether(NameIndex<Item>& index, const std::vector<const wchar_t*>& names)
+    {
+        index.FileMissing(names, [this] { return Make(); });
+    }
+
+    int MadeCount() const { return static_cast<int>(made_.size()); }
+
+private:
+    std::unique_ptr<Item> Make()
+    {
+        auto item = std::make_unique<Item>();
+        item->made = MadeCount() + 1;
+        made_.push_back(item.get());
+        return item;
+    }
+
+    std::vector<Item*> made_;
+};
+
+std::vector<std::wstring> Names(const NameIndex<Item>& index)
+{
+    std::vector<std::wstring> out;
+    for (const NameIndexEntry<Item>& e : index) out.emplace_back(e.name.IsNull() ? L"(null)" : std::wstring(e.name.view()));
+    return out;
+}
+
+struct FilingCase {
+    const char* what;
+    std::vector<const wchar_t*> existing;
+    std::vector<const wchar_t*> added;
+    std::vector<std::wstring> expected;
+};
+
+TEST(NameIndexFileMissing, FilesAsOneAtATimeWould)
+{
+    const std::vector<FilingCase> cases = {
+        {"into an empty index", {}, {L"Valve", L"Pump", L"Tank"}, {L"Pump", L"Tank", L"Valve"}},
+        {"between, before and after", {L"Beta", L"Delta"}, {L"Epsilon", L"Alpha", L"Gamma"},
+         {L"Alpha", L"Beta", L"Delta", L"Epsilon", L"Gamma"}},
+        {"the first of names equal in case wins", {}, {L"pump", L"PUMP", L"Pump"}, {L"pump"}},
+        {"a name present in another case is kept", {L"Pump"}, {L"PUMP", L"Valve"}, {L"Pump", L"Valve"}},
+        {"null before empty before text", {L"Pump"}, {L"", nullptr, L"Pump", nullptr}, {L"(null)", L"", L"Pump"}},
+        {"nothing new", {L"A", L"B"}, {L"b", L"a"}, {L"A", L"B"}},
+    };
+    for (const FilingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FilingFixture items;
+        NameIndex<Item> together;
+        NameIndex<Item> oneByOne;
+        items.FileOneByOne(together, c.existing);
+        items.FileOneByOne(oneByOne, c.existing);
+        const Item* first = together.empty() ? nullptr : together[0].item;
+        const int madeBefore = items.MadeCount();
+        items.FileTogether(together, c.added);
+        items.FileOneByOne(oneByOne, c.added);
+
+        EXPECT_EQ(Names(together), c.expected);
+        EXPECT_EQ(Names(oneByOne), c.expected);
+        // One new item for each new entry, none for the others.
+        const int filed = static_cast<int>(c.expected.size() - c.existing.size());
+        EXPECT_EQ(items.MadeCount() - madeBefore, 2 * filed);
+        if (first != nullptr) {
+            EXPECT_EQ(together.FindItem(c.existing.front()), first);
+        }
+        for (const NameIndexEntry<Item>& entry : together) EXPECT_NE(entry.item, nullptr);
+    }
+}
+
+TEST(NameIndexFileMissing, ManyNamesGiveTheSameIndexAndCapacity)
+{
+    std::mt19937 random(7);
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < 3000; ++i) {
+        std::wstring name = L"Class" + std::to_wstring(random() % 2000);
+        if (random() % 3 == 0) name[0] = L'c';  // the same name in another case
+        texts.push_back(name);
+    }
+    std::vector<const wchar_t*> first;
+    std::vector<const wchar_t*> second;
+    for (std::size_t i = 0; i < texts.size(); ++i) (i < 700 ? first : second).push_back(texts[i].c_str());
+
+    FilingFixture items;
+    NameIndex<Item> together;
+    NameIndex<Item> oneByOne;
+    items.FileOneByOne(together, first);
+    items.FileOneByOne(oneByOne, first);
+    together.RemoveAt(3);  // capacity left over from a removal stays
+    oneByOne.RemoveAt(3);
+    items.FileTogether(together, second);
+    items.FileOneByOne(oneByOne, second);
+
+    EXPECT_EQ(Names(together), Names(oneByOne));
+    EXPECT_EQ(together.capacity(), oneByOne.capacity());
+}
+
+} // namespace
