@@ -47,9 +47,9 @@ EditResult CCSClass::SetName(const wchar_t* newName)
     const OwnedString oldName = definitions.empty() ? OwnedString(GetName()) : definitions.front()->Name;
     const EditResult result = Rename(newName);
     if (result != EditResult::Written || store_ == nullptr) return result;
-    for (const auto& entry : store_->Index<CCSClass>()) {
-        if (entry.item != this) entry.item->CorrectClassName(oldName.c_str(), newName);
-    }
+    // The class itself too: an attribute that refers to its own class (a tree's
+    // parent link) would otherwise name a class that no longer exists.
+    for (const auto& entry : store_->Index<CCSClass>()) entry.item->CorrectClassName(oldName.c_str(), newName);
     for (const auto& entry : store_->Index<CCSAssociation>()) entry.item->CorrectClassName(oldName.c_str(), newName);
     for (const auto& entry : store_->Index<CCSCompositeView>()) entry.item->OnClassRenamed(oldName.c_str(), newName);
     return result;
@@ -81,6 +81,7 @@ bool CCSClass::Delete(COMVXClassLibrary* library)
     const bool whole = library == nullptr ||
                        (first != nullptr && (definitions.size() == 1 || first == GetPrimaryDefinition()));
     const bool unindexed = whole && store_->Index<CCSClass>().Remove(this);
+    if (unindexed) store_->NoteIndexChange();
     for (std::size_t i = definitions.size(); i-- > 0;) {
         if (!whole && definitions[i]->Library != library) continue;
         DeleteDefinition(definitions[i]);

@@ -313,6 +313,9 @@ EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
         MarkDefinitionChanged(*definition);
     }
     name_ = name;
-    if (store != nullptr) store->template Index<Item>().Rename(&Self(), name.c_str());
+    if (store != nullptr) {
+        store->template Index<Item>().Rename(&Self(), name.c_str());
+        store->NoteIndexChange();
+    }
     return EditResult::Written;
 }

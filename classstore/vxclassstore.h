@@ -8,9 +8,12 @@
 #include "objectmodel/iincludeloader.h"
 #include "objectmodel/ilibraryowner.h"
 #include "objectmodel/omlegacyupgradetargets.h"
+#include "platform/guid.h"
 #include "platform/hresult.h"
 #include "platform/unknown.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -147,13 +150,6 @@ public:
     COMVXClassLibrary* FindIncludedLibrary(std::wstring_view includeText) const;
     // Adds every definition of the library to the item of its name.
     void ProcessLibrary(COMVXClassLibrary& library);
-    CCSQuantityType& AddQuantityTypeDefinition(COMQuantityType& definition);
-    CCSUnitSet& AddUnitSetDefinition(COMUnitSet& definition);
-    CCSEnumeration& AddEnumerationDefinition(COMEnumeration& definition);
-    CCSClass& AddClassDefinition(COMClass& definition);
-    CCSAssociation& AddAssociationDefinition(COMAssociation& definition);
-    CCSClassView& AddClassViewDefinition(COMClassView& definition);
-    CCSCompositeView& AddCompositeViewDefinition(COMCompositeView& definition);
     // Gives a hidden node view a binding to every composite view that a view
     // above it is bound to, or makes it public when its own bindings are shared
     // with none of them.
@@ -189,6 +185,13 @@ public:
     template <class T>
     T* FindItem(const wchar_t* name) const { return Index<T>().FindItem(name); }
     CCSClass* FindClass(const wchar_t* name) const;
+    // The first class view in index order whose item GUID is the given one;
+    // null for an all-zero GUID and when there is none. Node views find their
+    // parents through it, so it must not cost a walk of every view.
+    CCSClassView* FindClassViewByGuid(const vx::com::Guid& guid) const;
+    // An index gained, lost or re-keyed an entry: lookups built on the indexes
+    // are made again when next asked.
+    void NoteIndexChange() { ++indexChanges_; }
     CCSQuantityType* FindQuantityType(const wchar_t* name) const;
     void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     HRESULT CompileXML(const wchar_t* path);
@@ -251,6 +254,11 @@ private:
     void MoveUpgradedBindings();
     template <class T, class Keep>
     void PostProcessKind(Keep keep);
+    // Takes the entries of the items out of the index in one pass and retires
+    // the items.
+    template <class T>
+    void RetireLeavingItems(NameIndex<T>& index, const std::vector<T*>& leaving);
+    void RebuildClassViewGuids() const;
 
     SortedStringSet categoryNames_;
     SortedStringSet disciplineNames_;
@@ -275,6 +283,9 @@ private:
     IClassStoreHost* host_ = nullptr;
     std::vector<std::unique_ptr<CCSBase>> retiredItems_;
     std::vector<std::unique_ptr<COMVXClassLibrary>> retiredLibraries_;
+    std::uint64_t indexChanges_ = 1;
+    mutable std::uint64_t classViewGuidsBuiltAt_ = 0;
+    mutable std::map<vx::com::Guid, CCSClassView*> classViewGuids_;
 };
 
 template <class T>
@@ -298,6 +309,7 @@ T& CVXClassStore::FindOrCreateItem(const wchar_t* name)
     const SearchResult where = index.Find(name);
     if (where.found) return *index[where.index].item;
     auto item = std::make_unique<T>(this);
+    NoteIndexChange();
     NameIndexEntry<T>& entry = index.InsertAt(where.index);
     entry.name.Assign(name);
     entry.item = item.release();
@@ -307,7 +319,9 @@ T& CVXClassStore::FindOrCreateItem(const wchar_t* name)
 template <class T>
 void CVXClassStore::RetireItem(T& item)
 {
-    if (Index<T>().Remove(&item)) Retire(std::unique_ptr<T>(&item));
+    if (!Index<T>().Remove(&item)) return;
+    NoteIndexChange();
+    Retire(std::unique_ptr<T>(&item));
 }
 
 template <class T>

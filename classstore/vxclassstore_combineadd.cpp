@@ -46,18 +46,25 @@ void FileNewClasses(CVXClassStore& store, const COMVXClassLibrary& library)
     store.Index<CCSClass>().FileMissing(std::move(names), [&store] { return std::make_unique<CCSClass>(&store); });
 }
 
+// Each definition joins the item of its name, made when there is none yet.
+template <class Item, class Definition>
+void JoinItem(CVXClassStore& store, Definition& definition)
+{
+    store.FindOrCreateItem<Item>(definition.Name.c_str()).AddDefinition(definition);
+}
+
 } // namespace
 
 void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
 {
     CVXBXRModule::Instance().LogMessage(1, L"  Processing Library %ls\n", library.GetFileName().view());
     AddEach(library.QuantityTypes, [this](COMQuantityType& definition) {
-        AddQuantityTypeDefinition(definition);
+        JoinItem<CCSQuantityType>(*this, definition);
         Collect(categoryNames_, definition.CategoryName);
     });
-    AddEach(library.UnitSets, [this](COMUnitSet& definition) { AddUnitSetDefinition(definition); });
+    AddEach(library.UnitSets, [this](COMUnitSet& definition) { JoinItem<CCSUnitSet>(*this, definition); });
     AddEach(library.Enumerations, [this](COMEnumeration& definition) {
-        AddEnumerationDefinition(definition);
+        JoinItem<CCSEnumeration>(*this, definition);
         Collect(categoryNames_, definition.CategoryName);
     });
     FileNewClasses(*this, library);
@@ -67,73 +74,24 @@ void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
             Collect(disciplineNames_, attribute->DisciplineNames);
         }
         Collect(categoryNames_, definition.CategoryName);
-        AddClassDefinition(definition);
+        JoinItem<CCSClass>(*this, definition);
     });
     AddEach(library.Associations, [this](COMAssociation& definition) {
         Collect(categoryNames_, definition.CategoryName);
         Collect(disciplineNames_, definition.DisciplineNames);
-        AddAssociationDefinition(definition);
+        JoinItem<CCSAssociation>(*this, definition);
     });
     AddEach(library.ClassViews, [this](COMClassView& definition) {
         for (const auto& attribute : definition.Attributes) Collect(categoryNames_, attribute->CategoryName);
         Collect(categoryNames_, definition.CategoryName);
-        AddClassViewDefinition(definition);
+        JoinItem<CCSClassView>(*this, definition);
     });
     AddEach(library.CompositeViews, [this](COMCompositeView& definition) {
         for (const auto& attribute : definition.Attributes) Collect(categoryNames_, attribute->CategoryName);
         Collect(categoryNames_, definition.CategoryName);
-        AddCompositeViewDefinition(definition);
+        JoinItem<CCSCompositeView>(*this, definition);
     });
     AddEach(library.ClassViewBindings, [this](COMClassViewBinding& definition) {
-        FindOrCreateItem<CCSClassViewBinding>(definition.Name.c_str()).AddDefinition(definition);
+        JoinItem<CCSClassViewBinding>(*this, definition);
     });
-}
-
-CCSQuantityType& CVXClassStore::AddQuantityTypeDefinition(COMQuantityType& definition)
-{
-    CCSQuantityType& item = FindOrCreateItem<CCSQuantityType>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
-}
-
-CCSUnitSet& CVXClassStore::AddUnitSetDefinition(COMUnitSet& definition)
-{
-    CCSUnitSet& item = FindOrCreateItem<CCSUnitSet>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
-}
-
-CCSEnumeration& CVXClassStore::AddEnumerationDefinition(COMEnumeration& definition)
-{
-    CCSEnumeration& item = FindOrCreateItem<CCSEnumeration>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
-}
-
-CCSClass& CVXClassStore::AddClassDefinition(COMClass& definition)
-{
-    CCSClass& item = FindOrCreateItem<CCSClass>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
-}
-
-CCSAssociation& CVXClassStore::AddAssociationDefinition(COMAssociation& definition)
-{
-    CCSAssociation& item = FindOrCreateItem<CCSAssociation>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
-}
-
-CCSClassView& CVXClassStore::AddClassViewDefinition(COMClassView& definition)
-{
-    CCSClassView& item = FindOrCreateItem<CCSClassView>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
-}
-
-CCSCompositeView& CVXClassStore::AddCompositeViewDefinition(COMCompositeView& definition)
-{
-    CCSCompositeView& item = FindOrCreateItem<CCSCompositeView>(definition.Name.c_str());
-    item.AddDefinition(definition);
-    return item;
 }

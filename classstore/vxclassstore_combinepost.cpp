@@ -12,7 +12,11 @@
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,18 +28,41 @@ bool IsDerived(const CCSQuantityType& item)
 
 } // namespace
 
-// Visits the entries from the last to the first; an item that keep refuses
-// leaves its index for the retired list.
+// Visits the entries from the last to the first; the items that keep refuses
+// leave the index for the retired list once every entry was visited. One at a
+// time, each removal would move every later entry, which a combine that loses
+// a large include would pay for each item it loses. An item that is to leave
+// has no definitions any more (or, while an include is missing, only ones the
+// steps of its own kind do not look up), so the later visits judge the others
+// as they would with the item gone.
 template <class T, class Keep>
 void CVXClassStore::PostProcessKind(Keep keep)
 {
     NameIndex<T>& index = Index<T>();
+    std::vector<T*> leaving;
     for (std::size_t i = index.size(); i-- > 0;) {
         if (i >= index.size()) continue;
         T& item = *index[i].item;
         const std::wstring name(index[i].name.view());
-        if (!keep(item, name.c_str())) RetireItem(item);
+        if (!keep(item, name.c_str())) leaving.push_back(&item);
     }
+    RetireLeavingItems(index, leaving);
+}
+
+template <class T>
+void CVXClassStore::RetireLeavingItems(NameIndex<T>& index, const std::vector<T*>& leaving)
+{
+    if (leaving.empty()) return;
+    const std::set<const T*> gone(leaving.begin(), leaving.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        if (gone.count(index[i].item) != 0) continue;
+        if (kept != i) index[kept] = std::move(index[i]);
+        ++kept;
+    }
+    while (index.size() > kept) index.RemoveAt(index.size() - 1);
+    NoteIndexChange();
+    for (T* item : leaving) Retire(std::unique_ptr<T>(item));
 }
 
 void CVXClassStore::PostProcessItems()

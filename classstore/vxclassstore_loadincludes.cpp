@@ -16,6 +16,14 @@ namespace {
 
 constexpr std::size_t kExtensionLength = 5;
 
+// An include entry stands for the library whose file name is the last part of
+// its text, as the combine finds it: an entry kept with a folder (a class store
+// added from below a search folder) names its library too.
+bool NamesLibrary(const COMInclude& include, const COMVXClassLibrary& library)
+{
+    return vx::EqualNoCase(IncludeFileName(include.FileName.view()), library.GetFileName().view());
+}
+
 // The absolute path with "." and ".." steps and symbolic links resolved as far
 // as the path exists, so that no ".." can lead out of a folder unnoticed.
 std::wstring CanonicalPath(std::wstring_view path)
@@ -156,7 +164,7 @@ HRESULT CVXClassStore::RemoveInclude(const COMVXClassLibrary* library)
         COMVXClassLibrary& root = *GetRootLibrary();
         auto& includes = root.Includes;
         const auto at = std::find_if(includes.begin(), includes.end(), [library](const auto& include) {
-            return library != nullptr && vx::EqualNoCase(include->FileName.view(), library->GetFileName().view());
+            return library != nullptr && NamesLibrary(*include, *library);
         });
         if (at == includes.end()) ThrowVXComException(record, E_FAIL, L"Could not find include for selected library");
         includes.erase(at);
@@ -169,7 +177,6 @@ bool CVXClassStore::IsDirectInclude(const COMVXClassLibrary* library) const
 {
     const COMVXClassLibrary* root = GetRootLibrary();
     if (library == nullptr || root == nullptr) return false;
-    return std::any_of(root->Includes.begin(), root->Includes.end(), [library](const auto& include) {
-        return vx::EqualNoCase(include->FileName.view(), library->GetFileName().view());
-    });
+    return std::any_of(root->Includes.begin(), root->Includes.end(),
+                       [library](const auto& include) { return NamesLibrary(*include, *library); });
 }

@@ -21,9 +21,17 @@ std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
     }
 }
 
+// The text inside a section. A reader turns a carriage return there into a line
+// feed, so each one leaves the section as a character reference.
 void AppendXmlChars(std::wstring& out, std::wstring_view text)
 {
-    for (const wchar_t c : text) out += IsXmlChar(c) ? c : kReplacement;
+    for (const wchar_t c : text) {
+        if (c == L'\r') {
+            out += L"]]>&#13;<![CDATA[";
+        } else {
+            out += IsXmlChar(c) ? c : kReplacement;
+        }
+    }
 }
 
 } // namespace

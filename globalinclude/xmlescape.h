@@ -29,5 +29,6 @@ enum class XmlEscapeContext { Text, Attribute };
 void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext where);
 
 // A CDATA section for the text; every "]]>" inside is split across two sections
-// so that the pieces read back as the text.
+// and every carriage return is written between two sections as "&#13;", so that
+// the pieces read back as the text.
 void AppendCDATA(std::wstring& out, std::wstring_view text);

@@ -2,6 +2,7 @@
 
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwchar>
@@ -188,6 +189,11 @@ void EmitArgument(std::wstring& out, const Spec& spec, const FormatArg& arg)
     }
 }
 
+// The largest width or precision an argument may give, the largest a written
+// one reaches too: beyond it a count could only overflow or ask for gigabytes
+// of padding.
+constexpr std::int64_t kMaxCount = 999999;
+
 // Reads a width or precision: digits, or '*' taking the next argument.
 int ReadCount(std::wstring_view format, std::size_t& pos, ArgCursor& args, bool& fromStar)
 {
@@ -196,7 +202,8 @@ int ReadCount(std::wstring_view format, std::size_t& pos, ArgCursor& args, bool&
         ++pos;
         fromStar = true;
         const FormatArg* arg = args.Next();
-        return (arg != nullptr && IsIntegral(*arg)) ? static_cast<int>(arg->asInt()) : 0;
+        if (arg == nullptr || !IsIntegral(*arg)) return 0;
+        return static_cast<int>(std::clamp(arg->asInt(), -kMaxCount, kMaxCount));
     }
     int value = 0;
     while (pos < format.size() && format[pos] >= L'0' && format[pos] <= L'9') {

@@ -71,6 +71,15 @@ std::string TemporaryName(const std::string& target)
     return name + ".tmp";
 }
 
+// Hands the new file to the old one's owner and group. Only root may give it to
+// another user; anyone may give it to a group of their own. Neither refusal is
+// a failure: the file then belongs to its writer, as any new file would.
+void KeepOwner(int fd, uid_t owner, gid_t group)
+{
+    if (::fchown(fd, owner, group) == 0) return;
+    static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), group));
+}
+
 // Makes the data durable in its folder too; a file system that cannot sync a
 // folder still holds the complete, renamed file, so its failure is not reported.
 void SyncFolder(const std::string& folder)
@@ -97,9 +106,12 @@ HRESULT SafeFileWriter::Open(std::wstring_view path)
     target_ = ResolveTarget(ToNativePath(path));
     const HRESULT hr = InspectTarget();
     if (Failed(hr)) return hr;
+    // Until Commit gives it the old file's bits, a replacement is the owner's
+    // alone: the old file may be one that others must not read.
+    const mode_t mode = keepMode_ ? 0600 : 0666;
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         temporary_ = TemporaryName(target_);
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) return S_OK;
         if (errno != EEXIST) break;
     }
@@ -119,6 +131,8 @@ HRESULT SafeFileWriter::InspectTarget()
     if (IsReadOnlyMode(info.st_mode)) return Fail(EACCES);
     keepMode_ = true;
     keptMode_ = info.st_mode & 07777;
+    keptOwner_ = info.st_uid;
+    keptGroup_ = info.st_gid;
     return S_OK;
 }
 
@@ -180,10 +194,12 @@ HRESULT SafeFileWriter::Flush()
 }
 
 // Everything that must succeed before the rename: the earlier writes, the last
-// buffer, the permission bits of the old file, the sync and the close.
+// buffer, the permission bits of the old file, the sync and the close. The owner
+// goes first, since a change of owner clears the set-user and set-group bits.
 HRESULT SafeFileWriter::FinishTemporary()
 {
     if (Failed(error_) || Failed(Flush())) return error_;
+    if (keepMode_) KeepOwner(fd_, keptOwner_, keptGroup_);
     if (keepMode_ && ::fchmod(fd_, keptMode_) != 0) return Fail(errno);
     if (::fsync(fd_) != 0) return Fail(errno);
     const int fd = fd_;
@@ -198,6 +214,8 @@ void SafeFileWriter::ResetState()
     temporary_.clear();
     keepMode_ = false;
     keptMode_ = 0;
+    keptOwner_ = 0;
+    keptGroup_ = 0;
     buffer_.clear();
 }
 

@@ -32,8 +32,9 @@ public:
     HRESULT Write(std::string_view bytes);
 
     // Makes the written bytes the content of the target, keeping its permission
-    // bits. Returns the first failure of any write or of this step; on failure
-    // the target is untouched. Afterwards the writer is closed either way.
+    // bits and, as far as the system allows, its owner and group. Returns the
+    // first failure of any write or of this step; on failure the target is
+    // untouched. Afterwards the writer is closed either way.
     HRESULT Commit();
 
     // Drops what was written; the target keeps its old content.
@@ -56,6 +57,8 @@ private:
     std::wstring path_;      // the path as the caller gave it, for error codes
     bool keepMode_ = false;
     unsigned keptMode_ = 0;
+    unsigned keptOwner_ = 0;
+    unsigned keptGroup_ = 0;
     std::string buffer_;
     HRESULT error_ = S_OK;
     std::wstring errorText_;

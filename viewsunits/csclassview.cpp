@@ -62,10 +62,7 @@ CCSClassView* CCSClassView::GetParentView() const
 {
     const COMClassView* primary = GetPrimaryDefinition();
     if (primary == nullptr || primary->ParentViewGUID.IsNull() || store_ == nullptr) return nullptr;
-    for (const auto& entry : store_->Index<CCSClassView>()) {
-        if (entry.item->GetGUID() == primary->ParentViewGUID) return entry.item;
-    }
-    return nullptr;
+    return store_->FindClassViewByGuid(primary->ParentViewGUID);
 }
 
 CCSClassViewAttribute* CCSClassView::GetParentAttribute() const

@@ -231,6 +231,52 @@ TEST_F(PostProcess, HiddenViewsNeedTheirNodes)
     EXPECT_EQ(Root().ClassViews.size(), 2u);
 }
 
+// The views that leave are taken out of the index together at the end of the
+// pass; the ones visited after a view that leaves still judge it as gone, and
+// the index keeps the others in order.
+TEST_F(PostProcess, ViewsThatLeaveTogetherLeaveTheOthersInOrder)
+{
+    COMVXClassLibrary& a = AddIncluded(L"A.vxci");
+    COMClassView& gone = Named(a.AddClassView(), L"B-Top", TestGuid(1));
+    Named(gone.AddAttribute(), L"Node", TestGuid(2));
+    COMClassView& top = Named(Root().AddClassView(), L"D-Top", TestGuid(5));
+    Named(top.AddAttribute(), L"Node", TestGuid(6));
+    Named(Root().AddClassView(), L"C-Keep", TestGuid(7));
+    const auto node = [this](const wchar_t* name, std::uint32_t guid, std::uint32_t parent, std::uint32_t attribute) {
+        COMClassView& view = Named(Root().AddClassView(), name, TestGuid(guid));
+        view.Visible = false;
+        view.ParentViewGUID = TestGuid(parent);
+        view.ParentAttributeGUID = TestGuid(attribute);
+    };
+    node(L"A-Node", 8, 1, 2);
+    node(L"E-Node", 9, 5, 6);
+    node(L"F-Node", 10, 1, 2);
+    store.Combine();
+    ASSERT_EQ(store.Index<CCSClassView>().size(), 6u);
+    auto wrapper = vx::com::MakeRef<vxtest::FakeWrapper>();
+    store.FindItem<CCSClassView>(L"F-Node")->SetWrapper(vx::com::ComPtr<ivxCSItem>(wrapper.Get()));
+    const std::size_t retired = store.GetRetiredItemCount();
+
+    Root().Includes.clear();
+    log.Clear();
+    store.Combine();
+    EXPECT_THAT(PostProcessLines(),
+                ElementsAre(L"[3]     Removing class view F-Node, it was the hidden view of a Class View that no "
+                            L"longer exists",
+                            L"[3]     Removing class view B-Top, it is no longer in any included library",
+                            L"[3]     Removing class view A-Node, it was the hidden view of a Class View that no "
+                            L"longer exists"));
+    std::vector<std::wstring> names;
+    for (const auto& entry : store.Index<CCSClassView>()) {
+        names.emplace_back(entry.name.view());
+        EXPECT_EQ(store.FindItem<CCSClassView>(entry.name.c_str()), entry.item);
+    }
+    EXPECT_THAT(names, ElementsAre(L"C-Keep", L"D-Top", L"E-Node"));
+    EXPECT_EQ(store.FindItem<CCSClassView>(L"E-Node")->GetParentView(), store.FindItem<CCSClassView>(L"D-Top"));
+    EXPECT_EQ(store.GetRetiredItemCount(), retired + 3);
+    EXPECT_FALSE(wrapper->IsConnected());
+}
+
 // Parent links that go round in a circle never reach a public view.
 TEST_F(PostProcess, NodeViewsInACircleLeave)
 {

@@ -95,6 +95,19 @@ TEST_F(ClassEditing, ARenameCorrectsTheAttributesAndRolesThatReferToTheClass)
     EXPECT_EQ(NamesOf(Class(L"Pompe").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
 }
 
+TEST_F(ClassEditing, ARenameCorrectsTheClassesOwnReferencesToItself)
+{
+    COMAttribute& parent = Attribute(*Class(L"Tank").GetDefinitions().front(), L"Parent", 22, AttributeTypeObject);
+    parent.ClassName.Assign(L"tank");
+    COMClass& tank = *base->Classes[1];
+    tank.Superclasses.Add(OwnedString(L"Tank"));
+    store.Combine();
+    EXPECT_EQ(Class(L"Tank").SetName(L"Vessel"), EditResult::Written);
+    EXPECT_EQ(Text(parent.ClassName.c_str()), L"Vessel");
+    EXPECT_EQ(SuperclassesOf(tank), (std::vector<std::wstring>{L"Vessel"}));
+    EXPECT_EQ(Class(L"Vessel").FindAttribute(L"Parent", true)->GetTypeClass(), &Class(L"Vessel"));
+}
+
 TEST_F(ClassEditing, ARenameCorrectsTheCompositeViewsOfTheClass)
 {
     auto addView = [this](const wchar_t* name, const wchar_t* className, std::uint32_t guid) -> COMCompositeView& {

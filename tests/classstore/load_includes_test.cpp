@@ -81,8 +81,12 @@ TEST_F(PlantIncludes, ClassStoreBelowASearchFolderKeepsItsRelativePath)
     const COMVXClassLibrary* yards = Library(L"Yards.vxcs");
     ASSERT_NE(yards, nullptr);
     EXPECT_EQ(std::wstring(yards->GetPath().view()), set.SearchFolder() + L"/Old/Yards.vxcs");
-    // Only an entry that is the bare file name counts as a direct include.
-    EXPECT_FALSE(store.IsDirectInclude(yards));
+    // The entry keeps its folder and still names the library, as the combine
+    // finds it: it can be removed at once, before a save and reload.
+    EXPECT_TRUE(store.IsDirectInclude(yards));
+    ASSERT_EQ(store.RemoveInclude(yards), S_OK) << ThreadErrorText();
+    EXPECT_EQ(Library(L"Yards.vxcs"), nullptr);
+    EXPECT_THAT(IncludeTexts(Root()), ::testing::Not(::testing::Contains(L"Old/Yards.vxcs")));
 }
 
 TEST_F(PlantIncludes, RefusedIncludesChangeNothing)

@@ -48,6 +48,7 @@ TEST(XmlEscape, CDataSplitsEveryEndMarker)
     EXPECT_EQ(cdata(L"a]]>b"), L"<![CDATA[a]]><![CDATA[]]]]><![CDATA[>b]]>");
     EXPECT_EQ(cdata(L"]]>]]>"), L"<![CDATA[]]><![CDATA[]]]]><![CDATA[>]]><![CDATA[]]]]><![CDATA[>]]>");
     EXPECT_EQ(cdata(L"<&>\n"), L"<![CDATA[<&>\n]]>");
+    EXPECT_EQ(cdata(L"a\r\nb"), L"<![CDATA[a]]>&#13;<![CDATA[\nb]]>");
     EXPECT_EQ(cdata(Chars({'x', 0x1, 'y'})), L"<![CDATA[x\uFFFDy]]>");
 }
 

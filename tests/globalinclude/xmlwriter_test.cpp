@@ -218,6 +218,20 @@ TEST_F(XmlWriterTest, CDataSplitAroundTheEndMarker)
     EXPECT_EQ(vxtest::XmlReadBack::Read(Target()), (Events{L"<c", L"a]]>b", L"</c>"}));
 }
 
+// A reader turns every carriage return inside a section into a line feed, and
+// the file's own line ends add one before every line feed; a carriage return
+// therefore leaves the section as a character reference.
+TEST_F(XmlWriterTest, CDataKeepsCarriageReturnsAndLineBreaks)
+{
+    const std::wstring text = L"one\r\ntwo\rthree\nfour\r";
+    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+    EXPECT_EQ(writer->StartElement(L"c"), S_OK);
+    EXPECT_EQ(writer->WriteCDATA(text.c_str()), S_OK);
+    EXPECT_EQ(writer->EndElement(L"c"), S_OK);
+    EXPECT_EQ(writer->Close(), S_OK);
+    EXPECT_EQ(vxtest::XmlReadBack::Read(Target()), (Events{L"<c", text, L"</c>"}));
+}
+
 TEST_F(XmlWriterTest, AwkwardCharactersReadBackUnchanged)
 {
     std::wstring value = L"\u00E9\u00DF\u4E2D\U0001F600 \"q\" 'a' <&> ]]> line\nnext\r\n\ttab";

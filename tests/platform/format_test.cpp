@@ -77,3 +77,21 @@ TEST(Format, LongTextIsKeptWhole)
 }
 
 } // namespace
+
+// A width or precision taken from an argument is as untrusted as any other value:
+// extreme ones are held to the limit of written counts instead of overflowing or
+// asking for gigabytes of padding.
+TEST(Format, ExtremeStarCountsAreHeldToTheCountLimit)
+{
+    const std::int32_t smallest = INT32_MIN;
+    const std::int32_t largest = INT32_MAX;
+    const std::wstring left = vx::Format(L"[%*d]", smallest, 5);
+    EXPECT_EQ(left.size(), std::size_t{999999} + 2);
+    EXPECT_EQ(left.substr(0, 3), L"[5 ");
+    const std::wstring right = vx::Format(L"[%*d]", largest, 5);
+    EXPECT_EQ(right.size(), std::size_t{999999} + 2);
+    EXPECT_EQ(right.substr(right.size() - 3), L" 5]");
+    EXPECT_EQ(vx::Format(L"[%*d]", std::int64_t{1} << 40, 5).size(), std::size_t{999999} + 2);
+    EXPECT_EQ(vx::Format(L"[%.*f]", largest, 0.5).size(), std::size_t{999999} + 4);
+    EXPECT_EQ(vx::Format(L"[%9999999d]", 5).size(), std::size_t{999999} + 2);
+}

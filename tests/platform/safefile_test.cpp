@@ -64,6 +64,42 @@ TEST_F(SafeFile, ReplacingKeepsThePermissionBits)
     EXPECT_EQ(ModeOf(NativeTarget()), 0640u);
 }
 
+// The replacement is a new file, so its owner and group are those of the writer
+// unless they are carried over: in a shared folder the group's members would
+// lose their right to write the file. Only root may give a file to another user.
+TEST_F(SafeFile, ReplacingKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user to replace";
+    vxtest::WriteBytes(NativeTarget(), "old content");
+    ASSERT_EQ(::chown(NativeTarget().c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(NativeTarget().c_str(), 02664), 0);
+    vx::SafeFileWriter writer;
+    ASSERT_EQ(writer.Open(Target()), S_OK);
+    EXPECT_EQ(writer.Write("new"), S_OK);
+    EXPECT_EQ(writer.Commit(), S_OK);
+    struct stat info {};
+    ASSERT_EQ(::stat(NativeTarget().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 02664u);
+    EXPECT_EQ(vxtest::ReadBytes(NativeTarget()), "new");
+}
+
+// The new content of a private file is as private while it is being written.
+TEST_F(SafeFile, TemporaryFileOfAPrivateTargetIsPrivate)
+{
+    vxtest::WriteBytes(NativeTarget(), "secret");
+    ASSERT_EQ(::chmod(NativeTarget().c_str(), 0600), 0);
+    vx::SafeFileWriter writer;
+    ASSERT_EQ(writer.Open(Target()), S_OK);
+    const std::vector<std::wstring> names = Names();
+    ASSERT_EQ(names.size(), 2u);
+    const std::wstring temporary = names[0] == L"lib.vxcl" ? names[1] : names[0];
+    EXPECT_EQ(ModeOf(temp_.File(vx::ToNativePath(temporary))) & 077, 0u);
+    EXPECT_EQ(writer.Commit(), S_OK);
+    EXPECT_EQ(ModeOf(NativeTarget()), 0600u);
+}
+
 // As root a rename over a 0444 file would succeed: the refusal comes from the mode bits.
 TEST_F(SafeFile, ReadOnlyTargetIsRefusedAndUntouched)
 {

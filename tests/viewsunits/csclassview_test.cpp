@@ -113,6 +113,28 @@ TEST_F(ClassViews, ANodeViewIsLocatedBelowItsTopView)
     EXPECT_EQ(name, L"");
 }
 
+// Parents are found through the store's lookup by GUID, which must follow
+// every change of the index: a view filed, re-keyed or retired.
+TEST_F(ClassViews, AParentViewIsFoundByItsGuidWhateverTheIndexWentThrough)
+{
+    BuildNodes(libraries.Root());
+    EXPECT_EQ(inletView->GetParentView(), pump);
+    EXPECT_EQ(store.FindClassViewByGuid(TestGuid(kFlangeView)), flangeView);
+    EXPECT_EQ(store.FindClassViewByGuid(vx::com::kNullGuid), nullptr);
+    EXPECT_EQ(store.FindClassViewByGuid(TestGuid(99)), nullptr);
+
+    pump->SetName(L"Zpump");
+    EXPECT_EQ(inletView->GetParentView(), pump);
+    // Of two views with one GUID the first in index order is the parent.
+    CCSClassView& twin = View(libraries.Root(), L"Apump", kPump);
+    EXPECT_EQ(inletView->GetParentView(), &twin);
+    store.RetireItem(twin);
+    EXPECT_EQ(inletView->GetParentView(), pump);
+    store.RetireItem(*pump);
+    EXPECT_EQ(inletView->GetParentView(), nullptr);
+    EXPECT_EQ(flangeView->GetParentView(), inletView);
+}
+
 TEST_F(ClassViews, ParentLinksThatFormACycleEndTheWalks)
 {
     CCSClassView& x = View(libraries.Root(), L"X", 5, 6, 61);
