@@ -69,8 +69,9 @@ public:
     // view that stays drops the attributes no library defines any more.
     bool PostCombine(const wchar_t* name);
     // Renames the view, its bindings and the node attributes of other views
-    // that lead to it. A name that another view has is refused with a notice.
-    void SetName(const wchar_t* name);
+    // that lead to it. A name that another view has is refused with a notice,
+    // and the refusal is returned so that automation callers can report it.
+    EditResult SetName(const wchar_t* name);
     // The view's binding to the composite view, made as a new primary in the
     // library (null: the first library of the view that may be edited, else the
     // root library) when the view has none; null when there is no library.

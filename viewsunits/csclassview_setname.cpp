@@ -38,22 +38,24 @@ void CorrectNodeAttribute(const CCSClassView& view, CCSClassViewAttribute& attri
 
 } // namespace
 
-void CCSClassView::SetName(const wchar_t* name)
+EditResult CCSClassView::SetName(const wchar_t* name)
 {
-    if (StringEqualNoCase(GetName(), name)) return;
+    if (StringEqualNoCase(GetName(), name)) return EditResult::Unchanged;
     const CCSClassView* other = store_ != nullptr ? store_->FindItem<CCSClassView>(name) : nullptr;
     if (other != nullptr && other != this) {
         CVXBXRModule::Instance().LogMessage(3, L"%ls\n", kDuplicateName);
         UserPromptRegistry::Current().Notify(kDuplicateName);
-        return;
+        return EditResult::Refused;
     }
     const std::wstring formerName(GetDefinitions().empty() ? TextRef(GetName()).view()
                                                            : GetDefinitions().front()->Name.view());
-    if (Rename(name) != EditResult::Written) return;
+    const EditResult result = Rename(name);
+    if (result != EditResult::Written) return result;
     std::vector<CCSClassViewBinding*> bindings;
     GetBindings(bindings);
     for (CCSClassViewBinding* binding : bindings) binding->CorrectClassViewName(formerName.c_str(), name);
     CorrectNodeAttributesOfOtherViews(formerName.c_str(), name);
+    return result;
 }
 
 void CCSClassView::CorrectNodeAttributesOfOtherViews(const wchar_t* oldName, const wchar_t* newName) const

@@ -47,7 +47,7 @@ public:
     // Renames the binding, its definitions and its index entry; nothing for a
     // name equal to the current one without regard to case, or one that another
     // binding has.
-    void SetName(const wchar_t* name);
+    EditResult SetName(const wchar_t* name);
     // After a class view rename: a binding whose primary names the old class
     // view names the new one in every definition and is renamed to match.
     void CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName);

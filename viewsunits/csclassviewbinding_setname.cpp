@@ -11,10 +11,10 @@ std::wstring CCSClassViewBinding::BuildName() const
     return name;
 }
 
-void CCSClassViewBinding::SetName(const wchar_t* name)
+EditResult CCSClassViewBinding::SetName(const wchar_t* name)
 {
-    if (StringEqualNoCase(GetName(), name)) return;
-    Rename(name);
+    if (StringEqualNoCase(GetName(), name)) return EditResult::Unchanged;
+    return Rename(name);
 }
 
 void CCSClassViewBinding::CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName)

@@ -75,4 +75,37 @@ TEST_F(LegacyLoad, BindingsEndBesideTheirClassViewsWithGuids)
     EXPECT_EQ(vxtest::AsMap(mappings), (std::map<std::wstring, std::wstring>{{L"b", L"x"}}));
 }
 
+// Each pass of the upgrade names itself once for every library, root first,
+// before the combine of the upgraded libraries.
+TEST_F(LegacyLoad, TheLogTellsEachPassForEachLibraryAndThenTheCombine)
+{
+    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")), S_OK);
+    const std::vector<std::wstring> guidPass = {
+        L"[1] Upgrade - Create GUIDs",
+        L"[1] Upgrade - Create GUIDs for Enumerations",
+        L"[1] Upgrade - Create GUIDs for Classes",
+        L"[1] Upgrade - Create GUIDs for Associations",
+        L"[1] Upgrade - Create GUIDs for Class Views",
+        L"[1] Upgrade - Create GUIDs for Class View Attributes",
+        L"[1] Upgrade - Create GUIDs for Composite Views",
+        L"[1] Upgrade - Create GUIDs for Bindings",
+    };
+    std::vector<std::wstring> expected = {
+        L"[1] Library Search Path(0) = " + set.SearchFolder(),
+        L"[2] Loading Root Library " + set.WideFile("Old.qcl"),
+        L"[1] Loading Include Library OldBase.qcl",
+        L"[2] Upgrading QCL",
+    };
+    for (int library = 0; library < 2; ++library) expected.insert(expected.end(), guidPass.begin(), guidPass.end());
+    for (const wchar_t* line :
+         {L"[1] Upgrade - Create Bindings", L"[1] Upgrade - Create Bindings", L"[1] Upgrade - Finalize",
+          L"[1] Upgrade - Finalize", L"[2] Combining Class Libraries...", L"[1]     Reset CS Items",
+          L"[1]     Compute library precedence list", L"[1] Library precedence order is : ", L"[1]   Old.vxcl",
+          L"[1]   OldBase.vxci", L"[1]   Processing Library OldBase.vxci", L"[1]   Processing Library Old.vxcl",
+          L"[1]     Post process items", L"[2] Combining Class Libraries...finished"}) {
+        expected.emplace_back(line);
+    }
+    EXPECT_EQ(log.Lines(), expected);
+}
+
 } // namespace

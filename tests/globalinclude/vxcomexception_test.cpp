@@ -123,6 +123,38 @@ TEST_F(VXComExceptionTest, AnonymousCallerTakesAHelpersErrorUnchanged)
     EXPECT_EQ(Description(TakeThreadError()), L"<VXError Desc=\"inner\" HR=\"E_FAIL\" />");
 }
 
+// With elements that differ, the order shows: the wrapping element comes first
+// (repeating the newest description), the inner chain follows unchanged.
+TEST_F(VXComExceptionTest, NamedCallerPutsItsElementInFrontOfALongerChain)
+{
+    const auto saving = [] {
+        VXComException own;
+        own.SetResult(InnerMethod());
+        ThrowVXComExceptionAt(own, SourceLocation::Current(), L"while %ls", L"saving");
+    };
+    const std::wstring expected = L"<VXError Desc=\"while saving\" HR=\"E_FAIL\" />\r\n"
+                                  L"<VXError Desc=\"while saving\" HR=\"E_FAIL\" />\r\n"
+                                  L"<VXError Desc=\"inner\" HR=\"E_FAIL\" />";
+    VXComException caught;
+    caught.methodName = L"Outer::M";
+    EXPECT_EQ(RunMethod(caught, saving), E_FAIL);
+    ComPtr<IErrorInfo> info = TakeThreadError();
+    EXPECT_EQ(Description(info), expected);
+    EXPECT_EQ(Source(info), L"Outer::M");
+
+    VXComException rethrown;
+    rethrown.methodName = L"Outer::N";
+    const HRESULT hr = RunMethod(rethrown, [&] {
+        VXComException anonymous;
+        rethrown.SetResult(RunMethod(anonymous, saving));
+        if (Failed(rethrown.hr)) Rethrow(rethrown);
+    });
+    EXPECT_EQ(hr, E_FAIL);
+    info = TakeThreadError();
+    EXPECT_EQ(Description(info), expected);
+    EXPECT_EQ(Source(info), L"Outer::N");
+}
+
 TEST_F(VXComExceptionTest, NullOutPointerNamesTheMethodAndDropsOlderErrors)
 {
     SetThreadError(L"<VXError Desc=\"old\" HR=\"E_FAIL\" />");

@@ -684,6 +684,7 @@ TEST_F(LibraryReaderTest, SkipsARoleBeyondTheTwoOfAnAssociation)
     const std::vector<std::wstring> warnings = Warnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(L"\"Tank Feeds Pipe\""), std::wstring::npos);
+    EXPECT_EQ(log.pane.lines[0].colour, kRgbRed);
 }
 
 TEST_F(LibraryReaderTest, SkipsUnknownElementsWithTheirContent)

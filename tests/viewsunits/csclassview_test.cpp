@@ -1,6 +1,7 @@
 #include "viewsunits/csclassview.h"
 
 #include "classstore/cstestsupport.h"
+#include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/capturingsinks.h"
 #include "viewsunits/csclassviewattribute.h"
@@ -133,6 +134,100 @@ TEST_F(ClassViews, AParentViewIsFoundByItsGuidWhateverTheIndexWentThrough)
     store.RetireItem(*pump);
     EXPECT_EQ(inletView->GetParentView(), nullptr);
     EXPECT_EQ(flangeView->GetParentView(), inletView);
+}
+
+std::vector<std::wstring> IndexNames(const NameIndex<CCSClassView>& index)
+{
+    std::vector<std::wstring> names;
+    for (const auto& entry : index) names.emplace_back(entry.name.view());
+    return names;
+}
+
+TEST_F(ClassViews, ARenameToAnotherViewsNameIsRefusedWithTheNotice)
+{
+    vxtest::RecordingPrompt prompt;
+    CCSClassView& sheet = View(libraries.Root(), L"Sheet", 7);
+    View(libraries.Root(), L"Other", 8);
+    EXPECT_EQ(sheet.SetName(L"OTHER"), EditResult::Refused);
+    EXPECT_EQ(prompt.notices, std::vector<std::wstring>{L"The name given is a duplicate name"});
+    ASSERT_EQ(capture.pane.lines.size(), 1u);
+    EXPECT_EQ(capture.pane.lines[0].text, L"The name given is a duplicate name\n");
+    EXPECT_EQ(Text(sheet.GetName()), L"Sheet");
+    EXPECT_EQ(libraries.Root().ClassViews.front()->Name.view(), L"Sheet");
+    EXPECT_EQ(IndexNames(store.Index<CCSClassView>()), (std::vector<std::wstring>{L"Other", L"Sheet"}));
+    EXPECT_FALSE(libraries.Root().IsModified());
+
+    EXPECT_EQ(sheet.SetName(L"SHEET"), EditResult::Unchanged);
+    EXPECT_EQ(sheet.SetName(L""), EditResult::Refused);
+    EXPECT_EQ(prompt.notices.size(), 1u);
+    EXPECT_EQ(Text(sheet.GetName()), L"Sheet");
+}
+
+TEST_F(ClassViews, ARenameTakesTheBindingsAlongInTheirIndex)
+{
+    CCSClassView& sheet = View(libraries.Root(), L"Sheet", 7);
+    COMClassViewBinding& definition = Named(libraries.Root().AddClassViewBinding(), L"Sheet::Form", TestGuid(8));
+    definition.ClassViewName.Assign(L"Sheet");
+    definition.CompositeName.Assign(L"Form");
+    CCSClassViewBinding& binding = store.FindOrCreateItem<CCSClassViewBinding>(L"Sheet::Form");
+    binding.AddDefinition(definition);
+    sheet.AddBinding(&binding);
+
+    EXPECT_EQ(sheet.SetName(L"Datasheet"), EditResult::Written);
+    EXPECT_EQ(IndexNames(store.Index<CCSClassView>()), std::vector<std::wstring>{L"Datasheet"});
+    EXPECT_EQ(store.FindItem<CCSClassView>(L"datasheet"), &sheet);
+    EXPECT_EQ(definition.ClassViewName.view(), L"Datasheet");
+    EXPECT_EQ(definition.Name.view(), L"Datasheet::Form");
+    EXPECT_EQ(Text(binding.GetName()), L"Datasheet::Form");
+    EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"Datasheet::Form"), &binding);
+    EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"Sheet::Form"), nullptr);
+    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 1u);
+    EXPECT_TRUE(libraries.Root().IsModified());
+}
+
+TEST_F(ClassViews, ABindingRenameToATakenNameIsRefused)
+{
+    CCSClassViewBinding& first = store.FindOrCreateItem<CCSClassViewBinding>(L"A::C");
+    first.AddDefinition(Named(libraries.Root().AddClassViewBinding(), L"A::C", TestGuid(8)));
+    CCSClassViewBinding& second = store.FindOrCreateItem<CCSClassViewBinding>(L"B::C");
+    second.AddDefinition(Named(libraries.Root().AddClassViewBinding(), L"B::C", TestGuid(9)));
+    EXPECT_EQ(second.SetName(L"a::c"), EditResult::Refused);
+    EXPECT_EQ(second.SetName(L"b::C"), EditResult::Unchanged);
+    EXPECT_EQ(Text(second.GetName()), L"B::C");
+    EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"A::C"), &first);
+    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 2u);
+    EXPECT_FALSE(libraries.Root().IsModified());
+}
+
+// A binding made for a view lies in the first library of the view that may
+// be edited, and a view holds one binding per composite view.
+TEST_F(ClassViews, ABindingIsMadeOnceInTheFirstEditableLibraryOfTheView)
+{
+    COMVXClassLibrary& include = libraries.Add({L"Include", 2});
+    CCSClassView& sheet = View(*compiled, L"Sheet", 7);
+    sheet.AddDefinition(Named(include.AddClassView(), L"Sheet", {}, TestGuid(7)));
+    sheet.AddDefinition(Named(libraries.Root().AddClassView(), L"Sheet", {}, TestGuid(7)));
+    CCSCompositeView& form = store.FindOrCreateItem<CCSCompositeView>(L"Form");
+    form.AddDefinition(Named(include.AddCompositeView(), L"Form", TestGuid(9)));
+
+    CCSClassViewBinding* binding = sheet.CreateViewBinding(form, nullptr);
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(Text(binding->GetName()), L"Sheet::Form");
+    ASSERT_EQ(include.ClassViewBindings.size(), 1u);
+    const COMClassViewBinding& definition = *include.ClassViewBindings.front();
+    EXPECT_EQ(binding->GetPrimaryDefinition(), &definition);
+    EXPECT_EQ(definition.ClassViewName.view(), L"Sheet");
+    EXPECT_EQ(definition.CompositeName.view(), L"Form");
+    EXPECT_FALSE(definition.PrimaryGUID.IsNull());
+    EXPECT_TRUE(include.IsModified());
+    EXPECT_FALSE(libraries.Root().IsModified());
+    EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"sheet::form"), binding);
+
+    EXPECT_EQ(sheet.CreateViewBinding(form, nullptr), binding);
+    EXPECT_EQ(include.ClassViewBindings.size(), 1u);
+    std::vector<CCSClassViewBinding*> bindings;
+    sheet.GetBindings(bindings);
+    EXPECT_EQ(bindings, std::vector<CCSClassViewBinding*>{binding});
 }
 
 TEST_F(ClassViews, ParentLinksThatFormACycleEndTheWalks)
