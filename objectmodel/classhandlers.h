@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globalinclude/defaultsaxschemaelementhandler.h"
+#include "objectmodel/definitionhandler.h"
 #include "objectmodel/custompropertieshandler.h"
 #include "objectmodel/libraryclasslookup.h"
 #include "objectmodel/libraryreadcontext.h"
@@ -9,12 +10,9 @@ class COMAttribute;
 class COMClass;
 
 // "Class": a class of the library with its superclass names.
-class ClassHandler final : public DefaultSAXSchemaElementHandler {
+class ClassHandler final : public DefinitionHandler {
 public:
-    ClassHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
-        : context_(context), customProperties_(customProperties)
-    {
-    }
+    using DefinitionHandler::DefinitionHandler;
 
     HRESULT StartElement(std::int32_t elementId) override;
     HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
@@ -22,18 +20,13 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     COMClass* class_ = nullptr;
 };
 
 // "Attribute": an attribute of the class its "ClassAttributes" element bound.
-class AttributeHandler final : public DefaultSAXSchemaElementHandler {
+class AttributeHandler final : public DefinitionHandler {
 public:
-    AttributeHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
-        : context_(context), customProperties_(customProperties)
-    {
-    }
+    using DefinitionHandler::DefinitionHandler;
 
     SAXSchemaElementHandler* For(COMClass& owner);
 
@@ -43,8 +36,6 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     COMClass* owner_ = nullptr;
     COMAttribute* attribute_ = nullptr;
 };

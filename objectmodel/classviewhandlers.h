@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globalinclude/defaultsaxschemaelementhandler.h"
+#include "objectmodel/definitionhandler.h"
 #include "objectmodel/custompropertieshandler.h"
 #include "objectmodel/libraryreadcontext.h"
 
@@ -8,12 +9,9 @@ class COMClassView;
 class COMClassViewAttribute;
 
 // "ClassViewAttribute": an attribute of the class view.
-class ClassViewAttributeHandler final : public DefaultSAXSchemaElementHandler {
+class ClassViewAttributeHandler final : public DefinitionHandler {
 public:
-    ClassViewAttributeHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
-        : context_(context), customProperties_(customProperties)
-    {
-    }
+    using DefinitionHandler::DefinitionHandler;
 
     SAXSchemaElementHandler* For(COMClassView& owner);
 
@@ -24,18 +22,16 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     COMClassView* owner_ = nullptr;
     COMClassViewAttribute* attribute_ = nullptr;
 };
 
 // "ClassView": a class view of the library with its attributes.
-class ClassViewHandler final : public DefaultSAXSchemaElementHandler {
+class ClassViewHandler final : public DefinitionHandler {
 public:
     ClassViewHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties,
                      ClassViewAttributeHandler& attribute)
-        : context_(context), customProperties_(customProperties), attribute_(attribute)
+        : DefinitionHandler(context, customProperties), attribute_(attribute)
     {
     }
 
@@ -45,8 +41,6 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     ClassViewAttributeHandler& attribute_;
     COMClassView* view_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globalinclude/defaultsaxschemaelementhandler.h"
+#include "objectmodel/definitionhandler.h"
 #include "objectmodel/classviewmappinghandler.h"
 #include "objectmodel/custompropertieshandler.h"
 #include "objectmodel/libraryreadcontext.h"
@@ -10,12 +11,9 @@ class COMCompositeViewAttribute;
 class COMImplements;
 
 // "CompositeViewAttribute": an attribute of the composite view.
-class CompositeViewAttributeHandler final : public DefaultSAXSchemaElementHandler {
+class CompositeViewAttributeHandler final : public DefinitionHandler {
 public:
-    CompositeViewAttributeHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
-        : context_(context), customProperties_(customProperties)
-    {
-    }
+    using DefinitionHandler::DefinitionHandler;
 
     SAXSchemaElementHandler* For(COMCompositeView& owner);
 
@@ -25,8 +23,6 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     COMCompositeView* owner_ = nullptr;
     COMCompositeViewAttribute* attribute_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globalinclude/defaultsaxschemaelementhandler.h"
+#include "objectmodel/definitionhandler.h"
 #include "objectmodel/custompropertieshandler.h"
 #include "objectmodel/libraryreadcontext.h"
 
@@ -12,12 +13,9 @@ class COMUOM;
 
 // "UnitSet": a unit set of the library, with the display name, category name
 // and custom properties that the writer puts there.
-class UnitSetHandler final : public DefaultSAXSchemaElementHandler {
+class UnitSetHandler final : public DefinitionHandler {
 public:
-    UnitSetHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
-        : context_(context), customProperties_(customProperties)
-    {
-    }
+    using DefinitionHandler::DefinitionHandler;
 
     HRESULT StartElement(std::int32_t elementId) override;
     HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
@@ -25,19 +23,14 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     COMUnitSet* unitSet_ = nullptr;
 };
 
 // "UOM" in a quantity type: a unit of measure whose formula, factor and offset
 // stay not set unless the element gives them.
-class UOMHandler final : public DefaultSAXSchemaElementHandler {
+class UOMHandler final : public DefinitionHandler {
 public:
-    UOMHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties)
-        : context_(context), customProperties_(customProperties)
-    {
-    }
+    using DefinitionHandler::DefinitionHandler;
 
     // This handler, set to add the next UOM to the quantity type.
     SAXSchemaElementHandler* For(COMQuantityType& quantityType);
@@ -48,8 +41,6 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     COMQuantityType* quantityType_ = nullptr;
     COMUOM* uom_ = nullptr;
 };
@@ -85,12 +76,11 @@ private:
 
 // "QuantityTypeDefn": a quantity type of the library with its UOMs, display
 // order and unit set UOMs.
-class QuantityTypeHandler final : public DefaultSAXSchemaElementHandler {
+class QuantityTypeHandler final : public DefinitionHandler {
 public:
     QuantityTypeHandler(LibraryReadContext& context, CustomPropertiesHandler& customProperties, UOMHandler& uom,
                         UOMDisplayOrderHandler& displayOrder, UnitSetUOMHandler& unitSetUOM)
-        : context_(context),
-          customProperties_(customProperties),
+        : DefinitionHandler(context, customProperties),
           uom_(uom),
           displayOrder_(displayOrder),
           unitSetUOM_(unitSetUOM)
@@ -103,8 +93,6 @@ public:
     HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
-    LibraryReadContext& context_;
-    CustomPropertiesHandler& customProperties_;
     UOMHandler& uom_;
     UOMDisplayOrderHandler& displayOrder_;
     UnitSetUOMHandler& unitSetUOM_;
