@@ -83,7 +83,11 @@ void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibra
         if (places == 0 && Reaches(*superclass, *this, *store_)) places = 1;
         for (std::size_t i = 0; i < places; ++i) list.AddReport(kSuperclassCycle, location, GetName(), name);
     }
-    for (const auto& attribute : GetOwnAttributes()) attribute->Check(list, showWarnings, library, force);
+    std::vector<CCSClassAttribute*> classAttributes;
+    GetAllAttributes(classAttributes);
+    for (const auto& attribute : GetOwnAttributes()) {
+        attribute->Check(list, showWarnings, library, force, classAttributes);
+    }
 }
 
 void CCSClass::CheckDisplayNameAttribute(CReportInfo& list, bool) const

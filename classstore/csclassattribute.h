@@ -7,6 +7,7 @@
 #include "platform/guid.h"
 
 #include <cstdint>
+#include <vector>
 
 class CCSAssociation;
 class CCSClass;
@@ -73,10 +74,15 @@ public:
     // An empty extension of the primary in the class's editable definition for
     // the target library; null when the class has none there.
     COMAttribute* CreateExtension(const COMAttribute& primary, COMVXClassLibrary& target);
-    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    // Checks the attribute against the owning class's whole attribute list
+    // (own, role and inherited), which the class gathers once for all its
+    // attributes: gathering it per attribute made the check grow with its square.
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force,
+               const std::vector<CCSClassAttribute*>& classAttributes) const;
     void CheckType(class CReportInfo& list, bool showWarnings) const;
     void CheckDefaultValue(class CReportInfo& list, bool showWarnings) const;
-    void CheckOverrides(class CReportInfo& list, bool showWarnings) const;
+    void CheckOverrides(class CReportInfo& list, bool showWarnings,
+                        const std::vector<CCSClassAttribute*>& classAttributes) const;
     void CompileXML(class ivxXMLWriter& writer);
     // The first definition that the library holds, or null.
     COMAttribute* FindDefinitionInLibrary(const COMVXClassLibrary* library) const;

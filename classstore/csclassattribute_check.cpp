@@ -79,8 +79,8 @@ bool IsEnumerationDefined(const CVXClassStore* store, const wchar_t* name)
 
 } // namespace
 
-void CCSClassAttribute::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
-                              bool force) const
+void CCSClassAttribute::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force,
+                              const std::vector<CCSClassAttribute*>& classAttributes) const
 {
     if (IsRoleAttribute()) return;
     if (IsInCheckScope(GetDefinitions(), library, force)) {
@@ -91,7 +91,7 @@ void CCSClassAttribute::Check(CReportInfo& list, bool showWarnings, const COMVXC
         CheckType(list, showWarnings);
         CheckDefaultValue(list, showWarnings);
     }
-    CheckOverrides(list, showWarnings);
+    CheckOverrides(list, showWarnings, classAttributes);
 }
 
 void CCSClassAttribute::CheckType(CReportInfo& list, bool showWarnings) const
@@ -134,12 +134,11 @@ void CCSClassAttribute::CheckDefaultValue(CReportInfo& list, bool) const
     }
 }
 
-void CCSClassAttribute::CheckOverrides(CReportInfo& list, bool) const
+void CCSClassAttribute::CheckOverrides(CReportInfo& list, bool,
+                                       const std::vector<CCSClassAttribute*>& classAttributes) const
 {
     if (ownerClass_ == nullptr) return;
-    std::vector<CCSClassAttribute*> candidates;
-    ownerClass_->GetAllAttributes(candidates);
-    for (const CCSClassAttribute* other : candidates) {
+    for (const CCSClassAttribute* other : classAttributes) {
         if (other == this || !StringEqualNoCase(other->GetName(), GetName())) continue;
         if (HoldingClass(*other) == ownerClass_) {
             list.AddReport(kDefinedTwice, GetLocation(ColumnName), GetName());
