@@ -92,6 +92,8 @@ EditResult CCSCompositeViewAttribute::ClearQuantityType()
     if (definition == nullptr) return EditResult::Refused;
     if (definition->QuantityType.IsNull()) return EditResult::Unchanged;
     definition->QuantityType = OwnedString();
+    // Marked like every other edit, or the cleared value would never be saved.
+    definition->SetModified(true);
     return EditResult::Written;
 }
 

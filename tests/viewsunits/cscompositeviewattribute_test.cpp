@@ -128,6 +128,16 @@ TEST_F(CompositeViewAttributes, AQuantityTypeEditKeepsTheTypeAndARealAttributeKe
     EXPECT_TRUE(primary->QuantityType.IsNull());
 }
 
+TEST_F(CompositeViewAttributes, ClearingTheQuantityTypeMarksItsLibrary)
+{
+    CCSCompositeViewAttribute& flow = Flow(*include);
+    primary->Type = AttributeTypeString;
+    EXPECT_EQ(flow.SetQuantityTypeName(nullptr), EditResult::Written);
+    EXPECT_TRUE(primary->QuantityType.IsNull());
+    EXPECT_TRUE(include->IsModified());
+    EXPECT_EQ(host.modifiedFlags, std::vector<bool>{true});
+}
+
 TEST_F(CompositeViewAttributes, SetDataTypeClearsWhatTheNewTypeCannotUse)
 {
     CCSCompositeViewAttribute& flow = Flow(libraries.Root());
