@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Makes a seed corpus for a fuzz target from the test fixtures.
+# The library reader takes its first byte as mode flags (1 class store name,
+# 2 load includes, 4 write back), so its seeds get each mode in front; the
+# other targets take the files as they are.
+set -euo pipefail
+target=${1:?usage: fuzz/make_seeds.sh <libraryreader_fuzz|uomdefinitions_fuzz|saxschemaparser_fuzz> <corpus folder>}
+corpus=${2:?usage: fuzz/make_seeds.sh <target> <corpus folder>}
+fixtures="$(cd "$(dirname "$0")/../tests/fixtures" && pwd)"
+mkdir -p "$corpus"
+
+case "$target" in
+libraryreader_fuzz)
+    for f in "$fixtures"/libraries/* "$fixtures"/libraries-reader/*; do
+        [[ -f $f && $f != *.md ]] || continue
+        for mode in 0 1 2 6; do
+            { printf "\\x0$mode"; cat "$f"; } > "$corpus/$(basename "$f").$mode"
+        done
+    done ;;
+uomdefinitions_fuzz) cp "$fixtures"/uom/*.xml "$corpus"/ ;;
+saxschemaparser_fuzz) cp "$fixtures"/sax/* "$corpus"/ ;;
+*) echo "unknown target: $target" >&2; exit 2 ;;
+esac
