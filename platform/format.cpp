@@ -24,7 +24,7 @@ FormatArg::FormatArg(std::string_view utf8) : kind_(Kind::Text), narrow_(Utf8ToW
 
 namespace {
 
-struct Spec {
+struct FieldFormat {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -47,17 +47,17 @@ private:
 
 void Pad(std::wstring& out, std::size_t count, wchar_t ch) { out.append(count, ch); }
 
-// Places body (with its sign or prefix) into a field of the spec's width.
-void EmitField(std::wstring& out, const Spec& spec, std::wstring_view prefix, std::wstring_view body, bool zeroPadAllowed)
+// Places body (with its sign or prefix) to the width the conversion asks for.
+void EmitField(std::wstring& out, const FieldFormat& field, std::wstring_view prefix, std::wstring_view body, bool zeroPadAllowed)
 {
     const std::size_t length = prefix.size() + body.size();
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    const std::size_t width = field.width > 0 ? static_cast<std::size_t>(field.width) : 0;
     const std::size_t fill = width > length ? width - length : 0;
-    if (spec.left) {
+    if (field.left) {
         out.append(prefix);
         out.append(body);
         Pad(out, fill, L' ');
-    } else if (spec.zero && zeroPadAllowed) {
+    } else if (field.zero && zeroPadAllowed) {
         out.append(prefix);
         Pad(out, fill, L'0');
         out.append(body);
@@ -73,9 +73,9 @@ std::wstring Widen(const char* begin, const char* end)
     return std::wstring(begin, end);
 }
 
-void EmitInteger(std::wstring& out, const Spec& spec, const FormatArg& arg)
+void EmitInteger(std::wstring& out, const FieldFormat& field, const FormatArg& arg)
 {
-    const wchar_t conv = spec.conversion;
+    const wchar_t conv = field.conversion;
     const bool isSignedConv = conv == L'd' || conv == L'i';
     const std::int64_t raw = arg.asInt();
     // Reinterpret at the argument's own width, as a C vararg of that type would.
@@ -98,26 +98,26 @@ void EmitInteger(std::wstring& out, const Spec& spec, const FormatArg& arg)
             if (c >= L'a' && c <= L'f') c = static_cast<wchar_t>(c - L'a' + L'A');
         }
     }
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && magnitude == 0) body.clear();
-        if (body.size() < static_cast<std::size_t>(spec.precision)) body.insert(0, spec.precision - body.size(), L'0');
+    if (field.precision >= 0) {
+        if (field.precision == 0 && magnitude == 0) body.clear();
+        if (body.size() < static_cast<std::size_t>(field.precision)) body.insert(0, field.precision - body.size(), L'0');
     }
     std::wstring prefix;
     if (negative) prefix = L"-";
-    else if (isSignedConv && spec.plus) prefix = L"+";
-    else if (isSignedConv && spec.space) prefix = L" ";
-    if (spec.alt && magnitude != 0) {
+    else if (isSignedConv && field.plus) prefix = L"+";
+    else if (isSignedConv && field.space) prefix = L" ";
+    if (field.alt && magnitude != 0) {
         if (conv == L'x') prefix += L"0x";
         if (conv == L'X') prefix += L"0X";
         if (conv == L'o' && (body.empty() || body[0] != L'0')) prefix += L"0";
     }
-    EmitField(out, spec, prefix, body, spec.precision < 0);
+    EmitField(out, field, prefix, body, field.precision < 0);
 }
 
-void EmitDouble(std::wstring& out, const Spec& spec, double value)
+void EmitDouble(std::wstring& out, const FieldFormat& field, double value)
 {
-    const wchar_t conv = spec.conversion;
-    const int precision = spec.precision < 0 ? 6 : spec.precision;
+    const wchar_t conv = field.conversion;
+    const int precision = field.precision < 0 ? 6 : field.precision;
     std::chars_format fmt = std::chars_format::general;
     if (conv == L'e' || conv == L'E') fmt = std::chars_format::scientific;
     if (conv == L'f' || conv == L'F') fmt = std::chars_format::fixed;
@@ -138,25 +138,25 @@ void EmitDouble(std::wstring& out, const Spec& spec, double value)
     }
     std::wstring prefix;
     if (negative) prefix = L"-";
-    else if (spec.plus) prefix = L"+";
-    else if (spec.space) prefix = L" ";
+    else if (field.plus) prefix = L"+";
+    else if (field.space) prefix = L" ";
     const bool finite = std::isfinite(value);
-    EmitField(out, spec, prefix, body, finite);
+    EmitField(out, field, prefix, body, finite);
 }
 
-void EmitText(std::wstring& out, const Spec& spec, const FormatArg& arg)
+void EmitText(std::wstring& out, const FieldFormat& field, const FormatArg& arg)
 {
     std::wstring_view text = arg.isNull() ? std::wstring_view(L"(null)") : arg.text();
-    if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision)) {
-        text = text.substr(0, static_cast<std::size_t>(spec.precision));
+    if (field.precision >= 0 && text.size() > static_cast<std::size_t>(field.precision)) {
+        text = text.substr(0, static_cast<std::size_t>(field.precision));
     }
-    EmitField(out, spec, {}, text, false);
+    EmitField(out, field, {}, text, false);
 }
 
-void EmitChar(std::wstring& out, const Spec& spec, const FormatArg& arg)
+void EmitChar(std::wstring& out, const FieldFormat& field, const FormatArg& arg)
 {
     const wchar_t ch = static_cast<wchar_t>(arg.asInt());
-    EmitField(out, spec, {}, std::wstring_view(&ch, 1), false);
+    EmitField(out, field, {}, std::wstring_view(&ch, 1), false);
 }
 
 bool IsIntegerConversion(wchar_t c) { return c == L'd' || c == L'i' || c == L'u' || c == L'x' || c == L'X' || c == L'o'; }
@@ -171,19 +171,19 @@ bool IsIntegral(const FormatArg& a)
     return a.kind() == FormatArg::Kind::Signed || a.kind() == FormatArg::Kind::Unsigned || a.kind() == FormatArg::Kind::Char;
 }
 
-void EmitArgument(std::wstring& out, const Spec& spec, const FormatArg& arg)
+void EmitArgument(std::wstring& out, const FieldFormat& field, const FormatArg& arg)
 {
-    const wchar_t c = spec.conversion;
+    const wchar_t c = field.conversion;
     if (IsIntegerConversion(c) && IsIntegral(arg)) {
-        EmitInteger(out, spec, arg);
+        EmitInteger(out, field, arg);
     } else if (IsDoubleConversion(c) && arg.kind() == FormatArg::Kind::Double) {
-        EmitDouble(out, spec, arg.asDouble());
+        EmitDouble(out, field, arg.asDouble());
     } else if (IsDoubleConversion(c) && IsIntegral(arg)) {
-        EmitDouble(out, spec, static_cast<double>(arg.asInt()));
+        EmitDouble(out, field, static_cast<double>(arg.asInt()));
     } else if (IsTextConversion(c) && arg.kind() == FormatArg::Kind::Text) {
-        EmitText(out, spec, arg);
+        EmitText(out, field, arg);
     } else if ((c == L'c' || c == L'C') && IsIntegral(arg)) {
-        EmitChar(out, spec, arg);
+        EmitChar(out, field, arg);
     } else {
         out.push_back(L'?');
     }
@@ -213,15 +213,15 @@ int ReadCount(std::wstring_view format, std::size_t& pos, ArgCursor& args, bool&
     return value;
 }
 
-void ReadFlags(std::wstring_view format, std::size_t& pos, Spec& spec)
+void ReadFlags(std::wstring_view format, std::size_t& pos, FieldFormat& field)
 {
     for (; pos < format.size(); ++pos) {
         switch (format[pos]) {
-        case L'-': spec.left = true; break;
-        case L'+': spec.plus = true; break;
-        case L' ': spec.space = true; break;
-        case L'#': spec.alt = true; break;
-        case L'0': spec.zero = true; break;
+        case L'-': field.left = true; break;
+        case L'+': field.plus = true; break;
+        case L' ': field.space = true; break;
+        case L'#': field.alt = true; break;
+        case L'0': field.zero = true; break;
         default: return;
         }
     }
@@ -233,23 +233,23 @@ void SkipLengthLetters(std::wstring_view format, std::size_t& pos)
 }
 
 // Parses the conversion after a '%'; returns false when the format ends inside it.
-bool ParseSpec(std::wstring_view format, std::size_t& pos, ArgCursor& args, Spec& spec)
+bool ParseSpec(std::wstring_view format, std::size_t& pos, ArgCursor& args, FieldFormat& field)
 {
-    ReadFlags(format, pos, spec);
+    ReadFlags(format, pos, field);
     bool star = false;
-    spec.width = ReadCount(format, pos, args, star);
-    if (star && spec.width < 0) {
-        spec.left = true;
-        spec.width = -spec.width;
+    field.width = ReadCount(format, pos, args, star);
+    if (star && field.width < 0) {
+        field.left = true;
+        field.width = -field.width;
     }
     if (pos < format.size() && format[pos] == L'.') {
         ++pos;
-        spec.precision = ReadCount(format, pos, args, star);
-        if (spec.precision < 0) spec.precision = -1;
+        field.precision = ReadCount(format, pos, args, star);
+        if (field.precision < 0) field.precision = -1;
     }
     SkipLengthLetters(format, pos);
     if (pos >= format.size()) return false;
-    spec.conversion = format[pos++];
+    field.conversion = format[pos++];
     return true;
 }
 
@@ -277,13 +277,13 @@ void AppendFormatArgs(std::wstring& out, std::wstring_view format, std::span<con
             ++pos;
             continue;
         }
-        Spec spec;
+        FieldFormat field;
         const std::size_t start = percent;
-        if (!ParseSpec(format, pos, cursor, spec)) {
+        if (!ParseSpec(format, pos, cursor, field)) {
             out.append(format.substr(start));
             return;
         }
-        if (!TakesArgument(spec.conversion)) {
+        if (!TakesArgument(field.conversion)) {
             out.append(format.substr(start, pos - start));
             continue;
         }
@@ -291,7 +291,7 @@ void AppendFormatArgs(std::wstring& out, std::wstring_view format, std::span<con
         if (arg == nullptr) {
             out.append(missing);
         } else {
-            EmitArgument(out, spec, *arg);
+            EmitArgument(out, field, *arg);
         }
     }
 }

@@ -21,7 +21,7 @@ using ::testing::ElementsAreArray;
 
 class Combine : public vxtest::MemoryStoreTest {};
 
-struct IncludeSpec {
+struct IncludeCase {
     const wchar_t* from;
     std::vector<const wchar_t*> includes;
 };
@@ -29,7 +29,7 @@ struct IncludeSpec {
 struct PrecedenceCase {
     const char* title;
     std::vector<const wchar_t*> libraries;
-    std::vector<IncludeSpec> includes;
+    std::vector<IncludeCase> includes;
     std::vector<const wchar_t*> expected;
 };
 
@@ -73,10 +73,10 @@ TEST(PrecedenceList, FollowsTheRootAndTheClassStores)
         CVXClassStore store;
         store.GetRootLibrary()->SetPath(L"/lib/Root.vxcl");
         for (const wchar_t* name : c.libraries) store.AddLibrary().SetPath(std::wstring(L"/lib/") + name);
-        for (const IncludeSpec& spec : c.includes) {
-            COMVXClassLibrary* from = store.FindIncludedLibrary(spec.from);
+        for (const IncludeCase& include : c.includes) {
+            COMVXClassLibrary* from = store.FindIncludedLibrary(include.from);
             ASSERT_NE(from, nullptr) << c.title;
-            for (const wchar_t* text : spec.includes) from->AddInclude().FileName.Assign(text);
+            for (const wchar_t* text : include.includes) from->AddInclude().FileName.Assign(text);
         }
         store.ComputePrecedenceList();
         std::vector<std::wstring> expected(c.expected.begin(), c.expected.end());
