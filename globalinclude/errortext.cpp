@@ -1,8 +1,10 @@
 #include "globalinclude/errortext.h"
 
 #include "globalinclude/developertrace.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/errorinfo.h"
+#include "platform/filepath.h"
 #include "platform/format.h"
 #include "platform/nocase.h"
 #include "platform/systemmessage.h"
@@ -50,15 +52,13 @@ std::wstring SystemDescription(HRESULT hr, const wchar_t* activity)
     return vx::Format(L"Error while %ls (%ls)", activity, system);
 }
 
-bool IsPathSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
-
 // The folder and file name: the path after its second-last separator.
 std::wstring FolderAndFileName(const char* file)
 {
     const std::wstring path = vx::Utf8ToWide(file);
     int separatorsSeen = 0;
     for (std::size_t i = path.size(); i > 0; --i) {
-        if (IsPathSeparator(path[i - 1]) && ++separatorsSeen == 2) return path.substr(i);
+        if (vx::IsPathSeparator(path[i - 1]) && ++separatorsSeen == 2) return path.substr(i);
     }
     return path;
 }
@@ -95,7 +95,7 @@ Bstr NullIfEmpty(Bstr text) { return text.IsEmpty() ? Bstr() : std::move(text); 
 // anything malformed.
 bool NextAttribute(std::wstring_view text, std::size_t& pos, std::wstring_view& name, std::wstring_view& value)
 {
-    while (pos < text.size() && (text[pos] == L' ' || text[pos] == L'\t' || text[pos] == L'\n')) ++pos;
+    while (pos < text.size() && IsBlankNoReturn(text[pos])) ++pos;
     if (pos >= text.size() || text.substr(pos).starts_with(kElementEnd)) return false;
     const std::size_t equals = text.find(L'=', pos);
     if (equals == std::wstring_view::npos || equals + 1 >= text.size() || text[equals + 1] != L'"') return false;

@@ -1,5 +1,6 @@
 #include "globalinclude/stringhelpers.h"
 
+#include "platform/filepath.h"
 #include "platform/nocase.h"
 #include "platform/numbers.h"
 
@@ -38,8 +39,6 @@ bool StringEqualNoCase(const wchar_t* a, const wchar_t* b)
 
 namespace {
 
-constexpr bool IsPathSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
-
 // One step of a path with the separator that stood before it (none for the first).
 struct PathStep {
     std::wstring_view separator;
@@ -52,7 +51,7 @@ std::vector<PathStep> SplitPath(std::wstring_view path)
     std::size_t start = 0;
     std::wstring_view separator;
     for (std::size_t pos = 0; pos <= path.size(); ++pos) {
-        if (pos < path.size() && !IsPathSeparator(path[pos])) continue;
+        if (pos < path.size() && !vx::IsPathSeparator(path[pos])) continue;
         steps.push_back({separator, path.substr(start, pos - start)});
         if (pos < path.size()) separator = path.substr(pos, 1);
         start = pos + 1;

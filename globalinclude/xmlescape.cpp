@@ -1,9 +1,13 @@
 #include "globalinclude/xmlescape.h"
 
+#include "platform/utf8.h"
+
 namespace {
 
-constexpr wchar_t kReplacement = 0xFFFD;
 constexpr std::wstring_view kCDATAEnd = L"]]>";
+
+// A character XML cannot carry is written as the replacement character.
+wchar_t XmlCharOrReplacement(wchar_t c) { return IsXmlChar(c) ? c : vx::kReplacementChar; }
 
 // The written form of one character, or an empty view when it stands for itself.
 std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
@@ -29,7 +33,7 @@ void AppendXmlChars(std::wstring& out, std::wstring_view text)
         if (c == L'\r') {
             out += L"]]>&#13;<![CDATA[";
         } else {
-            out += IsXmlChar(c) ? c : kReplacement;
+            out += XmlCharOrReplacement(c);
         }
     }
 }
@@ -44,7 +48,7 @@ void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext w
         if (!escaped.empty()) {
             out += escaped;
         } else {
-            out += IsXmlChar(c) ? c : kReplacement;
+            out += XmlCharOrReplacement(c);
         }
     }
 }

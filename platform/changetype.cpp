@@ -1,5 +1,6 @@
 #include "platform/changetype.h"
 
+#include "platform/format.h"
 #include "platform/nocase.h"
 #include "platform/numbers.h"
 #include "platform/variantnumber.h"
@@ -59,15 +60,14 @@ HRESULT ToText(const Variant& value, Variant& out)
     VariantNumber number;
     if (!NumberOfValue(value, number)) return DISP_E_TYPEMISMATCH;
     const bool isSigned = number.kind == VariantNumber::Kind::Signed;
-    out = Variant::FromText(isSigned ? std::to_wstring(number.signedValue) : std::to_wstring(number.unsignedValue));
+    out = Variant::FromText(isSigned ? Format(L"%lld", number.signedValue) : Format(L"%llu", number.unsignedValue));
     return S_OK;
 }
 
 // "true" or "false" without regard to case, blanks around allowed.
 bool ReadTruthWord(std::wstring_view text, bool& value)
 {
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == L' ' || text.back() == L'\t')) text.remove_suffix(1);
+    text = TrimBlanks(text);
     if (EqualNoCase(text, L"true")) value = true;
     else if (EqualNoCase(text, L"false")) value = false;
     else return false;

@@ -1,20 +1,13 @@
 #include "platform/expatsaxreader.h"
 
 #include "platform/expatparse.h"
+#include "platform/hexdigit.h"
 #include "platform/nocase.h"
 #include "platform/utf8.h"
 
 namespace vx::sax {
 
 namespace {
-
-int HexValue(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-    return -1;
-}
 
 // %XX escapes stand for UTF-8 bytes, so the bytes are gathered before decoding.
 // "%00" stays as it is: a zero byte would cut the path short where the file
@@ -23,8 +16,8 @@ std::wstring DecodePercentEscapes(std::wstring_view text)
 {
     std::string utf8;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int high = (text[i] == L'%' && i + 2 < text.size()) ? HexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        const int high = (text[i] == L'%' && i + 2 < text.size()) ? HexDigitValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigitValue(text[i + 2]) : -1;
         if (low >= 0 && high * 16 + low != 0) {
             utf8.push_back(static_cast<char>(high * 16 + low));
             i += 2;

@@ -73,6 +73,22 @@ std::wstring Widen(const char* begin, const char* end)
     return std::wstring(begin, end);
 }
 
+// Digits, exponent and the texts of infinity and NaN are ASCII only.
+void ToUpperAscii(std::wstring& text)
+{
+    for (wchar_t& c : text) {
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    }
+}
+
+// The sign a signed conversion writes before its digits.
+std::wstring_view SignPrefix(const FieldFormat& field, bool negative)
+{
+    if (negative) return L"-";
+    if (field.plus) return L"+";
+    return field.space ? L" " : L"";
+}
+
 void EmitInteger(std::wstring& out, const FieldFormat& field, const FormatArg& arg)
 {
     const wchar_t conv = field.conversion;
@@ -93,19 +109,12 @@ void EmitInteger(std::wstring& out, const FieldFormat& field, const FormatArg& a
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude, base);
     (void)ec;
     std::wstring body = Widen(digits, end);
-    if (conv == L'X') {
-        for (wchar_t& c : body) {
-            if (c >= L'a' && c <= L'f') c = static_cast<wchar_t>(c - L'a' + L'A');
-        }
-    }
+    if (conv == L'X') ToUpperAscii(body);
     if (field.precision >= 0) {
         if (field.precision == 0 && magnitude == 0) body.clear();
         if (body.size() < static_cast<std::size_t>(field.precision)) body.insert(0, field.precision - body.size(), L'0');
     }
-    std::wstring prefix;
-    if (negative) prefix = L"-";
-    else if (isSignedConv && field.plus) prefix = L"+";
-    else if (isSignedConv && field.space) prefix = L" ";
+    std::wstring prefix(isSignedConv ? SignPrefix(field, negative) : std::wstring_view());
     if (field.alt && magnitude != 0) {
         if (conv == L'x') prefix += L"0x";
         if (conv == L'X') prefix += L"0X";
@@ -131,17 +140,8 @@ void EmitDouble(std::wstring& out, const FieldFormat& field, double value)
         return;
     }
     std::wstring body = Widen(digits.data(), end);
-    if (conv == L'G' || conv == L'E' || conv == L'F') {
-        for (wchar_t& c : body) {
-            if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-        }
-    }
-    std::wstring prefix;
-    if (negative) prefix = L"-";
-    else if (field.plus) prefix = L"+";
-    else if (field.space) prefix = L" ";
-    const bool finite = std::isfinite(value);
-    EmitField(out, field, prefix, body, finite);
+    if (conv == L'G' || conv == L'E' || conv == L'F') ToUpperAscii(body);
+    EmitField(out, field, SignPrefix(field, negative), body, std::isfinite(value));
 }
 
 void EmitText(std::wstring& out, const FieldFormat& field, const FormatArg& arg)

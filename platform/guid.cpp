@@ -1,6 +1,7 @@
 #include "platform/guid.h"
 
 #include "platform/format.h"
+#include "platform/hexdigit.h"
 
 #include <uuid/uuid.h>
 
@@ -23,21 +24,13 @@ bool IsDashPosition(std::size_t index)
     return false;
 }
 
-int HexValue(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-    return -1;
-}
-
 bool HasBracedShape(std::wstring_view text)
 {
     if (text.size() != kTextLength || text.front() != L'{' || text.back() != L'}') return false;
     for (std::size_t i = 1; i + 1 < kTextLength; ++i) {
         const bool dash = IsDashPosition(i);
         if (dash != (text[i] == L'-')) return false;
-        if (!dash && HexValue(text[i]) < 0) return false;
+        if (!dash && HexDigitValue(text[i]) < 0) return false;
     }
     return true;
 }
@@ -49,7 +42,7 @@ void BytesOfText(std::wstring_view text, unsigned char bytes[16])
     int high = -1;
     for (std::size_t i = 1; i + 1 < kTextLength; ++i) {
         if (IsDashPosition(i)) continue;
-        const int value = HexValue(text[i]);
+        const int value = HexDigitValue(text[i]);
         if (high < 0) {
             high = value;
         } else {

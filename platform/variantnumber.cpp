@@ -18,13 +18,6 @@ constexpr double kLastDate = 2958465.0;
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-std::wstring_view TrimBlanks(std::wstring_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::size_t SkipDigits(std::wstring_view text, std::size_t pos)
 {
     while (pos < text.size() && IsDigit(text[pos])) ++pos;
@@ -164,6 +157,13 @@ bool VariantNumber::IsZero() const
     case Kind::Real: return realValue == 0.0;
     }
     return false;
+}
+
+std::wstring_view TrimBlanks(std::wstring_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 double RoundHalfEven(double value)

@@ -27,6 +27,10 @@ struct VariantNumber {
     bool IsZero() const;
 };
 
+// The text without the blanks (space, tab) that a number or truth word may
+// have around it.
+std::wstring_view TrimBlanks(std::wstring_view text);
+
 // Rounds half to even, as the runtime does for every real to integer change:
 // 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 double RoundHalfEven(double value);

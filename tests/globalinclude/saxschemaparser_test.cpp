@@ -8,17 +8,14 @@
 #include "platform/utf8.h"
 #include "globalinclude/saxschemarecorder.h"
 #include "support/scoped_locale.h"
+#include "support/scoped_temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -59,17 +56,13 @@ protected:
     void SetUp() override
     {
         vx::com::SetErrorInfo(nullptr);
-        char pattern[] = "/tmp/vxschemaXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::wstring Write(const std::string& name, const std::string& utf8)
     {
-        const std::string path = folder_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << utf8;
-        return vx::Utf8ToWide(path);
+        vxtest::WriteBytes(folder_.File(name), utf8);
+        return vx::Utf8ToWide(folder_.File(name));
     }
 
     // Parses the document with a fresh recording parser.
@@ -83,7 +76,7 @@ protected:
         return hr;
     }
 
-    std::string folder_;
+    vxtest::ScopedTempFolder folder_;
     CallLog log_;
     bool aborted_ = false;
 };

@@ -6,17 +6,14 @@
 #include "platform/utf8.h"
 #include "platform/windows1252.h"
 #include "platform/saxrecorder.h"
+#include "support/scoped_temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -159,25 +156,15 @@ TEST(SaxReader, ReadsEveryEncodingTheSystemsFilesUse)
 // A folder of its own for files a test writes, removed afterwards.
 class TempFolder {
 public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/vxsaxXXXXXX";
-        if (::mkdtemp(pattern) != nullptr) path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
     std::wstring Write(const std::string& name, const std::string& bytes) const
     {
-        const std::string path = path_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return vx::Utf8ToWide(path);
+        vxtest::WriteBytes(folder_.File(name), bytes);
+        return vx::Utf8ToWide(folder_.File(name));
     }
-    bool Made() const { return !path_.empty(); }
+    bool Made() const { return !folder_.Path().empty(); }
 
 private:
-    std::string path_;
+    vxtest::ScopedTempFolder folder_;
 };
 
 // Well past the 64 KiB read size, with a malformed tag on the last line, so the
