@@ -93,7 +93,7 @@ HRESULT AssociationHandler::SetElementValue(std::int32_t elementId, const Schema
     case E::DisplayName: association_->DisplayName.Assign(text); break;
     case E::Description: AssignDescription(association_->Description, text); break;
     case E::CategoryName: association_->CategoryName.Assign(text); break;
-    case E::DisciplineName: association_->DisciplineNames.Add(text != nullptr ? text : L""); break;
+    case E::DisciplineName: association_->DisciplineNames.Add(TextOrEmpty(value)); break;
     default: break;
     }
     return S_OK;

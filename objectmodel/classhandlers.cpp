@@ -94,7 +94,7 @@ HRESULT AttributeHandler::SetElementValue(std::int32_t elementId, const SchemaVa
     case E::ClassName: attribute_->ClassName.Assign(text); break;
     case E::EnumName: attribute_->EnumName.Assign(text); break;
     case E::QuantityType: attribute_->QuantityType.Assign(text); break;
-    case E::DisciplineName: attribute_->DisciplineNames.Add(text != nullptr ? text : L""); break;
+    case E::DisciplineName: attribute_->DisciplineNames.Add(TextOrEmpty(value)); break;
     case E::CustomMetaData: ParseCustomMetaData(text, attribute_->CustomProperties); break;
     default: break;
     }

@@ -94,7 +94,7 @@ HRESULT ClassViewHandler::SetElementValue(std::int32_t elementId, const SchemaVa
     case E::ApplicationOwner: view_->ApplicationOwner.Assign(text); break;
     case E::ApplicationVersion: view_->ApplicationVersion.Assign(text); break;
     case E::ApplicationDate: view_->ApplicationDate.Assign(text); break;
-    case E::ApplicationClass: view_->ApplicationClasses.Add(text != nullptr ? text : L""); break;
+    case E::ApplicationClass: view_->ApplicationClasses.Add(TextOrEmpty(value)); break;
     case E::Usage: view_->Usage.Assign(text); break;
     case E::Activity: view_->Activity.Assign(text); break;
     case E::CustomMetaData: ParseCustomMetaData(text, view_->CustomProperties); break;

@@ -24,12 +24,11 @@ HRESULT CustomPropertiesHandler::GetChildHandler(std::int32_t elementId, SAXSche
 
 HRESULT CustomPropertiesHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
-    const wchar_t* text = TextOf(value);
     if (attributeId == LibraryAttribute::Name) {
-        pendingName_ = text != nullptr ? text : L"";
+        pendingName_ = TextOrEmpty(value);
     } else if (attributeId == LibraryAttribute::Value) {
         if (!pendingName_.empty() && properties_ != nullptr)
-            properties_->SetAt(pendingName_.c_str(), text != nullptr ? text : L"");
+            properties_->SetAt(pendingName_.c_str(), TextOrEmpty(value));
         pendingName_.clear();
     }
     return S_OK;

@@ -27,6 +27,6 @@ COMClass* LibraryClassLookup::ByName(const wchar_t* name)
 {
     CatchUp();
     if (name == nullptr) return firstUnnamed_;
-    const auto found = byName_.find(std::wstring(name));
+    const auto found = byName_.find(std::wstring_view(name));
     return found != byName_.end() ? found->second : nullptr;
 }

@@ -24,8 +24,10 @@ public:
     COMClass* ByName(const wchar_t* name);
 
 private:
+    // Transparent, so that a lookup by name copies nothing.
     struct NoCaseLess {
-        bool operator()(const std::wstring& a, const std::wstring& b) const { return vx::CompareNoCase(a, b) < 0; }
+        using is_transparent = void;
+        bool operator()(std::wstring_view a, std::wstring_view b) const { return vx::CompareNoCase(a, b) < 0; }
     };
 
     void CatchUp();

@@ -78,8 +78,7 @@ HRESULT IncludeHandler::StartElement(std::int32_t)
 HRESULT IncludeHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     if (attributeId != A::Library) return S_OK;
-    const wchar_t* text = TextOf(value);
-    include_->FileName = OwnedString(vx::PathFileName(text != nullptr ? text : L""));
+    include_->FileName = OwnedString(vx::PathFileName(TextOrEmpty(value)));
     return S_OK;
 }
 

@@ -16,6 +16,13 @@ inline const wchar_t* TextOf(const SchemaValue& value)
     return value.type == SchemaValueType::String ? value.value.stringValue : nullptr;
 }
 
+// The text, with a missing one read as "": for lists and maps, which hold no null entries.
+inline const wchar_t* TextOrEmpty(const SchemaValue& value)
+{
+    const wchar_t* text = TextOf(value);
+    return text != nullptr ? text : L"";
+}
+
 inline std::int32_t LongOf(const SchemaValue& value)
 {
     return value.type == SchemaValueType::Long ? value.value.longValue : 0;

@@ -110,9 +110,8 @@ HRESULT UnitSetUOMHandler::StartElement(std::int32_t)
 
 HRESULT UnitSetUOMHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
-    const wchar_t* text = TextOf(value);
-    if (attributeId == A::UnitSet) unitSet_ = text != nullptr ? text : L"";
-    if (attributeId == A::UOM) uom_ = text != nullptr ? text : L"";
+    if (attributeId == A::UnitSet) unitSet_ = TextOrEmpty(value);
+    if (attributeId == A::UOM) uom_ = TextOrEmpty(value);
     return S_OK;
 }
 

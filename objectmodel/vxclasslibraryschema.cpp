@@ -1,25 +1,20 @@
 #include "objectmodel/vxclasslibraryschema.h"
 
+#include "objectmodel/schemarows.h"
+
 namespace {
 
 namespace E = LibraryElement;
 namespace A = LibraryAttribute;
 
-constexpr SchemaEntry Text(const wchar_t* name, std::int32_t id) { return {SchemaEntryKind::StringElement, name, id}; }
-constexpr SchemaEntry Complex(const wchar_t* name, std::int32_t id) { return {SchemaEntryKind::Complex, name, id}; }
-constexpr SchemaEntry String(const wchar_t* name, std::int32_t id) { return {SchemaEntryKind::StringAttribute, name, id}; }
-constexpr SchemaEntry Long(const wchar_t* name, std::int32_t id) { return {SchemaEntryKind::LongAttribute, name, id}; }
-constexpr SchemaEntry Double(const wchar_t* name, std::int32_t id) { return {SchemaEntryKind::DoubleAttribute, name, id}; }
-constexpr SchemaEntry Bool(const wchar_t* name, std::int32_t id) { return {SchemaEntryKind::BoolAttribute, name, id}; }
-constexpr SchemaEntry Child(std::int32_t id) { return {SchemaEntryKind::AllowedChild, nullptr, id}; }
-constexpr SchemaEntry EndOfList() { return {SchemaEntryKind::EndOfList, nullptr, 0}; }
+using namespace SchemaRows;
 
 constexpr SchemaEntry Name() { return String(L"Name", A::Name); }
 constexpr SchemaEntry PrimaryGUID() { return String(L"PrimaryGUID", A::PrimaryGUID); }
 constexpr SchemaEntry ReferenceGUID() { return String(L"ReferenceGUID", A::ReferenceGUID); }
 
 constexpr SchemaEntry kSchema[] = {
-    {SchemaEntryKind::Root, nullptr, 0},
+    Root(),
 
     Text(L"Activity", E::Activity),
     Text(L"Application", E::Application),
@@ -215,7 +210,7 @@ constexpr SchemaEntry kSchema[] = {
     Name(), String(L"Value", A::Value),
     EndOfList(),
 
-    {SchemaEntryKind::End, nullptr, 0},
+    End(),
 };
 
 } // namespace

@@ -1,57 +1,47 @@
 #include "objectmodel/vxuomschema.h"
 
+#include "objectmodel/schemarows.h"
+
 namespace {
 
-using K = SchemaEntryKind;
+namespace E = UOMElement;
+
+using namespace SchemaRows;
 
 constexpr SchemaEntry kUOMSchema[] = {
-    {K::Root, nullptr, 0},
-    {K::StringElement, L"Name", UOMElement::Name},
-    {K::StringElement, L"Description", UOMElement::Description},
-    {K::StringElement, L"QTName", UOMElement::QTName},
-    {K::StringElement, L"BaseUOM", UOMElement::BaseUOM},
-    {K::StringElement, L"DisplayUOM", UOMElement::DisplayUOM},
-    {K::StringElement, L"Display", UOMElement::Display},
-    {K::DoubleElement, L"Factor", UOMElement::Factor},
-    {K::DoubleElement, L"Offset", UOMElement::Offset},
-    {K::StringElement, L"ConvType", UOMElement::ConvType},
+    Root(),
+    Text(L"Name", E::Name),
+    Text(L"Description", E::Description),
+    Text(L"QTName", E::QTName),
+    Text(L"BaseUOM", E::BaseUOM),
+    Text(L"DisplayUOM", E::DisplayUOM),
+    Text(L"Display", E::Display),
+    Number(L"Factor", E::Factor),
+    Number(L"Offset", E::Offset),
+    Text(L"ConvType", E::ConvType),
 
-    {K::Complex, L"QuantityType", UOMElement::QuantityType},
-    {K::AllowedChild, nullptr, UOMElement::Name},
-    {K::AllowedChild, nullptr, UOMElement::QTName},
-    {K::AllowedChild, nullptr, UOMElement::Description},
-    {K::AllowedChild, nullptr, UOMElement::BaseUOM},
-    {K::AllowedChild, nullptr, UOMElement::DisplayUOM},
-    {K::EndOfList, nullptr, 0},
+    Complex(L"QuantityType", E::QuantityType),
+    Child(E::Name), Child(E::QTName), Child(E::Description), Child(E::BaseUOM), Child(E::DisplayUOM),
+    EndOfList(),
 
-    {K::Complex, L"UOM", UOMElement::UOM},
-    {K::AllowedChild, nullptr, UOMElement::Name},
-    {K::AllowedChild, nullptr, UOMElement::QTName},
-    {K::AllowedChild, nullptr, UOMElement::Description},
-    {K::AllowedChild, nullptr, UOMElement::Display},
-    {K::AllowedChild, nullptr, UOMElement::Factor},
-    {K::AllowedChild, nullptr, UOMElement::Offset},
-    {K::AllowedChild, nullptr, UOMElement::ConvType},
-    {K::EndOfList, nullptr, 0},
+    Complex(L"UOM", E::UOM),
+    Child(E::Name), Child(E::QTName), Child(E::Description), Child(E::Display), Child(E::Factor), Child(E::Offset),
+    Child(E::ConvType),
+    EndOfList(),
 
-    {K::Complex, L"QTInSet", UOMElement::QTInSet},
-    {K::AllowedChild, nullptr, UOMElement::QTName},
-    {K::AllowedChild, nullptr, UOMElement::DisplayUOM},
-    {K::EndOfList, nullptr, 0},
+    Complex(L"QTInSet", E::QTInSet),
+    Child(E::QTName), Child(E::DisplayUOM),
+    EndOfList(),
 
-    {K::Complex, L"UOMSet", UOMElement::UOMSet},
-    {K::AllowedChild, nullptr, UOMElement::Name},
-    {K::AllowedChild, nullptr, UOMElement::Description},
-    {K::AllowedChild, nullptr, UOMElement::QTInSet},
-    {K::EndOfList, nullptr, 0},
+    Complex(L"UOMSet", E::UOMSet),
+    Child(E::Name), Child(E::Description), Child(E::QTInSet),
+    EndOfList(),
 
-    {K::Complex, L"UOMDefinitions", UOMElement::UOMDefinitions},
-    {K::AllowedChild, nullptr, UOMElement::QuantityType},
-    {K::AllowedChild, nullptr, UOMElement::UOM},
-    {K::AllowedChild, nullptr, UOMElement::UOMSet},
-    {K::EndOfList, nullptr, 0},
+    Complex(L"UOMDefinitions", E::UOMDefinitions),
+    Child(E::QuantityType), Child(E::UOM), Child(E::UOMSet),
+    EndOfList(),
 
-    {K::End, nullptr, 0},
+    End(),
 };
 
 } // namespace
