@@ -31,12 +31,6 @@ void AppendNodeNames(std::wstring& text, const std::vector<const CCSClassViewAtt
 
 } // namespace
 
-CCSClassView::~CCSClassView()
-{
-    attributes_.clear();
-    bindings_.clear();
-}
-
 void CCSClassView::AddDefinition(COMClassView& definition)
 {
     CCSItemT::AddDefinition(definition);

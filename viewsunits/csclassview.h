@@ -21,7 +21,6 @@ class CVXClassStore;
 class CCSClassView final : public CCSItemT<CCSClassView, COMClassView> {
 public:
     explicit CCSClassView(CVXClassStore* store) : store_(store) {}
-    ~CCSClassView() override;
 
     CSItemType GetType() const override { return ItemClassView; }
     CVXClassStore* GetClassStore() const { return store_; }
@@ -88,7 +87,6 @@ private:
     // The node attributes above the view lead up to a view that is public.
     bool HangsBelowPublicView() const;
     void CorrectNodeVisibility();
-    void DropAttributesWithoutPrimary(const wchar_t* name);
     void CorrectNodeAttributesOfOtherViews(const wchar_t* oldName, const wchar_t* newName) const;
 
     // The node attributes from the top view down to this view; returns the top view.

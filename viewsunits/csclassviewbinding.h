@@ -55,7 +55,5 @@ public:
     void CompileXML(class ivxXMLWriter& writer) const;
 
 private:
-    bool LeaveStore();
-
     CVXClassStore* store_;
 };

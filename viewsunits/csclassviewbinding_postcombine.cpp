@@ -3,6 +3,7 @@
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
+#include "viewsunits/postcombinedrop.h"
 
 #include <vector>
 
@@ -12,34 +13,24 @@ bool CCSClassViewBinding::PostCombine(const wchar_t* name)
     const COMClassViewBinding* primary = GetPrimaryDefinition();
     if (primary == nullptr) {
         module.LogMessage(3, L"    Removing Class View Binding %ls, it is no longer in any included library\n", name);
-        return LeaveStore();
+        return LeaveStoreAfterCombine(*this, store_);
     }
     if (store_ == nullptr) return true;
     CCSClassView* view = store_->FindItem<CCSClassView>(primary->ClassViewName.c_str());
     if (view == nullptr) {
         module.LogMessage(3, L"    Removing Class View Binding %ls, the Class View %ls is not defined\n", name,
                           primary->ClassViewName);
-        return LeaveStore();
+        return LeaveStoreAfterCombine(*this, store_);
     }
     CCSCompositeView* compositeView = store_->FindItem<CCSCompositeView>(primary->CompositeName.c_str());
     if (compositeView == nullptr) {
         module.LogMessage(3, L"    Removing Class View Binding %ls, the Composite View %ls is not defined\n", name,
                           primary->CompositeName);
-        return LeaveStore();
+        return LeaveStoreAfterCombine(*this, store_);
     }
     compositeView->AddBinding(this);
     view->AddBinding(this);
     return true;
-}
-
-bool CCSClassViewBinding::LeaveStore()
-{
-    if (store_ != nullptr) {
-        store_->DropDefinitions(*this);
-    } else {
-        ClearDefinitions();
-    }
-    return false;
 }
 
 void CCSClassViewBinding::TakeGUIDFromDefinitions()

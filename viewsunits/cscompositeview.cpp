@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-CCSCompositeView::~CCSCompositeView()
-{
-    attributes_.clear();
-    bindings_.clear();
-}
-
 void CCSCompositeView::AddDefinition(COMCompositeView& definition)
 {
     CCSItemT::AddDefinition(definition);

@@ -16,7 +16,6 @@ class CVXClassStore;
 class CCSCompositeView final : public CCSItemT<CCSCompositeView, COMCompositeView> {
 public:
     explicit CCSCompositeView(CVXClassStore* store) : store_(store) {}
-    ~CCSCompositeView() override;
 
     CSItemType GetType() const override { return ItemCompositeView; }
     CVXClassStore* GetClassStore() const { return store_; }
@@ -30,8 +29,6 @@ public:
 
     // Empties the list and fills it with the attributes in order.
     void GetAttributes(std::vector<CCSCompositeViewAttribute*>& out) const;
-    // No definition lies in a library that may not be edited.
-    bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
 
     // Appends the bindings that name the view, in order.
     void GetBindings(std::vector<CCSClassViewBinding*>& out) const;
@@ -52,8 +49,6 @@ public:
     void OnClassRenamed(const wchar_t* oldName, const wchar_t* newName);
 
 private:
-    void DropAttributesWithoutPrimary(const wchar_t* name);
-
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSCompositeViewAttribute>> attributes_;
     std::vector<CCSClassViewBinding*> bindings_;

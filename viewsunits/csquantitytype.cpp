@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-CCSQuantityType::~CCSQuantityType()
-{
-    for (auto& uom : uoms_) uom.reset();
-}
-
 void CCSQuantityType::AddDefinition(COMQuantityType& definition)
 {
     CCSItemT::AddDefinition(definition);

@@ -18,7 +18,6 @@ class CVXClassStore;
 class CCSQuantityType final : public CCSItemT<CCSQuantityType, COMQuantityType> {
 public:
     explicit CCSQuantityType(CVXClassStore* store) : store_(store) {}
-    ~CCSQuantityType() override;
 
     CSItemType GetType() const override { return ItemQuantityType; }
     CVXClassStore* GetClassStore() const { return store_; }
@@ -79,8 +78,6 @@ private:
     CCSUOM* FindOwnUOM(const wchar_t* name) const;
     // The base type at the end of the walk, this type itself for a base type.
     const CCSQuantityType* RootBaseType() const;
-    bool LeaveStore();
-    void DropUOMsWithoutPrimary(const wchar_t* name);
     // Counts the references it drops, or would drop while an include is missing.
     std::size_t CorrectUnitReferences(COMQuantityType& definition, bool keep);
     bool IsKnownUOM(const wchar_t* name) const;

@@ -4,6 +4,7 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
+#include "viewsunits/postcombinedrop.h"
 
 #include <string>
 
@@ -33,16 +34,16 @@ bool CCSQuantityType::PostCombine(const wchar_t* name)
     const COMQuantityType* primary = GetPrimaryDefinition();
     if (primary == nullptr) {
         module.LogMessage(3, kRemovingQuantityType, name);
-        return LeaveStore();
+        return LeaveStoreAfterCombine(*this, store_);
     }
     if (!primary->BaseTypeName.IsEmpty()) {
         const CCSQuantityType* base = LookupQuantityType(primary->BaseTypeName.c_str());
         if (base == nullptr || base->GetPrimaryDefinition() == nullptr) {
             module.LogMessage(3, kRemovingDerivedQuantityType, name, primary->BaseTypeName);
-            return LeaveStore();
+            return LeaveStoreAfterCombine(*this, store_);
         }
     }
-    DropUOMsWithoutPrimary(name);
+    if (DropChildrenWithoutPrimary(uoms_, store_)) module.LogMessage(3, kSomeUOMsRemoved, name);
     const bool keep = store_ != nullptr && store_->KeepsOrphanedDefinitions();
     std::size_t references = 0;
     for (COMQuantityType* definition : GetDefinitions()) {
@@ -50,29 +51,6 @@ bool CCSQuantityType::PostCombine(const wchar_t* name)
     }
     if (keep && references > 0) module.LogMessage(3, kKeepingUnitReferences, GetName());
     return true;
-}
-
-bool CCSQuantityType::LeaveStore()
-{
-    if (store_ != nullptr) {
-        store_->DropDefinitions(*this);
-    } else {
-        ClearDefinitions();
-    }
-    return false;
-}
-
-void CCSQuantityType::DropUOMsWithoutPrimary(const wchar_t* name)
-{
-    bool dropped = false;
-    for (std::size_t i = uoms_.size(); i-- > 0;) {
-        if (uoms_[i]->GetPrimaryDefinition() != nullptr) continue;
-        std::unique_ptr<CCSUOM> uom = std::move(uoms_[i]);
-        uoms_.erase(uoms_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (store_ != nullptr) store_->Retire(std::move(uom));
-        dropped = true;
-    }
-    if (dropped) CVXBXRModule::Instance().LogMessage(3, kSomeUOMsRemoved, name);
 }
 
 std::size_t CCSQuantityType::CorrectUnitReferences(COMQuantityType& definition, bool keep)
