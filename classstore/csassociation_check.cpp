@@ -4,7 +4,7 @@
 #include "classstore/itemnamerules.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
-#include "platform/nocase.h"
+#include "globalinclude/stringhelpers.h"
 
 #include <string>
 
@@ -14,12 +14,6 @@ constexpr std::int32_t kRoleNameRule = 8;
 constexpr std::int32_t kRoleClassNotSet = 9;
 constexpr std::int32_t kRoleClassMissing = 10;
 constexpr std::int32_t kRoleNamesEqual = 11;
-
-bool SameRoleNames(const COMRole& a, const COMRole& b)
-{
-    if (a.Name.IsNull() || b.Name.IsNull()) return a.Name.IsNull() && b.Name.IsNull();
-    return vx::EqualNoCase(a.Name.view(), b.Name.view());
-}
 
 } // namespace
 
@@ -42,5 +36,5 @@ void CCSAssociation::CheckRole(std::int32_t roleIndex, CReportInfo& list, bool) 
     } else if (store_ == nullptr || store_->FindClass(role->ClassName.c_str()) == nullptr) {
         list.AddReport(kRoleClassMissing, location, GetName(), role->Name, role->ClassName);
     }
-    if (roleIndex == 0 && SameRoleNames(*role, *GetRole(1))) list.AddReport(kRoleNamesEqual, location, GetName());
+    if (roleIndex == 0 && StringEqualNoCase(role->Name.c_str(), GetRole(1)->Name.c_str())) list.AddReport(kRoleNamesEqual, location, GetName());
 }

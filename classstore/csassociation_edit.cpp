@@ -1,10 +1,10 @@
 #include "classstore/csassociation.h"
 
 #include "classstore/csclass.h"
+#include "classstore/takeowned.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/vxcomexception.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -15,33 +15,13 @@ inline constexpr wchar_t kCannotCorrectRole1[] =
     L"Unable to correct Class Name of assocation %ls role %ls - it is part of the class store %ls\n";
 inline constexpr wchar_t kCorrectingRole[] = L"Correcting Class Name of association %ls role %ls\n";
 
-// Takes the definition out of the library's associations; null when the
-// library does not hold it.
-std::unique_ptr<COMAssociation> TakeFromLibrary(COMVXClassLibrary& library, const COMAssociation* definition)
-{
-    auto& owned = library.Associations;
-    const auto at = std::find_if(owned.begin(), owned.end(),
-                                 [definition](const auto& candidate) { return candidate.get() == definition; });
-    if (at == owned.end()) return nullptr;
-    std::unique_ptr<COMAssociation> taken = std::move(*at);
-    owned.erase(at);
-    return taken;
-}
-
-COMAssociation* FirstInLibrary(const std::vector<COMAssociation*>& definitions, const COMVXClassLibrary* library)
-{
-    const auto at = std::find_if(definitions.begin(), definitions.end(),
-                                 [library](const COMAssociation* definition) { return definition->Library == library; });
-    return at == definitions.end() ? nullptr : *at;
-}
-
 } // namespace
 
 void CCSAssociation::DestroyDefinition(COMAssociation* definition)
 {
     RemoveDefinition(definition);
     if (definition->Library == nullptr) return;
-    std::unique_ptr<COMAssociation> owned = TakeFromLibrary(*definition->Library, definition);
+    std::unique_ptr<COMAssociation> owned = TakeOwned(definition->Library->Associations, definition);
     if (owned != nullptr) MarkDefinitionChanged(*owned);
 }
 
@@ -85,7 +65,7 @@ void CCSAssociation::CorrectRoleClassName(COMAssociation& primary, std::int32_t 
 bool CCSAssociation::Delete(COMVXClassLibrary* library)
 {
     if (library != nullptr) {
-        COMAssociation* inLibrary = FirstInLibrary(GetDefinitions(), library);
+        COMAssociation* inLibrary = FirstDefinitionIn(GetDefinitions(), library);
         if (inLibrary == nullptr) return false;
         if (!inLibrary->IsPrimary() && GetDefinitions().size() > 1) {
             DestroyDefinition(inLibrary);
@@ -109,9 +89,9 @@ void CCSAssociation::UnlinkRoleAttributes()
 void CCSAssociation::MoveToLibrary(COMVXClassLibrary* source, COMVXClassLibrary* target)
 {
     if (source == nullptr || target == nullptr || source == target) return;
-    COMAssociation* definition = FirstInLibrary(GetDefinitions(), source);
+    COMAssociation* definition = FirstDefinitionIn(GetDefinitions(), source);
     if (definition == nullptr) return;
-    std::unique_ptr<COMAssociation> moved = TakeFromLibrary(*source, definition);
+    std::unique_ptr<COMAssociation> moved = TakeOwned(source->Associations, definition);
     if (moved == nullptr) return;
     MarkDefinitionChanged(*definition);
     target->Associations.push_back(std::move(moved));

@@ -31,22 +31,12 @@ CCSClassAttribute* FindLocalAttribute(const CCSClass& item, const wchar_t* name)
     return found != nullptr ? found : FindByName(item.GetRoleAttributes(), name);
 }
 
-// The CaseFixed of the last definition that sets it.
-TriStateFlag EffectiveCaseFixed(const CCSClassAttribute& attribute)
-{
-    const auto& definitions = attribute.GetDefinitions();
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-        if ((*it)->CaseFixed != TriStateNotSet) return (*it)->CaseFixed;
-    }
-    return TriStateNotSet;
-}
-
 bool IsDisplayNameCandidate(const CCSClassAttribute& attribute)
 {
     const COMAttribute* primary = attribute.GetPrimaryDefinition();
     if (primary == nullptr || attribute.GetName() == nullptr) return false;
     return !StringEqualNoCase(primary->Multiplicity.c_str(), L"n") && primary->Type == AttributeTypeString &&
-           EffectiveCaseFixed(attribute) == TriStateTrue;
+           attribute.IsCaseFixed();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -15,13 +14,6 @@ constexpr wchar_t kSomeAttributesRemoved[] =
 constexpr wchar_t kRemovingClass[] = L"    Removing class %ls, it is no longer in any included library\n";
 constexpr wchar_t kKeepingClassDefinitions[] =
     L"    Class %ls is kept, its primary definition may lie in a library that did not load\n";
-
-const COMRole* RoleOf(const CCSAssociation* association, std::int32_t roleIndex)
-{
-    const COMAssociation* primary = association != nullptr ? association->GetPrimaryDefinition() : nullptr;
-    if (primary == nullptr || roleIndex < 0 || roleIndex > 1) return nullptr;
-    return &primary->Roles[static_cast<std::size_t>(roleIndex)];
-}
 
 // A role attribute that another association holds already is never taken over:
 // two associations whose roles share a GUID (none at all, in a compiled store)
@@ -72,7 +64,7 @@ bool CCSClass::PostCombine(const wchar_t* indexName)
 
 void CCSClass::AddAssociationRole(CCSAssociation* association, std::int32_t roleIndex)
 {
-    const COMRole* role = RoleOf(association, roleIndex);
+    const COMRole* role = association != nullptr ? association->GetRole(roleIndex) : nullptr;
     if (role == nullptr) return;
     for (const auto& attribute : roleAttributes_) {
         if (StandsForRole(*attribute, association, roleIndex, *role)) {

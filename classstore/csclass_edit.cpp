@@ -3,13 +3,13 @@
 #include "classstore/csassociation.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/stringequal.h"
+#include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
 #include "viewsunits/cscompositeview.h"
 #include "globalinclude/logthresholdguard.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -18,26 +18,6 @@ namespace {
 constexpr wchar_t kCannotCorrectInheritance[] =
     L"WARNING: Unable to correct the inheritance list for class %ls, it is part of the Class Store %ls\n";
 constexpr wchar_t kCorrectingInheritance[] = L"Correcting the inheritance list for class %ls\n";
-
-// Takes the class definition out of the library's list; null when the library
-// does not hold it.
-std::unique_ptr<COMClass> TakeFromLibrary(COMVXClassLibrary& library, const COMClass* definition)
-{
-    auto& classes = library.Classes;
-    const auto at = std::find_if(classes.begin(), classes.end(),
-                                 [definition](const auto& owned) { return owned.get() == definition; });
-    if (at == classes.end()) return nullptr;
-    std::unique_ptr<COMClass> taken = std::move(*at);
-    classes.erase(at);
-    return taken;
-}
-
-COMClass* FirstDefinitionIn(const std::vector<COMClass*>& definitions, const COMVXClassLibrary* library)
-{
-    const auto at = std::find_if(definitions.begin(), definitions.end(),
-                                 [library](const COMClass* definition) { return definition->Library == library; });
-    return at != definitions.end() ? *at : nullptr;
-}
 
 } // namespace
 
@@ -101,7 +81,7 @@ bool CCSClass::Delete(COMVXClassLibrary* library)
 void CCSClass::MoveToLibrary(COMVXClassLibrary& source, COMVXClassLibrary& target)
 {
     COMClass* definition = FirstDefinitionIn(GetDefinitions(), &source);
-    std::unique_ptr<COMClass> moved = definition != nullptr ? TakeFromLibrary(source, definition) : nullptr;
+    std::unique_ptr<COMClass> moved = definition != nullptr ? TakeOwned(source.Classes, definition) : nullptr;
     if (moved == nullptr) return;
     moved->Library = &target;
     target.Classes.push_back(std::move(moved));
@@ -115,7 +95,7 @@ void CCSClass::DeleteDefinition(COMClass* definition)
     COMVXClassLibrary* library = definition->Library;
     if (library == nullptr) return;
     library->SetModifiedByDefinition(true);
-    TakeFromLibrary(*library, definition);
+    TakeOwned(library->Classes, definition);
 }
 
 void CCSClass::DeleteAllDefinitions()

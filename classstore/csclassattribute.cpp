@@ -4,8 +4,6 @@
 #include "classstore/csclass.h"
 #include "objectmodel/omclass.h"
 
-#include <algorithm>
-
 CCSClassAttribute::CCSClassAttribute(CCSAssociation* association, std::int32_t roleIndex)
     : association_(association), roleIndex_(roleIndex), madeForRole_(true)
 {
@@ -54,10 +52,7 @@ COMAttribute* CCSClassAttribute::CreateExtension(const COMAttribute& primary, CO
 
 COMAttribute* CCSClassAttribute::FindDefinitionInLibrary(const COMVXClassLibrary* library) const
 {
-    const auto& definitions = GetDefinitions();
-    const auto at = std::find_if(definitions.begin(), definitions.end(),
-                                 [library](const COMAttribute* definition) { return LibraryOf(*definition) == library; });
-    return at == definitions.end() ? nullptr : *at;
+    return FirstDefinitionIn(GetDefinitions(), library);
 }
 
 COMRole* CCSClassAttribute::GetRole() const

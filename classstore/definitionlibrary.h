@@ -11,6 +11,9 @@
 #include "objectmodel/omunitset.h"
 #include "objectmodel/omvxclasslibrary.h"
 
+#include <algorithm>
+#include <vector>
+
 // The library that holds a definition: its own for the top-level kinds, that of
 // the parent definition for attributes and units of measure. Null for a
 // definition that no library holds.
@@ -46,6 +49,15 @@ template <class Definition>
 void MarkDefinitionChanged(const Definition& definition)
 {
     SetLibraryModifiedByDefinition(LibraryOf(definition), true);
+}
+
+// The first of the definitions that the library holds; null when none does.
+template <class Definition>
+Definition* FirstDefinitionIn(const std::vector<Definition*>& definitions, const COMVXClassLibrary* library)
+{
+    const auto at = std::find_if(definitions.begin(), definitions.end(),
+                                 [library](const Definition* definition) { return LibraryOf(*definition) == library; });
+    return at == definitions.end() ? nullptr : *at;
 }
 
 // A definition of a compiled class store, which an edit never changes.

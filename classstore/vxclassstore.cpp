@@ -2,6 +2,7 @@
 
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
+#include "classstore/takeowned.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
@@ -9,8 +10,6 @@
 #include "viewsunits/csenumeration.h"
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
-
-#include <algorithm>
 
 CVXClassStore::CVXClassStore()
 {
@@ -70,11 +69,9 @@ COMVXClassLibrary& CVXClassStore::AddLibrary()
 
 bool CVXClassStore::RetireLibrary(COMVXClassLibrary* library)
 {
-    const auto at = std::find_if(libraries_.begin(), libraries_.end(),
-                                 [library](const auto& owned) { return owned.get() == library; });
-    if (at == libraries_.end()) return false;
-    retiredLibraries_.push_back(std::move(*at));
-    libraries_.erase(at);
+    std::unique_ptr<COMVXClassLibrary> retired = TakeOwned(libraries_, library);
+    if (retired == nullptr) return false;
+    retiredLibraries_.push_back(std::move(retired));
     return true;
 }
 

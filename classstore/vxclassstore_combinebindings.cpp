@@ -1,4 +1,5 @@
 #include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -53,17 +54,6 @@ bool SharesAnyComposite(const CCSClassView& view, const std::vector<CCSClassView
     return false;
 }
 
-std::unique_ptr<COMClassViewBinding> TakeBinding(COMVXClassLibrary& library, const COMClassViewBinding* binding)
-{
-    auto& list = library.ClassViewBindings;
-    const auto at =
-        std::find_if(list.begin(), list.end(), [binding](const auto& held) { return held.get() == binding; });
-    if (at == list.end()) return nullptr;
-    std::unique_ptr<COMClassViewBinding> taken = std::move(*at);
-    list.erase(at);
-    return taken;
-}
-
 } // namespace
 
 // The upgrade made every binding in the library of its composite view; it
@@ -80,7 +70,7 @@ void CVXClassStore::MoveUpgradedBindings()
         COMVXClassLibrary* to = viewPrimary->Library;
         // A class store is never written, so nothing may move into one.
         if (from == nullptr || to == nullptr || from == to || to->Compiled) continue;
-        std::unique_ptr<COMClassViewBinding> moved = TakeBinding(*from, binding);
+        std::unique_ptr<COMClassViewBinding> moved = TakeOwned(from->ClassViewBindings, binding);
         if (moved == nullptr) continue;
         moved->Library = to;
         to->ClassViewBindings.push_back(std::move(moved));

@@ -1,4 +1,5 @@
 #include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -8,7 +9,6 @@
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,12 +27,7 @@ void DestroyDefinitions(const Item& item, LibraryList<Definition> list)
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
         COMVXClassLibrary* library = LibraryOf(**it);
         if (library == nullptr) continue;
-        auto& held = library->*list;
-        const Definition* definition = *it;
-        const auto at =
-            std::find_if(held.begin(), held.end(), [definition](const auto& own) { return own.get() == definition; });
-        if (at == held.end()) continue;
-        held.erase(at);
+        if (TakeOwned(library->*list, *it) == nullptr) continue;
         library->SetModifiedByDefinition(true);
     }
 }

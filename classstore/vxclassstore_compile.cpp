@@ -3,6 +3,7 @@
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/compileform.h"
+#include "classstore/searchpath.h"
 #include "globalinclude/vxxmlfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/nocase.h"
@@ -28,12 +29,6 @@ std::vector<const COMVXClassLibrary*> SourceLibraries(const CVXClassStore& store
     return sources;
 }
 
-bool IsClassStoreFileName(std::wstring_view name)
-{
-    constexpr std::wstring_view suffix = L".vxcs";
-    return name.size() > suffix.size() && vx::EqualNoCase(name.substr(name.size() - suffix.size()), suffix);
-}
-
 // The class store files that the source libraries include, each once whatever
 // the case of its name, in the order met.
 std::vector<std::wstring_view> CollectIncludes(const std::vector<const COMVXClassLibrary*>& sources)
@@ -42,7 +37,7 @@ std::vector<std::wstring_view> CollectIncludes(const std::vector<const COMVXClas
     for (const COMVXClassLibrary* library : sources) {
         for (const auto& include : library->Includes) {
             const std::wstring_view name = include->FileName.view();
-            if (!IsClassStoreFileName(name)) continue;
+            if (!IsCompiledStoreName(name)) continue;
             bool seen = false;
             for (std::wstring_view other : taken) seen = seen || vx::EqualNoCase(other, name);
             if (!seen) taken.push_back(name);

@@ -5,38 +5,15 @@
 #include "classstore/checkcompilesupport.h"
 #include "globalinclude/capturingsinks.h"
 #include "globalinclude/reportinfo.h"
-#include "platform/format.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-
-// One report line as text: code, severity, construct, location, message.
-std::wstring LineText(const CReportEntry& line)
-{
-    return vx::Format(L"%ls %d [%ls] {%d,%ls,%ls,%d} %ls", line.code, line.severity, line.constructName,
-                      line.location.kind, line.location.constructName, line.location.subName, line.location.index,
-                      line.message);
-}
-
-std::vector<std::wstring> SortedLines(const CReportInfo& list, std::size_t first, std::size_t end)
-{
-    std::vector<std::wstring> lines;
-    for (std::size_t i = first; i < end; ++i) lines.push_back(LineText(list.GetAt(i)));
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
-std::vector<std::wstring> Sorted(std::vector<std::wstring> lines)
-{
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
+using vxtest::Sorted;
 
 // The check fixture: a root library whose items provoke every finding of
 // classes, attributes and associations, and an included class store whose
@@ -51,7 +28,7 @@ protected:
     std::vector<std::wstring> RunLines(bool showWarnings, const COMVXClassLibrary* library = nullptr)
     {
         store.RunCheck(list, showWarnings, library, false);
-        return SortedLines(list, 0, list.GetCount() - 1);
+        return vxtest::SortedReportLines(list, 0, list.GetCount() - 1);
     }
 
     vxtest::ScopedModuleCapture capture;
@@ -107,7 +84,7 @@ TEST_F(CheckTest, ReportsEveryFindingWithWarningsShown)
     expected.push_back(kWarningLine);
     EXPECT_EQ(RunLines(true), Sorted(expected));
     const CReportEntry& summary = list.GetAt(list.GetCount() - 1);
-    EXPECT_EQ(LineText(summary), L" 1 [Check Root] {0,,,0} 35 errors found. 1 warnings");
+    EXPECT_EQ(vxtest::ReportLineText(summary), L" 1 [Check Root] {0,,,0} 35 errors found. 1 warnings");
     EXPECT_EQ(summary.kind, 0);
     EXPECT_EQ(list.GetErrorCount(), 35);
 }
@@ -151,14 +128,14 @@ TEST_F(CheckTest, LibraryGivenLimitsTheScopedRules)
     }
     EXPECT_EQ(RunLines(true, &base), Sorted(expected));
     const CReportEntry& summary = list.GetAt(list.GetCount() - 1);
-    EXPECT_EQ(LineText(summary), L" 1 [Check Base] {0,,,0} 18 errors found. 0 warnings");
+    EXPECT_EQ(vxtest::ReportLineText(summary), L" 1 [Check Base] {0,,,0} 18 errors found. 0 warnings");
 }
 
 TEST_F(CheckTest, ForcedCheckTakesTheCompiledClassIn)
 {
     CReportInfo single;
     store.FindClass(L"Remote.Item")->Check(single, true, nullptr, true);
-    EXPECT_EQ(SortedLines(single, 0, single.GetCount()),
+    EXPECT_EQ(vxtest::SortedReportLines(single, 0, single.GetCount()),
               Sorted({L"E-C101 3 [Remote.Item] {1,Remote.Item,,0} Name must not contain a period (.),a quote(' or\") "
                       L"or a square bracket ( [ or ]).",
                       L"E-C105 3 [Vanished] {1,Remote.Item,,0} The superclass 'Vanished' does not exist",
@@ -183,7 +160,7 @@ TEST(CheckCleanStore, GivesOnlyTheSummary)
     CReportInfo list;
     store.RunCheck(list, true, nullptr, false);
     ASSERT_EQ(list.GetCount(), 1u);
-    EXPECT_EQ(LineText(list.GetAt(0)), L" 1 [Clean] {0,,,0} 0 errors found. 0 warnings");
+    EXPECT_EQ(vxtest::ReportLineText(list.GetAt(0)), L" 1 [Clean] {0,,,0} 0 errors found. 0 warnings");
 }
 
 TEST(CheckMessageTable, LastRecordIsReachable)

@@ -1,12 +1,10 @@
 #include "classstore/checkcompilesupport.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
-#include "platform/format.h"
 #include "viewsunits/cscompositeview.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <string>
@@ -14,22 +12,11 @@
 
 namespace {
 
+using vxtest::Sorted;
+
 std::vector<std::wstring> SortedLines(const CReportInfo& list)
 {
-    std::vector<std::wstring> lines;
-    for (const CReportEntry& line : list.GetEntries()) {
-        lines.push_back(vx::Format(L"%ls %d [%ls] {%d,%ls,%ls,%d} %ls", line.code, line.severity, line.constructName,
-                                   line.location.kind, line.location.constructName, line.location.subName,
-                                   line.location.index, line.message));
-    }
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
-std::vector<std::wstring> Sorted(std::vector<std::wstring> lines)
-{
-    std::sort(lines.begin(), lines.end());
-    return lines;
+    return vxtest::SortedReportLines(list, 0, list.GetCount());
 }
 
 // The view and unit kinds answer for their names, a composite view's class and
