@@ -1,6 +1,6 @@
 #include "globalinclude/reportinfo.h"
 
-#include "classstore/checkmessages.h"
+#include "globalinclude/checkmessages.h"
 
 #include <new>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "classstore/checkmessages.h"
+#include "globalinclude/checkmessages.h"
 #include "classstore/csclass.h"
 #include "classstore/itemnamerules.h"
 #include "classstore/vxclassstore.h"

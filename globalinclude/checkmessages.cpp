@@ -1,4 +1,4 @@
-#include "classstore/checkmessages.h"
+#include "globalinclude/checkmessages.h"
 
 // Grouped by code, not ordered by id; reports and lookups keep this order.
 const CheckMessage g_CheckMessages[kCheckMessageRows + 1] = {

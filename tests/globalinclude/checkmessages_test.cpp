@@ -1,4 +1,4 @@
-#include "classstore/checkmessages.h"
+#include "globalinclude/checkmessages.h"
 
 #include <gtest/gtest.h>
 
