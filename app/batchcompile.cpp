@@ -1,6 +1,5 @@
 #include "app/batchcompile.h"
 
-#include "app/countingerrordisplay.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/reportinfo.h"
@@ -60,12 +59,10 @@ BatchExitStatus CBatchCompile::Run()
 
 // A library that did not load whole, its root or any include, counts as not
 // opened: a class store compiled without part of its content must not replace
-// a good one. The loads show their failures as they meet them.
+// a good one. The load has shown each failure as it met it.
 bool CBatchCompile::Open(CVXClassStore& store)
 {
-    CCountingErrorDisplay errors;
-    const HRESULT loaded = store.LoadRootLibrary(libraryFile_);
-    if (Succeeded(loaded) && errors.GetCount() == 0) return true;
+    if (store.LoadRootLibrary(libraryFile_).IsLoaded()) return true;
     Tell(vx::Format(L"Unable to open document %ls\n", libraryFile_));
     return false;
 }

@@ -101,7 +101,7 @@ bool LoadedWhole(const CVXClassStore& store, const GeneratedFiles& files)
 std::unique_ptr<CVXClassStore> LoadStore(const GeneratedFiles& files)
 {
     auto store = std::make_unique<CVXClassStore>();
-    if (Failed(store->LoadRootLibrary(files.rootPath)) || !LoadedWhole(*store, files)) return nullptr;
+    if (Failed(store->LoadRootLibrary(files.rootPath).GetRootResult()) || !LoadedWhole(*store, files)) return nullptr;
     return store;
 }
 

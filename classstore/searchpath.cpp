@@ -7,7 +7,6 @@
 #include "platform/nocase.h"
 #include "platform/utf8.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -34,16 +33,10 @@ std::wstring_view CutAtThirdSeparatorFromEnd(std::wstring_view path)
     return path.substr(0, end + 1);
 }
 
-// The including library's folder with its separator, followed by the text;
-// the text alone for a path without folder, nothing without a path.
+// The text in the including library's folder; nothing without a path.
 std::wstring BesideIncludingLibrary(std::wstring_view includingPath, std::wstring_view includeText)
 {
-    if (includingPath.empty()) return {};
-    const std::size_t at = includingPath.find_last_of(L"/\\");
-    if (at == std::wstring_view::npos) return std::wstring(includeText);
-    std::wstring candidate(includingPath.substr(0, at + 1));
-    candidate += includeText;
-    return candidate;
+    return includingPath.empty() ? std::wstring() : vx::PathBeside(includingPath, includeText);
 }
 
 } // namespace
@@ -65,11 +58,7 @@ bool IsCompiledStoreName(std::wstring_view fileName)
 
 bool CanOpenForReading(std::wstring_view path)
 {
-    if (!vx::IsExistingFile(path)) return false;
-    const int descriptor = ::open(vx::ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    ::close(descriptor);
-    return true;
+    return vx::IsExistingFile(path) && Succeeded(vx::ProbeFileForReading(path).hr);
 }
 
 std::wstring FindReadableFile(std::wstring_view path)

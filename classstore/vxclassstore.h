@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/ivxcsbase.h"
+#include "classstore/loadoutcome.h"
 #include "globalinclude/errordisplay.h"
 #include "globalinclude/nameindex.h"
 #include "globalinclude/ownedstringarray.h"
@@ -112,12 +113,14 @@ public:
     // links never followed; empty when there is none.
     static void FindFileInFolderTree(std::wstring_view folder, std::wstring_view fileName, std::wstring& out);
     // Loads the root library from the file with its includes, offers the legacy
-    // upgrade and combines. A root that cannot be read is the result, with
-    // nothing upgraded or combined; an empty path combines the empty root.
-    HRESULT LoadRootLibrary(std::wstring_view path);
+    // upgrade and combines. A root that cannot be read is shown and ends the
+    // load, with nothing upgraded or combined; an empty path combines the empty
+    // root. The outcome names every library that did not load whole.
+    LoadOutcome LoadRootLibrary(std::wstring_view path);
     // Loads the library an include of the including library names, unless the
     // store has a library of that file name already. Failures are shown to the
-    // user and the loads of the other libraries go on.
+    // user, kept for the outcome of the root's load, and the loads of the other
+    // libraries go on.
     void LoadInclude(COMVXClassLibrary& includingLibrary, std::wstring_view includeText) override;
     // A new document: an empty root of the current format that includes the
     // system model class store from the search path.
@@ -232,6 +235,9 @@ private:
 
     // Loading.
     void LogSearchPath();
+    // Reads the root library's file with its includes; false, with the reason
+    // shown and kept, when the root could not be read whole.
+    bool ReadRootLibrary(std::wstring_view path);
     void OfferUpgrade();
     // The text the root's include entry of the path is to hold, and whether the
     // file is there to load; fails, changing nothing, when the include can be
@@ -279,6 +285,7 @@ private:
     bool keepOrphans_ = false;
     std::wstring modulePath_;
     WindowHandle errorOwner_ = nullptr;
+    LoadOutcome loadOutcome_;
     LegacyUpgradeTargets legacyUpgradeTargets_;
     IClassStoreHost* host_ = nullptr;
     std::vector<std::unique_ptr<CCSBase>> retiredItems_;

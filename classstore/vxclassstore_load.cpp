@@ -6,6 +6,12 @@
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/omlegacyupgrade.h"
 #include "objectmodel/omvxclasslibrary.h"
+#include "platform/errnohresult.h"
+#include "platform/filepath.h"
+#include "platform/format.h"
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -23,25 +29,43 @@ void CVXClassStore::LogSearchPath()
     }
 }
 
-HRESULT CVXClassStore::LoadRootLibrary(std::wstring_view path)
+LoadOutcome CVXClassStore::LoadRootLibrary(std::wstring_view path)
 {
     CVXBXRModule& module = CVXBXRModule::Instance();
+    loadOutcome_ = LoadOutcome();
     BuildSearchPath(GetModulePath(), searchPath_);
     module.OutputColoredText(L"", true, kRgbBlack);
     LogSearchPath();
     // Without a file nothing was read, so there is nothing to upgrade.
     if (!path.empty()) {
         module.LogMessage(2, L"Loading Root Library %ls\n", path);
-        VXComException record;
-        record.SetResult(GetRootLibrary()->Load(path, this));
-        if (Failed(record.hr)) {
-            ReportError(record, errorOwner_);
-            return record.GetResult();
-        }
+        if (!ReadRootLibrary(path)) return std::exchange(loadOutcome_, LoadOutcome());
         OfferUpgrade();
     }
     Combine();
-    return S_OK;
+    return std::exchange(loadOutcome_, LoadOutcome());
+}
+
+// A file that cannot be opened was never read: its reason is one line, and
+// the root is not marked as partly loaded.
+bool CVXClassStore::ReadRootLibrary(std::wstring_view path)
+{
+    VXComException record;
+    const auto fail = [&](LoadOutcome::Status status) {
+        ReportError(record, errorOwner_);
+        loadOutcome_.AddRootFailure(status, std::wstring(path), record.GetResult());
+        return false;
+    };
+    // A file that cannot be opened was never read: one line says why, and the
+    // root is not marked as partly loaded.
+    const vx::ErrnoFailure unreadable = vx::ProbeFileForReading(path);
+    if (Failed(unreadable.hr)) {
+        record.hr = unreadable.hr;
+        record.CreateErrorInfo(vx::Format(L"Could not open the library file %ls: %ls", path, unreadable.text), {});
+        return fail(LoadOutcome::Status::RootNotRead);
+    }
+    record.SetResult(GetRootLibrary()->Load(path, this));
+    return Succeeded(record.hr) || fail(LoadOutcome::Status::RootMalformed);
 }
 
 void CVXClassStore::OfferUpgrade()
@@ -61,14 +85,19 @@ void CVXClassStore::LoadInclude(COMVXClassLibrary& includingLibrary, std::wstrin
     // Nested loads add libraries; the including library's path is read first.
     const std::wstring includingPath(includingLibrary.GetPath().view());
     VXComException record;
+    LoadOutcome::Failure failure{LoadOutcome::Status::IncludeMissing, std::wstring(includeText)};
     const HRESULT result = RunMethod(record, [&] {
         std::wstring found;
         record.SetResult(ResolveIncludePath(includingPath, includeText, fileName, searchPath_, found));
         if (Failed(record.hr)) Rethrow(record);
+        failure = {LoadOutcome::Status::LibraryPartlyLoaded, found};
         record.SetResult(AddLibrary().Load(found, this));
         if (Failed(record.hr)) Rethrow(record);
     });
-    if (Failed(result)) ReportError(record, errorOwner_);
+    if (Failed(result)) {
+        ReportError(record, errorOwner_);
+        loadOutcome_.Add(failure.status, std::move(failure.file));
+    }
 }
 
 void CVXClassStore::LoadSystemModel()

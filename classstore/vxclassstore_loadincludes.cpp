@@ -145,7 +145,7 @@ HRESULT CVXClassStore::CreateIncludeLibrary(std::wstring_view libraryText, std::
 {
     const COMVXClassLibrary& root = *GetRootLibrary();
     COMVXClassLibrary& library = AddLibrary();
-    library.SetPath(vx::JoinPath(root.GetFolder(), libraryText));
+    library.SetPath(vx::PathBeside(root.GetPath().view(), libraryText));
     const std::wstring_view name =
         fileName.size() > kExtensionLength ? fileName.substr(0, fileName.size() - kExtensionLength) : fileName;
     library.Name = OwnedString(name);

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -108,6 +109,14 @@ std::wstring_view PathFileName(std::wstring_view path)
     return at == std::wstring_view::npos ? path : path.substr(at + 1);
 }
 
+std::wstring PathBeside(std::wstring_view path, std::wstring_view name)
+{
+    const std::size_t at = LastSeparator(path);
+    std::wstring result(at == std::wstring_view::npos ? std::wstring_view() : path.substr(0, at + 1));
+    result += name;
+    return result;
+}
+
 std::string ToNativePath(std::wstring_view path)
 {
     return WideToUtf8(path);
@@ -116,6 +125,17 @@ std::string ToNativePath(std::wstring_view path)
 bool IsExistingFile(std::wstring_view path)
 {
     return !path.empty() && StatIs(path, S_IFREG);
+}
+
+ErrnoFailure ProbeFileForReading(std::wstring_view path)
+{
+    // Non-blocking, so that a pipe without a writer cannot hold the probe.
+    const int descriptor = ::open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return DescribeErrno(errno, path);
+    struct stat info {};
+    const bool folder = ::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(descriptor);
+    return folder ? DescribeErrno(EISDIR, path) : ErrnoFailure{};
 }
 
 bool IsExistingFolder(std::wstring_view path)

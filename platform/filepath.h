@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/errnohresult.h"
 #include "platform/hresult.h"
 
 #include <optional>
@@ -33,11 +34,20 @@ std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
 std::wstring_view PathFolder(std::wstring_view path);
 std::wstring_view PathFileName(std::wstring_view path);
 
+// The file of that name in the folder of the path: the path up to and with its
+// last separator, then the name ("/a.vxcl" gives "/name"); the name alone for
+// a path without a separator. Unlike joining PathFolder, a file in the root
+// folder stays there.
+std::wstring PathBeside(std::wstring_view path, std::wstring_view name);
+
 // The path as the file system takes it: UTF-8, separators unchanged.
 std::string ToNativePath(std::wstring_view path);
 
 // A regular file (symbolic links followed) at the path.
 bool IsExistingFile(std::wstring_view path);
+// Opens the file for reading and closes it again: no failure when it could be
+// read, else the system's failure for the path (a folder fails as EISDIR).
+ErrnoFailure ProbeFileForReading(std::wstring_view path);
 // A folder (symbolic links followed) at the path; "" stands for the current folder.
 bool IsExistingFolder(std::wstring_view path);
 

@@ -1,4 +1,3 @@
-#include "app/countingerrordisplay.h"
 #include "app/headlessshell.h"
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/userpromptregistry.h"
@@ -52,22 +51,6 @@ TEST(HeadlessShell, PutsBackWhatItReplaced)
         EXPECT_NE(ErrorDisplayRegistry::Current(), before);
     }
     EXPECT_EQ(ErrorDisplayRegistry::Current(), before);
-}
-
-TEST(CountingErrorDisplay, CountsAndPassesEachErrorOn)
-{
-    std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
-    ASSERT_NE(stream, nullptr);
-    CHeadlessShell shell(stream.get());
-    {
-        CCountingErrorDisplay counting;
-        EXPECT_EQ(counting.GetCount(), 0);
-        ErrorDisplayRegistry::Current()->Show(L"first", nullptr);
-        ErrorDisplayRegistry::Current()->Show(L"second", nullptr);
-        EXPECT_EQ(counting.GetCount(), 2);
-    }
-    ErrorDisplayRegistry::Current()->Show(L"third", nullptr);
-    EXPECT_EQ(Contents(stream.get()), "first\nsecond\nthird\n");
 }
 
 } // namespace

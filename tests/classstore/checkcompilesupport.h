@@ -28,7 +28,7 @@ inline std::wstring FixturePath(const char* relative)
 inline void LoadFixtureRoot(CVXClassStore& store, const char* relative)
 {
     store.SetModulePath(FixturePath("bin/vxbxr"));
-    ASSERT_EQ(store.LoadRootLibrary(FixturePath(relative)), S_OK) << relative;
+    ASSERT_EQ(store.LoadRootLibrary(FixturePath(relative)).GetRootResult(), S_OK) << relative;
 }
 
 // One report line as text: code, severity, construct, location, message.

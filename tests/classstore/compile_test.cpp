@@ -231,7 +231,7 @@ TEST_F(CompileTest, RootIncludingTheCompiledFileShowsTheSameItems)
                                          "</VXClassLibrary>");
     CVXClassStore user;
     user.SetModulePath(folder.WideFile("bin/vxbxr"));
-    ASSERT_EQ(user.LoadRootLibrary(folder.WideFile("user.vxcl")), S_OK) << ThreadErrorDescription();
+    ASSERT_EQ(user.LoadRootLibrary(folder.WideFile("user.vxcl")).GetRootResult(), S_OK) << ThreadErrorDescription();
     EXPECT_EQ(DescribeClasses(user), DescribeClasses(store));
     EXPECT_EQ(DescribeEnumerations(user), DescribeEnumerations(store));
     EXPECT_NE(user.FindClass(L"Pump"), nullptr);

@@ -30,7 +30,7 @@ class PlantIncludes : public vxtest::FixtureStoreTest {
 protected:
     PlantIncludes() : FixtureStoreTest("plant")
     {
-        EXPECT_EQ(store.LoadRootLibrary(set.WideFile("Project/Plant.vxcl")), S_OK);
+        EXPECT_EQ(store.LoadRootLibrary(set.WideFile("Project/Plant.vxcl")).GetRootResult(), S_OK);
         log.Clear();
     }
 

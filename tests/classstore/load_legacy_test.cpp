@@ -33,7 +33,7 @@ protected:
 
 TEST_F(LegacyLoad, LegacyLibrariesAreUpgradedInMemoryOnce)
 {
-    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")).GetRootResult(), S_OK);
     EXPECT_THAT(prompt.notices, ElementsAre(kLegacyUpgradeNotice));
     EXPECT_TRUE(store.IsUpgraded());
     EXPECT_TRUE(log.Contains(L"[2] Upgrading QCL"));
@@ -58,7 +58,7 @@ TEST_F(LegacyLoad, LegacyLibrariesAreUpgradedInMemoryOnce)
 // the one of ViewB to ViewB's library and gives every binding its GUID.
 TEST_F(LegacyLoad, BindingsEndBesideTheirClassViewsWithGuids)
 {
-    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")).GetRootResult(), S_OK);
     const COMVXClassLibrary& root = *store.GetLibraries()[0];
     const COMVXClassLibrary& base = *store.GetLibraries()[1];
     EXPECT_THAT(BindingNames(root), ElementsAre(L"ViewA::PumpCV"));
@@ -79,7 +79,7 @@ TEST_F(LegacyLoad, BindingsEndBesideTheirClassViewsWithGuids)
 // before the combine of the upgraded libraries.
 TEST_F(LegacyLoad, TheLogTellsEachPassForEachLibraryAndThenTheCombine)
 {
-    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")).GetRootResult(), S_OK);
     const std::vector<std::wstring> guidPass = {
         L"[1] Upgrade - Create GUIDs",
         L"[1] Upgrade - Create GUIDs for Enumerations",

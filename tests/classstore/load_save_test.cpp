@@ -54,7 +54,7 @@ private:
 
 TEST_F(PlantSave, EveryKindOfDefinitionIsWrittenBackAsItWasRead)
 {
-    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Project/Plant.vxcl")), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Project/Plant.vxcl")).GetRootResult(), S_OK);
     const std::string root = Written(*store.GetRootLibrary());
     EXPECT_EQ(root, AsReadAlone("Project/Plant.vxcl"));
     for (const char* element : {"<UnitSet Name=\"Site\"", "<UOM Name=\"m\"", "<Option Name=\"Green\"",
@@ -69,7 +69,7 @@ TEST_F(PlantSave, EveryKindOfDefinitionIsWrittenBackAsItWasRead)
 // user's data: a save of the root, made for any other edit, keeps them.
 TEST_F(PlantSave, ExtensionsOfAMissingIncludeSurviveTheNextSave)
 {
-    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Project/MissingInclude.vxcl")), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Project/MissingInclude.vxcl")).GetRootResult(), S_OK);
     COMVXClassLibrary& root = *store.GetRootLibrary();
     root.Comments.Assign(L"Edited after the load");
     root.SetModified(true);

@@ -26,7 +26,7 @@ class PlantLoad : public vxtest::FixtureStoreTest {
 protected:
     PlantLoad() : FixtureStoreTest("plant") {}
 
-    HRESULT Load(const std::string& root) { return store.LoadRootLibrary(set.WideFile("Project/" + root)); }
+    HRESULT Load(const std::string& root) { return store.LoadRootLibrary(set.WideFile("Project/" + root)).GetRootResult(); }
 };
 
 TEST_F(PlantLoad, TheCleanSetLogsItsLoadAndCombine)
@@ -218,7 +218,7 @@ TEST_F(PlantLoad, RootThatCannotBeReadIsAnOpenFailure)
         failed.SetModulePath(set.ModulePath());
         log.Clear();
         errors.shown.clear();
-        EXPECT_TRUE(Failed(failed.LoadRootLibrary(set.WideFile(std::string("Project/") + c.file)))) << c.file;
+        EXPECT_TRUE(Failed(failed.LoadRootLibrary(set.WideFile(std::string("Project/") + c.file)).GetRootResult())) << c.file;
         ASSERT_EQ(errors.shown.size(), 1u) << c.file;
         EXPECT_THAT(errors.shown.front(), HasSubstr(c.shown));
         EXPECT_FALSE(log.Contains(L"[2] Combining Class Libraries...")) << c.file;
@@ -227,7 +227,7 @@ TEST_F(PlantLoad, RootThatCannotBeReadIsAnOpenFailure)
 
 TEST_F(PlantLoad, EmptyPathCombinesTheEmptyRootWithoutUpgrade)
 {
-    ASSERT_EQ(store.LoadRootLibrary(L""), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(L"").GetRootResult(), S_OK);
     EXPECT_TRUE(prompt.notices.empty());
     EXPECT_FALSE(store.IsUpgraded());
     EXPECT_EQ(store.GetRootLibrary()->Format, 0);

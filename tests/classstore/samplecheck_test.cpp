@@ -30,7 +30,7 @@ TEST(SampleCheck, FindsNeitherErrorsNorWarnings)
     vxtest::ScopedModuleCapture capture(3);
     CVXClassStore store;
     store.SetModulePath(SamplePath("bin/vxbxr"));
-    ASSERT_EQ(store.LoadRootLibrary(SamplePath("ProcessPlant.vxcl")), S_OK);
+    ASSERT_EQ(store.LoadRootLibrary(SamplePath("ProcessPlant.vxcl")).GetRootResult(), S_OK);
     CReportInfo list;
     store.RunCheck(list, true, nullptr, false);
 
