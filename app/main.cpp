@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) arguments.push_back(vx::Utf8ToWide(argv[i]));
     CMyCommandLineInfo info;
     info.Parse(arguments);
-    CVXBXRModule::Instance().SetLogThreshold(1);
+    CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
 
     const StartMode mode = DecideStartMode(info);
     if (mode != StartMode::BatchCompile) {

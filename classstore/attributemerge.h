@@ -83,7 +83,7 @@ bool MergeExtensionAttribute(std::vector<std::unique_ptr<AttributeItem>>& attrib
         return true;
     }
     CVXBXRModule::Instance().LogMessage(
-        3, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, parentName, child.Name);
+        LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, parentName, child.Name);
     return keepOrphans;
 }
 

@@ -3,6 +3,7 @@
 #include "classstore/definitionlibrary.h"
 #include "globalinclude/ivxxmlwriter.h"
 #include "globalinclude/ownedstring.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/stringpairmap.h"
 #include "objectmodel/ombase.h"
 #include "objectmodel/omlibrarywriter.h"
@@ -71,7 +72,7 @@ StringPairMap MergedSourceCustomProperties(const Definitions& definitions)
 // A text element with the value when it is not empty.
 inline void WriteCompiledText(ivxXMLWriter& writer, const wchar_t* name, const wchar_t* text)
 {
-    if (text != nullptr && *text != L'\0') writer.ElementString(name, text);
+    if (!IsEmptyText(text)) writer.ElementString(name, text);
 }
 
 // The element's "Name" and its GUID: "ReferenceGUID" when the primary lies in an

@@ -8,15 +8,6 @@
 
 #include <string>
 
-namespace {
-
-constexpr std::int32_t kRoleNameRule = 8;
-constexpr std::int32_t kRoleClassNotSet = 9;
-constexpr std::int32_t kRoleClassMissing = 10;
-constexpr std::int32_t kRoleNamesEqual = 11;
-
-} // namespace
-
 void CCSAssociation::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const
 {
     if (!IsInCheckScope(GetDefinitions(), library, force)) return;
@@ -30,11 +21,11 @@ void CCSAssociation::CheckRole(std::int32_t roleIndex, CReportInfo& list, bool) 
     if (role == nullptr) return;
     const CLocationObject location = GetLocation();
     std::wstring error;
-    if (!ValidateAttributeName(role->Name.c_str(), error)) list.AddReport(kRoleNameRule, location, GetName(), error);
+    if (!ValidateAttributeName(role->Name.c_str(), error)) list.AddReport(CheckMessageId::InvalidRoleName, location, GetName(), error);
     if (role->ClassName.IsEmpty()) {
-        list.AddReport(kRoleClassNotSet, location, GetName(), role->Name);
+        list.AddReport(CheckMessageId::RoleClassNotSet, location, GetName(), role->Name);
     } else if (store_ == nullptr || store_->FindClass(role->ClassName.c_str()) == nullptr) {
-        list.AddReport(kRoleClassMissing, location, GetName(), role->Name, role->ClassName);
+        list.AddReport(CheckMessageId::RoleClassMissing, location, GetName(), role->Name, role->ClassName);
     }
-    if (roleIndex == 0 && StringEqualNoCase(role->Name.c_str(), GetRole(1)->Name.c_str())) list.AddReport(kRoleNamesEqual, location, GetName());
+    if (roleIndex == 0 && StringEqualNoCase(role->Name.c_str(), GetRole(1)->Name.c_str())) list.AddReport(CheckMessageId::RoleNamesEqual, location, GetName());
 }

@@ -23,10 +23,10 @@ void CCSAssociation::RemoveOrphanedDefinitions(const wchar_t* entryName)
     CVXBXRModule& module = CVXBXRModule::Instance();
     // The primary may only lie in an include that failed to load this time.
     if (store_ != nullptr && store_->KeepsOrphanedDefinitions()) {
-        module.LogMessage(3, kKeepingOrphanAssociation, entryName);
+        module.LogMessage(LogSeverity::Warning, kKeepingOrphanAssociation, entryName);
         return;
     }
-    module.LogMessage(3, kRemovingAssociation, entryName);
+    module.LogMessage(LogSeverity::Warning, kRemovingAssociation, entryName);
     while (!GetDefinitions().empty()) DestroyDefinition(GetDefinitions().back());
 }
 
@@ -40,7 +40,7 @@ bool CCSAssociation::CreateMissingRoleGuids(COMAssociation& primary)
         created = true;
     }
     if (!created) return false;
-    CVXBXRModule::Instance().LogMessage(3, kCreatingRoleGuids, GetName());
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, kCreatingRoleGuids, GetName());
     MarkDefinitionChanged(primary);
     return true;
 }

@@ -8,7 +8,7 @@ void CCSAssociation::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMAssociation*>& definitions = GetDefinitions();
     const COMAssociation* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Association %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Association %ls\n", primary->Name);
     writer.StartElement(L"Association");
     const bool reference = WriteCompiledIdentity(writer, *primary);
     WriteCompiledCommonTexts(writer, definitions);

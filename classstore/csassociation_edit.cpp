@@ -2,6 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "classstore/takeowned.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/vxcomexception.h"
 
@@ -33,7 +34,7 @@ HRESULT CCSAssociation::SetName(const wchar_t* name)
             record.hr = S_FALSE;
             return;
         }
-        if (name == nullptr || *name == L'\0') ThrowVXComException(record, E_INVALIDARG, kAssociationNameEmpty);
+        if (IsEmptyText(name)) ThrowVXComException(record, E_INVALIDARG, kAssociationNameEmpty);
         if (Rename(name) == EditResult::Refused) ThrowVXComException(record, E_FAIL, kAssociationNameTaken, name);
     });
 }
@@ -53,11 +54,11 @@ void CCSAssociation::CorrectRoleClassName(COMAssociation& primary, std::int32_t 
     if (!StringEqualNoCase(role.ClassName.c_str(), oldName)) return;
     CVXBXRModule& module = CVXBXRModule::Instance();
     if (IsInCompiledLibrary(primary)) {
-        module.LogMessage(3, roleIndex == 0 ? kCannotCorrectRole0 : kCannotCorrectRole1, primary.Name, role.Name,
+        module.LogMessage(LogSeverity::Warning, roleIndex == 0 ? kCannotCorrectRole0 : kCannotCorrectRole1, primary.Name, role.Name,
                           primary.Library->Name);
         return;
     }
-    module.LogMessage(2, kCorrectingRole, primary.Name, role.Name);
+    module.LogMessage(LogSeverity::Progress, kCorrectingRole, primary.Name, role.Name);
     role.ClassName.Assign(newName);
     MarkDefinitionChanged(primary);
 }

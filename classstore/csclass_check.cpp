@@ -4,20 +4,13 @@
 #include "classstore/itemnamerules.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
+#include "globalinclude/stringhelpers.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr std::int32_t kNameRule = 0;
-constexpr std::int32_t kDisplayAttributeMissing = 1;
-constexpr std::int32_t kDisplayAttributeType = 2;
-constexpr std::int32_t kDisplayAttributeNotScalar = 3;
-constexpr std::int32_t kDisplayAttributeNotCaseFixed = 4;
-constexpr std::int32_t kSuperclassMissing = 5;
-constexpr std::int32_t kSuperclassCycle = 6;
 
 // Whether the superclass links lead from the start class back to the target,
 // the start class itself included. Each class is entered once, so cycles that
@@ -66,7 +59,7 @@ void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibra
     GetLocation(location);
     if (IsInCheckScope(GetDefinitions(), library, force)) {
         std::wstring error;
-        if (!ValidateItemName(GetName(), error)) list.AddReport(kNameRule, location, GetName(), error);
+        if (!ValidateItemName(GetName(), error)) list.AddReport(CheckMessageId::InvalidName, location, GetName(), error);
         CheckDisplayNameAttribute(list, showWarnings);
     }
     OwnedStringArray superclasses;
@@ -74,14 +67,14 @@ void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibra
     for (const OwnedString& name : superclasses) {
         const CCSClass* superclass = store_ != nullptr ? store_->FindClass(name.c_str()) : nullptr;
         if (superclass == nullptr) {
-            list.AddReport(kSuperclassMissing, location, name, name);
+            list.AddReport(CheckMessageId::SuperclassMissing, location, name, name);
             continue;
         }
         std::size_t places = LaterPlacesInInheritance(*superclass, *this);
         // The inheritance list moves a class met again to its end, which hides
         // a class naming itself and two classes naming each other.
         if (places == 0 && Reaches(*superclass, *this, *store_)) places = 1;
-        for (std::size_t i = 0; i < places; ++i) list.AddReport(kSuperclassCycle, location, GetName(), name);
+        for (std::size_t i = 0; i < places; ++i) list.AddReport(CheckMessageId::SuperclassCircular, location, GetName(), name);
     }
     std::vector<CCSClassAttribute*> classAttributes;
     GetAllAttributes(classAttributes);
@@ -93,15 +86,15 @@ void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibra
 void CCSClass::CheckDisplayNameAttribute(CReportInfo& list, bool) const
 {
     const wchar_t* name = GetDisplayNameAttribute();
-    if (name == nullptr || *name == L'\0') return;
+    if (IsEmptyText(name)) return;
     CLocationObject location;
     GetLocation(location);
     const CCSClassAttribute* attribute = FindAttribute(name, false);
     if (attribute == nullptr) {
-        list.AddReport(kDisplayAttributeMissing, location, GetName(), name);
+        list.AddReport(CheckMessageId::DisplayNameAttributeMissing, location, GetName(), name);
         return;
     }
-    if (!attribute->IsSingleValued()) list.AddReport(kDisplayAttributeNotScalar, location, GetName(), name);
-    if (!IsDisplayableType(*attribute)) list.AddReport(kDisplayAttributeType, location, GetName(), name);
-    if (!attribute->IsCaseFixed()) list.AddReport(kDisplayAttributeNotCaseFixed, location, GetName(), name);
+    if (!attribute->IsSingleValued()) list.AddReport(CheckMessageId::DisplayNameAttributeNotScalar, location, GetName(), name);
+    if (!IsDisplayableType(*attribute)) list.AddReport(CheckMessageId::DisplayNameAttributeWrongType, location, GetName(), name);
+    if (!attribute->IsCaseFixed()) list.AddReport(CheckMessageId::DisplayNameAttributeNotCaseFixed, location, GetName(), name);
 }

@@ -49,15 +49,15 @@ bool CCSClass::PostCombine(const wchar_t* indexName)
         return attribute.GetAssociation() == nullptr && attribute.GetPrimaryDefinition() == nullptr;
     };
     if (GetPrimaryDefinition() != nullptr) {
-        if (DropAttributes(ownAttributes_, unsupported) > 0) module.LogMessage(3, kSomeAttributesRemoved, indexName);
+        if (DropAttributes(ownAttributes_, unsupported) > 0) module.LogMessage(LogSeverity::Warning, kSomeAttributesRemoved, indexName);
         DropAttributes(roleAttributes_, unsupported);
         return true;
     }
     if (store_ != nullptr && store_->KeepsOrphanedDefinitions()) {
-        module.LogMessage(3, kKeepingClassDefinitions, indexName);
+        module.LogMessage(LogSeverity::Warning, kKeepingClassDefinitions, indexName);
         return false;
     }
-    module.LogMessage(3, kRemovingClass, indexName);
+    module.LogMessage(LogSeverity::Warning, kRemovingClass, indexName);
     DeleteAllDefinitions();
     return false;
 }

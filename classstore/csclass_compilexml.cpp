@@ -8,7 +8,7 @@ void CCSClass::CompileXML(ivxXMLWriter& writer)
     const std::vector<COMClass*>& definitions = GetDefinitions();
     const COMClass* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Class %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class %ls\n", primary->Name);
     writer.StartElement(L"Class");
     WriteCompiledIdentity(writer, *primary);
     WriteCompiledCommonTexts(writer, definitions);
@@ -24,7 +24,7 @@ void CCSClass::CompileAttributesXML(ivxXMLWriter& writer)
 {
     const COMClass* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(GetDefinitions())) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for ClassAttributes of %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for ClassAttributes of %ls\n", primary->Name);
     writer.StartElement(L"ClassAttributes");
     writer.ElementString(L"ClassName", primary->Name.c_str());
     WriteCompiledText(writer, L"KnownName", LastSourceText(GetDefinitions(), &COMClass::KnownName));

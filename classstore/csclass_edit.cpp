@@ -42,10 +42,10 @@ void CCSClass::CorrectClassName(const wchar_t* oldName, const wchar_t* newName)
         for (OwnedString& superclass : definition->Superclasses) {
             if (!StringEqualNoCase(superclass.c_str(), oldName)) continue;
             if (IsInCompiledLibrary(*definition)) {
-                module.LogMessage(3, kCannotCorrectInheritance, GetName(), definition->Library->Name);
+                module.LogMessage(LogSeverity::Warning, kCannotCorrectInheritance, GetName(), definition->Library->Name);
                 continue;
             }
-            module.LogMessage(2, kCorrectingInheritance, GetName());
+            module.LogMessage(LogSeverity::Progress, kCorrectingInheritance, GetName());
             superclass.Assign(newName);
             MarkDefinitionChanged(*definition);
         }
@@ -69,7 +69,7 @@ bool CCSClass::Delete(COMVXClassLibrary* library)
     }
     if (whole) ClearDefinitions();
     {
-        CLogThresholdGuard quiet(3);
+        CLogThresholdGuard quiet(LogSeverity::Warning);
         store_->Combine();
     }
     // Out of the index the combine no longer sees the class; the store keeps

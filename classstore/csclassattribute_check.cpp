@@ -18,24 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kNameRule = 0;
-constexpr std::int32_t kDefinedTwice = 12;
-constexpr std::int32_t kTypeNotSet = 13;
-constexpr std::int32_t kObjectWithoutClass = 14;
-constexpr std::int32_t kClassMissing = 15;
-constexpr std::int32_t kEnumerationNotSet = 16;
-constexpr std::int32_t kEnumerationMissing = 17;
-constexpr std::int32_t kRealWithoutQuantityType = 18;
-constexpr std::int32_t kQuantityTypeMissing = 19;
-constexpr std::int32_t kDefaultNotCoercible = 21;
-constexpr std::int32_t kOverrideCloneFixed = 25;
-constexpr std::int32_t kOverrideType = 26;
-constexpr std::int32_t kOverrideClass = 27;
-constexpr std::int32_t kOverrideQuantityType = 28;
-constexpr std::int32_t kOverrideEnumeration = 29;
-
-bool IsEmptyText(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
-
 // Whether the text converts to the variant type; a text that is no boolean
 // raises, which counts as not converting.
 bool ConvertsTo(const wchar_t* text, vx::com::VARTYPE type)
@@ -86,7 +68,7 @@ void CCSClassAttribute::Check(CReportInfo& list, bool showWarnings, const COMVXC
     if (IsInCheckScope(GetDefinitions(), library, force)) {
         std::wstring error;
         if (!ValidateAttributeName(GetName(), error)) {
-            list.AddReport(kNameRule, GetLocation(ColumnName), GetName(), error);
+            list.AddReport(CheckMessageId::InvalidName, GetLocation(ColumnName), GetName(), error);
         }
         CheckType(list, showWarnings);
         CheckDefaultValue(list, showWarnings);
@@ -99,26 +81,26 @@ void CCSClassAttribute::CheckType(CReportInfo& list, bool showWarnings) const
     const CLocationObject typeColumn = GetLocation(ColumnType);
     const CVXClassStore* store = GetClassStore();
     switch (GetDataType()) {
-    case AttributeTypeNotSet: list.AddReport(kTypeNotSet, typeColumn, GetName()); break;
+    case AttributeTypeNotSet: list.AddReport(CheckMessageId::AttributeTypeNotSet, typeColumn, GetName()); break;
     case AttributeTypeEnumeration:
         if (IsEmptyText(GetEnumName())) {
-            list.AddReport(kEnumerationNotSet, typeColumn, GetName());
+            list.AddReport(CheckMessageId::AttributeEnumerationNotSet, typeColumn, GetName());
         } else if (!IsEnumerationDefined(store, GetEnumName())) {
-            list.AddReport(kEnumerationMissing, typeColumn, GetName(), GetEnumName());
+            list.AddReport(CheckMessageId::AttributeEnumerationMissing, typeColumn, GetName(), GetEnumName());
         }
         break;
     case AttributeTypeObject:
         if (IsEmptyText(GetClassName())) {
-            list.AddReport(kObjectWithoutClass, typeColumn, GetName());
+            list.AddReport(CheckMessageId::AttributeObjectWithoutClass, typeColumn, GetName());
         } else if (store == nullptr || store->FindClass(GetClassName()) == nullptr) {
-            list.AddReport(kClassMissing, typeColumn, GetName(), GetClassName());
+            list.AddReport(CheckMessageId::AttributeClassMissing, typeColumn, GetName(), GetClassName());
         }
         break;
     case AttributeTypeReal:
         if (IsEmptyText(GetQuantityTypeName())) {
-            if (showWarnings) list.AddReport(kRealWithoutQuantityType, GetLocation(ColumnQuantityType), GetName());
+            if (showWarnings) list.AddReport(CheckMessageId::AttributeRealWithoutQuantityType, GetLocation(ColumnQuantityType), GetName());
         } else if (store == nullptr || store->FindQuantityType(GetQuantityTypeName()) == nullptr) {
-            list.AddReport(kQuantityTypeMissing, GetLocation(ColumnQuantityType), GetName(), GetQuantityTypeName());
+            list.AddReport(CheckMessageId::AttributeQuantityTypeMissing, GetLocation(ColumnQuantityType), GetName(), GetQuantityTypeName());
         }
         break;
     default: break;
@@ -130,7 +112,7 @@ void CCSClassAttribute::CheckDefaultValue(CReportInfo& list, bool) const
     const wchar_t* value = GetDefaultValue();
     if (IsEmptyText(value)) return;
     if (!IsCoercibleDefault(GetDataType(), value)) {
-        list.AddReport(kDefaultNotCoercible, GetLocation(ColumnDefaultValue), GetName());
+        list.AddReport(CheckMessageId::AttributeDefaultNotCoercible, GetLocation(ColumnDefaultValue), GetName());
     }
 }
 
@@ -141,21 +123,21 @@ void CCSClassAttribute::CheckOverrides(CReportInfo& list, bool,
     for (const CCSClassAttribute* other : classAttributes) {
         if (other == this || !StringEqualNoCase(other->GetName(), GetName())) continue;
         if (HoldingClass(*other) == ownerClass_) {
-            list.AddReport(kDefinedTwice, GetLocation(ColumnName), GetName());
+            list.AddReport(CheckMessageId::AttributeDefinedMultipleTimes, GetLocation(ColumnName), GetName());
             continue;
         }
         if (other->IsCloneFixed() != IsCloneFixed()) {
-            list.AddReport(kOverrideCloneFixed, GetLocation(ColumnCloneFixed), GetName());
+            list.AddReport(CheckMessageId::OverrideCloneFixedInconsistent, GetLocation(ColumnCloneFixed), GetName());
         }
-        if (other->GetDataType() != GetDataType()) list.AddReport(kOverrideType, GetLocation(ColumnType), GetName());
+        if (other->GetDataType() != GetDataType()) list.AddReport(CheckMessageId::OverrideTypeInconsistent, GetLocation(ColumnType), GetName());
         const AttributeType type = GetDataType();
         if (type == AttributeTypeEnumeration && !StringEqualNoCase(other->GetEnumName(), GetEnumName())) {
-            list.AddReport(kOverrideEnumeration, GetLocation(ColumnType), GetName());
+            list.AddReport(CheckMessageId::OverrideEnumerationInconsistent, GetLocation(ColumnType), GetName());
         } else if (type == AttributeTypeObject && !StringEqualNoCase(other->GetClassName(), GetClassName())) {
-            list.AddReport(kOverrideClass, GetLocation(ColumnType), GetName());
+            list.AddReport(CheckMessageId::OverrideClassInconsistent, GetLocation(ColumnType), GetName());
         } else if (type == AttributeTypeReal &&
                    !StringEqualNoCase(other->GetQuantityTypeName(), GetQuantityTypeName())) {
-            list.AddReport(kOverrideQuantityType, GetLocation(ColumnQuantityType), GetName());
+            list.AddReport(CheckMessageId::OverrideQuantityTypeInconsistent, GetLocation(ColumnQuantityType), GetName());
         }
     }
 }

@@ -44,10 +44,10 @@ void CCSClassAttribute::CorrectReference(OwnedString COMAttribute::*field, const
     if (primary == nullptr || oldName == nullptr || !StringEqualNoCase((primary->*field).c_str(), oldName)) return;
     CVXBXRModule& module = CVXBXRModule::Instance();
     if (IsInCompiledLibrary(*primary)) {
-        module.LogMessage(3, warning, GetShowingClassName(), GetName(), LibraryOf(*primary)->Name);
+        module.LogMessage(LogSeverity::Warning, warning, GetShowingClassName(), GetName(), LibraryOf(*primary)->Name);
         return;
     }
-    module.LogMessage(2, progress, GetShowingClassName(), GetName());
+    module.LogMessage(LogSeverity::Progress, progress, GetShowingClassName(), GetName());
     (primary->*field).Assign(newName);
     MarkDefinitionChanged(*primary);
 }

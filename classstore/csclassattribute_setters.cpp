@@ -1,13 +1,14 @@
 #include "classstore/csassociation.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/disciplinelist.h"
+#include "globalinclude/stringhelpers.h"
 
 namespace {
 
 // A reference set to "" is a reference cleared.
 OwnedString EmptyAsNull(const wchar_t* text)
 {
-    return text != nullptr && *text != L'\0' ? OwnedString(text) : OwnedString();
+    return IsEmptyText(text) ? OwnedString() : OwnedString(text);
 }
 
 void ClearUnlessEmpty(OwnedString& text)
@@ -31,7 +32,7 @@ EditResult CCSClassAttribute::SetName(const wchar_t* name)
 
 EditResult CCSClassAttribute::SetMultiplicity(const wchar_t* text)
 {
-    const wchar_t* value = text != nullptr && *text != L'\0' ? text : L"1";
+    const wchar_t* value = IsEmptyText(text) ? L"1" : text;
     if (IsRoleAttribute()) return association_->SetRoleMultiplicity(roleIndex_, value);
     COMAttribute* primary = GetPrimaryDefinition();
     if (primary == nullptr) return EditResult::Refused;

@@ -1,5 +1,6 @@
 #include "classstore/csclassattribute_text.h"
 
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/nocase.h"
 #include "platform/numbers.h"
@@ -31,7 +32,7 @@ HRESULT ParseBoolText(const wchar_t* text, bool& out)
 bool ParseLocaleDouble(const wchar_t* text, double& out)
 {
     out = std::numeric_limits<double>::quiet_NaN();
-    if (text == nullptr || *text == L'\0') return false;
+    if (IsEmptyText(text)) return false;
     const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(text);
     if (!parsed) return false;
     out = parsed->value;
@@ -70,7 +71,7 @@ Variant ConvertNonEmpty(const wchar_t* text, vx::com::VARTYPE requested)
 bool ConvertTextToVariant(vx::com::Variant& variant, const wchar_t* text, vx::com::VARTYPE requested)
 {
     variant = vx::com::Variant::Null();
-    const bool empty = text == nullptr || *text == L'\0';
+    const bool empty = IsEmptyText(text);
     if (empty && requested != vx::com::VT_BSTR) return false;
     variant = ConvertNonEmpty(empty ? L"" : text, requested);
     return variant.vt() == requested;

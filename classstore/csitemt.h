@@ -299,7 +299,7 @@ EditResult CCSItemT<Item, Definition>::SetCustomProperties(const StringPairMap& 
 template <class Item, class Definition>
 EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
 {
-    if (newName == nullptr || *newName == L'\0') return EditResult::Refused;
+    if (IsEmptyText(newName)) return EditResult::Refused;
     if (StringEqual(name_.c_str(), newName)) return EditResult::Unchanged;
     CVXClassStore* store = Self().GetClassStore();
     if (store != nullptr) {

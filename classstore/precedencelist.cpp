@@ -25,11 +25,11 @@ void MoveBeforeCompiledRun(std::vector<COMVXClassLibrary*>& list)
 void LogPrecedence(const std::vector<COMVXClassLibrary*>& list)
 {
     CVXBXRModule& module = CVXBXRModule::Instance();
-    module.LogMessage(1, L"Library precedence order is : \n");
+    module.LogMessage(LogSeverity::Detail, L"Library precedence order is : \n");
     for (const COMVXClassLibrary* library : list) {
-        module.LogText(1, L"  ");
-        module.LogText(1, library->GetFileName().view());
-        module.LogText(1, L"\n");
+        module.LogText(LogSeverity::Detail, L"  ");
+        module.LogText(LogSeverity::Detail, library->GetFileName().view());
+        module.LogText(LogSeverity::Detail, L"\n");
     }
 }
 

@@ -15,7 +15,7 @@ OwnedStringArray g_RecentTypeNames;
 
 void CVXClassStore::AddRecentTypeName(const wchar_t* name)
 {
-    if (name == nullptr || *name == L'\0') return;
+    if (IsEmptyText(name)) return;
     g_RecentTypeNames.InsertAt(0, OwnedString(name));
     for (std::size_t at = g_RecentTypeNames.size() - 1; at >= 1; --at) {
         if (at >= kMaxRecentTypeNames || StringEqualNoCase(g_RecentTypeNames[at].c_str(), name)) {

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr std::int32_t kSummarySeverity = 1;
-constexpr std::int32_t kWarningSeverity = 2;
-
 template <class T>
 void CheckEach(const NameIndex<T>& index, CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
                bool force)
@@ -32,7 +29,7 @@ std::int32_t CountWarningsFrom(const CReportInfo& list, std::size_t first)
 {
     std::int32_t warnings = 0;
     for (std::size_t i = first; i < list.GetCount(); ++i) {
-        if (list.GetAt(i).severity == kWarningSeverity) ++warnings;
+        if (list.GetAt(i).severity == ReportSeverity::Warning) ++warnings;
     }
     return warnings;
 }
@@ -44,7 +41,7 @@ std::int32_t CountWarningsFrom(const CReportInfo& list, std::size_t first)
 void CVXClassStore::RunCheck(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
                              bool force) const
 {
-    CVXBXRModule::Instance().LogMessage(2, L"Checking class store...\n");
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"Checking class store...\n");
     const std::size_t firstLine = list.GetCount();
     const std::int32_t errorsBefore = list.GetErrorCount();
     CheckEach(classes_, list, showWarnings, library, force);
@@ -59,6 +56,6 @@ void CVXClassStore::RunCheck(CReportInfo& list, bool showWarnings, const COMVXCl
                      : vx::Format(L"%d errors found. Warnings surpressed.", errors);
     const COMVXClassLibrary* named = library != nullptr ? library : GetRootLibrary();
     list.AddReportText({ItemLibrary, L"", L"", 0}, named != nullptr ? named->Name.c_str() : nullptr,
-                       kSummarySeverity, L"", summary, ItemLibrary);
-    CVXBXRModule::Instance().LogMessage(2, L"CVXClassStore::RunCheck()...finished\n");
+                       ReportSeverity::Information, L"", summary, ItemLibrary);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"CVXClassStore::RunCheck()...finished\n");
 }

@@ -1,5 +1,7 @@
 #include "classstore/itemnamerules.h"
 
+#include "globalinclude/stringhelpers.h"
+
 #include <clocale>
 #include <cstddef>
 #include <cwctype>
@@ -49,7 +51,7 @@ const wchar_t kTooLong[] = L"Name is too long (must be less than 255 characters)
 
 bool ValidateItemName(const wchar_t* name, std::wstring& error)
 {
-    if (name == nullptr || *name == L'\0') return Fail(error, L"Empty name");
+    if (IsEmptyText(name)) return Fail(error, L"Empty name");
     for (std::size_t k = 0; name[k] != L'\0'; ++k) {
         if (k >= kMaxNameLength) return Fail(error, kTooLong);
         if (IsReservedInItemName(name[k])) {
@@ -62,7 +64,7 @@ bool ValidateItemName(const wchar_t* name, std::wstring& error)
 
 bool ValidateAttributeName(const wchar_t* name, std::wstring& error)
 {
-    if (name == nullptr || *name == L'\0') return Fail(error, L"Empty Name - An Attribute Name must be specified");
+    if (IsEmptyText(name)) return Fail(error, L"Empty Name - An Attribute Name must be specified");
     if (!IsAlphanumeric(ToUpper(name[0]))) {
         return Fail(error, L"Attribute name must start with only alphabetic and numeric characters");
     }

@@ -25,25 +25,25 @@ void ClearItems(const NameIndex<T>& index)
 void CVXClassStore::Combine()
 {
     CVXBXRModule& module = CVXBXRModule::Instance();
-    module.LogMessage(2, L"Combining Class Libraries...\n");
+    module.LogMessage(LogSeverity::Progress, L"Combining Class Libraries...\n");
     categoryNames_.RemoveAll();
     disciplineNames_.RemoveAll();
-    module.LogMessage(1, L"    Reset CS Items\n");
+    module.LogMessage(LogSeverity::Detail, L"    Reset CS Items\n");
     ResetItems();
-    module.LogMessage(1, L"    Compute library precedence list\n");
+    module.LogMessage(LogSeverity::Detail, L"    Compute library precedence list\n");
     ComputePrecedenceList();
     SetKeepOrphanedDefinitions(HasUnloadedInclude());
     DropUnreferencedLibraries();
     if (customUOMLibrary_) ProcessLibrary(*customUOMLibrary_);
     for (auto library = precedence_.rbegin(); library != precedence_.rend(); ++library) ProcessLibrary(**library);
-    module.LogMessage(1, L"    Post process items\n");
+    module.LogMessage(LogSeverity::Detail, L"    Post process items\n");
     PostProcessItems();
     if (upgraded_) MoveUpgradedBindings();
     // Making a node view public renames it, which moves its index entry.
     std::vector<CCSClassView*> views;
     for (const auto& entry : classViews_) views.push_back(entry.item);
     for (auto view = views.rbegin(); view != views.rend(); ++view) CreateMissingBindings(**view);
-    module.LogMessage(2, L"Combining Class Libraries...finished\n");
+    module.LogMessage(LogSeverity::Progress, L"Combining Class Libraries...finished\n");
 }
 
 void CVXClassStore::ResetItems()
@@ -77,7 +77,7 @@ void CVXClassStore::DropUnreferencedLibraries()
         COMVXClassLibrary* library = libraries_[i].get();
         if (std::find(precedence_.begin(), precedence_.end(), library) != precedence_.end()) continue;
         CVXBXRModule::Instance().LogMessage(
-            3, L"    Removing library %ls - it is no longer referenced directly or indirectly\n",
+            LogSeverity::Warning, L"    Removing library %ls - it is no longer referenced directly or indirectly\n",
             library->GetFileName().view());
         RetireLibrary(library);
     }

@@ -57,7 +57,7 @@ void JoinItem(CVXClassStore& store, Definition& definition)
 
 void CVXClassStore::ProcessLibrary(COMVXClassLibrary& library)
 {
-    CVXBXRModule::Instance().LogMessage(1, L"  Processing Library %ls\n", library.GetFileName().view());
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"  Processing Library %ls\n", library.GetFileName().view());
     AddEach(library.QuantityTypes, [this](COMQuantityType& definition) {
         JoinItem<CCSQuantityType>(*this, definition);
         Collect(categoryNames_, definition.CategoryName);

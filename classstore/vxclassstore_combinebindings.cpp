@@ -98,7 +98,7 @@ void CVXClassStore::CreateMissingBindings(CCSClassView& view)
         if (composite == nullptr || NamesComposite(own, name.c_str())) continue;
         std::wstring fullName;
         view.GetFullName(fullName, true);
-        CVXBXRModule::Instance().LogMessage(3, L"Creating missing binding for to Composite %ls for node %ls\n", name,
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"Creating missing binding for to Composite %ls for node %ls\n", name,
                                             fullName);
         view.CreateViewBinding(*composite, library);
     }
@@ -120,7 +120,7 @@ void CVXClassStore::MakeNodeViewPublic(CCSClassView& view)
 {
     std::wstring fullName;
     view.GetFullName(fullName, true);
-    CVXBXRModule::Instance().LogMessage(3, L"  Making Class View node %ls a public Class View\n", fullName);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"  Making Class View node %ls a public Class View\n", fullName);
     std::replace(fullName.begin(), fullName.end(), L'.', L'_');
     COMClassView* primary = view.GetPrimaryDefinition();
     primary->ParentViewGUID = vx::com::kNullGuid;

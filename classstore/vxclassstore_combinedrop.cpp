@@ -38,7 +38,7 @@ template <class Item, class Definition>
 void Drop(Item& item, LibraryList<Definition> list, bool keep)
 {
     if (keep) {
-        CVXBXRModule::Instance().LogMessage(3, kKeepingDefinitions, item.GetName());
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, kKeepingDefinitions, item.GetName());
     } else {
         DestroyDefinitions(item, list);
     }

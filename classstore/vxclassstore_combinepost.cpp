@@ -83,7 +83,7 @@ void CVXClassStore::PostProcessEnumerations()
     PostProcessKind<CCSEnumeration>([](CCSEnumeration& item, const wchar_t* name) {
         if (item.GetPrimaryDefinition() != nullptr) return true;
         CVXBXRModule::Instance().LogMessage(
-            2, L"    Removing enumeration %ls, it is no longer in any included library\n", name);
+            LogSeverity::Progress, L"    Removing enumeration %ls, it is no longer in any included library\n", name);
         return false;
     });
 }

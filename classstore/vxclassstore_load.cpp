@@ -24,7 +24,7 @@ std::wstring CVXClassStore::GetModulePath() const { return modulePath_.empty() ?
 void CVXClassStore::LogSearchPath()
 {
     for (std::size_t i = 0; i < searchPath_.size(); ++i) {
-        CVXBXRModule::Instance().LogMessage(1, L"Library Search Path(%ld) = %ls\n", static_cast<std::int32_t>(i),
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Library Search Path(%ld) = %ls\n", static_cast<std::int32_t>(i),
                                             searchPath_[i]);
     }
 }
@@ -38,7 +38,7 @@ LoadOutcome CVXClassStore::LoadRootLibrary(std::wstring_view path)
     LogSearchPath();
     // Without a file nothing was read, so there is nothing to upgrade.
     if (!path.empty()) {
-        module.LogMessage(2, L"Loading Root Library %ls\n", path);
+        module.LogMessage(LogSeverity::Progress, L"Loading Root Library %ls\n", path);
         if (!ReadRootLibrary(path)) return std::exchange(loadOutcome_, LoadOutcome());
         OfferUpgrade();
     }
@@ -76,10 +76,10 @@ void CVXClassStore::OfferUpgrade()
 void CVXClassStore::LoadInclude(COMVXClassLibrary& includingLibrary, std::wstring_view includeText)
 {
     CVXBXRModule& module = CVXBXRModule::Instance();
-    module.LogMessage(1, L"Loading Include Library %ls\n", includeText);
+    module.LogMessage(LogSeverity::Detail, L"Loading Include Library %ls\n", includeText);
     const std::wstring_view fileName = IncludeFileName(includeText);
     if (!fileName.empty() && FindIncludedLibrary(fileName) != nullptr) {
-        module.LogMessage(1, L"   library already included.\n");
+        module.LogMessage(LogSeverity::Detail, L"   library already included.\n");
         return;
     }
     // Nested loads add libraries; the including library's path is read first.

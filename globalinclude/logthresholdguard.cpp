@@ -4,7 +4,7 @@
 
 CLogThresholdGuard::CLogThresholdGuard() : saved_(CVXBXRModule::Instance().GetLogThreshold()) {}
 
-CLogThresholdGuard::CLogThresholdGuard(std::int32_t threshold) : CLogThresholdGuard()
+CLogThresholdGuard::CLogThresholdGuard(LogSeverity threshold) : CLogThresholdGuard()
 {
     CVXBXRModule::Instance().SetLogThreshold(threshold);
 }

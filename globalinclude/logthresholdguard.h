@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "globalinclude/logseverity.h"
 
 // Keeps the module's log threshold for the life of an operation that changes it
 // (import, merge, the re-combine of a delete) and puts it back on every way out,
@@ -10,14 +10,14 @@ public:
     // Remembers the current threshold.
     CLogThresholdGuard();
     // Remembers the current threshold, then sets this one.
-    explicit CLogThresholdGuard(std::int32_t threshold);
+    explicit CLogThresholdGuard(LogSeverity threshold);
     ~CLogThresholdGuard();
 
     CLogThresholdGuard(const CLogThresholdGuard&) = delete;
     CLogThresholdGuard& operator=(const CLogThresholdGuard&) = delete;
 
-    std::int32_t GetSaved() const { return saved_; }
+    LogSeverity GetSaved() const { return saved_; }
 
 private:
-    std::int32_t saved_;
+    LogSeverity saved_;
 };

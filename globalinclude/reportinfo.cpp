@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-void CReportInfo::AddReportArgs(std::int32_t id, const CLocationObject& location, TextRef constructName,
+void CReportInfo::AddReportArgs(CheckMessageId id, const CLocationObject& location, TextRef constructName,
                                 std::span<const vx::FormatArg> args)
 {
     const CheckMessage* row = FindCheckMessage(id);
@@ -15,7 +15,7 @@ void CReportInfo::AddReportArgs(std::int32_t id, const CLocationObject& location
     Append({location.kind, std::wstring(constructName.view()), row->severity, row->code, std::move(message), location});
 }
 
-void CReportInfo::AddReportText(const CLocationObject& location, TextRef constructName, std::int32_t severity,
+void CReportInfo::AddReportText(const CLocationObject& location, TextRef constructName, ReportSeverity severity,
                                 TextRef code, TextRef message, std::int32_t kind)
 {
     Append({kind == kKindOfLocation ? location.kind : kind, std::wstring(constructName.view()), severity,
@@ -36,5 +36,5 @@ void CReportInfo::Append(CReportEntry&& entry)
     } catch (const std::bad_alloc&) {
         return;
     }
-    if (entries_.back().severity == 3) ++errorCount_;
+    if (entries_.back().severity == ReportSeverity::Error) ++errorCount_;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "globalinclude/checkmessages.h"
 #include "globalinclude/locationobject.h"
 #include "globalinclude/reportentry.h"
+#include "globalinclude/reportseverity.h"
 #include "globalinclude/textref.h"
 #include "platform/format.h"
 
@@ -23,16 +25,16 @@ public:
     // placeholder without an argument shows the construct name. An id that the
     // table lacks adds nothing.
     template <class... Args>
-    void AddReport(std::int32_t id, const CLocationObject& location, TextRef constructName, const Args&... args)
+    void AddReport(CheckMessageId id, const CLocationObject& location, TextRef constructName, const Args&... args)
     {
         const vx::FormatArg packed[] = {vx::FormatArg(args)..., vx::FormatArg(0)};
         AddReportArgs(id, location, constructName, std::span<const vx::FormatArg>(packed, sizeof...(Args)));
     }
-    void AddReportArgs(std::int32_t id, const CLocationObject& location, TextRef constructName,
+    void AddReportArgs(CheckMessageId id, const CLocationObject& location, TextRef constructName,
                        std::span<const vx::FormatArg> args);
 
     // Adds a line with these values (the summaries of a check).
-    void AddReportText(const CLocationObject& location, TextRef constructName, std::int32_t severity, TextRef code,
+    void AddReportText(const CLocationObject& location, TextRef constructName, ReportSeverity severity, TextRef code,
                        TextRef message, std::int32_t kind = kKindOfLocation);
 
     // Empties the list and the error count; the title stays.
@@ -41,7 +43,7 @@ public:
     std::size_t GetCount() const { return entries_.size(); }
     const CReportEntry& GetAt(std::size_t index) const { return entries_.at(index); }
     std::span<const CReportEntry> GetEntries() const { return entries_; }
-    // Lines of severity 3 added since the last RemoveAll.
+    // Lines of severity Error added since the last RemoveAll.
     std::int32_t GetErrorCount() const { return errorCount_; }
 
     // What the check covered, shown over the results.

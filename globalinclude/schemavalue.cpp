@@ -1,5 +1,6 @@
 #include "globalinclude/schemavalue.h"
 
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/nocase.h"
 #include "platform/numbers.h"
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace {
-
-bool IsEmptyText(const wchar_t* text) { return text == nullptr || text[0] == L'\0'; }
 
 void ConvertDouble(const wchar_t* text, SchemaValue& value)
 {

@@ -1,5 +1,7 @@
 #include "globalinclude/simpleelementhandler.h"
 
+#include "globalinclude/stringhelpers.h"
+
 #include <cwchar>
 
 namespace SAXSchemaParserImpl {
@@ -37,7 +39,7 @@ HRESULT SimpleElementHandler::SetElementValue(std::int32_t, const SchemaValue&) 
 // A count of 0 means "up to the terminating zero".
 HRESULT SimpleElementHandler::Characters(const wchar_t* chars, std::int32_t count)
 {
-    if (chars == nullptr || chars[0] == L'\0') return S_OK;
+    if (IsEmptyText(chars)) return S_OK;
     const std::size_t length = count > 0 ? static_cast<std::size_t>(count) : std::wcslen(chars);
     if (!text_) text_.emplace();
     text_->append(chars, length);

@@ -14,6 +14,9 @@ constexpr bool IsBlankNoReturn(wchar_t c) { return c == L'\t' || c == L'\n' || c
 // The white space of AssignTrimmed: the above plus the carriage return.
 constexpr bool IsBlankOrReturn(wchar_t c) { return IsBlankNoReturn(c) || c == L'\r'; }
 
+// Whether the text is null or has no characters.
+constexpr bool IsEmptyText(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
+
 // A copy of the first count characters of the text (count 0: all of it). The copy
 // never reads past the text's terminator. A null text gives a null string.
 OwnedString DuplicateString(const wchar_t* text, std::size_t count = 0);

@@ -11,13 +11,13 @@ struct LogStyle {
     bool bringToFront;
 };
 
-LogStyle StyleForSeverity(std::int32_t severity)
+LogStyle StyleForSeverity(LogSeverity severity)
 {
     switch (severity) {
-    case 0:
-    case 1:
+    case LogSeverity::Trace:
+    case LogSeverity::Detail:
         return {kRgbGrey, false};
-    case 3:
+    case LogSeverity::Warning:
         return {kRgbRed, true};
     default:
         return {kRgbBlack, false};
@@ -34,7 +34,7 @@ CVXBXRModule& CVXBXRModule::Instance()
 
 CVXBXRModule::CVXBXRModule() : debugSink_(StderrDebugSink::FromEnvironment()) {}
 
-void CVXBXRModule::LogText(std::int32_t severity, std::wstring_view text)
+void CVXBXRModule::LogText(LogSeverity severity, std::wstring_view text)
 {
     if (debugSink_ != nullptr) debugSink_->Write(text);
     if (severity > logThreshold_) {

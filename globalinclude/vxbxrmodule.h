@@ -2,6 +2,7 @@
 
 #include "globalinclude/debugsink.h"
 #include "globalinclude/logpanesink.h"
+#include "globalinclude/logseverity.h"
 #include "globalinclude/modulelock.h"
 #include "platform/format.h"
 
@@ -18,21 +19,21 @@ public:
     CVXBXRModule& operator=(const CVXBXRModule&) = delete;
 
     // A log line reaches the output pane only when its severity is greater than
-    // this; 1 at start. Preferences set it, and import, merge and delete raise it
-    // for their duration (see CLogThresholdGuard).
-    std::int32_t GetLogThreshold() const { return logThreshold_; }
-    void SetLogThreshold(std::int32_t threshold) { logThreshold_ = threshold; }
+    // this; Detail at start. Preferences set it, and import, merge and delete
+    // raise it for their duration (see CLogThresholdGuard).
+    LogSeverity GetLogThreshold() const { return logThreshold_; }
+    void SetLogThreshold(LogSeverity threshold) { logThreshold_ = threshold; }
 
-    // Severities: 0 and 1 detail (grey), 2 progress (black), 3 warnings and
-    // errors (red, log tab brought forward); any other value black. Callers end
-    // their lines with "\n" themselves; nothing is cut, however long.
+    // Trace and Detail show grey, Progress black, Warning red with the log tab
+    // brought forward; any other value black. Callers end their lines with "\n"
+    // themselves; nothing is cut, however long.
     template <class... Args>
-    void LogMessage(std::int32_t severity, std::wstring_view format, const Args&... args)
+    void LogMessage(LogSeverity severity, std::wstring_view format, const Args&... args)
     {
         LogText(severity, vx::Format(format, args...));
     }
     // As LogMessage for a text that is already formatted.
-    void LogText(std::int32_t severity, std::wstring_view text);
+    void LogText(LogSeverity severity, std::wstring_view text);
 
     // Appends to the output pane's log; nothing happens without an installed pane.
     void OutputColoredText(std::wstring_view text, bool bringToFront, Rgb colour);
@@ -50,7 +51,7 @@ public:
 private:
     CVXBXRModule();
 
-    std::int32_t logThreshold_ = 1;
+    LogSeverity logThreshold_ = LogSeverity::Detail;
     ILogPaneSink* paneSink_ = nullptr;
     IDebugSink* debugSink_ = nullptr;
     ModuleLock lock_;

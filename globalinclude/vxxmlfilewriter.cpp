@@ -1,5 +1,6 @@
 #include "globalinclude/vxxmlfilewriter.h"
 
+#include "globalinclude/stringhelpers.h"
 #include "platform/errorinfo.h"
 
 #include <new>
@@ -61,7 +62,7 @@ HRESULT VXXMLFileWriter::Open(const wchar_t* path, std::int32_t reserved)
             if (Failed(record.hr)) Rethrow(record);
         }
         reserved_ = reserved;
-        if (path == nullptr || *path == L'\0') ThrowVXComException(record, E_INVALIDARG, L"No filename provided");
+        if (IsEmptyText(path)) ThrowVXComException(record, E_INVALIDARG, L"No filename provided");
         if (Failed(file_.Open(path))) RaiseFileError(record, L"Open failed for %s", path);
     });
 }

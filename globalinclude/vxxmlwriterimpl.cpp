@@ -1,5 +1,6 @@
 #include "globalinclude/vxxmlwriterimpl.h"
 
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/variantutil.h"
 #include "globalinclude/xmlescape.h"
 #include "platform/format.h"
@@ -29,7 +30,7 @@ std::wstring BoolText(bool value) { return value ? L"1" : L"0"; }
 // A nameless tag cannot be read back.
 void CheckElementName(VXComException& record, const wchar_t* name)
 {
-    if (name == nullptr || *name == L'\0') ThrowVXComException(record, E_INVALIDARG, L"An XML Element must have a name");
+    if (IsEmptyText(name)) ThrowVXComException(record, E_INVALIDARG, L"An XML Element must have a name");
 }
 
 } // namespace
@@ -224,7 +225,7 @@ template <class Interface>
 void VXXMLWriterImpl<Interface>::PutAttribute(VXComException& record, const wchar_t* name, std::wstring_view value)
 {
     if (!startTagOpen_) ThrowVXComException(record, E_FAIL, L"Cannot write attributes outside of an element start");
-    if (name == nullptr || *name == L'\0') ThrowVXComException(record, E_FAIL, L"An XML Attribute must have a name and a value");
+    if (IsEmptyText(name)) ThrowVXComException(record, E_FAIL, L"An XML Attribute must have a name and a value");
     Put(record, vx::Format(L" %ls=\"%ls\"", name, value));
 }
 

@@ -15,7 +15,7 @@ namespace {
 void LogSurplusRole(const COMAssociation& association, const COMVXClassLibrary& library)
 {
     CVXBXRModule::Instance().LogMessage(
-        3,
+        LogSeverity::Warning,
         L"A Role element beyond the two roles of the association \"%ls\" in the library \"%ls\" (%ls) was skipped\n",
         association.Name.view(), library.Name.view(), library.GetPath().view());
 }

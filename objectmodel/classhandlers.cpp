@@ -17,7 +17,7 @@ namespace {
 void LogUnboundAttribute(const COMVXClassLibrary& library)
 {
     CVXBXRModule::Instance().LogMessage(
-        3, L"An Attribute element in the library \"%ls\" (%ls) belongs to no class of the library and was skipped\n",
+        LogSeverity::Warning, L"An Attribute element in the library \"%ls\" (%ls) belongs to no class of the library and was skipped\n",
         library.Name.view(), library.GetPath().view());
 }
 

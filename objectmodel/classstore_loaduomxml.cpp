@@ -1,6 +1,7 @@
 #include "objectmodel/classstore_loaduomxml.h"
 
 #include "globalinclude/reporterror.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -45,9 +46,9 @@ HRESULT LoadUOMDefinitionsLibrary(ILibraryOwner* store, const wchar_t* path, Win
                                   std::unique_ptr<COMVXClassLibrary>& library)
 {
     library.reset();
-    if (path == nullptr || *path == L'\0') return S_OK;
+    if (IsEmptyText(path)) return S_OK;
     CVXBXRModule& module = CVXBXRModule::Instance();
-    module.LogMessage(2, L"Loading UOM Definitions from %ls ...\n", path);
+    module.LogMessage(LogSeverity::Progress, L"Loading UOM Definitions from %ls ...\n", path);
 
     std::unique_ptr<COMVXClassLibrary> loaded = NewCustomUOMLibrary(store);
     VXComException record;
@@ -58,6 +59,6 @@ HRESULT LoadUOMDefinitionsLibrary(ILibraryOwner* store, const wchar_t* path, Win
     } else {
         library = std::move(loaded);
     }
-    module.LogMessage(2, L"Loading UOM Definitions from %ls ... Finished\n", path);
+    module.LogMessage(LogSeverity::Progress, L"Loading UOM Definitions from %ls ... Finished\n", path);
     return hr;
 }

@@ -1,5 +1,6 @@
 #include "objectmodel/libraryreaderguid.h"
 
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/guidsource.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::optional<vx::com::Guid> GuidOfText(const wchar_t* text)
 {
-    if (text == nullptr || text[0] == L'\0') return vx::com::kNullGuid;
+    if (IsEmptyText(text)) return vx::com::kNullGuid;
     return vx::com::GuidFromText(text);
 }
 

@@ -15,7 +15,7 @@ void TrimOwnedString(OwnedString& text)
 
 void AppendToOwnedString(OwnedString& text, const wchar_t* append, std::size_t count)
 {
-    if (append == nullptr || append[0] == L'\0') return;
+    if (IsEmptyText(append)) return;
     std::wstring_view part(append);
     if (count != 0 && count < part.size()) part = part.substr(0, count);
     std::wstring joined(text.view());
@@ -32,7 +32,7 @@ void AssignDescription(OwnedString& description, const wchar_t* text)
 void ParseCustomMetaData(const wchar_t* text, StringPairMap& properties)
 {
     properties.RemoveAll();
-    if (text == nullptr || text[0] == L'\0') return;
+    if (IsEmptyText(text)) return;
     std::wstring_view rest(text);
     if (rest.front() == L'~') rest.remove_prefix(1);
     std::wstring name;

@@ -19,7 +19,7 @@ bool OfferLegacyUpgrade(LegacyUpgradeLibraries libraries, IUserPrompt& prompt, L
 
 void UpgradeLegacyLibraries(LegacyUpgradeLibraries libraries, LegacyUpgradeTargets& existingTargets)
 {
-    CVXBXRModule::Instance().LogMessage(2, L"Upgrading QCL\n");
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"Upgrading QCL\n");
     for (const auto& library : libraries) UpgradeCreateGUIDs(*library);
     for (const auto& library : libraries) UpgradeCreateBindings(*library);
     for (const auto& library : libraries) UpgradeFinalize(*library, existingTargets);

@@ -29,7 +29,7 @@ void AddBinding(COMVXClassLibrary& library, const COMCompositeView& view, const 
 
 void UpgradeCreateBindings(COMVXClassLibrary& library)
 {
-    CVXBXRModule::Instance().LogMessage(1, L"Upgrade - Create Bindings\n");
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Upgrade - Create Bindings\n");
     if (library.Format != 0) return;
     for (const auto& view : library.CompositeViews) {
         for (const auto& record : view->Implements) AddBinding(library, *view, *record);

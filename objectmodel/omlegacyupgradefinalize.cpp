@@ -28,7 +28,7 @@ void WarnOfExistingTarget(COMVXClassLibrary& library, LegacyUpgradeTargets& exis
 {
     if (!vx::IsExistingFile(library.GetPath().view())) return;
     existingTargets.Add(library.GetPath().view());
-    CVXBXRModule::Instance().LogMessage(3,
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning,
                                         L"Warning the upgraded library \"%ls\" is to be saved as %ls, which "
                                         L"already exists; you will be asked before it is replaced\n",
                                         library.Name, library.GetPath());
@@ -55,7 +55,7 @@ void RenameLegacyIncludes(COMVXClassLibrary& library)
 
 void UpgradeFinalize(COMVXClassLibrary& library, LegacyUpgradeTargets& existingTargets)
 {
-    CVXBXRModule::Instance().LogMessage(1, L"Upgrade - Finalize\n");
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Upgrade - Finalize\n");
     if (library.Format != 0) return;
     library.Format = 1;
     MoveToCurrentExtension(library, existingTargets);

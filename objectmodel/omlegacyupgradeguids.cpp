@@ -6,7 +6,7 @@
 
 namespace {
 
-void Log(const wchar_t* line) { CVXBXRModule::Instance().LogMessage(1, line); }
+void Log(const wchar_t* line) { CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, line); }
 
 COMClassView* FindClassView(const COMVXClassLibrary& library, const wchar_t* name)
 {

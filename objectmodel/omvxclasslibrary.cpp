@@ -71,7 +71,7 @@ void COMVXClassLibrary::SetModifiedByDefinition(bool flag)
 
 void COMVXClassLibrary::LogReadOnlyWarning() const
 {
-    CVXBXRModule::Instance().LogMessage(3, ReadOnlyLibraryWarning, Name, Path);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, ReadOnlyLibraryWarning, Name, Path);
 }
 
 void COMVXClassLibrary::MarkLoadFailed()
@@ -79,7 +79,7 @@ void COMVXClassLibrary::MarkLoadFailed()
     if (LoadFailed) return;
     LoadFailed = true;
     CVXBXRModule::Instance().LogMessage(
-        3, L"The library \"%ls\" was not loaded completely from %ls; it is read-only and will not be saved\n",
+        LogSeverity::Warning, L"The library \"%ls\" was not loaded completely from %ls; it is read-only and will not be saved\n",
         Name.view(), Path.view());
 }
 

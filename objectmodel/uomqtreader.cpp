@@ -1,16 +1,11 @@
 #include "objectmodel/uomqtreader.h"
 
+#include "globalinclude/stringhelpers.h"
 #include "objectmodel/guidsource.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "objectmodel/vxuomschema.h"
 
 namespace VXUOMSchemaReaderImpl {
-
-namespace {
-
-bool IsEmptyText(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
-
-} // namespace
 
 HRESULT QTReader::StartElement(std::int32_t /*elementId*/)
 {

@@ -17,5 +17,5 @@ void CCSClassView::Check(CReportInfo& list, bool, const COMVXClassLibrary* libra
     if (ValidateItemName(GetName(), error)) return;
     CLocationObject location;
     GetLocation(location);
-    list.AddReport(0, location, GetName(), error);
+    list.AddReport(CheckMessageId::InvalidName, location, GetName(), error);
 }

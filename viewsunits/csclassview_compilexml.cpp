@@ -22,7 +22,7 @@ void CCSClassView::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMClassView*>& definitions = GetDefinitions();
     const COMClassView* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Class View %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class View %ls\n", primary->Name);
     writer.StartElement(L"ClassView");
     const bool reference = WriteCompiledIdentity(writer, *primary);
     if (!reference) {

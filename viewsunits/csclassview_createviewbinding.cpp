@@ -10,7 +10,7 @@
 
 CCSClassViewBinding* CCSClassView::FindBindingByCompositeName(const wchar_t* compositeName) const
 {
-    if (compositeName == nullptr || *compositeName == L'\0') return nullptr;
+    if (IsEmptyText(compositeName)) return nullptr;
     for (CCSClassViewBinding* binding : bindings_) {
         const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
         if (primary != nullptr && StringEqualNoCase(primary->CompositeName.c_str(), compositeName)) return binding;

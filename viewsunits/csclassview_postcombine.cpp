@@ -25,14 +25,14 @@ bool CCSClassView::PostCombine(const wchar_t* name)
     if (!primary->ParentViewGUID.IsNull() && !HangsBelowPublicView()) return Remove(kRemovingOrphanNodeView, name);
     CorrectNodeVisibility();
     if (DropChildrenWithoutPrimary(attributes_, store_)) {
-        CVXBXRModule::Instance().LogMessage(3, kSomeAttributesRemoved, name);
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, kSomeAttributesRemoved, name);
     }
     return true;
 }
 
 bool CCSClassView::Remove(const wchar_t* message, const wchar_t* name)
 {
-    CVXBXRModule::Instance().LogMessage(3, message, name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, message, name);
     return LeaveStoreAfterCombine(*this, store_);
 }
 
@@ -53,6 +53,6 @@ void CCSClassView::CorrectNodeVisibility()
     if (!primary->Visible || primary->ParentAttributeGUID.IsNull()) return;
     std::wstring fullName;
     GetFullName(fullName, true);
-    CVXBXRModule::Instance().LogMessage(1, L"    Correcting visiblity flag of class view node %ls\n", fullName);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"    Correcting visiblity flag of class view node %ls\n", fullName);
     primary->Visible = false;
 }

@@ -25,12 +25,12 @@ void CorrectNodeAttribute(const CCSClassView& view, CCSClassViewAttribute& attri
     const COMVXClassLibrary* library = LibraryOf(*primary);
     if (library != nullptr && library->Compiled) {
         module.LogMessage(
-            3, L"WARNING: Unable to correct Class View Name of Class View attribute %ls::%ls - it is defined in Class "
+            LogSeverity::Warning, L"WARNING: Unable to correct Class View Name of Class View attribute %ls::%ls - it is defined in Class "
                L"Store %ls\n",
             view.GetName(), attribute.GetName(), library->Name);
         return;
     }
-    module.LogMessage(2, L"Correcting Class View Name of Class View attribute %ls::%ls\n", view.GetName(),
+    module.LogMessage(LogSeverity::Progress, L"Correcting Class View Name of Class View attribute %ls::%ls\n", view.GetName(),
                       attribute.GetName());
     primary->ClassViewName.Assign(newName);
     MarkDefinitionChanged(*primary);
@@ -43,7 +43,7 @@ EditResult CCSClassView::SetName(const wchar_t* name)
     if (StringEqualNoCase(GetName(), name)) return EditResult::Unchanged;
     const CCSClassView* other = store_ != nullptr ? store_->FindItem<CCSClassView>(name) : nullptr;
     if (other != nullptr && other != this) {
-        CVXBXRModule::Instance().LogMessage(3, L"%ls\n", kDuplicateName);
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"%ls\n", kDuplicateName);
         UserPromptRegistry::Current().Notify(kDuplicateName);
         return EditResult::Refused;
     }

@@ -1,6 +1,7 @@
 #include "viewsunits/csclassviewattribute.h"
 
 #include "classstore/compileform.h"
+#include "globalinclude/stringhelpers.h"
 #include "objectmodel/omtypes.h"
 
 namespace {
@@ -35,7 +36,7 @@ void CCSClassViewAttribute::CompileXML(ivxXMLWriter& writer) const
     const wchar_t* type = GetAttributeTypeName(GetDataType());
     writer.AttributeString(L"Type", type != nullptr ? type : L"");
     const wchar_t* multiplicity = GetMultiplicity();
-    if (multiplicity != nullptr && *multiplicity != L'\0') writer.AttributeString(L"Multiplicity", multiplicity);
+    if (!IsEmptyText(multiplicity)) writer.AttributeString(L"Multiplicity", multiplicity);
     WriteCompiledText(writer, L"ClassViewName", primary->ClassViewName.c_str());
     WriteCompiledText(writer, L"EnumName", primary->EnumName.c_str());
     WriteMergedTexts(writer, definitions);

@@ -8,7 +8,7 @@ void CCSClassViewBinding::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMClassViewBinding*>& definitions = GetDefinitions();
     const COMClassViewBinding* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Class View Binding %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class View Binding %ls\n", primary->Name);
     writer.StartElement(L"Implementation");
     if (!WriteCompiledIdentity(writer, *primary)) {
         writer.AttributeString(L"ClassViewName", primary->ClassViewName.c_str());

@@ -8,7 +8,7 @@ void CCSCompositeView::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMCompositeView*>& definitions = GetDefinitions();
     const COMCompositeView* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for CompositeView %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for CompositeView %ls\n", primary->Name);
     writer.StartElement(L"CompositeView");
     if (!WriteCompiledIdentity(writer, *primary)) WriteCompiledText(writer, L"ClassName", primary->ClassName.c_str());
     WriteCompiledCommonTexts(writer, definitions);

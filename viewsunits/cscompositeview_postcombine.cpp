@@ -16,13 +16,13 @@ bool CCSCompositeView::PostCombine(const wchar_t* name)
     CVXBXRModule& module = CVXBXRModule::Instance();
     const COMCompositeView* primary = GetPrimaryDefinition();
     if (primary == nullptr) {
-        module.LogMessage(3, L"    Removing composite view %ls, it is no longer in any included library\n", name);
+        module.LogMessage(LogSeverity::Warning, L"    Removing composite view %ls, it is no longer in any included library\n", name);
         return false;
     }
     if (store_ != nullptr && store_->FindClass(primary->ClassName.c_str()) == nullptr) {
-        module.LogMessage(3, L"    Removing composite %ls, the class %ls is not defined\n", name, primary->ClassName);
+        module.LogMessage(LogSeverity::Warning, L"    Removing composite %ls, the class %ls is not defined\n", name, primary->ClassName);
         return LeaveStoreAfterCombine(*this, store_);
     }
-    if (DropChildrenWithoutPrimary(attributes_, store_)) module.LogMessage(3, kSomeAttributesRemoved, name);
+    if (DropChildrenWithoutPrimary(attributes_, store_)) module.LogMessage(LogSeverity::Warning, kSomeAttributesRemoved, name);
     return true;
 }

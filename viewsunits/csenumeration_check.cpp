@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kNameRule = 0;
-constexpr std::int32_t kOptionNameNotSet = 63;
-constexpr std::int32_t kOptionDuplicate = 64;
-constexpr std::int32_t kOptionValueNotUnique = 65;
-constexpr std::int32_t kOptionValueRepeated = 66;
-constexpr std::int32_t kCompulsoryDisabled = 67;
-constexpr std::int32_t kOptionTextTooLong = 68;
 constexpr std::size_t kSheetOptionTextLimit = 255;
 
 using Options = std::vector<COMOption*>;
@@ -70,31 +63,31 @@ void CCSEnumeration::Check(CReportInfo& list, bool showWarnings, const COMVXClas
 {
     std::wstring error;
     if (!ValidateItemName(GetName(), error)) {
-        list.AddReport(kNameRule, {ItemEnumeration, GetName() != nullptr ? GetName() : L"", L"", 0}, GetName(), error);
+        list.AddReport(CheckMessageId::InvalidName, {ItemEnumeration, GetName() != nullptr ? GetName() : L"", L"", 0}, GetName(), error);
     }
     Options options;
     GetOptions(options);
     const std::size_t length = OptionsTextLength(GetDefinitions());
     if (!options.empty() && length > kSheetOptionTextLimit) {
         const std::wstring total = std::to_wstring(length);
-        list.AddReport(kOptionTextTooLong, options.front()->GetLocation(0), total, total);
+        list.AddReport(CheckMessageId::OptionTextTooLong, options.front()->GetLocation(0), total, total);
     }
     const COMEnumeration* primary = GetPrimaryDefinition();
     const bool storedAsInteger = primary != nullptr && primary->StoreAsInteger;
     for (const COMOption* option : options) {
         const CLocationObject location = option->GetLocation(0);
         if (option->Name.IsEmpty()) {
-            list.AddReport(kOptionNameNotSet, location, GetName());
+            list.AddReport(CheckMessageId::OptionNameNotSet, location, GetName());
         } else if (HasSameName(options, *option)) {
-            list.AddReport(kOptionDuplicate, location, GetName(), option->Name);
+            list.AddReport(CheckMessageId::OptionDuplicate, location, GetName(), option->Name);
         }
         if (option->Status != OptionStatusDisabled && HasSameEnabledValue(options, *option)) {
             if (storedAsInteger) {
-                list.AddReport(kOptionValueNotUnique, location, GetName(), option->Name);
+                list.AddReport(CheckMessageId::OptionValueNotUnique, location, GetName(), option->Name);
             } else if (showWarnings) {
-                list.AddReport(kOptionValueRepeated, location, GetName(), option->Name);
+                list.AddReport(CheckMessageId::OptionValueRepeated, location, GetName(), option->Name);
             }
         }
-        if (DisablesCompulsory(*option, primary)) list.AddReport(kCompulsoryDisabled, location, GetName(), option->Name);
+        if (DisablesCompulsory(*option, primary)) list.AddReport(CheckMessageId::CompulsoryOptionDisabled, location, GetName(), option->Name);
     }
 }

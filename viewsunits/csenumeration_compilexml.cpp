@@ -8,7 +8,7 @@ void CCSEnumeration::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMEnumeration*>& definitions = GetDefinitions();
     const COMEnumeration* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Enumeration %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Enumeration %ls\n", primary->Name);
     writer.StartElement(L"Enumeration");
     if (!WriteCompiledIdentity(writer, *primary)) {
         writer.AttributeBool(L"EnumIsClosed", primary->EnumIsClosed);

@@ -44,7 +44,7 @@ void CCSQuantityType::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMQuantityType*>& definitions = GetDefinitions();
     const COMQuantityType* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for QuantityType %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for QuantityType %ls\n", primary->Name);
     writer.StartElement(L"QuantityTypeDefn");
     const bool reference = WriteCompiledIdentity(writer, *primary);
     if (!reference) WriteCompiledText(writer, L"BaseTypeName", primary->BaseTypeName.c_str());

@@ -33,23 +33,23 @@ bool CCSQuantityType::PostCombine(const wchar_t* name)
     CVXBXRModule& module = CVXBXRModule::Instance();
     const COMQuantityType* primary = GetPrimaryDefinition();
     if (primary == nullptr) {
-        module.LogMessage(3, kRemovingQuantityType, name);
+        module.LogMessage(LogSeverity::Warning, kRemovingQuantityType, name);
         return LeaveStoreAfterCombine(*this, store_);
     }
     if (!primary->BaseTypeName.IsEmpty()) {
         const CCSQuantityType* base = LookupQuantityType(primary->BaseTypeName.c_str());
         if (base == nullptr || base->GetPrimaryDefinition() == nullptr) {
-            module.LogMessage(3, kRemovingDerivedQuantityType, name, primary->BaseTypeName);
+            module.LogMessage(LogSeverity::Warning, kRemovingDerivedQuantityType, name, primary->BaseTypeName);
             return LeaveStoreAfterCombine(*this, store_);
         }
     }
-    if (DropChildrenWithoutPrimary(uoms_, store_)) module.LogMessage(3, kSomeUOMsRemoved, name);
+    if (DropChildrenWithoutPrimary(uoms_, store_)) module.LogMessage(LogSeverity::Warning, kSomeUOMsRemoved, name);
     const bool keep = store_ != nullptr && store_->KeepsOrphanedDefinitions();
     std::size_t references = 0;
     for (COMQuantityType* definition : GetDefinitions()) {
         if (!IsInCompiledLibrary(*definition)) references += CorrectUnitReferences(*definition, keep);
     }
-    if (keep && references > 0) module.LogMessage(3, kKeepingUnitReferences, GetName());
+    if (keep && references > 0) module.LogMessage(LogSeverity::Warning, kKeepingUnitReferences, GetName());
     return true;
 }
 
@@ -65,9 +65,9 @@ std::size_t CCSQuantityType::CorrectUnitReferences(COMQuantityType& definition, 
         ++count;
         if (keep) continue;
         if (unitSetKnown) {
-            module.LogMessage(3, kRemovingUnitSetUOM, pair.value, pair.name, GetName());
+            module.LogMessage(LogSeverity::Warning, kRemovingUnitSetUOM, pair.value, pair.name, GetName());
         } else {
-            module.LogMessage(3, kRemovingUnitSetDefault, pair.name, GetName());
+            module.LogMessage(LogSeverity::Warning, kRemovingUnitSetDefault, pair.name, GetName());
         }
         defaults.RemoveAt(i);
         MarkDefinitionChanged(definition);
@@ -77,7 +77,7 @@ std::size_t CCSQuantityType::CorrectUnitReferences(COMQuantityType& definition, 
         if (IsKnownUOM(order[i].c_str())) continue;
         ++count;
         if (keep) continue;
-        module.LogMessage(3, kRemovingDisplayUOM, order[i], GetName());
+        module.LogMessage(LogSeverity::Warning, kRemovingDisplayUOM, order[i], GetName());
         order.RemoveAt(i);
         MarkDefinitionChanged(definition);
     }

@@ -8,7 +8,7 @@ void CCSUnitSet::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMUnitSet*>& definitions = GetDefinitions();
     const COMUnitSet* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for Unit Set %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Unit Set %ls\n", primary->Name);
     writer.StartElement(L"UnitSet");
     WriteCompiledIdentity(writer, *primary);
     WriteCompiledText(writer, L"Description", LastSourceText(definitions, &COMUnitSet::Description));

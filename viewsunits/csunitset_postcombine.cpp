@@ -5,7 +5,7 @@
 bool CCSUnitSet::PostCombine(const wchar_t* name)
 {
     if (GetPrimaryDefinition() != nullptr) return true;
-    CVXBXRModule::Instance().LogMessage(3, L"    Removing Unit Set %ls, it is no longer in any included library\n",
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"    Removing Unit Set %ls, it is no longer in any included library\n",
                                         name);
     return LeaveStoreAfterCombine(*this, store_);
 }

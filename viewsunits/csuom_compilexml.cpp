@@ -9,7 +9,7 @@ void CCSUOM::CompileXML(ivxXMLWriter& writer) const
     const std::vector<COMUOM*>& definitions = GetDefinitions();
     const COMUOM* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
-    CVXBXRModule::Instance().LogMessage(1, L"Compiling XML for UOM %ls\n", primary->Name);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for UOM %ls\n", primary->Name);
     writer.StartElement(L"UOM");
     WriteCompiledIdentity(writer, *primary);
     const wchar_t* formula = GetUOMFormulaName(GetFormula());

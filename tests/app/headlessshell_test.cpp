@@ -32,8 +32,8 @@ TEST(HeadlessShell, SendsErrorsNoticesAndRedLogLinesToItsStream)
         ErrorDisplayRegistry::Current()->Show(L"Could not find library include A.vxci", nullptr);
         UserPromptRegistry::Current().Notify(L"This library has not been upgraded.");
         EXPECT_FALSE(UserPromptRegistry::Current().AskYesNo(L"Overwrite?", false));
-        CVXBXRModule::Instance().LogText(3, L"red line\n");
-        CVXBXRModule::Instance().LogText(2, L"progress line\n");
+        CVXBXRModule::Instance().LogText(LogSeverity::Warning, L"red line\n");
+        CVXBXRModule::Instance().LogText(LogSeverity::Progress, L"progress line\n");
     }
     const std::string text = Contents(stream.get());
     EXPECT_NE(text.find("Could not find library include A.vxci\n"), std::string::npos) << text;

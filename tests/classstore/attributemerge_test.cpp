@@ -29,7 +29,7 @@ std::vector<std::wstring> AttributeNames(const CCSClass& item)
 // new attribute r1 and extends b2.
 class AttributeMerge : public ::testing::Test {
 protected:
-    AttributeMerge() : capture(2), libraries(store)
+    AttributeMerge() : capture(LogSeverity::Progress), libraries(store)
     {
         base = &libraries.Add({L"Base", 1});
         COMClass& primary = Named(base->AddClass(), L"Pump", TestGuid(1));

@@ -20,7 +20,7 @@ using vxtest::Sorted;
 // class is out of scope except for its superclass.
 class CheckTest : public ::testing::Test {
 protected:
-    CheckTest() : capture(3)
+    CheckTest() : capture(LogSeverity::Warning)
     {
         vxtest::LoadFixtureRoot(store, "check/CheckRoot.vxcl");
     }
@@ -146,7 +146,7 @@ TEST_F(CheckTest, ForcedCheckTakesTheCompiledClassIn)
 
 TEST_F(CheckTest, LogsStartAndEnd)
 {
-    vxtest::ScopedModuleCapture all(0);
+    vxtest::ScopedModuleCapture all(LogSeverity::Trace);
     store.RunCheck(list, true, nullptr, false);
     std::vector<std::wstring> texts;
     for (const auto& line : all.pane.lines) texts.push_back(line.text);
@@ -166,10 +166,10 @@ TEST(CheckCleanStore, GivesOnlyTheSummary)
 TEST(CheckMessageTable, LastRecordIsReachable)
 {
     CReportInfo list;
-    list.AddReport(69, {6, L"View", L"Attr", 0}, L"Attr");
+    list.AddReport(CheckMessageId::RouteClassTypeUnknown, {6, L"View", L"Attr", 0}, L"Attr");
     ASSERT_EQ(list.GetCount(), 1u);
     EXPECT_EQ(list.GetAt(0).code, L"W-R204");
-    list.AddReport(70, {6, L"View", L"Attr", 0}, L"Attr");
+    list.AddReport(CheckMessageId{70}, {6, L"View", L"Attr", 0}, L"Attr");
     EXPECT_EQ(list.GetCount(), 1u);
 }
 

@@ -22,7 +22,7 @@ using PropertyMap = std::map<std::wstring, std::wstring>;
 // Pump: its primary in the include Piping, an extension in the root library.
 class CommonProperties : public ::testing::Test {
 protected:
-    CommonProperties() : capture(2), libraries(store)
+    CommonProperties() : capture(LogSeverity::Progress), libraries(store)
     {
         piping = &libraries.Add({L"Piping", 1});
         compiled = &libraries.Add({L"Base", 2, true});

@@ -45,7 +45,7 @@ std::vector<std::string> FolderEntries(const std::string& folder)
 // compiled class store, with the include's items in every element kind.
 class CompileTest : public ::testing::Test {
 protected:
-    CompileTest() : capture(0)
+    CompileTest() : capture(LogSeverity::Trace)
     {
         vxtest::LoadFixtureRoot(store, "compile/root.vxcl");
         capture.pane.lines.clear();

@@ -35,7 +35,7 @@ std::wstring ThreadErrorDescription()
 
 class Associations : public ::testing::Test {
 protected:
-    Associations() : capture(1), guids(1000), guidScope(guids)
+    Associations() : capture(LogSeverity::Detail), guids(1000), guidScope(guids)
     {
         a = &s.PlainClass(L"A", 1);
         b = &s.PlainClass(L"B", 2);

@@ -168,7 +168,7 @@ TEST_F(ClassEditing, DeletingTheWholeClassDeletesEveryDefinitionAndRetiresIt)
     auto wrapper = vx::com::MakeRef<FakeWrapper>();
     pump->SetWrapper(vx::com::ComPtr<ivxCSItem>(wrapper.Get()));
     const std::size_t retired = store.GetRetiredItemCount();
-    const std::int32_t threshold = CVXBXRModule::Instance().GetLogThreshold();
+    const LogSeverity threshold = CVXBXRModule::Instance().GetLogThreshold();
 
     EXPECT_TRUE(pump->Delete(nullptr));
     EXPECT_EQ(store.FindClass(L"Pump"), nullptr);

@@ -20,7 +20,7 @@ using vxtest::Text;
 // the quantity type Length.
 class AttributeReferences : public ::testing::Test {
 protected:
-    AttributeReferences() : capture(1)
+    AttributeReferences() : capture(LogSeverity::Detail)
     {
         COMClass& baseOther = AttributeStore::ClassDefinition(*s.base, L"Other", 1);
         Refer(AttributeStore::Attribute(baseOther, L"Link", 12), L"Pump");

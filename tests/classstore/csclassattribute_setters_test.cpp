@@ -21,7 +21,7 @@ using vxtest::Text;
 // extension in the root library that names no attribute of its own.
 class AttributeEdits : public ::testing::Test {
 protected:
-    AttributeEdits() : capture(1)
+    AttributeEdits() : capture(LogSeverity::Detail)
     {
         COMClass& pipingPump = AttributeStore::ClassDefinition(*s.piping, L"Pump", 1);
         COMAttribute& flowPrimary = AttributeStore::Attribute(pipingPump, L"Flow", 11);

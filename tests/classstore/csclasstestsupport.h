@@ -47,7 +47,7 @@ std::vector<std::wstring> DefinitionNames(const Definitions& definitions)
 // associations linking their role attributes, then the classes cleaned up.
 class ClassStoreTest : public ::testing::Test {
 protected:
-    ClassStoreTest() : capture(0), libraries(store) {}
+    ClassStoreTest() : capture(LogSeverity::Trace), libraries(store) {}
 
     // A library that the root includes under the file name (".vxcs" for a
     // compiled one), as the store's own combine finds its libraries.

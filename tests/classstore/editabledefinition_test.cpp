@@ -21,7 +21,7 @@ using vxtest::TestGuid;
 // its primary in Piping and an extension in the root library.
 class EditableDefinition : public ::testing::Test {
 protected:
-    EditableDefinition() : capture(2), libraries(store)
+    EditableDefinition() : capture(LogSeverity::Progress), libraries(store)
     {
         store.SetClassStoreHost(&host);
         piping = &libraries.Add({L"Piping", 1});

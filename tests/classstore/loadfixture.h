@@ -26,7 +26,7 @@ namespace vxtest {
 // several pieces (the precedence list) make one line.
 class LogTranscript {
 public:
-    LogTranscript() : capture_(0) {}
+    LogTranscript() : capture_(LogSeverity::Trace) {}
 
     std::vector<std::wstring> Lines() const
     {

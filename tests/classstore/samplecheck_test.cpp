@@ -27,7 +27,7 @@ std::wstring LineText(const CReportEntry& line)
 
 TEST(SampleCheck, FindsNeitherErrorsNorWarnings)
 {
-    vxtest::ScopedModuleCapture capture(3);
+    vxtest::ScopedModuleCapture capture(LogSeverity::Warning);
     CVXClassStore store;
     store.SetModulePath(SamplePath("bin/vxbxr"));
     ASSERT_EQ(store.LoadRootLibrary(SamplePath("ProcessPlant.vxcl")).GetRootResult(), S_OK);

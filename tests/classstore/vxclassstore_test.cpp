@@ -169,7 +169,7 @@ TEST(ClassStore, RenameToTheNameOfAnotherItemIsRefusedAndChangesNothing)
 
 TEST(ClassStore, RenameRenamesEveryDefinitionAndMarksItsLibraries)
 {
-    vxtest::ScopedModuleCapture capture(2);
+    vxtest::ScopedModuleCapture capture(LogSeverity::Progress);
     CVXClassStore store;
     StoreLibraries libraries(store);
     COMVXClassLibrary& include = libraries.Add({L"Include", 1, false, true});

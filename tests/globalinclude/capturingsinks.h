@@ -34,7 +34,7 @@ public:
 // puts the module back as it was afterwards.
 class ScopedModuleCapture {
 public:
-    explicit ScopedModuleCapture(std::int32_t threshold)
+    explicit ScopedModuleCapture(LogSeverity threshold)
         : module_(CVXBXRModule::Instance()),
           savedThreshold_(module_.GetLogThreshold()),
           savedPane_(module_.SetLogPaneSink(&pane)),
@@ -56,7 +56,7 @@ public:
 
 private:
     CVXBXRModule& module_;
-    std::int32_t savedThreshold_;
+    LogSeverity savedThreshold_;
     ILogPaneSink* savedPane_;
     IDebugSink* savedDebug_;
 };

@@ -16,12 +16,13 @@ TEST(CheckMessages, SeventyRowsWithUniqueIdsThenTheEndRecord)
         const CheckMessage& row = g_CheckMessages[i];
         ASSERT_NE(row.code, nullptr) << "row " << i;
         ASSERT_NE(row.format, nullptr) << "row " << i;
-        ids.insert(row.id);
-        (row.severity == 3 ? errors : warnings) += 1;
+        ids.insert(static_cast<std::int32_t>(row.id));
+        const std::int32_t severity = static_cast<std::int32_t>(row.severity);
+        (severity == 3 ? errors : warnings) += 1;
         const std::wstring_view code(row.code);
         EXPECT_EQ(code.size(), 6u) << "row " << i;
         // The prefix names the severity everywhere: E- errors, W- warnings.
-        EXPECT_EQ(code.substr(0, 2), row.severity == 3 ? L"E-" : L"W-") << "row " << i;
+        EXPECT_EQ(code.substr(0, 2), severity == 3 ? L"E-" : L"W-") << "row " << i;
     }
     EXPECT_EQ(ids.size(), kCheckMessageRows);
     EXPECT_EQ(*ids.begin(), 0);
@@ -30,8 +31,8 @@ TEST(CheckMessages, SeventyRowsWithUniqueIdsThenTheEndRecord)
     EXPECT_EQ(warnings, 22);
 
     const CheckMessage& end = g_CheckMessages[kCheckMessageRows];
-    EXPECT_EQ(end.id, 70);
-    EXPECT_EQ(end.severity, 3);
+    EXPECT_EQ(static_cast<std::int32_t>(end.id), 70);
+    EXPECT_EQ(static_cast<std::int32_t>(end.severity), 3);
     EXPECT_EQ(end.code, nullptr);
     EXPECT_EQ(end.format, nullptr);
 }
@@ -50,11 +51,11 @@ TEST_P(CheckMessageRowTest, RowHoldsItsExactTexts)
 {
     const RowCase c = GetParam();
     const CheckMessage& row = g_CheckMessages[c.position];
-    EXPECT_EQ(row.id, c.id);
-    EXPECT_EQ(row.severity, c.severity);
+    EXPECT_EQ(static_cast<std::int32_t>(row.id), c.id);
+    EXPECT_EQ(static_cast<std::int32_t>(row.severity), c.severity);
     EXPECT_STREQ(row.code, c.code);
     EXPECT_STREQ(row.format, c.format);
-    EXPECT_EQ(FindCheckMessage(c.id), &row);
+    EXPECT_EQ(FindCheckMessage(CheckMessageId{c.id}), &row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,9 +79,9 @@ TEST(CheckMessages, LookupFindsEveryRowButNeverTheEndRecord)
     for (std::size_t i = 0; i < kCheckMessageRows; ++i) {
         EXPECT_EQ(FindCheckMessage(g_CheckMessages[i].id), &g_CheckMessages[i]);
     }
-    EXPECT_EQ(FindCheckMessage(70), nullptr);
-    EXPECT_EQ(FindCheckMessage(-1), nullptr);
-    EXPECT_EQ(FindCheckMessage(1000), nullptr);
+    EXPECT_EQ(FindCheckMessage(CheckMessageId{70}), nullptr);
+    EXPECT_EQ(FindCheckMessage(CheckMessageId{-1}), nullptr);
+    EXPECT_EQ(FindCheckMessage(CheckMessageId{1000}), nullptr);
 }
 
 } // namespace

@@ -11,35 +11,35 @@ namespace {
 
 TEST(CLogThresholdGuard, RestoresAfterAnException)
 {
-    vxtest::ScopedModuleCapture capture(1);
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
     CVXBXRModule& module = CVXBXRModule::Instance();
     try {
-        CLogThresholdGuard guard(3);
-        EXPECT_EQ(module.GetLogThreshold(), 3);
-        module.LogMessage(3, L"hidden\n");
+        CLogThresholdGuard guard(LogSeverity::Warning);
+        EXPECT_EQ(module.GetLogThreshold(), LogSeverity::Warning);
+        module.LogMessage(LogSeverity::Warning, L"hidden\n");
         throw std::runtime_error("import failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(module.GetLogThreshold(), 1);
-    module.LogMessage(3, L"shown\n");
+    EXPECT_EQ(module.GetLogThreshold(), LogSeverity::Detail);
+    module.LogMessage(LogSeverity::Warning, L"shown\n");
     ASSERT_EQ(capture.pane.lines.size(), 1u);
     EXPECT_EQ(capture.pane.lines[0].text, L"shown\n");
 }
 
 TEST(CLogThresholdGuard, RestoresWhatTheOperationChanged)
 {
-    vxtest::ScopedModuleCapture capture(0);
+    vxtest::ScopedModuleCapture capture(LogSeverity::Trace);
     CVXBXRModule& module = CVXBXRModule::Instance();
     {
         CLogThresholdGuard outer;
-        module.SetLogThreshold(1);
+        module.SetLogThreshold(LogSeverity::Detail);
         {
-            CLogThresholdGuard inner(3);
-            EXPECT_EQ(inner.GetSaved(), 1);
+            CLogThresholdGuard inner(LogSeverity::Warning);
+            EXPECT_EQ(inner.GetSaved(), LogSeverity::Detail);
         }
-        EXPECT_EQ(module.GetLogThreshold(), 1);
+        EXPECT_EQ(module.GetLogThreshold(), LogSeverity::Detail);
     }
-    EXPECT_EQ(module.GetLogThreshold(), 0);
+    EXPECT_EQ(module.GetLogThreshold(), LogSeverity::Trace);
 }
 
 } // namespace

@@ -28,9 +28,9 @@ class LogSeverityTest : public ::testing::TestWithParam<SeverityCase> {};
 TEST_P(LogSeverityTest, PaneGetsColourAndFrontFlagAboveThreshold)
 {
     const SeverityCase c = GetParam();
-    ScopedModuleCapture capture(c.threshold);
+    ScopedModuleCapture capture(static_cast<LogSeverity>(c.threshold));
 
-    CVXBXRModule::Instance().LogMessage(c.severity, L"Line %d\n", c.severity);
+    CVXBXRModule::Instance().LogMessage(static_cast<LogSeverity>(c.severity), L"Line %d\n", c.severity);
 
     const std::wstring expected = vx::Format(L"Line %d\n", c.severity);
     ASSERT_EQ(capture.debug.lines.size(), 1u);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LogSeverityTest,
 
 TEST(LogMessage, DefaultThresholdIsOne)
 {
-    EXPECT_EQ(CVXBXRModule::Instance().GetLogThreshold(), 1);
+    EXPECT_EQ(static_cast<std::int32_t>(CVXBXRModule::Instance().GetLogThreshold()), 1);
 }
 
 TEST(LogMessage, WithoutSinksNothingHappens)
@@ -68,7 +68,7 @@ TEST(LogMessage, WithoutSinksNothingHappens)
     CVXBXRModule& module = CVXBXRModule::Instance();
     ILogPaneSink* pane = module.SetLogPaneSink(nullptr);
     IDebugSink* debug = module.SetDebugSink(nullptr);
-    module.LogMessage(3, L"no one listens %ls\n", L"here");
+    module.LogMessage(LogSeverity::Warning, L"no one listens %ls\n", L"here");
     EXPECT_EQ(module.SetLogPaneSink(pane), nullptr);
     EXPECT_EQ(module.SetDebugSink(debug), nullptr);
 }
@@ -84,10 +84,10 @@ std::wstring LongAwkwardText()
 
 TEST(LogMessage, LongMessageArrivesWholeInBothSinks)
 {
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     const std::wstring argument = LongAwkwardText();
 
-    CVXBXRModule::Instance().LogMessage(3, L"[%ls]\n", argument);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"[%ls]\n", argument);
 
     const std::wstring expected = L"[" + argument + L"]\n";
     ASSERT_EQ(capture.debug.lines.size(), 1u);
@@ -98,8 +98,8 @@ TEST(LogMessage, LongMessageArrivesWholeInBothSinks)
 
 TEST(LogMessage, TextIsPassedOnUnformattedByLogText)
 {
-    ScopedModuleCapture capture(1);
-    CVXBXRModule::Instance().LogText(2, L"100% done");
+    ScopedModuleCapture capture(LogSeverity::Detail);
+    CVXBXRModule::Instance().LogText(LogSeverity::Progress, L"100% done");
     ASSERT_EQ(capture.pane.lines.size(), 1u);
     EXPECT_EQ(capture.pane.lines[0].text, L"100% done");
 }

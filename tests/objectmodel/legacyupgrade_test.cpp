@@ -119,7 +119,7 @@ protected:
 TEST_F(LegacyUpgradeTest, OpeningTellsTheUserOnceAndLogsEveryPass)
 {
     LoadFixtures();
-    ScopedModuleCapture capture(0);
+    ScopedModuleCapture capture(LogSeverity::Trace);
     ASSERT_TRUE(Offer());
 
     EXPECT_EQ(prompt_.notices, std::vector<std::wstring>{
@@ -244,7 +244,7 @@ TEST_F(LegacyUpgradeTest, SecondRunChangesNothing)
     const vx::com::Guid pump = Old().Classes[0]->PrimaryGUID;
     const std::wstring path(Old().GetPath().view());
 
-    ScopedModuleCapture capture(0);
+    ScopedModuleCapture capture(LogSeverity::Trace);
     EXPECT_FALSE(Offer());
     UpgradeLegacyLibraries(libraries_, targets_);
     EXPECT_EQ(prompt_.notices.size(), 1u);
@@ -273,7 +273,7 @@ TEST_F(LegacyUpgradeTest, AnExistingTargetIsWarnedAboutAndKeptUntilTheUserAgrees
 {
     vxtest::WriteBytes(folder_.File("Old.vxcl"), "edited since the last upgrade");
     LoadFixtures();
-    ScopedModuleCapture capture(0);
+    ScopedModuleCapture capture(LogSeverity::Trace);
     ASSERT_TRUE(Offer());
 
     const std::wstring target = folder_.WideFile("Old.vxcl");
@@ -304,7 +304,7 @@ TEST_F(LegacyUpgradeTest, AReadOnlyExistingTargetGetsTheReadOnlyWarningToo)
     vxtest::WriteBytes(folder_.File("OldBase.vxci"), "kept");
     ASSERT_EQ(::chmod(folder_.File("OldBase.vxci").c_str(), 0444), 0);
     LoadFixtures();
-    ScopedModuleCapture capture(0);
+    ScopedModuleCapture capture(LogSeverity::Trace);
     ASSERT_TRUE(Offer());
 
     const std::wstring target = folder_.WideFile("OldBase.vxci");
@@ -328,7 +328,7 @@ TEST(LegacyUpgradeOffer, CurrentLibrariesAreNotOffered)
     store.SetRoot(libraries[0].get());
     ScriptedPrompt prompt;
     LegacyUpgradeTargets targets;
-    ScopedModuleCapture capture(0);
+    ScopedModuleCapture capture(LogSeverity::Trace);
     EXPECT_FALSE(OfferLegacyUpgrade(libraries, prompt, targets));
     EXPECT_TRUE(prompt.notices.empty());
     EXPECT_TRUE(capture.debug.lines.empty());

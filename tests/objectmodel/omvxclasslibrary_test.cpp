@@ -167,7 +167,7 @@ TEST(MakeWritable, GivesTheOwnerWriteBitAndKeepsTheOthers)
 TEST(ModifiedRule, EveryEditOfAReadOnlyFileWarnsButTheFlagIsPassedOnce)
 {
     ScopedTempFolder folder;
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     RecordingHost host;
     FakeLibraryOwner owner(&host);
     COMVXClassLibrary library(&owner);
@@ -193,7 +193,7 @@ TEST(ModifiedRule, EveryEditOfAReadOnlyFileWarnsButTheFlagIsPassedOnce)
 TEST(ModifiedRule, ClearingNeverWarnsAndReachesTheHost)
 {
     ScopedTempFolder folder;
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     RecordingHost host;
     FakeLibraryOwner owner(&host);
     COMVXClassLibrary library(&owner);
@@ -210,7 +210,7 @@ TEST(ModifiedRule, ClearingNeverWarnsAndReachesTheHost)
 TEST(ModifiedRule, AWritableFileIsMarkedWithoutWarning)
 {
     ScopedTempFolder folder;
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     COMVXClassLibrary library;
     library.SetPath(MakeFile(folder, "Plant.vxcl", 0644));
 
@@ -240,7 +240,7 @@ TEST(SetModified, TheWorkingStoreHostFollowsTheFlagAndOtherStoresKeepItToThemsel
 TEST(LoadFailed, MakesTheLibraryReadOnlyAndIsLoggedOnce)
 {
     ScopedTempFolder folder;
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     COMVXClassLibrary library;
     library.Name.Assign(L"Plant");
     const std::wstring path = MakeFile(folder, "Plant.vxcl", 0644);

@@ -45,7 +45,7 @@ protected:
     }
 
     ScopedTempFolder folder;
-    ScopedModuleCapture capture{1};
+    ScopedModuleCapture capture{LogSeverity::Detail};
     RecordingFileWriter writer{"new content"};
     COMVXClassLibrary library;
 };

@@ -202,7 +202,7 @@ TEST_F(UOMDefinitionsTest, NumbersReadTheSameUnderACommaLocale)
 
 TEST_F(UOMDefinitionsTest, ProgressIsLoggedAtSeverityTwo)
 {
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     const std::wstring path = kUomDir + L"CustomUOMs.xml";
     ASSERT_EQ(Load(path), S_OK);
     ASSERT_EQ(capture.pane.lines.size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(UOMDefinitionsTest, ProgressIsLoggedAtSeverityTwo)
 
 TEST_F(UOMDefinitionsTest, EmptyPathGivesNoLibraryAndLogsNothing)
 {
-    ScopedModuleCapture capture(0);
+    ScopedModuleCapture capture(LogSeverity::Trace);
     library_ = std::make_unique<COMVXClassLibrary>();
     EXPECT_EQ(LoadUOMDefinitionsLibrary(&store_, L"", nullptr, library_), S_OK);
     EXPECT_EQ(library_, nullptr);
@@ -235,7 +235,7 @@ class UOMDefinitionsFailureTest : public UOMDefinitionsTest, public ::testing::W
 TEST_P(UOMDefinitionsFailureTest, ReportsTheFileAndWhereItFailedAndGivesNoLibrary)
 {
     const FailureCase& c = GetParam();
-    ScopedModuleCapture capture(1);
+    ScopedModuleCapture capture(LogSeverity::Detail);
     const std::wstring path = kUomDir + c.file;
     library_ = std::make_unique<COMVXClassLibrary>();
 

@@ -27,7 +27,7 @@ protected:
 
     SequentialGuidSource guids{0x1000};
     ScopedGuidSource guidScope{guids};
-    vxtest::ScopedModuleCapture log{2};
+    vxtest::ScopedModuleCapture log{LogSeverity::Progress};
     vxtest::ScopedTempFolder folder;
 };
 

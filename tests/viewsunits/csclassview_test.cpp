@@ -33,7 +33,7 @@ constexpr std::uint32_t kFlange = 21;
 // defined in the library given.
 class ClassViews : public ::testing::Test {
 protected:
-    ClassViews() : capture(2), libraries(store)
+    ClassViews() : capture(LogSeverity::Progress), libraries(store)
     {
         store.SetClassStoreHost(&host);
         compiled = &libraries.Add({L"Base", 1, true});

@@ -22,7 +22,7 @@ using vxtest::Text;
 // given; Flow is a Real attribute with a route and a quantity type.
 class CompositeViewAttributes : public ::testing::Test {
 protected:
-    CompositeViewAttributes() : capture(2), libraries(store)
+    CompositeViewAttributes() : capture(LogSeverity::Progress), libraries(store)
     {
         store.SetClassStoreHost(&host);
         compiled = &libraries.Add({L"Base", 2, true});

@@ -38,7 +38,7 @@ Names AsNames(const OwnedStringArray& names)
 
 class QuantityTypes : public ::testing::Test {
 protected:
-    QuantityTypes() : capture(2), libraries(store)
+    QuantityTypes() : capture(LogSeverity::Progress), libraries(store)
     {
         store.SetClassStoreHost(&host);
         units = &libraries.Add({L"Units", 1, true});
