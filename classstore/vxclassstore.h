@@ -285,6 +285,8 @@ private:
     bool keepOrphans_ = false;
     std::wstring modulePath_;
     WindowHandle errorOwner_ = nullptr;
+    // The failures that the loads of the current root load met; the root load
+    // starts it empty and hands it over.
     LoadOutcome loadOutcome_;
     LegacyUpgradeTargets legacyUpgradeTargets_;
     IClassStoreHost* host_ = nullptr;

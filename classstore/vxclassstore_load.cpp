@@ -46,8 +46,6 @@ LoadOutcome CVXClassStore::LoadRootLibrary(std::wstring_view path)
     return std::exchange(loadOutcome_, LoadOutcome());
 }
 
-// A file that cannot be opened was never read: its reason is one line, and
-// the root is not marked as partly loaded.
 bool CVXClassStore::ReadRootLibrary(std::wstring_view path)
 {
     VXComException record;

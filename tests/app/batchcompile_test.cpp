@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Libraries, BatchOpenFailure,
                          ::testing::Values(OpenFailureCase{"Absent.vxcl"}, OpenFailureCase{"Truncated.vxcl"},
                                            OpenFailureCase{"MissingInclude.vxcl"}));
 
+// A file that was never read gives its reason once, with no chain of errors
+// and no word of a partial load.
+TEST_F(BatchCompile, AMissingLibraryIsTheReasonAndTheOpenFailure)
+{
+    const std::string library = (folder_ / "missing.vxcl").string();
+    const fs::path out = folder_ / "out.vxcs";
+    const ProgramRun run = RunProgram({"/Compile", library, out.string()});
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "Could not open the library file " + library + ": No such file or directory\n" + kOpenFailed +
+                           " " + library + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(BatchCompile, CheckErrorsCompileNothingAndKeepTheOldFile)
 {
     const fs::path out = folder_ / "out.vxcs";

@@ -26,7 +26,10 @@ class PlantLoad : public vxtest::FixtureStoreTest {
 protected:
     PlantLoad() : FixtureStoreTest("plant") {}
 
-    HRESULT Load(const std::string& root) { return store.LoadRootLibrary(set.WideFile("Project/" + root)).GetRootResult(); }
+    HRESULT Load(const std::string& root)
+    {
+        return store.LoadRootLibrary(set.WideFile("Project/" + root)).GetRootResult();
+    }
 };
 
 TEST_F(PlantLoad, TheCleanSetLogsItsLoadAndCombine)
@@ -218,7 +221,8 @@ TEST_F(PlantLoad, RootThatCannotBeReadIsAnOpenFailure)
         failed.SetModulePath(set.ModulePath());
         log.Clear();
         errors.shown.clear();
-        EXPECT_TRUE(Failed(failed.LoadRootLibrary(set.WideFile(std::string("Project/") + c.file)).GetRootResult())) << c.file;
+        const LoadOutcome outcome = failed.LoadRootLibrary(set.WideFile(std::string("Project/") + c.file));
+        EXPECT_TRUE(Failed(outcome.GetRootResult())) << c.file;
         ASSERT_EQ(errors.shown.size(), 1u) << c.file;
         EXPECT_THAT(errors.shown.front(), HasSubstr(c.shown));
         EXPECT_FALSE(log.Contains(L"[2] Combining Class Libraries...")) << c.file;

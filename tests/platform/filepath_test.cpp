@@ -45,6 +45,25 @@ TEST(FilePath, FolderAndFileNameParts)
     }
 }
 
+// A file beside a library in the file system's root folder lies in the root
+// folder too, not in the working folder.
+TEST(FilePath, PathBesideKeepsTheFolderWithItsSeparator)
+{
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* beside;
+    };
+    const Case cases[] = {
+        {L"/root.vxcl", L"/inc.vxcl"},
+        {L"/a/b/root.vxcl", L"/a/b/inc.vxcl"},
+        {L"a\\root.vxcl", L"a\\inc.vxcl"},
+        {L"root.vxcl", L"inc.vxcl"},
+        {L"a/", L"a/inc.vxcl"},
+        {L"", L"inc.vxcl"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vx::PathBeside(c.path, L"inc.vxcl"), c.beside) << c.path;
+}
+
 TEST(FilePath, JoinNormaliseAndAbsolute)
 {
     EXPECT_EQ(vx::JoinPath(L"a", L"b.vxcl"), L"a/b.vxcl");
@@ -113,6 +132,26 @@ TEST_F(FileLookUp, StoredPathWithBackslashes)
     vxtest::WriteBytes(temp_.File("sub/inner.vxci"), "x");
     EXPECT_EQ(vx::LookUpFile(stored), temp_.WideFile("sub/inner.vxci"));
     EXPECT_EQ(vx::LookUpFile(temp_.WideFile("nofolder/inner.vxci")), std::nullopt);
+}
+
+TEST_F(FileLookUp, ProbeForReadingGivesTheSystemsReason)
+{
+    struct Case {
+        const char* name;
+        HRESULT hr;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"Lib.vxcl", S_OK, L""},
+        {"Missing.vxcl", HResultFromWin32(vx::kWin32FileNotFound), L"No such file or directory"},
+        {"nofolder/Missing.vxcl", HResultFromWin32(vx::kWin32PathNotFound), L"No such file or directory"},
+        {"Folder.vxcl", E_ACCESSDENIED, L"Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const vx::ErrnoFailure failure = vx::ProbeFileForReading(temp_.WideFile(c.name));
+        EXPECT_EQ(failure.hr, c.hr) << c.name;
+        EXPECT_EQ(failure.text, c.text) << c.name;
+    }
 }
 
 TEST(FolderListing, SortedWithoutRegardToCaseAndLinksNotFollowed)
