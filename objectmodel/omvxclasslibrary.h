@@ -24,7 +24,7 @@
 class IIncludeLoader;
 class VXComException;
 
-// Logged at severity 3 with the library's Name and path by every change of a
+// Logged as a Warning with the library's Name and path by every change of a
 // library whose file is read-only; the library is still marked modified.
 inline constexpr wchar_t ReadOnlyLibraryWarning[] =
     L"Warning a change has been made to the read-only library \"%ls\"\n"

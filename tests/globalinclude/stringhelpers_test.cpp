@@ -88,6 +88,17 @@ TEST(SkipBlanks, SkipsTabsLineFeedsAndBlanksButNotCarriageReturns)
     EXPECT_EQ(SkipBlanks(nullptr), nullptr);
 }
 
+TEST(IsEmptyText, OnlyNullAndNoCharactersAreEmpty)
+{
+    EXPECT_TRUE(IsEmptyText(nullptr));
+    EXPECT_TRUE(IsEmptyText(L""));
+    // Blanks and a text that starts with a blank are texts like any other.
+    EXPECT_FALSE(IsEmptyText(L" "));
+    EXPECT_FALSE(IsEmptyText(L"\t"));
+    EXPECT_FALSE(IsEmptyText(L" x"));
+    EXPECT_FALSE(IsEmptyText(L"x"));
+}
+
 TEST(CollapsePath, RemovesFolderNamesFollowedByParentSteps)
 {
     struct Case {

@@ -79,7 +79,7 @@ protected:
         return hr;
     }
 
-    // The log lines of severity 3 that reached the output pane.
+    // The Warning log lines that reached the output pane.
     std::vector<std::wstring> Warnings() const
     {
         std::vector<std::wstring> lines;
