@@ -60,6 +60,7 @@ protected:
     void CheckAllEnded(VXComException& record) const;
 
 private:
+    // A public call: body runs with the call's own record in a frame.
     template <class Body>
     [[nodiscard]] HRESULT Operation(Body&& body);
 
