@@ -1,7 +1,7 @@
 #pragma once
 
 #include "classstore/definitionlibrary.h"
-#include "globalinclude/ivxxmlwriter.h"
+#include "globalinclude/checkedxmlwriter.h"
 #include "globalinclude/ownedstring.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/stringpairmap.h"
@@ -70,7 +70,7 @@ StringPairMap MergedSourceCustomProperties(const Definitions& definitions)
 }
 
 // A text element with the value when it is not empty.
-inline void WriteCompiledText(ivxXMLWriter& writer, const wchar_t* name, const wchar_t* text)
+inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, const wchar_t* text)
 {
     if (!IsEmptyText(text)) writer.ElementString(name, text);
 }
@@ -79,7 +79,7 @@ inline void WriteCompiledText(ivxXMLWriter& writer, const wchar_t* name, const w
 // included class store, which the element then only extends; "PrimaryGUID"
 // when the element defines the item. Returns whether it is the reference form.
 template <class Definition>
-bool WriteCompiledIdentity(ivxXMLWriter& writer, const Definition& primary)
+bool WriteCompiledIdentity(CheckedXMLWriter& writer, const Definition& primary)
 {
     const bool reference = !IsSourceDefinition(primary);
     writer.AttributeString(L"Name", primary.Name.c_str());
@@ -90,7 +90,7 @@ bool WriteCompiledIdentity(ivxXMLWriter& writer, const Definition& primary)
 // The display name, description and category of the source definitions (the
 // last non-empty of each), in the order most elements write them.
 template <class Definitions>
-void WriteCompiledCommonTexts(ivxXMLWriter& writer, const Definitions& definitions)
+void WriteCompiledCommonTexts(CheckedXMLWriter& writer, const Definitions& definitions)
 {
     WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &OMBase::DisplayName));
     WriteCompiledText(writer, L"Description", LastSourceText(definitions, &OMBase::Description));
@@ -99,7 +99,7 @@ void WriteCompiledCommonTexts(ivxXMLWriter& writer, const Definitions& definitio
 
 // One element per name of the last source definition whose list is not empty.
 template <class Definitions, class Owner, class List>
-void WriteLastSourceList(ivxXMLWriter& writer, const wchar_t* name, const Definitions& definitions,
+void WriteLastSourceList(CheckedXMLWriter& writer, const wchar_t* name, const Definitions& definitions,
                          List Owner::*field)
 {
     const auto* chosen = LastSourceDefinition(definitions, [field](const auto& d) { return !(d.*field).empty(); });

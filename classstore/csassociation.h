@@ -37,7 +37,7 @@ public:
     COMAssociation* CreateExtension(const COMAssociation& primary, COMVXClassLibrary& target);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CheckRole(std::int32_t roleIndex, class CReportInfo& list, bool showWarnings) const;
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
     // After the combine added every definition. Without a primary the
     // association must leave the store (false): its extensions are deleted from
@@ -79,7 +79,7 @@ public:
     // when a definition lies in a library that may not be edited. E_FAIL with
     // the thread's error info for another association's name and E_INVALIDARG
     // for an empty one, changing nothing.
-    HRESULT SetName(const wchar_t* name);
+    [[nodiscard]] HRESULT SetName(const wchar_t* name);
     // Follows a class rename in both roles; a primary in a compiled class store
     // keeps the old name, with a warning per role.
     void CorrectClassName(const wchar_t* oldName, const wchar_t* newName);

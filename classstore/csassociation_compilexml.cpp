@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "globalinclude/vxbxrmodule.h"
 
-void CCSAssociation::CompileXML(ivxXMLWriter& writer) const
+void CCSAssociation::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMAssociation*>& definitions = GetDefinitions();
     const COMAssociation* primary = GetPrimaryDefinition();

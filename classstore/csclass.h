@@ -16,7 +16,7 @@
 class CCSAssociation;
 class CCSClassView;
 class CVXClassStore;
-class ivxXMLWriter;
+class CheckedXMLWriter;
 
 // The merged class: every COMClass definition of one name in the store's
 // libraries, with the attribute items that their attribute definitions make and
@@ -142,8 +142,8 @@ public:
 
     // Compile: the class's "Class" element, and its "ClassAttributes" element,
     // when a definition lies in a library that is not compiled.
-    void CompileXML(ivxXMLWriter& writer);
-    void CompileAttributesXML(ivxXMLWriter& writer);
+    void CompileXML(CheckedXMLWriter& writer);
+    void CompileAttributesXML(CheckedXMLWriter& writer);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CheckDisplayNameAttribute(class CReportInfo& list, bool showWarnings) const;
 

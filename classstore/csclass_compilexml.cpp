@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "globalinclude/vxbxrmodule.h"
 
-void CCSClass::CompileXML(ivxXMLWriter& writer)
+void CCSClass::CompileXML(CheckedXMLWriter& writer)
 {
     const std::vector<COMClass*>& definitions = GetDefinitions();
     const COMClass* primary = GetPrimaryDefinition();
@@ -20,7 +20,7 @@ void CCSClass::CompileXML(ivxXMLWriter& writer)
     writer.EndElement(L"Class");
 }
 
-void CCSClass::CompileAttributesXML(ivxXMLWriter& writer)
+void CCSClass::CompileAttributesXML(CheckedXMLWriter& writer)
 {
     const COMClass* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(GetDefinitions())) return;

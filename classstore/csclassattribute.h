@@ -83,7 +83,7 @@ public:
     void CheckDefaultValue(class CReportInfo& list, bool showWarnings) const;
     void CheckOverrides(class CReportInfo& list, bool showWarnings,
                         const std::vector<CCSClassAttribute*>& classAttributes) const;
-    void CompileXML(class ivxXMLWriter& writer);
+    void CompileXML(class CheckedXMLWriter& writer);
     // The first definition that the library holds, or null.
     COMAttribute* FindDefinitionInLibrary(const COMVXClassLibrary* library) const;
 

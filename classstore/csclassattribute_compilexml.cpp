@@ -9,7 +9,7 @@ const wchar_t* FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"1" 
 
 // "1" or "0" from the last source definition that sets the flag; nothing when
 // none does.
-void WriteLastSourceFlag(ivxXMLWriter& writer, const wchar_t* name, const std::vector<COMAttribute*>& definitions,
+void WriteLastSourceFlag(CheckedXMLWriter& writer, const wchar_t* name, const std::vector<COMAttribute*>& definitions,
                          TriStateFlag COMAttribute::*field)
 {
     const COMAttribute* chosen =
@@ -17,7 +17,7 @@ void WriteLastSourceFlag(ivxXMLWriter& writer, const wchar_t* name, const std::v
     if (chosen != nullptr) writer.AttributeString(name, FlagText(chosen->*field));
 }
 
-void WritePrimaryShape(ivxXMLWriter& writer, COMAttribute& primary)
+void WritePrimaryShape(CheckedXMLWriter& writer, COMAttribute& primary)
 {
     const wchar_t* type = GetAttributeTypeName(primary.Type);
     writer.AttributeString(L"Type", type != nullptr ? type : L"");
@@ -26,7 +26,7 @@ void WritePrimaryShape(ivxXMLWriter& writer, COMAttribute& primary)
     writer.AttributeBool(L"DefaultFixed", primary.DefaultFixed);
 }
 
-void WriteMergedTexts(ivxXMLWriter& writer, const std::vector<COMAttribute*>& definitions)
+void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMAttribute*>& definitions)
 {
     WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &COMAttribute::DisplayName));
     WriteCompiledText(writer, L"QuantityType", LastSourceText(definitions, &COMAttribute::QuantityType));
@@ -39,7 +39,7 @@ void WriteMergedTexts(ivxXMLWriter& writer, const std::vector<COMAttribute*>& de
 
 } // namespace
 
-void CCSClassAttribute::CompileXML(ivxXMLWriter& writer)
+void CCSClassAttribute::CompileXML(CheckedXMLWriter& writer)
 {
     const std::vector<COMAttribute*>& definitions = GetDefinitions();
     if (IsRoleAttribute() || !HasSourceDefinition(definitions)) return;

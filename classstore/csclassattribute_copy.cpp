@@ -1,23 +1,24 @@
 #include "classstore/csclassattribute.h"
 
+// The target takes what it may: a property it refuses keeps the target's value.
 void CCSClassAttribute::CopyPropertiesTo(CCSClassAttribute& target, bool copyGuid) const
 {
     const bool toOwnAttribute = !target.IsRoleAttribute();
-    if (toOwnAttribute) target.SetDisplayName(GetOwnDisplayName());
-    target.SetDescription(CCSItemT::GetDescription());
-    if (toOwnAttribute) target.SetCategoryName(GetCategoryName());
+    if (toOwnAttribute) AllowRefusal(target.SetDisplayName(GetOwnDisplayName()));
+    AllowRefusal(target.SetDescription(CCSItemT::GetDescription()));
+    if (toOwnAttribute) AllowRefusal(target.SetCategoryName(GetCategoryName()));
     StringPairMap properties;
     GetCustomProperties(properties);
-    target.SetCustomProperties(properties);
-    target.SetMultiplicity(GetMultiplicity());
+    AllowRefusal(target.SetCustomProperties(properties));
+    AllowRefusal(target.SetMultiplicity(GetMultiplicity()));
     if (toOwnAttribute) {
         CopyFlagsTo(target);
-        target.SetDataType(GetDataType(), target.GetPrimaryDefinition());
+        AllowRefusal(target.SetDataType(GetDataType(), target.GetPrimaryDefinition()));
     }
     CopyReferenceTo(target);
     OwnedStringArray disciplines;
     GetDisciplines(disciplines);
-    target.SetDisciplines(disciplines);
+    AllowRefusal(target.SetDisciplines(disciplines));
     const COMAttribute* sourcePrimary = GetOwnPrimary();
     COMAttribute* targetPrimary = target.GetOwnPrimary();
     if (copyGuid && sourcePrimary != nullptr && targetPrimary != nullptr) {
@@ -46,9 +47,9 @@ void CCSClassAttribute::CopyFlagsTo(CCSClassAttribute& target) const
 void CCSClassAttribute::CopyReferenceTo(CCSClassAttribute& target) const
 {
     switch (GetDataType()) {
-    case AttributeTypeEnumeration: target.SetEnumName(GetEnumName()); return;
-    case AttributeTypeObject: target.SetClassName(GetClassName()); return;
-    case AttributeTypeReal: target.SetQuantityType(GetQuantityTypeName()); return;
+    case AttributeTypeEnumeration: AllowRefusal(target.SetEnumName(GetEnumName())); return;
+    case AttributeTypeObject: AllowRefusal(target.SetClassName(GetClassName())); return;
+    case AttributeTypeReal: AllowRefusal(target.SetQuantityType(GetQuantityTypeName())); return;
     default: return;
     }
 }

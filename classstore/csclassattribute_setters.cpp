@@ -62,7 +62,7 @@ EditResult CCSClassAttribute::SetPrimaryReference(OwnedString COMAttribute::*fie
     OwnedString value = EmptyAsNull(name);
     if (StringEqualNoCase(value.c_str(), (primary->*field).c_str())) return EditResult::Unchanged;
     if (!value.IsNull()) {
-        SetDataType(type, primary);
+        AllowRefusal(SetDataType(type, primary));
         if (type == AttributeTypeObject) {
             primary->CaseFixed = TriStateTrue;
             primary->CloneFixed = TriStateFalse;
@@ -80,7 +80,7 @@ EditResult CCSClassAttribute::SetQuantityType(const wchar_t* name)
     if (editable == nullptr) return EditResult::Refused;
     OwnedString value = EmptyAsNull(name);
     if (StringEqualNoCase(value.c_str(), editable->QuantityType.c_str())) return EditResult::Unchanged;
-    if (!value.IsNull()) SetDataType(AttributeTypeReal, editable);
+    if (!value.IsNull()) AllowRefusal(SetDataType(AttributeTypeReal, editable));
     editable->QuantityType = std::move(value);
     MarkDefinitionChanged(*editable);
     return EditResult::Written;

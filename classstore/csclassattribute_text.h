@@ -9,7 +9,7 @@
 // "0" or "1" as the whole text, or "true", "yes", "on" and "false", "no", "off"
 // without regard to case. S_OK with the value; E_FAIL for anything else and for
 // a null or empty text.
-HRESULT ParseBoolText(const wchar_t* text, bool& out);
+[[nodiscard]] HRESULT ParseBoolText(const wchar_t* text, bool& out);
 
 // One number at the start of the text, with '.' as the decimal point whatever
 // the locale; "12abc" reads 12. False, with out a quiet NaN, when the text is

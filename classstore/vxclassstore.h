@@ -105,7 +105,7 @@ public:
     // for a compiled class store, anywhere below a search folder. Names match
     // exactly first, then without regard to case. E_FAIL with its error text
     // when there is no such file.
-    static HRESULT ResolveIncludePath(std::wstring_view includingPath, std::wstring_view includeText,
+    [[nodiscard]] static HRESULT ResolveIncludePath(std::wstring_view includingPath, std::wstring_view includeText,
                                       std::wstring_view fileName, const OwnedStringArray& searchPath,
                                       std::wstring& out);
     // The first file of the name in a depth-first walk of the folder, a folder's
@@ -128,14 +128,14 @@ public:
     // Adds an include of the root library: a class store from the search path,
     // or a library beside the root (made, empty, when there is none yet).
     // S_FALSE for the root's own file.
-    HRESULT AddInclude(std::wstring_view path);
+    [[nodiscard]] HRESULT AddInclude(std::wstring_view path);
     // Takes the root's include of the library out and combines.
-    HRESULT RemoveInclude(const COMVXClassLibrary* library);
+    [[nodiscard]] HRESULT RemoveInclude(const COMVXClassLibrary* library);
     // Some include of the root library names the library's file.
     bool IsDirectInclude(const COMVXClassLibrary* library) const;
     // Replaces the library of UOM definitions with the file's contents; an
     // empty path only removes it. The caller combines.
-    HRESULT LoadUOMDefinitions(const wchar_t* path);
+    [[nodiscard]] HRESULT LoadUOMDefinitions(const wchar_t* path);
     // The files that the legacy upgrade found at its libraries' new paths.
     LegacyUpgradeTargets& GetLegacyUpgradeTargets() { return legacyUpgradeTargets_; }
 
@@ -197,7 +197,7 @@ public:
     void NoteIndexChange() { ++indexChanges_; }
     CCSQuantityType* FindQuantityType(const wchar_t* name) const;
     void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
-    HRESULT CompileXML(const wchar_t* path);
+    [[nodiscard]] HRESULT CompileXML(const wchar_t* path);
 
     // The item of that name, made and filed under a copy of the name when the
     // index has none.
@@ -242,10 +242,10 @@ private:
     // The text the root's include entry of the path is to hold, and whether the
     // file is there to load; fails, changing nothing, when the include can be
     // neither found nor made beside the root.
-    HRESULT PrepareInclude(std::wstring_view path, std::wstring& libraryText, bool& found);
+    [[nodiscard]] HRESULT PrepareInclude(std::wstring_view path, std::wstring& libraryText, bool& found);
     // A new, empty library of the current format beside the root, written to
     // its file at once.
-    HRESULT CreateIncludeLibrary(std::wstring_view libraryText, std::wstring_view fileName);
+    [[nodiscard]] HRESULT CreateIncludeLibrary(std::wstring_view libraryText, std::wstring_view fileName);
 
     // Combine.
     void ResetItems();

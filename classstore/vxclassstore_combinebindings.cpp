@@ -127,8 +127,8 @@ void CVXClassStore::MakeNodeViewPublic(CCSClassView& view)
     primary->ParentAttributeGUID = vx::com::kNullGuid;
     primary->Visible = true;
     MarkDefinitionChanged(*primary);
-    view.SetName(fullName.c_str());
+    AllowRefusal(view.SetName(fullName.c_str()));
     std::vector<CCSClassViewBinding*> bindings;
     view.GetBindings(bindings);
-    for (CCSClassViewBinding* binding : bindings) binding->SetName(binding->BuildName().c_str());
+    for (CCSClassViewBinding* binding : bindings) AllowRefusal(binding->SetName(binding->BuildName().c_str()));
 }

@@ -1,5 +1,6 @@
 #include "classstore/vxclassstore.h"
 
+#include "classstore/compileclassstore.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/compileform.h"
@@ -47,7 +48,7 @@ std::vector<std::wstring_view> CollectIncludes(const std::vector<const COMVXClas
 }
 
 void WriteHeader(const COMVXClassLibrary& root, const std::vector<const COMVXClassLibrary*>& sources,
-                 ivxXMLWriter& writer)
+                 CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Header");
     writer.StartElement(L"Version");
@@ -78,7 +79,7 @@ void WriteSection(const NameIndex<T>& index, Write write)
     }
 }
 
-void WriteItems(const CVXClassStore& store, ivxXMLWriter& writer)
+void WriteItems(const CVXClassStore& store, CheckedXMLWriter& writer)
 {
     WriteSection(store.Index<CCSQuantityType>(), [&](CCSQuantityType& item) { item.CompileXML(writer); });
     WriteSection(store.Index<CCSUnitSet>(), [&](CCSUnitSet& item) { item.CompileXML(writer); });
@@ -91,7 +92,7 @@ void WriteItems(const CVXClassStore& store, ivxXMLWriter& writer)
     WriteSection(store.Index<CCSClassViewBinding>(), [&](CCSClassViewBinding& item) { item.CompileXML(writer); });
 }
 
-void WriteClassStore(const CVXClassStore& store, ivxXMLWriter& writer)
+void WriteClassStore(const CVXClassStore& store, CheckedXMLWriter& writer)
 {
     const COMVXClassLibrary& root = *store.GetRootLibrary();
     writer.StartDocument();
@@ -105,6 +106,11 @@ void WriteClassStore(const CVXClassStore& store, ivxXMLWriter& writer)
 
 } // namespace
 
+HRESULT CompileClassStore(const CVXClassStore& store, ivxXMLFileWriter& writer)
+{
+    return WriteXMLDocument(writer, [&](CheckedXMLWriter& checked) { WriteClassStore(store, checked); });
+}
+
 // The file writer puts the new file in place only when every write succeeded,
 // so a failed compile leaves an earlier class store file as it was.
 HRESULT CVXClassStore::CompileXML(const wchar_t* path)
@@ -112,6 +118,5 @@ HRESULT CVXClassStore::CompileXML(const wchar_t* path)
     vx::com::ComPtr<ivxXMLFileWriter> writer;
     const HRESULT opened = CreateXMLFileWriter(path, 0, writer.ReleaseAndGetAddressOf());
     if (Failed(opened)) return opened;
-    WriteClassStore(*this, *writer);
-    return writer->Close();
+    return CompileClassStore(*this, *writer);
 }

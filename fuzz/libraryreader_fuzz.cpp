@@ -48,7 +48,7 @@ public:
         if (depth_ > 0) return;
         ++depth_;
         COMVXClassLibrary& library = *libraries.emplace_back(std::make_unique<COMVXClassLibrary>());
-        library.Load(path_, this);
+        (void)library.Load(path_, this);  // a malformed input fails to load: only a crash is a finding
         --depth_;
     }
 
@@ -133,13 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NestedLoader loader(path);
     COMVXClassLibrary library;
-    library.Load(path, (modes & kLoadIncludes) != 0 ? &loader : nullptr);
+    (void)library.Load(path, (modes & kLoadIncludes) != 0 ? &loader : nullptr);  // failing is a valid outcome
     std::size_t total = Walk(library);
     for (const auto& nested : loader.libraries) total += Walk(*nested);
     if (total == static_cast<std::size_t>(-1)) std::abort();
     if ((modes & kWriteBack) != 0) {
         OMLibraryFileWriter writer;
-        writer.WriteLibraryFile(library, vx::Utf8ToWide(Paths().output));
+        (void)writer.WriteLibraryFile(library, vx::Utf8ToWide(Paths().output));  // failing is a valid outcome
     }
     vx::com::SetErrorInfo(nullptr);
     return 0;

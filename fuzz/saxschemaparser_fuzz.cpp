@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzParser parser(pool, callsLeft);
     parser.tolerant = (modes & 1) == 0;
     parser.ignoreCase = (modes & 2) != 0;
-    parser.Parse(path.c_str());
+    (void)parser.Parse(path.c_str());  // failing is a valid outcome
     vx::com::SetErrorInfo(nullptr);
     return 0;
 }

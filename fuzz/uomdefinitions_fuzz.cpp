@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFuzzFile(InputPath(), data, size);
     const std::wstring path = vx::Utf8ToWide(InputPath());
     std::unique_ptr<COMVXClassLibrary> library;
-    LoadUOMDefinitionsLibrary(nullptr, path.c_str(), nullptr, library);
+    (void)LoadUOMDefinitionsLibrary(nullptr, path.c_str(), nullptr, library);  // failing is a valid outcome
     if (library != nullptr && Walk(*library) == static_cast<std::size_t>(-1)) std::abort();
     vx::com::SetErrorInfo(nullptr);
     return 0;

@@ -12,7 +12,7 @@
 // Lower bounds 1 in both dimensions; property k (from 1, in the map's order) is
 // element (1, k) for its name and (2, k) for its value. No properties give an
 // empty second dimension.
-HRESULT CreateCustomPropertyMatrix(const StringPairMap& properties, vx::com::SafeArrayPtr& out);
+[[nodiscard]] HRESULT CreateCustomPropertyMatrix(const StringPairMap& properties, vx::com::SafeArrayPtr& out);
 
 // Reads a matrix of any lower bounds into out, raising through the record:
 // E_FAIL "Properties Matrix x-first dimension must be 2" for a null matrix or a

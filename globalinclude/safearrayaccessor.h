@@ -26,9 +26,9 @@ public:
 
     // As SafeArrayLock::AttachVector, for two dimensions: E_INVALIDARG "Safe
     // array is not a 2-Dimensional vector" for another shape.
-    HRESULT AttachMatrix(vx::com::SafeArray* matrix, bool own);
+    [[nodiscard]] HRESULT AttachMatrix(vx::com::SafeArray* matrix, bool own);
     // The vector attach of SafeArrayLock under this holder's name: the one
     // dimension gives rows and rowLowerBound, and columns stays 0.
-    HRESULT AttachVector(vx::com::SafeArray* vector, bool own);
+    [[nodiscard]] HRESULT AttachVector(vx::com::SafeArray* vector, bool own);
     void Release();
 };

@@ -12,7 +12,7 @@ void LockArrayOfDimensions(VXComException& record, SafeArray* array, std::uint32
     record.SetResult(array->Lock());
     if (Failed(record.hr)) Rethrow(record);
     if (array->Dimensions() != dimensions) {
-        array->Unlock();
+        (void)array->Unlock();  // undoes the lock just taken; the dimension error is the one to report
         ThrowVXComException(record, E_INVALIDARG, message);
     }
 }
@@ -45,5 +45,5 @@ void LetGoOfArray(SafeArray*& array, bool owned)
     // Handing it to the deleter first makes the unlock below the last one that
     // frees it, whoever else still has it locked.
     if (owned) vx::com::SafeArrayDeleter{}(held);
-    held->Unlock();
+    (void)held->Unlock();  // a let-go has no caller to tell of a lock already undone
 }

@@ -15,9 +15,9 @@
 
 // An element of an array of VARIANT comes unchanged, any other as a value of the
 // element type. On failure out is VT_ERROR holding the HRESULT that is returned.
-HRESULT SafeArrayGetElementAsVariant(const vx::com::SafeArray& array, std::span<const std::int32_t> indexes,
+[[nodiscard]] HRESULT SafeArrayGetElementAsVariant(const vx::com::SafeArray& array, std::span<const std::int32_t> indexes,
                                      vx::com::Variant& out);
-inline HRESULT SafeArrayGetElementAsVariant(const vx::com::SafeArray& array, std::initializer_list<std::int32_t> indexes,
+[[nodiscard]] inline HRESULT SafeArrayGetElementAsVariant(const vx::com::SafeArray& array, std::initializer_list<std::int32_t> indexes,
                                             vx::com::Variant& out)
 {
     return SafeArrayGetElementAsVariant(array, std::span<const std::int32_t>(indexes.begin(), indexes.size()), out);
@@ -25,9 +25,9 @@ inline HRESULT SafeArrayGetElementAsVariant(const vx::com::SafeArray& array, std
 
 // An array of VARIANT stores a copy of the value, any other the value changed to
 // the element type; a failed change leaves the element as it was.
-HRESULT SafeArrayPutElementFromVariant(vx::com::SafeArray& array, std::span<const std::int32_t> indexes,
+[[nodiscard]] HRESULT SafeArrayPutElementFromVariant(vx::com::SafeArray& array, std::span<const std::int32_t> indexes,
                                        const vx::com::Variant& value);
-inline HRESULT SafeArrayPutElementFromVariant(vx::com::SafeArray& array, std::initializer_list<std::int32_t> indexes,
+[[nodiscard]] inline HRESULT SafeArrayPutElementFromVariant(vx::com::SafeArray& array, std::initializer_list<std::int32_t> indexes,
                                               const vx::com::Variant& value)
 {
     return SafeArrayPutElementFromVariant(array, std::span<const std::int32_t>(indexes.begin(), indexes.size()), value);

@@ -25,6 +25,6 @@ public:
     // method frame: E_POINTER for a null array, E_INVALIDARG "Safe array is not a
     // 1-Dimensional vector" for another shape. A failure leaves the holder empty
     // and the array unlocked and still the caller's, also when own was asked for.
-    HRESULT AttachVector(vx::com::SafeArray* vector, bool own);
+    [[nodiscard]] HRESULT AttachVector(vx::com::SafeArray* vector, bool own);
     void Release();
 };

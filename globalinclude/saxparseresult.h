@@ -15,4 +15,4 @@ void CheckParseResult(VXComException& record);
 // The final result of one run of the reader. The error the parse kept in its
 // snapshot wins; a stop requested by a handler is success with no error info
 // left on the thread; otherwise the record's own result and error info.
-HRESULT ResolveParseResult(VXComException& record, const ErrorInfoSnapshot& snapshot);
+[[nodiscard]] HRESULT ResolveParseResult(VXComException& record, const ErrorInfoSnapshot& snapshot);

@@ -70,7 +70,7 @@ HRESULT ContentHandler::ParseURL(const wchar_t* path, SAXSchemaElementHandler* r
 {
     VXComException record;
     record.methodName = kParseURLMethod;
-    RunMethod(record, [&] { RunReader(record, path, root); });
+    (void)RunMethod(record, [&] { RunReader(record, path, root); });  // the record holds the result, resolved below
     return ResolveParseResult(record, snapshot_);
 }
 

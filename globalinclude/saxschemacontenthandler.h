@@ -30,11 +30,11 @@ namespace SAXSchemaParserImpl {
 class ContentHandler final : public vx::sax::ISAXContentHandler, public vx::sax::ISAXErrorHandler {
 public:
     // E_OUTOFMEMORY when it cannot be made.
-    static HRESULT CreateInstance(const SchemaEntry* schema, vx::com::ComPtr<ContentHandler>& handler);
+    [[nodiscard]] static HRESULT CreateInstance(const SchemaEntry* schema, vx::com::ComPtr<ContentHandler>& handler);
 
     // One run of the reader over the file with root as the handler of the
     // document element's parent.
-    HRESULT ParseURL(const wchar_t* path, SAXSchemaElementHandler* root);
+    [[nodiscard]] HRESULT ParseURL(const wchar_t* path, SAXSchemaElementHandler* root);
 
     void SetModes(bool ignoreCase, bool tolerant);
     bool Aborted() const { return aborted_; }
@@ -43,32 +43,32 @@ public:
     HandlerStackEntry PopHandler();
     // Ends every open element after a handler asked to stop, innermost first;
     // the first failure ends the loop and is the result, else E_SAXSCHEMA_ABORT.
-    HRESULT AbortAll();
+    [[nodiscard]] HRESULT AbortAll();
 
-    HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override;
+    [[nodiscard]] HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override;
     std::uint32_t AddRef() override;
     std::uint32_t Release() override;
 
-    HRESULT putDocumentLocator(vx::sax::ISAXLocator* locator) override;
-    HRESULT startDocument() override;
-    HRESULT endDocument() override;
-    HRESULT startPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength, const wchar_t* uri,
+    [[nodiscard]] HRESULT putDocumentLocator(vx::sax::ISAXLocator* locator) override;
+    [[nodiscard]] HRESULT startDocument() override;
+    [[nodiscard]] HRESULT endDocument() override;
+    [[nodiscard]] HRESULT startPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength, const wchar_t* uri,
                                std::int32_t uriLength) override;
-    HRESULT endPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength) override;
-    HRESULT startElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
+    [[nodiscard]] HRESULT endPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength) override;
+    [[nodiscard]] HRESULT startElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
                          std::int32_t localNameLength, const wchar_t* qName, std::int32_t qNameLength,
                          vx::sax::ISAXAttributes* attributes) override;
-    HRESULT endElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
+    [[nodiscard]] HRESULT endElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
                        std::int32_t localNameLength, const wchar_t* qName, std::int32_t qNameLength) override;
-    HRESULT characters(const wchar_t* chars, std::int32_t length) override;
-    HRESULT ignorableWhitespace(const wchar_t* chars, std::int32_t length) override;
-    HRESULT processingInstruction(const wchar_t* target, std::int32_t targetLength, const wchar_t* data,
+    [[nodiscard]] HRESULT characters(const wchar_t* chars, std::int32_t length) override;
+    [[nodiscard]] HRESULT ignorableWhitespace(const wchar_t* chars, std::int32_t length) override;
+    [[nodiscard]] HRESULT processingInstruction(const wchar_t* target, std::int32_t targetLength, const wchar_t* data,
                                   std::int32_t dataLength) override;
-    HRESULT skippedEntity(const wchar_t* name, std::int32_t nameLength) override;
+    [[nodiscard]] HRESULT skippedEntity(const wchar_t* name, std::int32_t nameLength) override;
 
-    HRESULT error(vx::sax::ISAXLocator* locator, const wchar_t* message, HRESULT code) override;
-    HRESULT fatalError(vx::sax::ISAXLocator* locator, const wchar_t* message, HRESULT code) override;
-    HRESULT ignorableWarning(vx::sax::ISAXLocator* locator, const wchar_t* message, HRESULT code) override;
+    [[nodiscard]] HRESULT error(vx::sax::ISAXLocator* locator, const wchar_t* message, HRESULT code) override;
+    [[nodiscard]] HRESULT fatalError(vx::sax::ISAXLocator* locator, const wchar_t* message, HRESULT code) override;
+    [[nodiscard]] HRESULT ignorableWarning(vx::sax::ISAXLocator* locator, const wchar_t* message, HRESULT code) override;
 
 private:
     explicit ContentHandler(const SchemaEntry* schema) : schema_(schema) {}
@@ -84,12 +84,12 @@ private:
                       std::int32_t index);
     void EndElementBody(VXComException& record);
     // The handler calls that end one popped element; the first failure is returned.
-    HRESULT EndPoppedElement(const HandlerStackEntry& popped);
+    [[nodiscard]] HRESULT EndPoppedElement(const HandlerStackEntry& popped);
     // Turns what an element callback threw into its record and keeps a failure.
     template <class Body>
-    HRESULT RunElementCallback(const wchar_t* methodName, std::wstring_view name, Body&& body);
+    [[nodiscard]] HRESULT RunElementCallback(const wchar_t* methodName, std::wstring_view name, Body&& body);
     void KeepElementFailure(VXComException& record, const wchar_t* methodName, std::wstring_view name);
-    HRESULT ReportReaderError(vx::sax::ISAXLocator* locator, const wchar_t* format, const wchar_t* message,
+    [[nodiscard]] HRESULT ReportReaderError(vx::sax::ISAXLocator* locator, const wchar_t* format, const wchar_t* message,
                               HRESULT code);
 
     vx::com::ComPtr<vx::sax::ISAXLocator> locator_;

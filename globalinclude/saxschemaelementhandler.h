@@ -16,17 +16,17 @@ public:
     virtual ~SAXSchemaElementHandler() = default;
 
     // The element has begun; its attributes follow.
-    virtual HRESULT StartElement(std::int32_t elementId) = 0;
-    virtual HRESULT EndElement(std::int32_t elementId) = 0;
+    [[nodiscard]] virtual HRESULT StartElement(std::int32_t elementId) = 0;
+    [[nodiscard]] virtual HRESULT EndElement(std::int32_t elementId) = 0;
     // The handler of a complex child; leaving it null gives the child none. The
     // handler is not owned by the parse.
-    virtual HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) = 0;
+    [[nodiscard]] virtual HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) = 0;
     // A complex child has ended, after the child's own EndElement.
-    virtual HRESULT EndChildElement(std::int32_t elementId, SAXSchemaElementHandler* childHandler) = 0;
-    virtual HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) = 0;
+    [[nodiscard]] virtual HRESULT EndChildElement(std::int32_t elementId, SAXSchemaElementHandler* childHandler) = 0;
+    [[nodiscard]] virtual HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) = 0;
     // The value of a simple child element.
-    virtual HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) = 0;
+    [[nodiscard]] virtual HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) = 0;
     // Character data directly inside the element, whitespace between children
     // included; it may arrive in several pieces.
-    virtual HRESULT Characters(const wchar_t* chars, std::int32_t count) = 0;
+    [[nodiscard]] virtual HRESULT Characters(const wchar_t* chars, std::int32_t count) = 0;
 };

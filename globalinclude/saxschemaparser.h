@@ -26,7 +26,7 @@ public:
     // Parses the file (a local path or file:// URL) with this parser as the
     // root handler. A stop requested by a handler is S_OK with `aborted` set;
     // any other failure returns its HRESULT with the error text on the thread.
-    HRESULT Parse(const wchar_t* path);
+    [[nodiscard]] HRESULT Parse(const wchar_t* path);
 
     // Names are compared with regard to case unless set.
     bool ignoreCase = false;

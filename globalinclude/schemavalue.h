@@ -37,4 +37,4 @@ struct SchemaValue {
 // - Bool: "1", "true", "on", "yes", "t" and "0", "false", "off", "no", "f"
 //   without regard to case; anything else false and failed.
 // Any other type fails with E_FAIL "Unknown data type specified for conversion".
-HRESULT ConvertSchemaValue(SchemaValueType type, const wchar_t* text, SchemaValue& value);
+[[nodiscard]] HRESULT ConvertSchemaValue(SchemaValueType type, const wchar_t* text, SchemaValue& value);

@@ -15,13 +15,13 @@ public:
     // Set before each simple element starts.
     void Prepare(SAXSchemaElementHandler* parent, std::int32_t elementId, SchemaValueType valueType);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT EndElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT EndChildElement(std::int32_t elementId, SAXSchemaElementHandler* childHandler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
-    HRESULT Characters(const wchar_t* chars, std::int32_t count) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT EndChildElement(std::int32_t elementId, SAXSchemaElementHandler* childHandler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT Characters(const wchar_t* chars, std::int32_t count) override;
 
 private:
     // None until the element has character data, so an empty element reads as

@@ -64,7 +64,7 @@ VARTYPE CategoryOfType(VARTYPE type)
 
 // The truth words of automation arguments. Deliberately apart from the schema
 // reader's, which also takes "t" and "f".
-HRESULT ReadTruthText(const Bstr& text, bool& out)
+[[nodiscard]] HRESULT ReadTruthText(const Bstr& text, bool& out)
 {
     if (text.IsNull()) return E_FAIL;
     const std::wstring_view word = text.View();
@@ -97,7 +97,7 @@ double RealOf(const Variant& target)
 }
 
 // A text read as "%lf" reads it in the C locale.
-HRESULT ReadRealText(const Bstr& text, double& out)
+[[nodiscard]] HRESULT ReadRealText(const Bstr& text, double& out)
 {
     if (text.IsEmpty()) return S_OK;
     const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(text.View());

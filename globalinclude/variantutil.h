@@ -31,12 +31,12 @@ bool IsVariantGiven(const vx::com::Variant& value);
 // words without regard to case; any other text, and a null one, is E_FAIL. Other
 // types change as the runtime changes them. Without conversion any other type
 // is DISP_E_TYPEMISMATCH.
-HRESULT VariantToBool(const vx::com::Variant& value, bool& out, bool allowConversion);
+[[nodiscard]] HRESULT VariantToBool(const vx::com::Variant& value, bool& out, bool allowConversion);
 
 // Without conversion only integers are taken (else DISP_E_TYPEMISMATCH); the
 // value is then changed to a 32-bit integer as the runtime does (reals rounded
 // half to even, DISP_E_OVERFLOW outside the range), whose HRESULT is returned.
-HRESULT VariantToLong(const vx::com::Variant& value, std::int32_t& out, bool allowConversion);
+[[nodiscard]] HRESULT VariantToLong(const vx::com::Variant& value, std::int32_t& out, bool allowConversion);
 
 // A real or a date as its number (a null reference to one is 0). With conversion,
 // a text is read as "%lf" reads it with '.' as the decimal point in every locale:
@@ -44,14 +44,14 @@ HRESULT VariantToLong(const vx::com::Variant& value, std::int32_t& out, bool all
 // unchanged; a text without a number is DISP_E_TYPEMISMATCH. Other types change
 // as the runtime changes them. Without conversion any other type is
 // DISP_E_TYPEMISMATCH.
-HRESULT VariantToDouble(const vx::com::Variant& value, double& out, bool allowConversion);
+[[nodiscard]] HRESULT VariantToDouble(const vx::com::Variant& value, double& out, bool allowConversion);
 
 // A copy of a text value (a null text stays null, as does a null reference to
 // one); any other type is DISP_E_TYPEMISMATCH. Nothing is converted.
-HRESULT VariantToBSTR(const vx::com::Variant& value, vx::com::Bstr& out);
+[[nodiscard]] HRESULT VariantToBSTR(const vx::com::Variant& value, vx::com::Bstr& out);
 
 // The IDispatch face of an object value. out is made null first; no value, an
 // error value and an object value without an object give S_OK with null; any
 // other type is DISP_E_TYPEMISMATCH; an object without the face fails with the
 // HRESULT of its QueryInterface.
-HRESULT VariantToDispatch(const vx::com::Variant& value, vx::com::ComPtr<vx::com::IUnknownBase>& out);
+[[nodiscard]] HRESULT VariantToDispatch(const vx::com::Variant& value, vx::com::ComPtr<vx::com::IUnknownBase>& out);

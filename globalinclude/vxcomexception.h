@@ -53,7 +53,7 @@ public:
     void SetResult(HRESULT result);
     // Reinstalls the record's error text on the thread, brought into error-text
     // form first when it is in another form, and returns hr.
-    HRESULT GetResult();
+    [[nodiscard]] HRESULT GetResult();
 
     template <class... Args>
     void SetErrorAt(const SourceLocation& location, HRESULT result, const wchar_t* format, const Args&... args);
@@ -150,7 +150,7 @@ template <class... Args>
     if (format != nullptr || record.methodName != nullptr || record.activity != nullptr) {
         record.SetError(nullptr, record.hr, vx::detail::FormatOptional(format, args...));
     } else {
-        record.GetResult();
+        (void)record.GetResult();  // only reinstalls the text: hr stays in the record
     }
     throw VXComException(record);
 }
@@ -179,7 +179,7 @@ void CatchComError(VXComException& record, const SourceLocation& location, const
 // record, installs the record's error info on the thread and returns its hr.
 // Exceptions of other types pass out unchanged after a trace line.
 template <class F>
-HRESULT RunMethod(VXComException& record, F&& body, SourceLocation loc = SourceLocation::Current())
+[[nodiscard]] HRESULT RunMethod(VXComException& record, F&& body, SourceLocation loc = SourceLocation::Current())
 {
     if (record.methodName != nullptr) DeveloperTrace::Instance().Write(record.traceLevel, L'>', record.methodName);
     try {

@@ -40,7 +40,7 @@ HRESULT VXXMLFileWriter::QueryInterface(const vx::com::Guid& iid, void** out)
     return E_NOINTERFACE;
 }
 
-HRESULT VXXMLFileWriter::WriteChars(const wchar_t* chars, std::uint32_t count)
+HRESULT VXXMLFileWriter::PutChars(const wchar_t* chars, std::uint32_t count)
 {
     VXComException record;
     return RunMethod(record, [&] {
@@ -51,28 +51,37 @@ HRESULT VXXMLFileWriter::WriteChars(const wchar_t* chars, std::uint32_t count)
     });
 }
 
+// Closing a file still open may fail; that failure stays the writer's. Once
+// the old file is settled, the new content starts without any failure.
 HRESULT VXXMLFileWriter::Open(const wchar_t* path, std::int32_t reserved)
 {
     VXComException record;
     record.methodName = L"VXXMLFileWriter::Open";
     record.traceLevel = 0;
-    return RunMethod(record, [&] {
+    const HRESULT hr = RunMethod(record, [&] {
         if (file_.IsOpen()) {
             record.SetResult(Close());
             if (Failed(record.hr)) Rethrow(record);
         }
+        StartOver();
         reserved_ = reserved;
         if (IsEmptyText(path)) ThrowVXComException(record, E_INVALIDARG, L"No filename provided");
         if (Failed(file_.Open(path))) RaiseFileError(record, L"Open failed for %s", path);
     });
+    KeepFailure(record);
+    return hr;
 }
 
+// With a failure pending the new content is dropped, and the old file stays.
 HRESULT VXXMLFileWriter::Close()
 {
     VXComException record;
-    return RunMethod(record, [&] {
+    const HRESULT hr = Frame(record, [&] {
+        CheckAllEnded(record);
         if (file_.IsOpen() && Failed(file_.Commit())) RaiseFileError(record, L"Can't write to file");
     });
+    if (Failed(hr)) file_.Discard();
+    return hr;
 }
 
 HRESULT CreateXMLFileWriter(const wchar_t* path, std::int32_t reserved, ivxXMLFileWriter** out)

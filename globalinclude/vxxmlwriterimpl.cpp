@@ -11,14 +11,6 @@
 
 namespace {
 
-// Runs one operation of the writer in its own method frame.
-template <class Body>
-HRESULT Frame(Body&& body)
-{
-    VXComException record;
-    return RunMethod(record, [&] { body(record); });
-}
-
 std::wstring_view TextOrEmpty(const wchar_t* text)
 {
     return text != nullptr ? std::wstring_view(text) : std::wstring_view();
@@ -36,9 +28,32 @@ void CheckElementName(VXComException& record, const wchar_t* name)
 } // namespace
 
 template <class Interface>
+template <class Body>
+HRESULT VXXMLWriterImpl<Interface>::Operation(Body&& body)
+{
+    VXComException record;
+    return Frame(record, [&] { body(record); });
+}
+
+template <class Interface>
+void VXXMLWriterImpl<Interface>::StartOver()
+{
+    sticky_.Clear();
+    startTagOpen_ = false;
+    lastWasEnd_ = false;
+    depth_ = 0;
+}
+
+template <class Interface>
+void VXXMLWriterImpl<Interface>::CheckAllEnded(VXComException& record) const
+{
+    if (depth_ != 0) ThrowVXComException(record, E_FAIL, L"Cannot close the file while XML elements are still open");
+}
+
+template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::GetIndent(bool* indent)
 {
-    return Frame([&](VXComException& record) {
+    return Operation([&](VXComException& record) {
         CheckOutPointer(record, indent);
         *indent = indent_;
     });
@@ -47,68 +62,67 @@ HRESULT VXXMLWriterImpl<Interface>::GetIndent(bool* indent)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::SetIndent(bool indent)
 {
-    indent_ = indent;
-    return S_OK;
+    return Operation([&](VXComException&) { indent_ = indent; });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartDocument()
 {
-    return Frame([&](VXComException& record) { Put(record, L"<?xml version=\"1.0\"?>"); });
+    return Operation([&](VXComException& record) { Put(record, L"<?xml version=\"1.0\"?>"); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeVariant(const wchar_t* name, const vx::com::Variant& value)
 {
-    return Frame([&](VXComException& record) { PutAttributeVariant(record, name, value); });
+    return Operation([&](VXComException& record) { PutAttributeVariant(record, name, value); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeDouble(const wchar_t* name, double value)
 {
-    return Frame([&](VXComException& record) { PutAttribute(record, name, vx::DoubleToText(value)); });
+    return Operation([&](VXComException& record) { PutAttribute(record, name, vx::DoubleToText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeLong(const wchar_t* name, std::int32_t value)
 {
-    return Frame([&](VXComException& record) { PutAttribute(record, name, LongText(value)); });
+    return Operation([&](VXComException& record) { PutAttribute(record, name, LongText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeBool(const wchar_t* name, bool value)
 {
-    return Frame([&](VXComException& record) { PutAttribute(record, name, BoolText(value)); });
+    return Operation([&](VXComException& record) { PutAttribute(record, name, BoolText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeString(const wchar_t* name, const wchar_t* value)
 {
-    return Frame([&](VXComException& record) { PutAttributeText(record, name, value); });
+    return Operation([&](VXComException& record) { PutAttributeText(record, name, value); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartElement(const wchar_t* name)
 {
-    return Frame([&](VXComException& record) { PutStartElement(record, name); });
+    return Operation([&](VXComException& record) { PutStartElement(record, name); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::EndElement(const wchar_t* name)
 {
-    return Frame([&](VXComException& record) { PutEndElement(record, name); });
+    return Operation([&](VXComException& record) { PutEndElement(record, name); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::CloseStartTag()
 {
-    return Frame([&](VXComException& record) { PutCloseStartTag(record); });
+    return Operation([&](VXComException& record) { PutCloseStartTag(record); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::WriteCDATA(const wchar_t* text)
 {
-    return Frame([&](VXComException& record) {
+    return Operation([&](VXComException& record) {
         PutCloseStartTag(record);
         if (TextOrEmpty(text).empty()) return;
         std::wstring section;
@@ -120,37 +134,46 @@ HRESULT VXXMLWriterImpl<Interface>::WriteCDATA(const wchar_t* text)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::WriteText(const wchar_t* text)
 {
-    return Frame([&](VXComException& record) { PutText(record, text); });
+    return Operation([&](VXComException& record) { PutText(record, text); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementVariant(const wchar_t* name, const vx::com::Variant& value)
 {
-    return Frame([&](VXComException& record) { PutElementVariant(record, name, value); });
+    return Operation([&](VXComException& record) { PutElementVariant(record, name, value); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementDouble(const wchar_t* name, double value)
 {
-    return Frame([&](VXComException& record) { PutValueElement(record, name, vx::DoubleToText(value)); });
+    return Operation([&](VXComException& record) { PutValueElement(record, name, vx::DoubleToText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementLong(const wchar_t* name, std::int32_t value)
 {
-    return Frame([&](VXComException& record) { PutValueElement(record, name, LongText(value)); });
+    return Operation([&](VXComException& record) { PutValueElement(record, name, LongText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementBool(const wchar_t* name, bool value)
 {
-    return Frame([&](VXComException& record) { PutValueElement(record, name, BoolText(value)); });
+    return Operation([&](VXComException& record) { PutValueElement(record, name, BoolText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementString(const wchar_t* name, const wchar_t* text)
 {
-    return Frame([&](VXComException& record) { PutElementString(record, name, text); });
+    return Operation([&](VXComException& record) { PutElementString(record, name, text); });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::WriteChars(const wchar_t* chars, std::uint32_t count)
+{
+    return Operation([&](VXComException& record) {
+        record.SetResult(PutChars(chars, count));
+        if (Failed(record.hr)) Rethrow(record);
+    });
 }
 
 template <class Interface>
@@ -159,7 +182,7 @@ void VXXMLWriterImpl<Interface>::Put(VXComException& record, std::wstring_view t
     constexpr std::size_t kMaxChunk = std::numeric_limits<std::uint32_t>::max();
     while (!text.empty()) {
         const std::size_t count = std::min(text.size(), kMaxChunk);
-        record.SetResult(this->WriteChars(text.data(), static_cast<std::uint32_t>(count)));
+        record.SetResult(PutChars(text.data(), static_cast<std::uint32_t>(count)));
         if (Failed(record.hr)) Rethrow(record);
         text.remove_prefix(count);
     }

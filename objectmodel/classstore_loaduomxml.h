@@ -24,5 +24,5 @@ inline constexpr wchar_t kCustomUOMLibraryFile[] = L"CustomUOMs.vxci";
 // and the path, with the parser's position) is shown to the user through
 // ReportError with the owner window, left on the thread and returned, and no
 // library is given. The progress lines are logged as Progress either way.
-HRESULT LoadUOMDefinitionsLibrary(ILibraryOwner* store, const wchar_t* path, WindowHandle owner,
+[[nodiscard]] HRESULT LoadUOMDefinitionsLibrary(ILibraryOwner* store, const wchar_t* path, WindowHandle owner,
                                   std::unique_ptr<COMVXClassLibrary>& library);

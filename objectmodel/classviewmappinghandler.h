@@ -11,8 +11,8 @@
 // Implements record that holds it applies them when the element ends.
 class ClassViewMappingHandler final : public DefaultSAXSchemaElementHandler {
 public:
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
 
     const OwnedString& From() const { return from_; }
     const OwnedString& To() const { return to_; }

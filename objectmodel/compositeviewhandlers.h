@@ -17,10 +17,10 @@ public:
 
     SAXSchemaElementHandler* For(COMCompositeView& owner);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMCompositeView* owner_ = nullptr;
@@ -36,10 +36,10 @@ public:
 
     SAXSchemaElementHandler* For(COMCompositeView& owner);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT EndChildElement(std::int32_t elementId, SAXSchemaElementHandler* childHandler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT EndChildElement(std::int32_t elementId, SAXSchemaElementHandler* childHandler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
 
 private:
     ClassViewMappingHandler& mapping_;
@@ -58,10 +58,10 @@ public:
     {
     }
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     LibraryReadContext& context_;

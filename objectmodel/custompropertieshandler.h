@@ -14,13 +14,13 @@ public:
     // This handler, set to fill the map; the parent's GetChildHandler hands it out.
     SAXSchemaElementHandler* For(StringPairMap& properties);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
     // A Value sets the entry of the Name read before it in the same element,
     // also when it is empty: an empty value is how an extension removes an
     // inherited property. A Value before the Name, or an empty Name, changes
     // nothing.
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
 
 private:
     StringPairMap* properties_ = nullptr;

@@ -14,5 +14,5 @@ class COMVXClassLibrary;
 // given (see ReadPrimaryGuid); without one it is read as it stands. Returns the
 // result for these attributes and nothing for any other, which the caller
 // handles itself.
-std::optional<HRESULT> SetIdentityAttribute(OMBase& definition, std::int32_t attributeId, const SchemaValue& value,
+[[nodiscard]] std::optional<HRESULT> SetIdentityAttribute(OMBase& definition, std::int32_t attributeId, const SchemaValue& value,
                                             COMVXClassLibrary* freshGuidLibrary);

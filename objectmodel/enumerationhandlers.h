@@ -11,9 +11,9 @@ class OptionHandler final : public DefaultSAXSchemaElementHandler {
 public:
     SAXSchemaElementHandler* For(COMEnumeration& enumeration);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMEnumeration* enumeration_ = nullptr;
@@ -26,10 +26,10 @@ class EnumerationHandler final : public DefaultSAXSchemaElementHandler {
 public:
     EnumerationHandler(LibraryReadContext& context, OptionHandler& option) : context_(context), option_(option) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     LibraryReadContext& context_;

@@ -14,7 +14,7 @@ public:
     // the result is the failure, with its error text installed as the thread's
     // error info. Writing may complete the library in memory (a primary
     // attribute's empty Multiplicity becomes "1"), hence not const.
-    virtual HRESULT WriteLibraryFile(COMVXClassLibrary& library, std::wstring_view path) = 0;
+    [[nodiscard]] virtual HRESULT WriteLibraryFile(COMVXClassLibrary& library, std::wstring_view path) = 0;
 
 protected:
     ~ILibraryFileWriter() = default;

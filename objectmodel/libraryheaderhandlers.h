@@ -18,8 +18,8 @@ class VersionHandler final : public DefaultSAXSchemaElementHandler {
 public:
     explicit VersionHandler(LibraryReadContext& context) : context_(context) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
 
 private:
     LibraryReadContext& context_;
@@ -30,12 +30,12 @@ class RevisionHandler final : public DefaultSAXSchemaElementHandler {
 public:
     explicit RevisionHandler(LibraryReadContext& context) : context_(context) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
     // Every Description part is appended and the whole trimmed at its end; the
     // note gathers "RevisionNote" and "Note" parts alike; "MappingFile" is the
     // mapping file, while the older "RevisionMapFile" is not read.
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     LibraryReadContext& context_;
@@ -49,9 +49,9 @@ class IncludeHandler final : public DefaultSAXSchemaElementHandler {
 public:
     explicit IncludeHandler(LibraryReadContext& context) : context_(context) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT EndElement(std::int32_t elementId) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
 
 private:
     LibraryReadContext& context_;
@@ -67,8 +67,8 @@ public:
     {
     }
 
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     LibraryReadContext& context_;

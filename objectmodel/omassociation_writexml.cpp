@@ -3,7 +3,7 @@
 #include "objectmodel/omassociation.h"
 #include "objectmodel/omxmlhelpers.h"
 
-void WriteXML(const COMAssociation& association, ivxXMLWriter& writer)
+void WriteXML(const COMAssociation& association, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Association");
     omxml::WriteIdentity(writer, association);
@@ -15,7 +15,7 @@ void WriteXML(const COMAssociation& association, ivxXMLWriter& writer)
     writer.EndElement(L"Association");
 }
 
-void WriteXML(const COMRole& role, ivxXMLWriter& writer)
+void WriteXML(const COMRole& role, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Role");
     omxml::WriteIdentity(writer, role);

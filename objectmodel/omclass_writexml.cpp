@@ -12,12 +12,12 @@ const wchar_t* TriStateText(TriStateFlag flag)
     return nullptr;
 }
 
-void WriteTriStateAttribute(ivxXMLWriter& writer, const wchar_t* name, TriStateFlag flag)
+void WriteTriStateAttribute(CheckedXMLWriter& writer, const wchar_t* name, TriStateFlag flag)
 {
     if (const wchar_t* text = TriStateText(flag)) writer.AttributeString(name, text);
 }
 
-void WriteAttributeShape(COMAttribute& attribute, ivxXMLWriter& writer)
+void WriteAttributeShape(COMAttribute& attribute, CheckedXMLWriter& writer)
 {
     if (attribute.IsPrimary()) {
         omxml::FillPrimaryMultiplicity(attribute.Multiplicity);
@@ -29,7 +29,7 @@ void WriteAttributeShape(COMAttribute& attribute, ivxXMLWriter& writer)
     WriteTriStateAttribute(writer, L"CaseFixed", attribute.CaseFixed);
 }
 
-void WriteAttributeTexts(const COMAttribute& attribute, ivxXMLWriter& writer)
+void WriteAttributeTexts(const COMAttribute& attribute, CheckedXMLWriter& writer)
 {
     if (attribute.IsPrimary()) {
         omxml::WriteTextElement(writer, L"ClassName", attribute.ClassName);
@@ -45,7 +45,7 @@ void WriteAttributeTexts(const COMAttribute& attribute, ivxXMLWriter& writer)
 
 } // namespace
 
-void WriteXML(const COMClass& item, ivxXMLWriter& writer)
+void WriteXML(const COMClass& item, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Class");
     omxml::WriteIdentity(writer, item);
@@ -58,7 +58,7 @@ void WriteXML(const COMClass& item, ivxXMLWriter& writer)
     writer.EndElement(L"Class");
 }
 
-void WriteAttributesXML(COMClass& item, ivxXMLWriter& writer)
+void WriteAttributesXML(COMClass& item, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"ClassAttributes");
     omxml::WriteGuidAttribute(writer, L"PrimaryGUID", item.PrimaryGUID);
@@ -70,7 +70,7 @@ void WriteAttributesXML(COMClass& item, ivxXMLWriter& writer)
     writer.EndElement(L"ClassAttributes");
 }
 
-void WriteXML(COMAttribute& attribute, ivxXMLWriter& writer)
+void WriteXML(COMAttribute& attribute, CheckedXMLWriter& writer)
 {
     if (attribute.Owner == nullptr) return;
     writer.StartElement(L"Attribute");

@@ -5,14 +5,14 @@
 
 namespace {
 
-void WritePrimaryViewAttributes(const COMClassView& classView, ivxXMLWriter& writer)
+void WritePrimaryViewAttributes(const COMClassView& classView, CheckedXMLWriter& writer)
 {
     omxml::WriteGuidAttribute(writer, L"ParentViewGUID", classView.ParentViewGUID);
     omxml::WriteGuidAttribute(writer, L"ParentAttributeGUID", classView.ParentAttributeGUID);
     writer.AttributeBool(L"Visible", classView.Visible);
 }
 
-void WriteApplicationTexts(const COMClassView& classView, ivxXMLWriter& writer)
+void WriteApplicationTexts(const COMClassView& classView, CheckedXMLWriter& writer)
 {
     omxml::WriteTextElement(writer, L"Application", classView.Application);
     omxml::WriteTextElement(writer, L"ApplicationOwner", classView.ApplicationOwner);
@@ -26,7 +26,7 @@ void WriteApplicationTexts(const COMClassView& classView, ivxXMLWriter& writer)
 
 } // namespace
 
-void WriteXML(COMClassView& classView, ivxXMLWriter& writer)
+void WriteXML(COMClassView& classView, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"ClassView");
     omxml::WriteIdentity(writer, classView);
@@ -42,7 +42,7 @@ void WriteXML(COMClassView& classView, ivxXMLWriter& writer)
     writer.EndElement(L"ClassView");
 }
 
-void WriteXML(COMClassViewAttribute& attribute, ivxXMLWriter& writer)
+void WriteXML(COMClassViewAttribute& attribute, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"ClassViewAttribute");
     omxml::WriteIdentity(writer, attribute);

@@ -3,7 +3,7 @@
 #include "objectmodel/omclassviewbinding.h"
 #include "objectmodel/omxmlhelpers.h"
 
-void WriteXML(const COMClassViewBinding& binding, ivxXMLWriter& writer)
+void WriteXML(const COMClassViewBinding& binding, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Implementation");
     omxml::WriteIdentity(writer, binding);
@@ -18,7 +18,7 @@ void WriteXML(const COMClassViewBinding& binding, ivxXMLWriter& writer)
     writer.EndElement(L"Implementation");
 }
 
-void WriteXML(const COMClassViewMapping& mapping, ivxXMLWriter& writer)
+void WriteXML(const COMClassViewMapping& mapping, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"ClassViewMapping");
     writer.AttributeString(L"From", mapping.From.c_str());

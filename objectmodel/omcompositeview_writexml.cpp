@@ -6,7 +6,7 @@
 // The MultiMap, Read and Write flags and the Implements records come only from
 // legacy files, whose upgrade turns them into bindings; the format has no place
 // for them.
-void WriteXML(COMCompositeView& compositeView, ivxXMLWriter& writer)
+void WriteXML(COMCompositeView& compositeView, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"CompositeView");
     omxml::WriteIdentity(writer, compositeView);
@@ -17,7 +17,7 @@ void WriteXML(COMCompositeView& compositeView, ivxXMLWriter& writer)
     writer.EndElement(L"CompositeView");
 }
 
-void WriteXML(COMCompositeViewAttribute& attribute, ivxXMLWriter& writer)
+void WriteXML(COMCompositeViewAttribute& attribute, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"CompositeViewAttribute");
     omxml::WriteIdentity(writer, attribute);

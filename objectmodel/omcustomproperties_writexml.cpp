@@ -2,7 +2,7 @@
 
 #include "globalinclude/stringpairmap.h"
 
-void WriteCustomPropertiesXML(const StringPairMap& properties, ivxXMLWriter& writer)
+void WriteCustomPropertiesXML(const StringPairMap& properties, CheckedXMLWriter& writer)
 {
     if (properties.empty()) return;
     writer.StartElement(L"CustomProperties");

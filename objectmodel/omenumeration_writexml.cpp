@@ -3,7 +3,7 @@
 #include "objectmodel/omenumeration.h"
 #include "objectmodel/omxmlhelpers.h"
 
-void WriteXML(const COMEnumeration& enumeration, ivxXMLWriter& writer)
+void WriteXML(const COMEnumeration& enumeration, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Enumeration");
     omxml::WriteIdentity(writer, enumeration);
@@ -18,7 +18,7 @@ void WriteXML(const COMEnumeration& enumeration, ivxXMLWriter& writer)
     writer.EndElement(L"Enumeration");
 }
 
-void WriteXML(const COMOption& option, ivxXMLWriter& writer)
+void WriteXML(const COMOption& option, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Option");
     writer.AttributeString(L"Name", option.Name.c_str());

@@ -6,12 +6,12 @@
 namespace {
 
 template <class List>
-void WriteEach(const List& items, ivxXMLWriter& writer)
+void WriteEach(const List& items, CheckedXMLWriter& writer)
 {
     for (const auto& item : items) WriteXML(*item, writer);
 }
 
-void WriteHeaderXML(const COMVXClassLibrary& library, ivxXMLWriter& writer)
+void WriteHeaderXML(const COMVXClassLibrary& library, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Header");
     writer.StartElement(L"Version");
@@ -29,7 +29,7 @@ void WriteHeaderXML(const COMVXClassLibrary& library, ivxXMLWriter& writer)
 
 // Every class first, then the attribute list of each class in the same order,
 // so that a reader meets each ClassAttributes element after its class.
-void WriteClassesXML(COMVXClassLibrary& library, ivxXMLWriter& writer)
+void WriteClassesXML(COMVXClassLibrary& library, CheckedXMLWriter& writer)
 {
     WriteEach(library.Classes, writer);
     for (const auto& item : library.Classes) WriteAttributesXML(*item, writer);
@@ -37,7 +37,7 @@ void WriteClassesXML(COMVXClassLibrary& library, ivxXMLWriter& writer)
 
 } // namespace
 
-void WriteXML(COMVXClassLibrary& library, ivxXMLWriter& writer)
+void WriteXML(COMVXClassLibrary& library, CheckedXMLWriter& writer)
 {
     writer.StartDocument();
     writer.StartElement(L"VXClassLibrary");
@@ -55,7 +55,7 @@ void WriteXML(COMVXClassLibrary& library, ivxXMLWriter& writer)
     writer.EndElement(L"VXClassLibrary");
 }
 
-void WriteXML(const COMRevision& revision, ivxXMLWriter& writer)
+void WriteXML(const COMRevision& revision, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Revision");
     writer.AttributeString(L"Label", revision.Label.c_str());
@@ -67,7 +67,7 @@ void WriteXML(const COMRevision& revision, ivxXMLWriter& writer)
     writer.EndElement(L"Revision");
 }
 
-void WriteXML(const COMInclude& include, ivxXMLWriter& writer)
+void WriteXML(const COMInclude& include, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Include");
     writer.AttributeString(L"Library", include.FileName.c_str());

@@ -1,5 +1,6 @@
 #include "objectmodel/omlibraryfilewriter.h"
 
+#include "globalinclude/checkedxmlwriter.h"
 #include "globalinclude/vxxmlfilewriter.h"
 #include "objectmodel/omlibrarywriter.h"
 #include "platform/unknown.h"
@@ -11,6 +12,10 @@ HRESULT OMLibraryFileWriter::WriteLibraryFile(COMVXClassLibrary& library, std::w
     vx::com::ComPtr<ivxXMLFileWriter> writer;
     const HRESULT opened = CreateXMLFileWriter(std::wstring(path).c_str(), 0, writer.ReleaseAndGetAddressOf());
     if (Failed(opened)) return opened;
-    WriteXML(library, *writer);
-    return writer->Close();
+    return WriteLibraryDocument(library, *writer);
+}
+
+HRESULT WriteLibraryDocument(COMVXClassLibrary& library, ivxXMLFileWriter& writer)
+{
+    return WriteXMLDocument(writer, [&](CheckedXMLWriter& checked) { WriteXML(library, checked); });
 }

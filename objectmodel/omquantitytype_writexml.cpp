@@ -12,7 +12,7 @@ bool SameName(const OwnedString& a, const OwnedString& b) { return a.IsNull() ==
 
 // A quantity type holds at most one UOM of each name in its file: of several
 // with the same name, compared with regard to case, the first is written.
-void WriteUOMsXML(const COMQuantityType& quantityType, ivxXMLWriter& writer)
+void WriteUOMsXML(const COMQuantityType& quantityType, CheckedXMLWriter& writer)
 {
     std::vector<const OwnedString*> written;
     for (const auto& uom : quantityType.UOMs) {
@@ -23,7 +23,7 @@ void WriteUOMsXML(const COMQuantityType& quantityType, ivxXMLWriter& writer)
     }
 }
 
-void WriteDisplayOrderXML(const COMQuantityType& quantityType, ivxXMLWriter& writer)
+void WriteDisplayOrderXML(const COMQuantityType& quantityType, CheckedXMLWriter& writer)
 {
     if (quantityType.UOMDisplayOrder.empty()) return;
     writer.StartElement(L"UOMDisplayOrder");
@@ -31,7 +31,7 @@ void WriteDisplayOrderXML(const COMQuantityType& quantityType, ivxXMLWriter& wri
     writer.EndElement(L"UOMDisplayOrder");
 }
 
-void WriteUnitSetUOMsXML(const COMQuantityType& quantityType, ivxXMLWriter& writer)
+void WriteUnitSetUOMsXML(const COMQuantityType& quantityType, CheckedXMLWriter& writer)
 {
     for (const StringPair& pair : quantityType.UnitSetUOMs) {
         writer.StartElement(L"UnitSetUOM");
@@ -41,7 +41,7 @@ void WriteUnitSetUOMsXML(const COMQuantityType& quantityType, ivxXMLWriter& writ
     }
 }
 
-void WriteUOMValuesXML(const COMUOM& uom, ivxXMLWriter& writer)
+void WriteUOMValuesXML(const COMUOM& uom, CheckedXMLWriter& writer)
 {
     if (uom.Formula != UOMFormulaNotSet) writer.AttributeString(L"Formula", GetUOMFormulaName(uom.Formula));
     if (IsUOMValueSet(uom.Factor)) writer.AttributeDouble(L"Factor", uom.Factor);
@@ -50,7 +50,7 @@ void WriteUOMValuesXML(const COMUOM& uom, ivxXMLWriter& writer)
 
 } // namespace
 
-void WriteXML(const COMQuantityType& quantityType, ivxXMLWriter& writer)
+void WriteXML(const COMQuantityType& quantityType, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"QuantityTypeDefn");
     omxml::WriteIdentity(writer, quantityType);
@@ -65,7 +65,7 @@ void WriteXML(const COMQuantityType& quantityType, ivxXMLWriter& writer)
     writer.EndElement(L"QuantityTypeDefn");
 }
 
-void WriteXML(const COMUOM& uom, ivxXMLWriter& writer)
+void WriteXML(const COMUOM& uom, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"UOM");
     omxml::WriteIdentity(writer, uom);

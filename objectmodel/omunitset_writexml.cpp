@@ -3,7 +3,7 @@
 #include "objectmodel/omunitset.h"
 #include "objectmodel/omxmlhelpers.h"
 
-void WriteXML(const COMUnitSet& unitSet, ivxXMLWriter& writer)
+void WriteXML(const COMUnitSet& unitSet, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"UnitSet");
     omxml::WriteIdentity(writer, unitSet);

@@ -47,7 +47,7 @@ public:
     // is only recorded). A file that fails to read, or whose root element is no
     // library's, leaves what was read so far and marks the library as not
     // loaded completely, so it is never saved over its file.
-    HRESULT Load(std::wstring_view path, IIncludeLoader* includeLoader = nullptr);
+    [[nodiscard]] HRESULT Load(std::wstring_view path, IIncludeLoader* includeLoader = nullptr);
 
     // Stores the path and its last component (after the last '\' or '/'), and
     // makes the library compiled exactly when the path is longer than five
@@ -90,7 +90,7 @@ public:
     // completely and a read-only file are refused with E_FAIL before the writer
     // runs; a failure of the writer is returned as it gave it. The modified flag
     // is left to the caller, which clears it once every library was saved.
-    HRESULT Save(ILibraryFileWriter& writer);
+    [[nodiscard]] HRESULT Save(ILibraryFileWriter& writer);
 
     // Deletes every definition, revision and include. The path, names, format,
     // version, header texts and flags stay.

@@ -5,20 +5,20 @@
 
 namespace omxml {
 
-void WriteIdentity(ivxXMLWriter& writer, const OMBase& item)
+void WriteIdentity(CheckedXMLWriter& writer, const OMBase& item)
 {
     writer.AttributeString(L"Name", item.Name.c_str());
     WriteGuidAttribute(writer, L"PrimaryGUID", item.PrimaryGUID);
     WriteGuidAttribute(writer, L"ReferenceGUID", item.ReferenceGUID);
 }
 
-void WriteGuidAttribute(ivxXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid)
+void WriteGuidAttribute(CheckedXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid)
 {
     if (guid.IsNull()) return;
     writer.AttributeString(name, vx::com::GuidToText(guid).c_str());
 }
 
-void WriteTextElement(ivxXMLWriter& writer, const wchar_t* name, const OwnedString& text)
+void WriteTextElement(CheckedXMLWriter& writer, const wchar_t* name, const OwnedString& text)
 {
     if (!text.IsEmpty()) writer.ElementString(name, text.c_str());
 }
@@ -28,7 +28,7 @@ void FillPrimaryMultiplicity(OwnedString& multiplicity)
     if (multiplicity.IsEmpty()) multiplicity.Assign(L"1");
 }
 
-void WriteViewAttributeShape(ivxXMLWriter& writer, bool primary, OwnedString& multiplicity, std::int32_t type)
+void WriteViewAttributeShape(CheckedXMLWriter& writer, bool primary, OwnedString& multiplicity, std::int32_t type)
 {
     if (primary) {
         FillPrimaryMultiplicity(multiplicity);

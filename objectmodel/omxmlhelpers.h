@@ -1,6 +1,6 @@
 #pragma once
 
-#include "globalinclude/ivxxmlwriter.h"
+#include "globalinclude/checkedxmlwriter.h"
 #include "globalinclude/ownedstring.h"
 #include "platform/guid.h"
 
@@ -13,17 +13,17 @@ namespace omxml {
 
 // "Name", then "PrimaryGUID" and "ReferenceGUID" when they are set: how every
 // definition element starts.
-void WriteIdentity(ivxXMLWriter& writer, const OMBase& item);
+void WriteIdentity(CheckedXMLWriter& writer, const OMBase& item);
 
 // The braced text form; nothing for an all-zero GUID.
-void WriteGuidAttribute(ivxXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid);
+void WriteGuidAttribute(CheckedXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid);
 
 // A text element, written only when the text is not empty.
-void WriteTextElement(ivxXMLWriter& writer, const wchar_t* name, const OwnedString& text);
+void WriteTextElement(CheckedXMLWriter& writer, const wchar_t* name, const OwnedString& text);
 
 // One text element per entry of a list of names, each written even when empty.
 template <class Texts>
-void WriteEveryText(ivxXMLWriter& writer, const wchar_t* name, const Texts& texts)
+void WriteEveryText(CheckedXMLWriter& writer, const wchar_t* name, const Texts& texts)
 {
     for (const OwnedString& text : texts) writer.ElementString(name, text.c_str());
 }
@@ -35,6 +35,6 @@ void FillPrimaryMultiplicity(OwnedString& multiplicity);
 // "Multiplicity" and "Type" of a class view or composite view attribute: a
 // primary writes both ("Type" empty when not set), an extension only a
 // Multiplicity that is not empty and a Type that names a type.
-void WriteViewAttributeShape(ivxXMLWriter& writer, bool primary, OwnedString& multiplicity, std::int32_t type);
+void WriteViewAttributeShape(CheckedXMLWriter& writer, bool primary, OwnedString& multiplicity, std::int32_t type);
 
 } // namespace omxml

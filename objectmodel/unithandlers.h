@@ -17,10 +17,10 @@ class UnitSetHandler final : public DefinitionHandler {
 public:
     using DefinitionHandler::DefinitionHandler;
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMUnitSet* unitSet_ = nullptr;
@@ -35,10 +35,10 @@ public:
     // This handler, set to add the next UOM to the quantity type.
     SAXSchemaElementHandler* For(COMQuantityType& quantityType);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMQuantityType* quantityType_ = nullptr;
@@ -51,8 +51,8 @@ class UOMDisplayOrderHandler final : public DefaultSAXSchemaElementHandler {
 public:
     SAXSchemaElementHandler* For(COMQuantityType& quantityType);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMQuantityType* quantityType_ = nullptr;
@@ -64,9 +64,9 @@ class UnitSetUOMHandler final : public DefaultSAXSchemaElementHandler {
 public:
     SAXSchemaElementHandler* For(COMQuantityType& quantityType);
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT EndElement(std::int32_t elementId) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
 
 private:
     COMQuantityType* quantityType_ = nullptr;
@@ -87,10 +87,10 @@ public:
     {
     }
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     UOMHandler& uom_;

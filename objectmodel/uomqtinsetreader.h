@@ -17,9 +17,9 @@ public:
     // The unit set being built, not owned; set before each "QTInSet" starts.
     void SetUnitSet(const COMUnitSet* unitSet) { unitSet_ = unitSet; }
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT EndElement(std::int32_t elementId) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMVXClassLibrary& library_;

@@ -15,8 +15,8 @@ class QTReader final : public DefaultSAXSchemaElementHandler {
 public:
     explicit QTReader(COMVXClassLibrary& library) : library_(library) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     void SetName(const wchar_t* name);

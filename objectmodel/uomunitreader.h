@@ -19,15 +19,15 @@ class UOMReader final : public DefaultSAXSchemaElementHandler {
 public:
     explicit UOMReader(COMVXClassLibrary& library) : library_(library) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT EndElement(std::int32_t elementId) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     void SetText(std::int32_t elementId, const wchar_t* text);
     // A number that did not convert fails the load rather than giving the UOM a
     // factor or offset that is not a number.
-    HRESULT SetNumber(std::int32_t elementId, const SchemaValue& value);
+    [[nodiscard]] HRESULT SetNumber(std::int32_t elementId, const SchemaValue& value);
     void SetConversion(const wchar_t* text);
     // Only the values the element gave change an existing UOM, and of the
     // conversions only the gauge and vacuum pressures.

@@ -17,10 +17,10 @@ class UnitSetReader final : public DefaultSAXSchemaElementHandler {
 public:
     explicit UnitSetReader(COMVXClassLibrary& library) : library_(library), qtInSetReader_(library) {}
 
-    HRESULT StartElement(std::int32_t elementId) override;
-    HRESULT EndElement(std::int32_t elementId) override;
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
-    HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
+    [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;
 
 private:
     COMVXClassLibrary& library_;

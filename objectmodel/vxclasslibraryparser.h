@@ -18,7 +18,7 @@ public:
 
     // "VXClassLibrary" gets the library handler; "VXClassStore" too, after the
     // library has been made a compiled one.
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
 
     // The last parse met a library or class store root element.
     bool IsLibraryFile() const { return libraryFile_; }

@@ -15,7 +15,7 @@ class VXUOMSchemaReader final : public VXUOMSchema {
 public:
     explicit VXUOMSchemaReader(COMVXClassLibrary& library);
 
-    HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
+    [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
 
     // The file held one of the elements above. A document without any is not a
     // UOM definitions file, although it parses.

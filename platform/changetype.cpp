@@ -18,7 +18,7 @@ bool IsArrayType(VARTYPE type)
     return IsScalarType(element) || element == VT_VARIANT;
 }
 
-HRESULT ToObject(const Variant& value, VARTYPE type, Variant& out)
+[[nodiscard]] HRESULT ToObject(const Variant& value, VARTYPE type, Variant& out)
 {
     Variant (*make)(ComPtr<IUnknownBase>) = type == VT_DISPATCH ? &Variant::FromDispatch : &Variant::FromUnknown;
     if (value.vt() == VT_EMPTY) {
@@ -48,7 +48,7 @@ std::wstring FloatToText(float value)
     return std::wstring(buffer, end);
 }
 
-HRESULT ToText(const Variant& value, Variant& out)
+[[nodiscard]] HRESULT ToText(const Variant& value, Variant& out)
 {
     switch (value.vt()) {
     case VT_EMPTY: out = Variant::FromText(Bstr(L"")); return S_OK;
@@ -74,7 +74,7 @@ bool ReadTruthWord(std::wstring_view text, bool& value)
     return true;
 }
 
-HRESULT TextToNumberType(const Bstr& text, VARTYPE type, Variant& out)
+[[nodiscard]] HRESULT TextToNumberType(const Bstr& text, VARTYPE type, Variant& out)
 {
     bool truth = false;
     if (type == VT_BOOL && ReadTruthWord(text.View(), truth)) {
@@ -88,7 +88,7 @@ HRESULT TextToNumberType(const Bstr& text, VARTYPE type, Variant& out)
     return NumberToVariant(number, type, out);
 }
 
-HRESULT ToNumberType(const Variant& value, VARTYPE type, Variant& out)
+[[nodiscard]] HRESULT ToNumberType(const Variant& value, VARTYPE type, Variant& out)
 {
     if (value.vt() == VT_BSTR) return TextToNumberType(value.text(), type, out);
     VariantNumber number;
@@ -96,7 +96,7 @@ HRESULT ToNumberType(const Variant& value, VARTYPE type, Variant& out)
     return NumberToVariant(number, type, out);
 }
 
-HRESULT Convert(const Variant& value, VARTYPE type, Variant& out)
+[[nodiscard]] HRESULT Convert(const Variant& value, VARTYPE type, Variant& out)
 {
     if (value.vt() == type) {
         out = value;

@@ -26,6 +26,6 @@ namespace vx::com {
 // Any other pair is DISP_E_TYPEMISMATCH; a target type that is no value type
 // (a reference, VT_VARIANT, VT_CY, VT_DECIMAL) is DISP_E_BADVARTYPE. out is
 // unchanged on failure and may be the source itself.
-HRESULT ChangeType(const Variant& source, VARTYPE type, Variant& out);
+[[nodiscard]] HRESULT ChangeType(const Variant& source, VARTYPE type, Variant& out);
 
 } // namespace vx::com

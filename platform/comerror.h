@@ -15,7 +15,7 @@ class ComError {
 public:
     explicit ComError(HRESULT hr, ComPtr<IErrorInfo> info = nullptr) : hr_(hr), info_(std::move(info)) {}
 
-    HRESULT Error() const { return hr_; }
+    [[nodiscard]] HRESULT Error() const { return hr_; }
     const ComPtr<IErrorInfo>& ErrorInfo() const { return info_; }
 
 private:

@@ -21,7 +21,7 @@ constexpr std::uint32_t kWin32FilenameTooLong = 206;
 // found" otherwise; EACCES, EPERM, EROFS and EISDIR give E_ACCESSDENIED; ENOSPC
 // "disk full"; ENAMETOOLONG "file name too long"; every other value E_FAIL, whose
 // meaning only ErrnoText still holds.
-HRESULT HResultFromErrno(int error, std::wstring_view path = {});
+[[nodiscard]] HRESULT HResultFromErrno(int error, std::wstring_view path = {});
 
 // The C library's text for the errno value, in English whatever the locale.
 std::wstring ErrnoText(int error);

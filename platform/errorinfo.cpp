@@ -10,7 +10,7 @@ class ErrorInfoObject final : public RefCounted<IErrorInfo> {
 public:
     explicit ErrorInfoObject(ErrorInfoFields fields) : fields_(std::move(fields)) {}
 
-    HRESULT QueryInterface(const Guid& iid, void** out) override
+    [[nodiscard]] HRESULT QueryInterface(const Guid& iid, void** out) override
     {
         if (out == nullptr) return E_POINTER;
         if (iid == IErrorInfo::kIID || iid == kIID_IUnknown) {

@@ -16,12 +16,12 @@ public:
     // Takes the engine's zero-ended list of name and value pairs.
     void Assign(const char** pairs);
 
-    HRESULT QueryInterface(const com::Guid& iid, void** out) override;
-    HRESULT getLength(std::int32_t* length) override;
-    HRESULT getURI(std::int32_t index, const wchar_t** uri, std::int32_t* uriLength) override;
-    HRESULT getLocalName(std::int32_t index, const wchar_t** localName, std::int32_t* localNameLength) override;
-    HRESULT getQName(std::int32_t index, const wchar_t** qName, std::int32_t* qNameLength) override;
-    HRESULT getValue(std::int32_t index, const wchar_t** value, std::int32_t* valueLength) override;
+    [[nodiscard]] HRESULT QueryInterface(const com::Guid& iid, void** out) override;
+    [[nodiscard]] HRESULT getLength(std::int32_t* length) override;
+    [[nodiscard]] HRESULT getURI(std::int32_t index, const wchar_t** uri, std::int32_t* uriLength) override;
+    [[nodiscard]] HRESULT getLocalName(std::int32_t index, const wchar_t** localName, std::int32_t* localNameLength) override;
+    [[nodiscard]] HRESULT getQName(std::int32_t index, const wchar_t** qName, std::int32_t* qNameLength) override;
+    [[nodiscard]] HRESULT getValue(std::int32_t index, const wchar_t** value, std::int32_t* valueLength) override;
 
 private:
     struct Attribute {
@@ -31,7 +31,7 @@ private:
 
     // A text of the attribute at index; E_INVALIDARG for an index out of range.
     template <class Pick>
-    HRESULT Hand(std::int32_t index, Pick pick, const wchar_t** chars, std::int32_t* length) const;
+    [[nodiscard]] HRESULT Hand(std::int32_t index, Pick pick, const wchar_t** chars, std::int32_t* length) const;
 
     std::vector<Attribute> attributes_;
 };

@@ -16,9 +16,9 @@ public:
     // Freezes the position; called before the engine goes away.
     void Detach();
 
-    HRESULT QueryInterface(const com::Guid& iid, void** out) override;
-    HRESULT getLineNumber(std::int32_t* line) override;
-    HRESULT getColumnNumber(std::int32_t* column) override;
+    [[nodiscard]] HRESULT QueryInterface(const com::Guid& iid, void** out) override;
+    [[nodiscard]] HRESULT getLineNumber(std::int32_t* line) override;
+    [[nodiscard]] HRESULT getColumnNumber(std::int32_t* column) override;
 
 private:
     std::int32_t Line() const;

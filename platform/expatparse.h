@@ -30,13 +30,13 @@ public:
 
     // The first failed handler result, the error of a malformed or unreadable
     // file, or S_OK.
-    HRESULT Run(std::wstring_view path);
+    [[nodiscard]] HRESULT Run(std::wstring_view path);
 
 private:
-    HRESULT Feed(std::FILE* file, std::wstring_view path);
-    HRESULT ReportFileFailure(int error, std::wstring_view path);
-    HRESULT ReportMalformed();
-    HRESULT Outcome() const;
+    [[nodiscard]] HRESULT Feed(std::FILE* file, std::wstring_view path);
+    [[nodiscard]] HRESULT ReportFileFailure(int error, std::wstring_view path);
+    [[nodiscard]] HRESULT ReportMalformed();
+    [[nodiscard]] HRESULT Outcome() const;
 
     // Runs one handler call unless the parse has stopped; a failure or an
     // exception stops it.

@@ -13,10 +13,10 @@ class ExpatSAXReader final : public com::RefCounted<ISAXXMLReader> {
 public:
     ExpatSAXReader() = default;
 
-    HRESULT QueryInterface(const com::Guid& iid, void** out) override;
-    HRESULT putContentHandler(ISAXContentHandler* handler) override;
-    HRESULT putErrorHandler(ISAXErrorHandler* handler) override;
-    HRESULT parseURL(const wchar_t* url) override;
+    [[nodiscard]] HRESULT QueryInterface(const com::Guid& iid, void** out) override;
+    [[nodiscard]] HRESULT putContentHandler(ISAXContentHandler* handler) override;
+    [[nodiscard]] HRESULT putErrorHandler(ISAXErrorHandler* handler) override;
+    [[nodiscard]] HRESULT parseURL(const wchar_t* url) override;
 
 private:
     com::ComPtr<ISAXContentHandler> content_;

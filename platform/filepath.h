@@ -71,6 +71,6 @@ struct FolderEntry {
 // case (ties by exact value). Symbolic links are reported as such and never
 // followed, so a walk over folders cannot loop. Names that are not valid UTF-8
 // cannot be addressed by the system's texts and are left out.
-HRESULT ListFolder(std::wstring_view folder, std::vector<FolderEntry>& entries);
+[[nodiscard]] HRESULT ListFolder(std::wstring_view folder, std::vector<FolderEntry>& entries);
 
 } // namespace vx

@@ -6,7 +6,7 @@
 // automation peer and every stored error text keeps the same numbers.
 using HRESULT = std::int32_t;
 
-constexpr HRESULT MakeHResult(std::uint32_t value) { return static_cast<HRESULT>(value); }
+[[nodiscard]] constexpr HRESULT MakeHResult(std::uint32_t value) { return static_cast<HRESULT>(value); }
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
@@ -44,7 +44,7 @@ constexpr HRESULT STG_E_WRITEFAULT = MakeHResult(0x8003001Du);
 constexpr HRESULT STG_E_READFAULT = MakeHResult(0x8003001Eu);
 
 // Win32 error codes as HRESULTs (HRESULT_FROM_WIN32).
-constexpr HRESULT HResultFromWin32(std::uint32_t code)
+[[nodiscard]] constexpr HRESULT HResultFromWin32(std::uint32_t code)
 {
     return code == 0 ? S_OK : MakeHResult((code & 0x0000FFFFu) | 0x80070000u);
 }

@@ -25,30 +25,30 @@ public:
     // first). A target without the owner write bit is refused with
     // E_ACCESSDENIED, as is a folder; a symbolic link is followed, so the file it
     // points to is the one replaced.
-    HRESULT Open(std::wstring_view path);
+    [[nodiscard]] HRESULT Open(std::wstring_view path);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Appends bytes. The first failure sticks: every later write returns it.
-    HRESULT Write(std::string_view bytes);
+    [[nodiscard]] HRESULT Write(std::string_view bytes);
 
     // Makes the written bytes the content of the target, keeping its permission
     // bits and, as far as the system allows, its owner and group. Returns the
     // first failure of any write or of this step; on failure the target is
     // untouched. Afterwards the writer is closed either way.
-    HRESULT Commit();
+    [[nodiscard]] HRESULT Commit();
 
     // Drops what was written; the target keeps its old content.
     void Discard();
 
     // The first failure and the system's text for it; S_OK and "" when none.
-    HRESULT Error() const { return error_; }
+    [[nodiscard]] HRESULT Error() const { return error_; }
     const std::wstring& ErrorText() const { return errorText_; }
 
 private:
-    HRESULT InspectTarget();
-    HRESULT Fail(int error);
-    HRESULT Flush();
-    HRESULT FinishTemporary();
+    [[nodiscard]] HRESULT InspectTarget();
+    [[nodiscard]] HRESULT Fail(int error);
+    [[nodiscard]] HRESULT Flush();
+    [[nodiscard]] HRESULT FinishTemporary();
     void ResetState();
 
     int fd_ = -1;

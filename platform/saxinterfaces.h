@@ -18,60 +18,60 @@ class ISAXAttributes;
 // Where the reader is in the document. Lines and columns count from 1.
 class ISAXLocator : public com::IUnknownBase {
 public:
-    virtual HRESULT getLineNumber(std::int32_t* line) = 0;
-    virtual HRESULT getColumnNumber(std::int32_t* column) = 0;
+    [[nodiscard]] virtual HRESULT getLineNumber(std::int32_t* line) = 0;
+    [[nodiscard]] virtual HRESULT getColumnNumber(std::int32_t* column) = 0;
 };
 
 // The attributes of one start tag, in document order. Namespace declarations
 // (xmlns and xmlns:p) are never among them.
 class ISAXAttributes : public com::IUnknownBase {
 public:
-    virtual HRESULT getLength(std::int32_t* length) = 0;
-    virtual HRESULT getURI(std::int32_t index, const wchar_t** uri, std::int32_t* uriLength) = 0;
-    virtual HRESULT getLocalName(std::int32_t index, const wchar_t** localName, std::int32_t* localNameLength) = 0;
-    virtual HRESULT getQName(std::int32_t index, const wchar_t** qName, std::int32_t* qNameLength) = 0;
-    virtual HRESULT getValue(std::int32_t index, const wchar_t** value, std::int32_t* valueLength) = 0;
+    [[nodiscard]] virtual HRESULT getLength(std::int32_t* length) = 0;
+    [[nodiscard]] virtual HRESULT getURI(std::int32_t index, const wchar_t** uri, std::int32_t* uriLength) = 0;
+    [[nodiscard]] virtual HRESULT getLocalName(std::int32_t index, const wchar_t** localName, std::int32_t* localNameLength) = 0;
+    [[nodiscard]] virtual HRESULT getQName(std::int32_t index, const wchar_t** qName, std::int32_t* qNameLength) = 0;
+    [[nodiscard]] virtual HRESULT getValue(std::int32_t index, const wchar_t** value, std::int32_t* valueLength) = 0;
 };
 
 // Receives the document's content. A failed result stops the parse: the reader
 // makes no further call to any handler and returns that result.
 class ISAXContentHandler : public com::IUnknownBase {
 public:
-    virtual HRESULT putDocumentLocator(ISAXLocator* locator) = 0;
-    virtual HRESULT startDocument() = 0;
-    virtual HRESULT endDocument() = 0;
-    virtual HRESULT startPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength, const wchar_t* uri,
+    [[nodiscard]] virtual HRESULT putDocumentLocator(ISAXLocator* locator) = 0;
+    [[nodiscard]] virtual HRESULT startDocument() = 0;
+    [[nodiscard]] virtual HRESULT endDocument() = 0;
+    [[nodiscard]] virtual HRESULT startPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength, const wchar_t* uri,
                                        std::int32_t uriLength) = 0;
-    virtual HRESULT endPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength) = 0;
-    virtual HRESULT startElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
+    [[nodiscard]] virtual HRESULT endPrefixMapping(const wchar_t* prefix, std::int32_t prefixLength) = 0;
+    [[nodiscard]] virtual HRESULT startElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
                                  std::int32_t localNameLength, const wchar_t* qName, std::int32_t qNameLength,
                                  ISAXAttributes* attributes) = 0;
-    virtual HRESULT endElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
+    [[nodiscard]] virtual HRESULT endElement(const wchar_t* namespaceUri, std::int32_t namespaceUriLength, const wchar_t* localName,
                                std::int32_t localNameLength, const wchar_t* qName, std::int32_t qNameLength) = 0;
-    virtual HRESULT characters(const wchar_t* chars, std::int32_t length) = 0;
-    virtual HRESULT ignorableWhitespace(const wchar_t* chars, std::int32_t length) = 0;
-    virtual HRESULT processingInstruction(const wchar_t* target, std::int32_t targetLength, const wchar_t* data,
+    [[nodiscard]] virtual HRESULT characters(const wchar_t* chars, std::int32_t length) = 0;
+    [[nodiscard]] virtual HRESULT ignorableWhitespace(const wchar_t* chars, std::int32_t length) = 0;
+    [[nodiscard]] virtual HRESULT processingInstruction(const wchar_t* target, std::int32_t targetLength, const wchar_t* data,
                                           std::int32_t dataLength) = 0;
-    virtual HRESULT skippedEntity(const wchar_t* name, std::int32_t nameLength) = 0;
+    [[nodiscard]] virtual HRESULT skippedEntity(const wchar_t* name, std::int32_t nameLength) = 0;
 };
 
 // Receives the reader's errors. The locator may be null when no position is
 // known (a file that cannot be opened).
 class ISAXErrorHandler : public com::IUnknownBase {
 public:
-    virtual HRESULT error(ISAXLocator* locator, const wchar_t* message, HRESULT code) = 0;
-    virtual HRESULT fatalError(ISAXLocator* locator, const wchar_t* message, HRESULT code) = 0;
-    virtual HRESULT ignorableWarning(ISAXLocator* locator, const wchar_t* message, HRESULT code) = 0;
+    [[nodiscard]] virtual HRESULT error(ISAXLocator* locator, const wchar_t* message, HRESULT code) = 0;
+    [[nodiscard]] virtual HRESULT fatalError(ISAXLocator* locator, const wchar_t* message, HRESULT code) = 0;
+    [[nodiscard]] virtual HRESULT ignorableWarning(ISAXLocator* locator, const wchar_t* message, HRESULT code) = 0;
 };
 
 // Reads one local XML file and reports it to the registered handlers.
 class ISAXXMLReader : public com::IUnknownBase {
 public:
-    virtual HRESULT putContentHandler(ISAXContentHandler* handler) = 0;
-    virtual HRESULT putErrorHandler(ISAXErrorHandler* handler) = 0;
+    [[nodiscard]] virtual HRESULT putContentHandler(ISAXContentHandler* handler) = 0;
+    [[nodiscard]] virtual HRESULT putErrorHandler(ISAXErrorHandler* handler) = 0;
     // A local path (UTF-8 on disk) or a file:// URL; nothing is ever fetched over
     // a network, and external entities are never loaded.
-    virtual HRESULT parseURL(const wchar_t* url) = 0;
+    [[nodiscard]] virtual HRESULT parseURL(const wchar_t* url) = 0;
 };
 
 constexpr com::Guid kIID_ISAXLocator{0x9ebf3a84, 0x2a31, 0x433d, {0x88, 0x84, 0x29, 0x1f, 0xb6, 0x9b, 0xfb, 0xcf}};

@@ -12,7 +12,7 @@ namespace vx::sax {
 // range lies in the interface facility, apart from the schema reader's codes.
 constexpr HRESULT kSAXMalformedBase = MakeHResult(0x8004E000u);
 
-HRESULT CreateSAXXMLReader(com::ComPtr<ISAXXMLReader>& reader);
+[[nodiscard]] HRESULT CreateSAXXMLReader(com::ComPtr<ISAXXMLReader>& reader);
 
 // While an instance lives, CreateSAXXMLReader on this thread fails with the given
 // code, as it would when the reader component cannot be had at all.

@@ -15,17 +15,17 @@ namespace vx {
 class TextFileWriter {
 public:
     // Starts the file and writes the byte-order mark.
-    HRESULT Open(std::wstring_view path);
+    [[nodiscard]] HRESULT Open(std::wstring_view path);
     bool IsOpen() const { return file_.IsOpen(); }
 
     // Writes the text as UTF-8 (values UTF-8 cannot carry become U+FFFD), each
     // "\n" as "\r\n". The first failure sticks.
-    HRESULT Write(std::wstring_view text);
+    [[nodiscard]] HRESULT Write(std::wstring_view text);
 
-    HRESULT Commit() { return file_.Commit(); }
+    [[nodiscard]] HRESULT Commit() { return file_.Commit(); }
     void Discard() { file_.Discard(); }
 
-    HRESULT Error() const { return file_.Error(); }
+    [[nodiscard]] HRESULT Error() const { return file_.Error(); }
     const std::wstring& ErrorText() const { return file_.ErrorText(); }
 
 private:

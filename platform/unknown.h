@@ -13,7 +13,7 @@ namespace vx::com {
 // QueryInterface is keyed by interface GUID.
 class IUnknownBase {
 public:
-    virtual HRESULT QueryInterface(const Guid& iid, void** out) = 0;
+    [[nodiscard]] virtual HRESULT QueryInterface(const Guid& iid, void** out) = 0;
     virtual std::uint32_t AddRef() = 0;
     virtual std::uint32_t Release() = 0;
 

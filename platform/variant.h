@@ -102,7 +102,7 @@ public:
     double date() const;
     VARIANT_BOOL boolVal() const;
     const Bstr& text() const;
-    HRESULT error() const;
+    [[nodiscard]] HRESULT error() const;
     // The object of VT_DISPATCH or VT_UNKNOWN.
     const ComPtr<IUnknownBase>& object() const;
     // The array of a VT_ARRAY value; null for an absent array.
@@ -118,11 +118,11 @@ public:
     // The value this variant stands for, as a value of the base type: the chain
     // is followed and a reference to a value is read. E_POINTER when the chain
     // ends in a null reference or runs in a circle; out is unchanged on failure.
-    HRESULT ReadValue(Variant& out) const;
+    [[nodiscard]] HRESULT ReadValue(Variant& out) const;
 
     // Makes the variant VT_EMPTY. An array that is locked is kept, with the
     // variant unchanged, and DISP_E_ARRAYISLOCKED returned.
-    HRESULT Clear();
+    [[nodiscard]] HRESULT Clear();
 
 private:
     union Scalar {
@@ -139,7 +139,7 @@ private:
     static Variant Reference(VARTYPE type, void* target);
 
     void Expect(VARTYPE type) const;
-    HRESULT ReadReference(Variant& out) const;
+    [[nodiscard]] HRESULT ReadReference(Variant& out) const;
 
     VARTYPE vt_ = VT_EMPTY;
     Scalar scalar_{0};

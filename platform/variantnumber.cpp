@@ -82,7 +82,7 @@ double UpperLimit()
 }
 
 template <class T>
-HRESULT RealToInteger(double value, T& out)
+[[nodiscard]] HRESULT RealToInteger(double value, T& out)
 {
     const double rounded = RoundHalfEven(value);
     const double lower = std::numeric_limits<T>::is_signed ? -UpperLimit<T>() : 0.0;
@@ -93,7 +93,7 @@ HRESULT RealToInteger(double value, T& out)
 }
 
 template <class T>
-HRESULT ToInteger(const VariantNumber& number, T& out)
+[[nodiscard]] HRESULT ToInteger(const VariantNumber& number, T& out)
 {
     switch (number.kind) {
     case VariantNumber::Kind::Signed:
@@ -111,7 +111,7 @@ HRESULT ToInteger(const VariantNumber& number, T& out)
 }
 
 template <class T>
-HRESULT StoreInteger(const VariantNumber& number, Variant (*make)(T), Variant& out)
+[[nodiscard]] HRESULT StoreInteger(const VariantNumber& number, Variant (*make)(T), Variant& out)
 {
     T value{};
     const HRESULT hr = ToInteger(number, value);
@@ -119,7 +119,7 @@ HRESULT StoreInteger(const VariantNumber& number, Variant (*make)(T), Variant& o
     return hr;
 }
 
-HRESULT StoreReal(const VariantNumber& number, VARTYPE type, Variant& out)
+[[nodiscard]] HRESULT StoreReal(const VariantNumber& number, VARTYPE type, Variant& out)
 {
     const double value = number.AsDouble();
     switch (type) {

@@ -42,11 +42,11 @@ bool NumberOfValue(const Variant& value, VariantNumber& out);
 // Reads a decimal number in the C locale: blanks (space, tab) around it, a sign,
 // digits with an optional '.' fraction and an optional exponent. Anything else is
 // DISP_E_TYPEMISMATCH; a number beyond the range of a double is DISP_E_OVERFLOW.
-HRESULT ReadNumberText(std::wstring_view text, VariantNumber& out);
+[[nodiscard]] HRESULT ReadNumberText(std::wstring_view text, VariantNumber& out);
 
 // Stores the number as a value of a numeric type or VT_BOOL: reals are rounded
 // half to even for integer types, and a number outside the type's range gives
 // DISP_E_OVERFLOW with out unchanged.
-HRESULT NumberToVariant(const VariantNumber& number, VARTYPE type, Variant& out);
+[[nodiscard]] HRESULT NumberToVariant(const VariantNumber& number, VARTYPE type, Variant& out);
 
 } // namespace vx::com

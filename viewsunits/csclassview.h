@@ -79,7 +79,7 @@ public:
     // empty name.
     CCSClassViewBinding* FindBindingByCompositeName(const wchar_t* compositeName) const;
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
 
 private:

@@ -5,7 +5,7 @@
 
 namespace {
 
-void WritePrimaryOnly(ivxXMLWriter& writer, const COMClassView& primary)
+void WritePrimaryOnly(CheckedXMLWriter& writer, const COMClassView& primary)
 {
     WriteCompiledText(writer, L"Application", primary.Application.c_str());
     WriteCompiledText(writer, L"ApplicationOwner", primary.ApplicationOwner.c_str());
@@ -17,7 +17,7 @@ void WritePrimaryOnly(ivxXMLWriter& writer, const COMClassView& primary)
 
 } // namespace
 
-void CCSClassView::CompileXML(ivxXMLWriter& writer) const
+void CCSClassView::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMClassView*>& definitions = GetDefinitions();
     const COMClassView* primary = GetPrimaryDefinition();

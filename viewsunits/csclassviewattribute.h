@@ -38,7 +38,7 @@ public:
     // An empty extension of the primary in the view's editable definition for
     // the target library; null when the view has none there.
     COMClassViewAttribute* CreateExtension(const COMClassViewAttribute& primary, COMVXClassLibrary& target);
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
 private:
     CCSClassView* view_;

@@ -6,7 +6,7 @@
 
 namespace {
 
-void WriteMergedTexts(ivxXMLWriter& writer, const std::vector<COMClassViewAttribute*>& definitions)
+void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMClassViewAttribute*>& definitions)
 {
     using Definition = COMClassViewAttribute;
     WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &Definition::DisplayName));
@@ -20,7 +20,7 @@ void WriteMergedTexts(ivxXMLWriter& writer, const std::vector<COMClassViewAttrib
 
 } // namespace
 
-void CCSClassViewAttribute::CompileXML(ivxXMLWriter& writer) const
+void CCSClassViewAttribute::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMClassViewAttribute*>& definitions = GetDefinitions();
     if (!HasSourceDefinition(definitions)) return;

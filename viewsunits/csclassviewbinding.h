@@ -52,7 +52,7 @@ public:
     // view names the new one in every definition and is renamed to match.
     void CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
 private:
     CVXClassStore* store_;

@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "globalinclude/vxbxrmodule.h"
 
-void CCSClassViewBinding::CompileXML(ivxXMLWriter& writer) const
+void CCSClassViewBinding::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMClassViewBinding*>& definitions = GetDefinitions();
     const COMClassViewBinding* primary = GetPrimaryDefinition();

@@ -25,5 +25,5 @@ void CCSClassViewBinding::CorrectClassViewName(const wchar_t* oldName, const wch
         definition->ClassViewName.Assign(newName);
         MarkDefinitionChanged(*definition);
     }
-    Rename(BuildName().c_str());
+    AllowRefusal(Rename(BuildName().c_str()));
 }

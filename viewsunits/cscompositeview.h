@@ -42,7 +42,7 @@ public:
     // that stays drops the attributes that no library defines any more.
     bool PostCombine(const wchar_t* name);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
     // A class was renamed: a primary definition that names it by its old name
     // (without regard to case) takes the new one, and its library is marked changed.

@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "globalinclude/vxbxrmodule.h"
 
-void CCSCompositeView::CompileXML(ivxXMLWriter& writer) const
+void CCSCompositeView::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMCompositeView*>& definitions = GetDefinitions();
     const COMCompositeView* primary = GetPrimaryDefinition();

@@ -68,7 +68,7 @@ EditResult CCSCompositeViewAttribute::SetPrimaryTypeName(OwnedString COMComposit
     if (primary == nullptr) return EditResult::Refused;
     if (StringEqualNoCase(text, (primary->*field).c_str())) return EditResult::Unchanged;
     const OwnedString value(text);
-    if (!value.IsEmpty()) SetDataType(type);
+    if (!value.IsEmpty()) AllowRefusal(SetDataType(type));
     primary->*field = value;
     primary->SetModified(true);
     return EditResult::Written;

@@ -47,7 +47,7 @@ public:
     // An empty extension of the primary in the view's editable definition for
     // the target library; null when the view has none there.
     COMCompositeViewAttribute* CreateExtension(const COMCompositeViewAttribute& primary, COMVXClassLibrary& target);
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
 private:
     // The value of the editable definition (none made) when set, else the primary's.

@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "objectmodel/omtypes.h"
 
-void CCSCompositeViewAttribute::CompileXML(ivxXMLWriter& writer) const
+void CCSCompositeViewAttribute::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMCompositeViewAttribute*>& definitions = GetDefinitions();
     if (!HasSourceDefinition(definitions)) return;

@@ -24,7 +24,7 @@ public:
     // An empty extension of the primary at the end of the library's enumerations.
     COMEnumeration* CreateExtension(const COMEnumeration& primary, COMVXClassLibrary& target);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
 private:
     CVXClassStore* store_;

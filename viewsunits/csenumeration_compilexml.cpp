@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "globalinclude/vxbxrmodule.h"
 
-void CCSEnumeration::CompileXML(ivxXMLWriter& writer) const
+void CCSEnumeration::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMEnumeration*>& definitions = GetDefinitions();
     const COMEnumeration* primary = GetPrimaryDefinition();

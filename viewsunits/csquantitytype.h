@@ -62,7 +62,7 @@ public:
     // The unit of that name among the units of the root base type; null when
     // there is none.
     CCSUOM* FindUOM(const wchar_t* name) const;
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
 
 private:

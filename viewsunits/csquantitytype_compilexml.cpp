@@ -17,7 +17,7 @@ StringPairMap MergedSourceUnitSetUOMs(const std::vector<COMQuantityType*>& defin
     return merged;
 }
 
-void WriteDisplayOrder(ivxXMLWriter& writer, const std::vector<COMQuantityType*>& definitions)
+void WriteDisplayOrder(CheckedXMLWriter& writer, const std::vector<COMQuantityType*>& definitions)
 {
     const COMQuantityType* chosen =
         LastSourceDefinition(definitions, [](const COMQuantityType& d) { return !d.UOMDisplayOrder.empty(); });
@@ -27,7 +27,7 @@ void WriteDisplayOrder(ivxXMLWriter& writer, const std::vector<COMQuantityType*>
     writer.EndElement(L"UOMDisplayOrder");
 }
 
-void WriteUnitSetUOMs(ivxXMLWriter& writer, const std::vector<COMQuantityType*>& definitions)
+void WriteUnitSetUOMs(CheckedXMLWriter& writer, const std::vector<COMQuantityType*>& definitions)
 {
     for (const StringPair& pair : MergedSourceUnitSetUOMs(definitions)) {
         writer.StartElement(L"UnitSetUOM");
@@ -39,7 +39,7 @@ void WriteUnitSetUOMs(ivxXMLWriter& writer, const std::vector<COMQuantityType*>&
 
 } // namespace
 
-void CCSQuantityType::CompileXML(ivxXMLWriter& writer) const
+void CCSQuantityType::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMQuantityType*>& definitions = GetDefinitions();
     const COMQuantityType* primary = GetPrimaryDefinition();

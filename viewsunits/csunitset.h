@@ -18,7 +18,7 @@ public:
     // After the combine: false, with its definitions dropped, for a unit set
     // that no library defines any more.
     bool PostCombine(const wchar_t* name);
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
 private:
     CVXClassStore* store_;

@@ -3,7 +3,7 @@
 #include "classstore/compileform.h"
 #include "globalinclude/vxbxrmodule.h"
 
-void CCSUnitSet::CompileXML(ivxXMLWriter& writer) const
+void CCSUnitSet::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMUnitSet*>& definitions = GetDefinitions();
     const COMUnitSet* primary = GetPrimaryDefinition();

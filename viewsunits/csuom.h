@@ -28,7 +28,7 @@ public:
     // the quantity type's editable definition for the target library; null when
     // the quantity type has none there.
     COMUOM* CreateExtension(const COMUOM& primary, COMVXClassLibrary& target);
-    void CompileXML(class ivxXMLWriter& writer) const;
+    void CompileXML(class CheckedXMLWriter& writer) const;
 
 private:
     double GetConversionValue(double COMUOM::*field) const;

@@ -4,7 +4,7 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omtypes.h"
 
-void CCSUOM::CompileXML(ivxXMLWriter& writer) const
+void CCSUOM::CompileXML(CheckedXMLWriter& writer) const
 {
     const std::vector<COMUOM*>& definitions = GetDefinitions();
     const COMUOM* primary = GetPrimaryDefinition();

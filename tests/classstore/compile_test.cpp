@@ -1,7 +1,9 @@
 #include "classstore/checkcompilesupport.h"
+#include "classstore/compileclassstore.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/capturingsinks.h"
 #include "globalinclude/errortext.h"
+#include "globalinclude/vxxmlfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
 #include "viewsunits/csenumeration.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,38 @@ TEST_F(CompileTest, FailedWriteKeepsTheEarlierOutput)
     EXPECT_TRUE(Failed(result));
     EXPECT_EQ(ReadBytes(out), "old contents");
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"out.vxcs"});
+}
+
+// A misuse of the writer before the compile writes fails the compile with the
+// writer's error, and the earlier output keeps its bytes.
+TEST_F(CompileTest, WriterMisuseFailsTheCompileAndKeepsTheEarlierOutput)
+{
+    struct Injection {
+        const char* what;
+        std::function<HRESULT(ivxXMLFileWriter&)> inject;
+        HRESULT injected;
+        const wchar_t* desc;
+    };
+    const Injection injections[] = {
+        {"an element never ended", [](ivxXMLFileWriter& w) { return w.StartElement(L"Stray"); }, S_OK,
+         L"Cannot close the file while XML elements are still open"},
+        {"an end tag without its start", [](ivxXMLFileWriter& w) { return w.EndElement(L"Stray"); }, E_FAIL,
+         L"Cannot close more XML elements than are currently open"},
+    };
+    const std::string out = folder.File("out.vxcs");
+    for (const Injection& row : injections) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(out, "old contents");
+        vx::com::ComPtr<ivxXMLFileWriter> writer;
+        ASSERT_EQ(CreateXMLFileWriter(folder.WideFile("out.vxcs").c_str(), 0, writer.ReleaseAndGetAddressOf()), S_OK);
+        EXPECT_EQ(row.inject(*writer), row.injected);
+        EXPECT_EQ(CompileClassStore(store, *writer), E_FAIL);
+        EXPECT_EQ(ThreadErrorDescription(), row.desc);
+        EXPECT_EQ(writer->Close(), E_FAIL);
+        writer = nullptr;
+        EXPECT_EQ(ReadBytes(out), "old contents");
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"out.vxcs"});
+    }
 }
 
 TEST_F(CompileTest, ReplacesAnEarlierOutput)

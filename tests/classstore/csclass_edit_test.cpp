@@ -88,7 +88,7 @@ TEST_F(ClassEditing, ARenameCorrectsTheAttributesAndRolesThatReferToTheClass)
     reference.ClassName.Assign(L"PUMP");
     COMAssociation& drives = Associate(L"Drives", L"pump", L"Driver", L"Tank", L"Driven");
     store.Combine();
-    Class(L"Pump").SetName(L"Pompe");
+    EXPECT_EQ(Class(L"Pump").SetName(L"Pompe"), EditResult::Written);
     EXPECT_EQ(Text(reference.ClassName.c_str()), L"Pompe");
     EXPECT_EQ(Text(drives.Roles[0].ClassName.c_str()), L"Pompe");
     EXPECT_EQ(Text(drives.Roles[1].ClassName.c_str()), L"Tank");
@@ -119,7 +119,7 @@ TEST_F(ClassEditing, ARenameCorrectsTheCompositeViewsOfTheClass)
     COMCompositeView& onPump = addView(L"PumpSheet", L"PUMP", 31);
     COMCompositeView& onTank = addView(L"TankSheet", L"Tank", 32);
     store.Combine();
-    Class(L"Pump").SetName(L"Pompe");
+    EXPECT_EQ(Class(L"Pump").SetName(L"Pompe"), EditResult::Written);
     EXPECT_EQ(Text(onPump.ClassName.c_str()), L"Pompe");
     EXPECT_EQ(Text(onTank.ClassName.c_str()), L"Tank");
     EXPECT_TRUE(base->IsModified());

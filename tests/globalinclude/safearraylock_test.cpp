@@ -87,7 +87,7 @@ TEST(SafeArrayLock, AFailedLockIsRaisedWithItsResult)
     EXPECT_EQ(lock.AttachVector(array.get(), false), E_UNEXPECTED);
     EXPECT_EQ(array->LockCount(), locks);
     EXPECT_EQ(lock.array, nullptr);
-    while (locks-- > 0) array->Unlock();
+    while (locks-- > 0) EXPECT_EQ(array->Unlock(), S_OK);
 }
 
 TEST(SafeArrayLock, AnOwnedArrayIsDestroyedAtTheLastUnlock)

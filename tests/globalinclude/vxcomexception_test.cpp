@@ -75,10 +75,10 @@ TEST_F(VXComExceptionTest, EntryLineFollowsTheTraceLevel)
     VXComException record;
     record.methodName = L"T::M";
     record.traceLevel = 1;
-    RunMethod(record, [] {});
+    EXPECT_EQ(RunMethod(record, [] {}), S_OK);
     EXPECT_TRUE(capture.pieces.empty());
     record.traceLevel = 2;
-    RunMethod(record, [] {});
+    EXPECT_EQ(RunMethod(record, [] {}), S_OK);
     EXPECT_EQ(capture.Text(), L"&VXKD& >>>> Enter T::M()\n");
 }
 
@@ -270,7 +270,7 @@ TEST_F(VXComExceptionTest, OtherExceptionsLeaveTheFrameUnchanged)
     vxtest::TraceCapture capture;
     VXComException record;
     try {
-        RunMethod(record, [] { throw std::runtime_error("boom"); });
+        (void)RunMethod(record, [] { throw std::runtime_error("boom"); });  // never returns: the exception passes
         FAIL() << "the exception did not pass";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "boom");
@@ -291,7 +291,7 @@ TEST_F(VXComExceptionTest, SaxAbortIsATypeOfItsOwn)
     EXPECT_EQ(abort.errorInfo, record.errorInfo);
     EXPECT_EQ(abort.methodName, record.methodName);
     VXComException frame;
-    EXPECT_THROW(RunMethod(frame, [&] { throw abort; }), VXSAXAbortException);
+    EXPECT_THROW((void)RunMethod(frame, [&] { throw abort; }), VXSAXAbortException);
 }
 
 TEST_F(VXComExceptionTest, CopiesAndMovesShareTheErrorInfo)

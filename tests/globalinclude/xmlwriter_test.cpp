@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,15 +89,13 @@ TEST_F(XmlWriterTest, TypicalSequence)
     ExpectNoLeftovers();
 }
 
-TEST_F(XmlWriterTest, NestedEmptyElementAndOneEndTooMany)
+TEST_F(XmlWriterTest, NestedEmptyElement)
 {
     const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
     EXPECT_EQ(writer->StartElement(L"a"), S_OK);
     EXPECT_EQ(writer->StartElement(L"b"), S_OK);
     EXPECT_EQ(writer->EndElement(L"b"), S_OK);
     EXPECT_EQ(writer->EndElement(L"a"), S_OK);
-    EXPECT_EQ(writer->EndElement(L"a"), E_FAIL);
-    EXPECT_EQ(ThreadDesc(), L"Cannot close more XML elements than are currently open");
     EXPECT_EQ(writer->Close(), S_OK);
     EXPECT_EQ(Bytes(), kHead + "\r\n<a>\r\n  <b/>\r\n</a>");
     EXPECT_EQ(vxtest::XmlReadBack::Read(Target()), (Events{L"<a", L"<b", L"</b>", L"</a>"}));
@@ -138,31 +137,134 @@ TEST_F(XmlWriterTest, EscapingInAttributesAndText)
     EXPECT_EQ(vxtest::XmlReadBack::Read(Target()), (Events{L"<r", L"@d=" + awkward, L"@n=", awkward, L"</r>"}));
 }
 
-TEST_F(XmlWriterTest, AttributeRules)
+// A misuse of the writer, after the calls that lead up to it.
+struct Misuse {
+    const char* what;
+    std::function<HRESULT(ivxXMLFileWriter&)> misuse;
+    HRESULT hr;
+    const wchar_t* desc;  // null: the system's text, not looked at
+};
+
+HRESULT InElement(ivxXMLFileWriter& writer, const std::function<HRESULT(ivxXMLFileWriter&)>& misuse)
 {
-    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
-    EXPECT_EQ(writer->AttributeString(L"a", L"v"), E_FAIL);
-    EXPECT_EQ(ThreadDesc(), L"Cannot write attributes outside of an element start");
-    EXPECT_EQ(writer->StartElement(L"r"), S_OK);
-    EXPECT_EQ(writer->AttributeString(nullptr, L"v"), E_FAIL);
-    EXPECT_EQ(ThreadDesc(), L"An XML Attribute must have a name and a value");
-    EXPECT_EQ(writer->WriteText(L"t"), S_OK);
-    EXPECT_EQ(writer->AttributeString(L"a", L"v"), E_FAIL);
-    EXPECT_EQ(ThreadDesc(), L"Cannot write attributes outside of an element start");
-    EXPECT_EQ(writer->AttributeLong(L"a", 1), E_FAIL);
-    EXPECT_EQ(writer->EndElement(L"r"), S_OK);
-    EXPECT_EQ(writer->Close(), S_OK);
-    EXPECT_EQ(Bytes(), kHead + "\r\n<r>t</r>");
+    EXPECT_EQ(writer.StartElement(L"r"), S_OK);
+    return misuse(writer);
 }
 
-TEST_F(XmlWriterTest, ElementWithoutANameIsRefused)
+const Misuse kMisuses[] = {
+    {"one end too many",
+     [](ivxXMLFileWriter& w) {
+         EXPECT_EQ(w.ElementString(L"a", L"v"), S_OK);
+         return w.EndElement(L"a");
+     },
+     E_FAIL, L"Cannot close more XML elements than are currently open"},
+    {"attribute before any element", [](ivxXMLFileWriter& w) { return w.AttributeString(L"a", L"v"); }, E_FAIL,
+     L"Cannot write attributes outside of an element start"},
+    {"attribute after text",
+     [](ivxXMLFileWriter& w) {
+         return InElement(w, [](ivxXMLFileWriter& in) {
+             EXPECT_EQ(in.WriteText(L"t"), S_OK);
+             return in.AttributeLong(L"a", 1);
+         });
+     },
+     E_FAIL, L"Cannot write attributes outside of an element start"},
+    {"attribute without a name",
+     [](ivxXMLFileWriter& w) { return InElement(w, [](ivxXMLFileWriter& in) { return in.AttributeString(nullptr, L"v"); }); },
+     E_FAIL, L"An XML Attribute must have a name and a value"},
+    {"element without a name", [](ivxXMLFileWriter& w) { return w.StartElement(nullptr); }, E_INVALIDARG,
+     L"An XML Element must have a name"},
+    {"value element with an empty name", [](ivxXMLFileWriter& w) { return w.ElementLong(L"", 1); }, E_INVALIDARG,
+     L"An XML Element must have a name"},
+    {"attribute of a type with no text",
+     [](ivxXMLFileWriter& w) {
+         return InElement(w, [](ivxXMLFileWriter& in) { return in.AttributeVariant(L"a", Variant::FromI8(5)); });
+     },
+     E_FAIL, L"Could not convert attribute value to a string"},
+    {"missing attribute value",
+     [](ivxXMLFileWriter& w) {
+         return InElement(w, [](ivxXMLFileWriter& in) { return in.AttributeVariant(L"a", Variant::Missing()); });
+     },
+     E_FAIL, L"Could not convert attribute value to a string"},
+    {"attribute number out of range",
+     [](ivxXMLFileWriter& w) {
+         return InElement(w, [](ivxXMLFileWriter& in) { return in.AttributeVariant(L"a", Variant::FromUI4(0xFFFFFFFFu)); });
+     },
+     DISP_E_OVERFLOW, nullptr},
+    {"element of a type with no text",
+     [](ivxXMLFileWriter& w) {
+         return InElement(w, [](ivxXMLFileWriter& in) { return in.ElementVariant(L"e", Variant::FromUnknown(nullptr)); });
+     },
+     E_FAIL, L"Could not convert element value to a string"},
+    {"no place for the indent flag", [](ivxXMLFileWriter& w) { return w.GetIndent(nullptr); }, E_POINTER, nullptr},
+};
+
+// The first misuse sticks: every later call, Close included, fails with it and
+// its text, and the old file keeps its bytes.
+TEST_F(XmlWriterTest, MisuseSticksAndCloseKeepsTheOldFile)
+{
+    for (const Misuse& row : kMisuses) {
+        SCOPED_TRACE(row.what);
+        vxtest::WriteBytes(NativeTarget(), "old bytes");
+        const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+        ASSERT_TRUE(writer);
+        EXPECT_EQ(row.misuse(*writer), row.hr);
+        const std::wstring text = ThreadErrorText();
+        if (row.desc != nullptr) {
+            EXPECT_EQ(Desc(text), row.desc);
+        }
+        EXPECT_EQ(writer->ElementString(L"later", L"v"), row.hr);
+        EXPECT_EQ(ThreadErrorText(), text);
+        EXPECT_EQ(writer->SetIndent(false), row.hr);
+        EXPECT_EQ(writer->WriteChars(L"x", 1), row.hr);
+        EXPECT_EQ(writer->Close(), row.hr);
+        EXPECT_EQ(ThreadErrorText(), text);
+        EXPECT_EQ(writer->Close(), row.hr);
+        EXPECT_EQ(Bytes(), "old bytes");
+        ExpectNoLeftovers();
+    }
+}
+
+TEST_F(XmlWriterTest, CloseWithAnElementOpenKeepsTheOldFile)
+{
+    vxtest::WriteBytes(NativeTarget(), "old bytes");
+    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+    EXPECT_EQ(writer->StartElement(L"a"), S_OK);
+    EXPECT_EQ(writer->ElementString(L"b", L"v"), S_OK);
+    EXPECT_EQ(writer->Close(), E_FAIL);
+    EXPECT_EQ(ThreadDesc(), L"Cannot close the file while XML elements are still open");
+    EXPECT_EQ(writer->EndElement(L"a"), E_FAIL);
+    EXPECT_EQ(ThreadDesc(), L"Cannot close the file while XML elements are still open");
+    EXPECT_EQ(writer->Close(), E_FAIL);
+    EXPECT_EQ(Bytes(), "old bytes");
+    ExpectNoLeftovers();
+}
+
+// Open starts a new document: the failure of the last one is gone.
+TEST_F(XmlWriterTest, OpeningAgainAfterAFailureStartsClean)
 {
     const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
-    EXPECT_EQ(writer->StartElement(nullptr), E_INVALIDARG);
-    EXPECT_EQ(writer->ElementLong(L"", 1), E_INVALIDARG);
+    EXPECT_EQ(writer->EndElement(L"a"), E_FAIL);
+    EXPECT_EQ(writer->Close(), E_FAIL);
+    EXPECT_EQ(writer->Open(Target().c_str(), 0), S_OK);
+    EXPECT_EQ(writer->ElementString(L"r", L"new"), S_OK);
     EXPECT_EQ(writer->Close(), S_OK);
-    EXPECT_EQ(Bytes(), kHead);
+    EXPECT_EQ(Bytes(), "\xEF\xBB\xBF\r\n<r>new</r>");
 }
+
+// Opening another file while the first holds a failure drops the first file's
+// content and reports its failure.
+TEST_F(XmlWriterTest, OpeningAnotherFileReportsThePendingFailure)
+{
+    vxtest::WriteBytes(NativeTarget(), "old bytes");
+    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+    EXPECT_EQ(writer->StartElement(L"open"), S_OK);
+    const std::wstring second = temp_.WideFile("second.vxcl");
+    EXPECT_EQ(writer->Open(second.c_str(), 0), E_FAIL);
+    EXPECT_EQ(Bytes(), "old bytes");
+    EXPECT_FALSE(std::filesystem::exists(temp_.File("second.vxcl")));
+}
+
+
 
 // The same bytes whatever the locale's decimal point.
 void WriteNumbers(ivxXMLFileWriter& writer)
@@ -279,20 +381,6 @@ TEST_F(XmlWriterTest, VariantsByCategoryWithoutConversion)
                            " ref=\"7\">\r\n  <e/>\r\n  <l>-3</l>\r\n  <t>a&amp;b</t>\r\n  <f>0</f>\r\n</r>");
 }
 
-TEST_F(XmlWriterTest, VariantsThatCannotBeWritten)
-{
-    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
-    EXPECT_EQ(writer->StartElement(L"r"), S_OK);
-    EXPECT_EQ(writer->AttributeVariant(L"a", Variant::FromI8(5)), E_FAIL);
-    EXPECT_EQ(ThreadDesc(), L"Could not convert attribute value to a string");
-    EXPECT_EQ(writer->AttributeVariant(L"a", Variant::Missing()), E_FAIL);
-    EXPECT_EQ(writer->AttributeVariant(L"a", Variant::FromUI4(0xFFFFFFFFu)), DISP_E_OVERFLOW);
-    EXPECT_EQ(writer->ElementVariant(L"e", Variant::FromUnknown(nullptr)), E_FAIL);
-    EXPECT_EQ(ThreadDesc(), L"Could not convert element value to a string");
-    EXPECT_EQ(writer->EndElement(L"r"), S_OK);
-    EXPECT_EQ(writer->Close(), S_OK);
-    EXPECT_EQ(Bytes(), kHead + "\r\n<r/>");
-}
 
 TEST_F(XmlWriterTest, OpenWithoutAName)
 {
@@ -384,7 +472,8 @@ TEST_F(XmlWriterTest, WriteCharsNeedsAnOpenFile)
     EXPECT_EQ(writer->WriteChars(L"x", 1), E_FAIL);
     EXPECT_EQ(ThreadDesc(), L"File not opened");
     EXPECT_EQ(writer->StartElement(L"r"), E_FAIL);
-    EXPECT_EQ(writer->Close(), S_OK);
+    EXPECT_EQ(ThreadDesc(), L"File not opened");
+    EXPECT_EQ(writer->Close(), E_FAIL);
     EXPECT_EQ(Bytes(), kHead);
 }
 

@@ -44,7 +44,8 @@ template <class Definition>
 std::wstring Written(Definition& definition)
 {
     StringXMLWriter writer;
-    WriteXML(definition, writer);
+    CheckedXMLWriter checked(writer);
+    WriteXML(definition, checked);
     return writer.text;
 }
 
@@ -319,7 +320,8 @@ TEST_F(LibraryWriterElementTest, EveryClassGetsItsAttributeListAfterAllClasses)
     library.Classes[0]->AddAttribute().Name.Assign(L"Size");
 
     StringXMLWriter writer;
-    WriteXML(library, writer);
+    CheckedXMLWriter checked(writer);
+    WriteXML(library, checked);
 
     EXPECT_EQ(writer.text,
               L"<?xml version=\"1.0\"?>" +

@@ -1,6 +1,8 @@
 #include "objectmodel/omvxclasslibrary.h"
 
 #include "globalinclude/capturingsinks.h"
+#include "globalinclude/vxxmlfilewriter.h"
+#include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omtestsupport.h"
 #include "support/scoped_temp_folder.h"
 
@@ -10,7 +12,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -62,6 +66,49 @@ TEST_F(SaveTest, WritesThroughTheWriterAndLeavesTheFlagToTheCaller)
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), "new content");
     EXPECT_TRUE(library.IsModified());
     EXPECT_FALSE(vx::com::GetErrorInfo());
+}
+
+// The library file writer with a misuse of the XML writer before the library
+// is written.
+class MisusingFileWriter final : public ILibraryFileWriter {
+public:
+    explicit MisusingFileWriter(std::function<void(ivxXMLFileWriter&)> misuse) : misuse_(std::move(misuse)) {}
+
+    HRESULT WriteLibraryFile(COMVXClassLibrary& library, std::wstring_view path) override
+    {
+        vx::com::ComPtr<ivxXMLFileWriter> writer;
+        const HRESULT opened = CreateXMLFileWriter(std::wstring(path).c_str(), 0, writer.ReleaseAndGetAddressOf());
+        if (Failed(opened)) return opened;
+        misuse_(*writer);
+        return WriteLibraryDocument(library, *writer);
+    }
+
+private:
+    std::function<void(ivxXMLFileWriter&)> misuse_;
+};
+
+TEST_F(SaveTest, WriterMisuseFailsTheSaveAndKeepsTheOldFile)
+{
+    struct Injection {
+        const char* what;
+        std::function<void(ivxXMLFileWriter&)> misuse;
+        const wchar_t* desc;
+    };
+    const Injection injections[] = {
+        {"an element never ended", [](ivxXMLFileWriter& w) { EXPECT_EQ(w.StartElement(L"Stray"), S_OK); },
+         L"Cannot close the file while XML elements are still open"},
+        {"an end tag without its start", [](ivxXMLFileWriter& w) { EXPECT_EQ(w.EndElement(L"Stray"), E_FAIL); },
+         L"Cannot close more XML elements than are currently open"},
+    };
+    for (const Injection& row : injections) {
+        SCOPED_TRACE(row.what);
+        PutOldFile("Plant.vxcl", 0644);
+        MisusingFileWriter misusing(row.misuse);
+        EXPECT_EQ(library.Save(misusing), E_FAIL);
+        EXPECT_EQ(TakeErrorDescription(), row.desc);
+        EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
+        EXPECT_EQ(FilesInFolder(), 1u);
+    }
 }
 
 TEST_F(SaveTest, ACompiledLibraryIsNeverWritten)

@@ -20,7 +20,7 @@ public:
         *out = nullptr;
         return E_NOINTERFACE;
     }
-    HRESULT WriteChars(const wchar_t* chars, std::uint32_t count) override
+    HRESULT PutChars(const wchar_t* chars, std::uint32_t count) override
     {
         text.append(chars, count);
         return S_OK;

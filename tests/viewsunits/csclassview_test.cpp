@@ -124,7 +124,7 @@ TEST_F(ClassViews, AParentViewIsFoundByItsGuidWhateverTheIndexWentThrough)
     EXPECT_EQ(store.FindClassViewByGuid(vx::com::kNullGuid), nullptr);
     EXPECT_EQ(store.FindClassViewByGuid(TestGuid(99)), nullptr);
 
-    pump->SetName(L"Zpump");
+    EXPECT_EQ(pump->SetName(L"Zpump"), EditResult::Written);
     EXPECT_EQ(inletView->GetParentView(), pump);
     // Of two views with one GUID the first in index order is the parent.
     CCSClassView& twin = View(libraries.Root(), L"Apump", kPump);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "globalinclude/ivxxmlwriter.h"
+#include "globalinclude/vxcomexception.h"
+#include "platform/hresult.h"
+
+#include <cstdint>
+
+// The XML writer as element writers use it: every call is checked, and a failed
+// one leaves the element writer at once, raised with the writer's error text, so
+// that no element writer goes on after a failure or drops one. The method frame
+// that started the document turns it back into a result (WriteXMLDocument).
+class CheckedXMLWriter {
+public:
+    explicit CheckedXMLWriter(ivxXMLWriter& writer) : writer_(writer) {}
+
+    void StartDocument() { Check(writer_.StartDocument()); }
+    void StartElement(const wchar_t* name) { Check(writer_.StartElement(name)); }
+    void EndElement(const wchar_t* name) { Check(writer_.EndElement(name)); }
+    void CloseStartTag() { Check(writer_.CloseStartTag()); }
+    void AttributeString(const wchar_t* name, const wchar_t* value) { Check(writer_.AttributeString(name, value)); }
+    void AttributeLong(const wchar_t* name, std::int32_t value) { Check(writer_.AttributeLong(name, value)); }
+    void AttributeBool(const wchar_t* name, bool value) { Check(writer_.AttributeBool(name, value)); }
+    void AttributeDouble(const wchar_t* name, double value) { Check(writer_.AttributeDouble(name, value)); }
+    void ElementString(const wchar_t* name, const wchar_t* text) { Check(writer_.ElementString(name, text)); }
+
+private:
+    static void Check(HRESULT hr);
+
+    ivxXMLWriter& writer_;
+};
+
+// Writes a whole document through write, then makes it the file's content. The
+// first failure is the result; the file is then not closed, so releasing the
+// writer leaves the old file as it was.
+template <class Write>
+[[nodiscard]] HRESULT WriteXMLDocument(ivxXMLFileWriter& writer, Write&& write)
+{
+    VXComException record;
+    const HRESULT written = RunMethod(record, [&] {
+        CheckedXMLWriter checked(writer);
+        write(checked);
+    });
+    return Failed(written) ? written : writer.Close();
+}
