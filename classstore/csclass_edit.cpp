@@ -11,6 +11,7 @@
 #include "globalinclude/vxbxrmodule.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -60,8 +61,7 @@ bool CCSClass::Delete(COMVXClassLibrary* library)
     const COMClass* first = library != nullptr ? FirstDefinitionIn(definitions, library) : nullptr;
     const bool whole = library == nullptr ||
                        (first != nullptr && (definitions.size() == 1 || first == GetPrimaryDefinition()));
-    const bool unindexed = whole && store_->Index<CCSClass>().Remove(this);
-    if (unindexed) store_->NoteIndexChange();
+    std::unique_ptr<CCSClass> unindexed = whole ? store_->TakeItem(*this) : nullptr;
     for (std::size_t i = definitions.size(); i-- > 0;) {
         if (!whole && definitions[i]->Library != library) continue;
         DeleteDefinition(definitions[i]);
@@ -74,7 +74,7 @@ bool CCSClass::Delete(COMVXClassLibrary* library)
     }
     // Out of the index the combine no longer sees the class; the store keeps
     // it, as views and wrappers may still name it.
-    if (unindexed) store_->Retire(std::unique_ptr<CCSClass>(this));
+    store_->Retire(std::move(unindexed));
     return whole;
 }
 

@@ -92,7 +92,7 @@ void CCSClass::GetSubClasses(std::vector<CCSClass*>& out) const
     out.clear();
     if (store_ == nullptr) return;
     for (const auto& entry : store_->Index<CCSClass>()) {
-        if (entry.item->HasSuperClass(GetName())) out.push_back(entry.item);
+        if (entry.item->HasSuperClass(GetName())) out.push_back(entry.item.get());
     }
 }
 

@@ -32,6 +32,8 @@
 template <class Item, class Definition>
 class CCSItemT : public CCSBase {
 public:
+    using DefinitionType = Definition;
+
     ~CCSItemT() override { DisconnectWrapper(); }
 
     const wchar_t* GetName() const override { return name_.c_str(); }
@@ -305,7 +307,7 @@ EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
     if (store != nullptr) {
         const NameIndex<Item>& index = store->template Index<Item>();
         const SearchResult taken = index.Find(newName);
-        if (taken.found && index[taken.index].item != &Self()) return EditResult::Refused;
+        if (taken.found && index[taken.index].item.get() != &Self()) return EditResult::Refused;
     }
     const OwnedString name(newName);
     for (Definition* definition : definitions_) {
@@ -313,9 +315,6 @@ EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
         MarkDefinitionChanged(*definition);
     }
     name_ = name;
-    if (store != nullptr) {
-        store->template Index<Item>().Rename(&Self(), name.c_str());
-        store->NoteIndexChange();
-    }
+    if (store != nullptr) store->RenameItem(Self(), name.c_str());
     return EditResult::Written;
 }

@@ -17,14 +17,12 @@
 // The library that holds a definition: its own for the top-level kinds, that of
 // the parent definition for attributes and units of measure. Null for a
 // definition that no library holds.
-inline COMVXClassLibrary* LibraryOf(const COMClass& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMAssociation& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMEnumeration& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMClassView& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMCompositeView& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMClassViewBinding& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMQuantityType& definition) { return definition.Library; }
-inline COMVXClassLibrary* LibraryOf(const COMUnitSet& definition) { return definition.Library; }
+template <class Definition>
+    requires kIsLibraryDefinition<Definition>
+COMVXClassLibrary* LibraryOf(const Definition& definition)
+{
+    return definition.Library;
+}
 
 inline COMVXClassLibrary* LibraryOf(const COMAttribute& definition)
 {

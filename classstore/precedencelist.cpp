@@ -1,3 +1,4 @@
+#include "classstore/combinepass.h"
 #include "classstore/searchpath.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -33,6 +34,24 @@ void LogPrecedence(const std::vector<COMVXClassLibrary*>& list)
     }
 }
 
+void AddIncludesToPrecedenceList(const CVXClassStore& store, std::vector<COMVXClassLibrary*>& list,
+                                 COMVXClassLibrary& library, const SortedStringSet& visited)
+{
+    MoveToEnd(list, library);
+    if (!library.Compiled) {
+        MoveBeforeCompiledRun(list);
+        return;
+    }
+    if (library.Includes.empty()) return;
+    SortedStringSet reached = visited;
+    reached.Add(library.GetFileName().view());
+    for (const auto& include : library.Includes) {
+        COMVXClassLibrary* included = store.FindIncludedLibrary(include->FileName.view());
+        if (included == nullptr || visited.Find(included->GetFileName().view()).found) continue;
+        AddIncludesToPrecedenceList(store, list, *included, reached);
+    }
+}
+
 } // namespace
 
 COMVXClassLibrary* CVXClassStore::FindIncludedLibrary(std::wstring_view includeText) const
@@ -44,37 +63,20 @@ COMVXClassLibrary* CVXClassStore::FindIncludedLibrary(std::wstring_view includeT
     return nullptr;
 }
 
-void CVXClassStore::ComputePrecedenceList()
+std::vector<COMVXClassLibrary*> CombinePass::ComputePrecedenceList() const
 {
-    precedence_.clear();
-    COMVXClassLibrary* root = GetRootLibrary();
-    if (root == nullptr) return;
-    precedence_.push_back(root);
+    std::vector<COMVXClassLibrary*> list;
+    COMVXClassLibrary* root = store_.GetRootLibrary();
+    if (root == nullptr) return list;
+    list.push_back(root);
     SortedStringSet visited;
     visited.Add(root->GetFileName().view());
     for (const auto& include : root->Includes) {
         // A root that names its own file would otherwise leave the head of its list.
-        COMVXClassLibrary* library = FindIncludedLibrary(include->FileName.view());
-        if (library != nullptr && library != root) AddIncludesToPrecedenceList(precedence_, *library, visited);
+        COMVXClassLibrary* library = store_.FindIncludedLibrary(include->FileName.view());
+        if (library != nullptr && library != root) AddIncludesToPrecedenceList(store_, list, *library, visited);
     }
-    LogPrecedence(precedence_);
-    for (std::size_t i = 0; i < precedence_.size(); ++i) precedence_[i]->PrecedenceIndex = static_cast<std::int32_t>(i);
-}
-
-void CVXClassStore::AddIncludesToPrecedenceList(std::vector<COMVXClassLibrary*>& list, COMVXClassLibrary& library,
-                                                const SortedStringSet& visited)
-{
-    MoveToEnd(list, library);
-    if (!library.Compiled) {
-        MoveBeforeCompiledRun(list);
-        return;
-    }
-    if (library.Includes.empty()) return;
-    SortedStringSet reached = visited;
-    reached.Add(library.GetFileName().view());
-    for (const auto& include : library.Includes) {
-        COMVXClassLibrary* included = FindIncludedLibrary(include->FileName.view());
-        if (included == nullptr || visited.Find(included->GetFileName().view()).found) continue;
-        AddIncludesToPrecedenceList(list, *included, reached);
-    }
+    LogPrecedence(list);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->PrecedenceIndex = static_cast<std::int32_t>(i);
+    return list;
 }

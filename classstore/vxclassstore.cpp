@@ -1,15 +1,8 @@
 #include "classstore/vxclassstore.h"
 
-#include "classstore/csassociation.h"
-#include "classstore/csclass.h"
+#include "classstore/allitemkinds.h"
 #include "classstore/takeowned.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "viewsunits/csclassview.h"
-#include "viewsunits/csclassviewbinding.h"
-#include "viewsunits/cscompositeview.h"
-#include "viewsunits/csenumeration.h"
-#include "viewsunits/csquantitytype.h"
-#include "viewsunits/csunitset.h"
 
 CVXClassStore::CVXClassStore()
 {
@@ -33,26 +26,9 @@ CVXClassStore::~CVXClassStore()
     retiredLibraries_.clear();
 }
 
-template <class T>
-void CVXClassStore::DestroyItems(NameIndex<T>& index)
-{
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        delete index[i].item;
-        index[i].item = nullptr;
-    }
-    index.Free();
-}
-
 void CVXClassStore::DestroyAllItems()
 {
-    DestroyItems(classes_);
-    DestroyItems(associations_);
-    DestroyItems(enumerations_);
-    DestroyItems(classViews_);
-    DestroyItems(compositeViews_);
-    DestroyItems(classViewBindings_);
-    DestroyItems(quantityTypes_);
-    DestroyItems(unitSets_);
+    ForEachKind(ItemKinds{}, [this]<class T>(KindTag<T>) { MutableIndex<T>().Free(); });
     for (auto& item : retiredItems_) item.reset();
     retiredItems_.clear();
 }

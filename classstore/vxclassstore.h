@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/itemkinds.h"
 #include "classstore/ivxcsbase.h"
 #include "classstore/loadoutcome.h"
 #include "globalinclude/errordisplay.h"
@@ -18,32 +19,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-class CCSAssociation;
 class CCSBase;
-class CCSClass;
-class CCSClassView;
-class CCSClassViewBinding;
-class CCSCompositeView;
-class CCSEnumeration;
-class CCSQuantityType;
-class CCSUnitSet;
-class COMAssociation;
-class COMClass;
-class COMClassView;
-class COMCompositeView;
-class COMEnumeration;
-class COMQuantityType;
-class COMUnitSet;
 class COMVXClassLibrary;
 class IClassStoreHost;
 
 // The combined model of one root library and every library it includes. It owns
-// the libraries (root first), the merged items of the top-level kinds with one
-// name index per kind, the library of UOM definitions, and the items and
+// the libraries (root first), the merged items of the top-level kinds (ItemKinds)
+// in one name index per kind, the library of UOM definitions, and the items and
 // libraries that left the store: those stay alive on its retired lists until the
 // store itself goes, so that no view, wrapper or item ever points at freed memory.
 class CVXClassStore final : public ILibraryOwner, public IIncludeLoader {
@@ -139,36 +125,11 @@ public:
     // The files that the legacy upgrade found at its libraries' new paths.
     LegacyUpgradeTargets& GetLegacyUpgradeTargets() { return legacyUpgradeTargets_; }
 
-    // Combine: the definitions of the libraries merged into the items.
-
+    // Combine: the definitions of the libraries merged into the items (CombinePass).
     void Combine();
-    // The root library, then the libraries its includes and those of compiled
-    // class stores reach, the last one met of each kept; the libraries that are
-    // not compiled before the compiled ones that end the list.
-    void ComputePrecedenceList();
-    void AddIncludesToPrecedenceList(std::vector<COMVXClassLibrary*>& list, COMVXClassLibrary& library,
-                                     const SortedStringSet& visited);
     // The first owned library whose file name is the last component of the
     // include text, without regard to case; null when there is none.
     COMVXClassLibrary* FindIncludedLibrary(std::wstring_view includeText) const;
-    // Adds every definition of the library to the item of its name.
-    void ProcessLibrary(COMVXClassLibrary& library);
-    // Gives a hidden node view a binding to every composite view that a view
-    // above it is bound to, or makes it public when its own bindings are shared
-    // with none of them.
-    void CreateMissingBindings(CCSClassView& view);
-    void MakeNodeViewPublic(CCSClassView& view);
-    // Adds the composite view names that the views above the view are bound to.
-    void CollectAncestorCompositeNames(const CCSClassView& view, SortedStringSet& names) const;
-    // For an item that leaves the store: its definitions are taken out of their
-    // libraries (marked changed) and destroyed, last first; while an include is
-    // missing they stay where they are, with a line that says so. The item
-    // forgets them either way.
-    void DropDefinitions(CCSQuantityType& item);
-    void DropDefinitions(CCSUnitSet& item);
-    void DropDefinitions(CCSClassView& item);
-    void DropDefinitions(CCSCompositeView& item);
-    void DropDefinitions(CCSClassViewBinding& item);
 
     // Names gathered by the combine and by the category setters.
     SortedStringSet& GetCategoryNames() { return categoryNames_; }
@@ -178,11 +139,9 @@ public:
     // Null is ignored; a name present in any case leaves the set as it is.
     void AddCategoryName(const wchar_t* name);
 
-    // The name index of a top-level kind.
+    // The name index of a top-level kind. The store's own operations change it.
     template <class T>
-    NameIndex<T>& Index();
-    template <class T>
-    const NameIndex<T>& Index() const { return const_cast<CVXClassStore*>(this)->Index<T>(); }
+    const NameIndex<T>& Index() const { return std::get<NameIndex<T>>(indexes_); }
 
     // The item of that name without regard to case, or null.
     template <class T>
@@ -192,9 +151,6 @@ public:
     // null for an all-zero GUID and when there is none. Node views find their
     // parents through it, so it must not cost a walk of every view.
     CCSClassView* FindClassViewByGuid(const vx::com::Guid& guid) const;
-    // An index gained, lost or re-keyed an entry: lookups built on the indexes
-    // are made again when next asked.
-    void NoteIndexChange() { ++indexChanges_; }
     CCSQuantityType* FindQuantityType(const wchar_t* name) const;
     void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     [[nodiscard]] HRESULT CompileXML(const wchar_t* path);
@@ -204,11 +160,19 @@ public:
     template <class T>
     T& FindOrCreateItem(const wchar_t* name);
 
+    // Files the item under its new name; false, changing nothing, when the index
+    // does not hold the item or another item holds the name.
+    template <class T>
+    bool RenameItem(const T& item, const wchar_t* newName);
     // Takes the item out of its index onto the retired list; its wrappers and
     // those of its sub-items are disconnected. Nothing happens to an item that
     // the index does not hold.
     template <class T>
     void RetireItem(T& item);
+    // Takes the item out of its index and hands it to the caller, who retires it
+    // once done; null when the index does not hold it.
+    template <class T>
+    std::unique_ptr<T> TakeItem(const T& item);
     // Keeps an item that left its parent (an attribute, a unit of measure) until
     // the store goes, its wrappers disconnected.
     template <class T>
@@ -229,8 +193,13 @@ public:
     static void ClearRecentTypeNames();
 
 private:
+    friend class CombinePass;
+
     template <class T>
-    void DestroyItems(NameIndex<T>& index);
+    NameIndex<T>& MutableIndex() { return std::get<NameIndex<T>>(indexes_); }
+    // An index gained, lost or re-keyed an entry: lookups built on the indexes
+    // are made again when next asked.
+    void NoteIndexChange() { ++indexChanges_; }
     void DestroyAllItems();
 
     // Loading.
@@ -247,23 +216,6 @@ private:
     // its file at once.
     [[nodiscard]] HRESULT CreateIncludeLibrary(std::wstring_view libraryText, std::wstring_view fileName);
 
-    // Combine.
-    void ResetItems();
-    // An include that the precedence walk meets names no library of the store,
-    // or one of its libraries did not load completely.
-    bool HasUnloadedInclude() const;
-    void DropUnreferencedLibraries();
-    void PostProcessItems();
-    void PostProcessEnumerations();
-    void PostProcessQuantityTypes();
-    void PostProcessBindings();
-    void MoveUpgradedBindings();
-    template <class T, class Keep>
-    void PostProcessKind(Keep keep);
-    // Takes the entries of the items out of the index in one pass and retires
-    // the items.
-    template <class T>
-    void RetireLeavingItems(NameIndex<T>& index, const std::vector<T*>& leaving);
     void RebuildClassViewGuids() const;
 
     SortedStringSet categoryNames_;
@@ -271,14 +223,7 @@ private:
     std::vector<COMVXClassLibrary*> precedence_;
     vx::com::ComPtr<ivxCSBase> automation_;
     OwnedStringArray searchPath_;
-    NameIndex<CCSQuantityType> quantityTypes_;
-    NameIndex<CCSUnitSet> unitSets_;
-    NameIndex<CCSClass> classes_;
-    NameIndex<CCSClassView> classViews_;
-    NameIndex<CCSCompositeView> compositeViews_;
-    NameIndex<CCSEnumeration> enumerations_;
-    NameIndex<CCSClassViewBinding> classViewBindings_;
-    NameIndex<CCSAssociation> associations_;
+    KindTuple<NameIndex, ItemKinds> indexes_;
     std::vector<std::unique_ptr<COMVXClassLibrary>> libraries_;
     std::unique_ptr<COMVXClassLibrary> customUOMLibrary_;
     bool upgraded_ = false;
@@ -298,39 +243,39 @@ private:
 };
 
 template <class T>
-NameIndex<T>& CVXClassStore::Index()
-{
-    if constexpr (std::is_same_v<T, CCSQuantityType>) return quantityTypes_;
-    else if constexpr (std::is_same_v<T, CCSUnitSet>) return unitSets_;
-    else if constexpr (std::is_same_v<T, CCSClass>) return classes_;
-    else if constexpr (std::is_same_v<T, CCSClassView>) return classViews_;
-    else if constexpr (std::is_same_v<T, CCSCompositeView>) return compositeViews_;
-    else if constexpr (std::is_same_v<T, CCSEnumeration>) return enumerations_;
-    else if constexpr (std::is_same_v<T, CCSClassViewBinding>) return classViewBindings_;
-    else if constexpr (std::is_same_v<T, CCSAssociation>) return associations_;
-    else static_assert(!std::is_same_v<T, T>, "the store has no index of this kind");
-}
-
-template <class T>
 T& CVXClassStore::FindOrCreateItem(const wchar_t* name)
 {
-    NameIndex<T>& index = Index<T>();
+    NameIndex<T>& index = MutableIndex<T>();
     const SearchResult where = index.Find(name);
     if (where.found) return *index[where.index].item;
     auto item = std::make_unique<T>(this);
     NoteIndexChange();
     NameIndexEntry<T>& entry = index.InsertAt(where.index);
     entry.name.Assign(name);
-    entry.item = item.release();
+    entry.item = std::move(item);
     return *entry.item;
+}
+
+template <class T>
+bool CVXClassStore::RenameItem(const T& item, const wchar_t* newName)
+{
+    if (!MutableIndex<T>().Rename(&item, newName)) return false;
+    NoteIndexChange();
+    return true;
 }
 
 template <class T>
 void CVXClassStore::RetireItem(T& item)
 {
-    if (!Index<T>().Remove(&item)) return;
-    NoteIndexChange();
-    Retire(std::unique_ptr<T>(&item));
+    Retire(TakeItem(item));
+}
+
+template <class T>
+std::unique_ptr<T> CVXClassStore::TakeItem(const T& item)
+{
+    std::unique_ptr<T> taken = MutableIndex<T>().Take(&item);
+    if (taken != nullptr) NoteIndexChange();
+    return taken;
 }
 
 template <class T>

@@ -1,20 +1,27 @@
 #include "classstore/vxclassstore.h"
 
-#include "classstore/csassociation.h"
-#include "classstore/csclass.h"
+#include "classstore/allitemkinds.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
-#include "viewsunits/csclassview.h"
-#include "viewsunits/csclassviewbinding.h"
-#include "viewsunits/cscompositeview.h"
-#include "viewsunits/csenumeration.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
+
+template <class T>
+concept Checked = requires(const T& item, CReportInfo& list, const COMVXClassLibrary* library) {
+    item.Check(list, true, library, true);
+};
+
+template <class... Kinds>
+constexpr bool ChecksEveryCheckedKind(KindList<Kinds...>)
+{
+    return ((Checked<Kinds> == kListHasKind<CheckOrder, Kinds>) && ...);
+}
+static_assert(ChecksEveryCheckedKind(ItemKinds{}), "CheckOrder holds exactly the kinds that have a check");
 
 template <class T>
 void CheckEach(const NameIndex<T>& index, CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
@@ -44,12 +51,7 @@ void CVXClassStore::RunCheck(CReportInfo& list, bool showWarnings, const COMVXCl
     CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"Checking class store...\n");
     const std::size_t firstLine = list.GetCount();
     const std::int32_t errorsBefore = list.GetErrorCount();
-    CheckEach(classes_, list, showWarnings, library, force);
-    CheckEach(classViews_, list, showWarnings, library, force);
-    CheckEach(compositeViews_, list, showWarnings, library, force);
-    CheckEach(associations_, list, showWarnings, library, force);
-    CheckEach(enumerations_, list, showWarnings, library, force);
-    CheckEach(classViewBindings_, list, showWarnings, library, force);
+    ForEachKind(CheckOrder{}, [&]<class T>(KindTag<T>) { CheckEach(Index<T>(), list, showWarnings, library, force); });
     const std::int32_t errors = list.GetErrorCount() - errorsBefore;
     const std::wstring summary =
         showWarnings ? vx::Format(L"%d errors found. %d warnings", errors, CountWarningsFrom(list, firstLine))

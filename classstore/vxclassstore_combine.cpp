@@ -1,84 +1,70 @@
-#include "classstore/csassociation.h"
-#include "classstore/csclass.h"
+#include "classstore/allitemkinds.h"
+#include "classstore/combinepass.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "viewsunits/csclassview.h"
-#include "viewsunits/csclassviewbinding.h"
-#include "viewsunits/cscompositeview.h"
-#include "viewsunits/csenumeration.h"
-#include "viewsunits/csquantitytype.h"
-#include "viewsunits/csunitset.h"
 
 #include <algorithm>
 
-namespace {
+void CVXClassStore::Combine() { CombinePass(*this).Run(); }
 
-template <class T>
-void ClearItems(const NameIndex<T>& index)
-{
-    for (const auto& entry : index) entry.item->ClearDefinitions();
-}
-
-} // namespace
-
-void CVXClassStore::Combine()
+void CombinePass::Run()
 {
     CVXBXRModule& module = CVXBXRModule::Instance();
     module.LogMessage(LogSeverity::Progress, L"Combining Class Libraries...\n");
-    categoryNames_.RemoveAll();
-    disciplineNames_.RemoveAll();
+    store_.categoryNames_.RemoveAll();
+    store_.disciplineNames_.RemoveAll();
     module.LogMessage(LogSeverity::Detail, L"    Reset CS Items\n");
     ResetItems();
     module.LogMessage(LogSeverity::Detail, L"    Compute library precedence list\n");
-    ComputePrecedenceList();
-    SetKeepOrphanedDefinitions(HasUnloadedInclude());
+    store_.precedence_ = ComputePrecedenceList();
+    store_.SetKeepOrphanedDefinitions(HasUnloadedInclude());
     DropUnreferencedLibraries();
-    if (customUOMLibrary_) ProcessLibrary(*customUOMLibrary_);
-    for (auto library = precedence_.rbegin(); library != precedence_.rend(); ++library) ProcessLibrary(**library);
+    if (store_.customUOMLibrary_) ProcessLibrary(*store_.customUOMLibrary_);
+    for (auto library = store_.precedence_.rbegin(); library != store_.precedence_.rend(); ++library) {
+        ProcessLibrary(**library);
+    }
     module.LogMessage(LogSeverity::Detail, L"    Post process items\n");
     PostProcessItems();
-    if (upgraded_) MoveUpgradedBindings();
+    if (store_.upgraded_) MoveUpgradedBindings();
     // Making a node view public renames it, which moves its index entry.
     std::vector<CCSClassView*> views;
-    for (const auto& entry : classViews_) views.push_back(entry.item);
+    for (const auto& entry : store_.Index<CCSClassView>()) views.push_back(entry.item.get());
     for (auto view = views.rbegin(); view != views.rend(); ++view) CreateMissingBindings(**view);
     module.LogMessage(LogSeverity::Progress, L"Combining Class Libraries...finished\n");
 }
 
-void CVXClassStore::ResetItems()
+void CombinePass::ResetItems()
 {
-    ClearItems(quantityTypes_);
-    ClearItems(unitSets_);
-    ClearItems(enumerations_);
-    ClearItems(classes_);
-    ClearItems(classViews_);
-    ClearItems(compositeViews_);
-    ClearItems(classViewBindings_);
-    ClearItems(associations_);
+    ForEachKind(ItemKinds{}, [this]<class T>(KindTag<T>) {
+        for (const auto& entry : store_.Index<T>()) entry.item->ClearDefinitions();
+    });
 }
 
-bool CVXClassStore::HasUnloadedInclude() const
+bool CombinePass::HasUnloadedInclude() const
 {
-    for (const COMVXClassLibrary* library : precedence_) {
+    for (const COMVXClassLibrary* library : store_.precedence_) {
         if (library->IsLoadFailed()) return true;
         // Only the root's includes and those of class stores are walked.
-        if (library != GetRootLibrary() && !library->Compiled) continue;
+        if (library != store_.GetRootLibrary() && !library->Compiled) continue;
         for (const auto& include : library->Includes) {
-            if (!include->FileName.IsEmpty() && FindIncludedLibrary(include->FileName.view()) == nullptr) return true;
+            if (!include->FileName.IsEmpty() && store_.FindIncludedLibrary(include->FileName.view()) == nullptr) {
+                return true;
+            }
         }
     }
     return false;
 }
 
-void CVXClassStore::DropUnreferencedLibraries()
+void CombinePass::DropUnreferencedLibraries()
 {
-    for (std::size_t i = libraries_.size(); i-- > 0;) {
-        COMVXClassLibrary* library = libraries_[i].get();
-        if (std::find(precedence_.begin(), precedence_.end(), library) != precedence_.end()) continue;
+    const auto& precedence = store_.precedence_;
+    for (std::size_t i = store_.libraries_.size(); i-- > 0;) {
+        COMVXClassLibrary* library = store_.libraries_[i].get();
+        if (std::find(precedence.begin(), precedence.end(), library) != precedence.end()) continue;
         CVXBXRModule::Instance().LogMessage(
             LogSeverity::Warning, L"    Removing library %ls - it is no longer referenced directly or indirectly\n",
             library->GetFileName().view());
-        RetireLibrary(library);
+        store_.RetireLibrary(library);
     }
 }

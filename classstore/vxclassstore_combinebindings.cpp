@@ -1,3 +1,4 @@
+#include "classstore/combinepass.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
@@ -54,16 +55,47 @@ bool SharesAnyComposite(const CCSClassView& view, const std::vector<CCSClassView
     return false;
 }
 
+// Adds the composite view names that the views above the view are bound to.
+void CollectAncestorCompositeNames(const CCSClassView& view, SortedStringSet& names)
+{
+    for (const CCSClassView* ancestor : AncestorsOf(view)) {
+        std::vector<CCSClassViewBinding*> bindings;
+        ancestor->GetBindings(bindings);
+        for (const CCSClassViewBinding* binding : bindings) {
+            const wchar_t* compositeName = CompositeNameOf(*binding);
+            if (compositeName != nullptr) names.Add(compositeName);
+        }
+    }
+}
+
+void MakeNodeViewPublic(CCSClassView& view)
+{
+    std::wstring fullName;
+    view.GetFullName(fullName, true);
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"  Making Class View node %ls a public Class View\n", fullName);
+    std::replace(fullName.begin(), fullName.end(), L'.', L'_');
+    COMClassView* primary = view.GetPrimaryDefinition();
+    primary->ParentViewGUID = vx::com::kNullGuid;
+    primary->ParentAttributeGUID = vx::com::kNullGuid;
+    primary->Visible = true;
+    MarkDefinitionChanged(*primary);
+    AllowRefusal(view.SetName(fullName.c_str()));
+    std::vector<CCSClassViewBinding*> bindings;
+    view.GetBindings(bindings);
+    for (CCSClassViewBinding* binding : bindings) AllowRefusal(binding->SetName(binding->BuildName().c_str()));
+}
+
 } // namespace
 
 // The upgrade made every binding in the library of its composite view; it
 // belongs beside its class view.
-void CVXClassStore::MoveUpgradedBindings()
+void CombinePass::MoveUpgradedBindings()
 {
-    for (std::size_t i = classViewBindings_.size(); i-- > 0;) {
-        COMClassViewBinding* binding = classViewBindings_[i].item->GetPrimaryDefinition();
+    const NameIndex<CCSClassViewBinding>& bindings = store_.Index<CCSClassViewBinding>();
+    for (std::size_t i = bindings.size(); i-- > 0;) {
+        COMClassViewBinding* binding = bindings[i].item->GetPrimaryDefinition();
         const CCSClassView* view =
-            binding != nullptr ? FindItem<CCSClassView>(binding->ClassViewName.c_str()) : nullptr;
+            binding != nullptr ? store_.FindItem<CCSClassView>(binding->ClassViewName.c_str()) : nullptr;
         const COMClassView* viewPrimary = view != nullptr ? view->GetPrimaryDefinition() : nullptr;
         if (viewPrimary == nullptr) continue;
         COMVXClassLibrary* from = binding->Library;
@@ -79,7 +111,7 @@ void CVXClassStore::MoveUpgradedBindings()
     }
 }
 
-void CVXClassStore::CreateMissingBindings(CCSClassView& view)
+void CombinePass::CreateMissingBindings(CCSClassView& view)
 {
     const COMClassView* primary = view.GetPrimaryDefinition();
     if (primary == nullptr || primary->ParentViewGUID.IsNull()) return;
@@ -94,7 +126,7 @@ void CVXClassStore::CreateMissingBindings(CCSClassView& view)
     COMVXClassLibrary* library = primary->Library;
     if (library == nullptr || library->Compiled) return;
     for (const OwnedString& name : names) {
-        CCSCompositeView* composite = FindItem<CCSCompositeView>(name.c_str());
+        CCSCompositeView* composite = store_.FindItem<CCSCompositeView>(name.c_str());
         if (composite == nullptr || NamesComposite(own, name.c_str())) continue;
         std::wstring fullName;
         view.GetFullName(fullName, true);
@@ -102,33 +134,4 @@ void CVXClassStore::CreateMissingBindings(CCSClassView& view)
                                             fullName);
         view.CreateViewBinding(*composite, library);
     }
-}
-
-void CVXClassStore::CollectAncestorCompositeNames(const CCSClassView& view, SortedStringSet& names) const
-{
-    for (const CCSClassView* ancestor : AncestorsOf(view)) {
-        std::vector<CCSClassViewBinding*> bindings;
-        ancestor->GetBindings(bindings);
-        for (const CCSClassViewBinding* binding : bindings) {
-            const wchar_t* compositeName = CompositeNameOf(*binding);
-            if (compositeName != nullptr) names.Add(compositeName);
-        }
-    }
-}
-
-void CVXClassStore::MakeNodeViewPublic(CCSClassView& view)
-{
-    std::wstring fullName;
-    view.GetFullName(fullName, true);
-    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"  Making Class View node %ls a public Class View\n", fullName);
-    std::replace(fullName.begin(), fullName.end(), L'.', L'_');
-    COMClassView* primary = view.GetPrimaryDefinition();
-    primary->ParentViewGUID = vx::com::kNullGuid;
-    primary->ParentAttributeGUID = vx::com::kNullGuid;
-    primary->Visible = true;
-    MarkDefinitionChanged(*primary);
-    AllowRefusal(view.SetName(fullName.c_str()));
-    std::vector<CCSClassViewBinding*> bindings;
-    view.GetBindings(bindings);
-    for (CCSClassViewBinding* binding : bindings) AllowRefusal(binding->SetName(binding->BuildName().c_str()));
 }

@@ -1,19 +1,13 @@
-#include "classstore/csassociation.h"
-#include "classstore/csclass.h"
+#include "classstore/allitemkinds.h"
+#include "classstore/combinepass.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/guidsource.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "viewsunits/csclassview.h"
-#include "viewsunits/csclassviewbinding.h"
-#include "viewsunits/cscompositeview.h"
-#include "viewsunits/csenumeration.h"
-#include "viewsunits/csquantitytype.h"
-#include "viewsunits/csunitset.h"
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +30,9 @@ bool IsDerived(const CCSQuantityType& item)
 // steps of its own kind do not look up), so the later visits judge the others
 // as they would with the item gone.
 template <class T, class Keep>
-void CVXClassStore::PostProcessKind(Keep keep)
+void CombinePass::PostProcessKind(Keep keep)
 {
-    NameIndex<T>& index = Index<T>();
+    const NameIndex<T>& index = store_.Index<T>();
     std::vector<T*> leaving;
     for (std::size_t i = index.size(); i-- > 0;) {
         if (i >= index.size()) continue;
@@ -46,39 +40,38 @@ void CVXClassStore::PostProcessKind(Keep keep)
         const std::wstring name(index[i].name.view());
         if (!keep(item, name.c_str())) leaving.push_back(&item);
     }
-    RetireLeavingItems(index, leaving);
+    RetireLeavingItems(leaving);
 }
 
 template <class T>
-void CVXClassStore::RetireLeavingItems(NameIndex<T>& index, const std::vector<T*>& leaving)
+void CombinePass::RetireLeavingItems(const std::vector<T*>& leaving)
 {
     if (leaving.empty()) return;
-    const std::set<const T*> gone(leaving.begin(), leaving.end());
+    NameIndex<T>& index = store_.MutableIndex<T>();
+    std::map<const T*, std::unique_ptr<T>> taken;
+    for (const T* item : leaving) taken.emplace(item, nullptr);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < index.size(); ++i) {
-        if (gone.count(index[i].item) != 0) continue;
+        const auto gone = taken.find(index[i].item.get());
+        if (gone != taken.end()) {
+            gone->second = std::move(index[i].item);
+            continue;
+        }
         if (kept != i) index[kept] = std::move(index[i]);
         ++kept;
     }
     while (index.size() > kept) index.RemoveAt(index.size() - 1);
-    NoteIndexChange();
-    for (T* item : leaving) Retire(std::unique_ptr<T>(item));
+    store_.NoteIndexChange();
+    for (const T* item : leaving) store_.Retire(std::move(taken[item]));
 }
 
-void CVXClassStore::PostProcessItems()
+template <class T>
+void CombinePass::PostProcess(KindTag<T>)
 {
-    PostProcessEnumerations();
-    PostProcessQuantityTypes();
-    PostProcessKind<CCSUnitSet>([](CCSUnitSet& item, const wchar_t* name) { return item.PostCombine(name); });
-    PostProcessKind<CCSAssociation>([](CCSAssociation& item, const wchar_t* name) { return item.PostCombine(name); });
-    PostProcessKind<CCSClass>([](CCSClass& item, const wchar_t* name) { return item.PostCombine(name); });
-    PostProcessKind<CCSClassView>([](CCSClassView& item, const wchar_t* name) { return item.PostCombine(name); });
-    PostProcessKind<CCSCompositeView>(
-        [](CCSCompositeView& item, const wchar_t* name) { return item.PostCombine(name); });
-    PostProcessBindings();
+    PostProcessKind<T>([](T& item, const wchar_t* name) { return item.PostCombine(name); });
 }
 
-void CVXClassStore::PostProcessEnumerations()
+void CombinePass::PostProcess(KindTag<CCSEnumeration>)
 {
     PostProcessKind<CCSEnumeration>([](CCSEnumeration& item, const wchar_t* name) {
         if (item.GetPrimaryDefinition() != nullptr) return true;
@@ -89,7 +82,7 @@ void CVXClassStore::PostProcessEnumerations()
 }
 
 // Base types first, so that a type derived from one that just left goes too.
-void CVXClassStore::PostProcessQuantityTypes()
+void CombinePass::PostProcess(KindTag<CCSQuantityType>)
 {
     PostProcessKind<CCSQuantityType>([](CCSQuantityType& item, const wchar_t* name) {
         return IsDerived(item) || item.PostCombine(name);
@@ -102,7 +95,7 @@ void CVXClassStore::PostProcessQuantityTypes()
 // A binding that stays without a GUID gets one in its primary definition,
 // unless that lies in a class store, which never changes. The item takes the
 // GUID at once, so that nobody reads zeros until the next combine.
-void CVXClassStore::PostProcessBindings()
+void CombinePass::PostProcess(KindTag<CCSClassViewBinding>)
 {
     PostProcessKind<CCSClassViewBinding>([](CCSClassViewBinding& item, const wchar_t* name) {
         if (!item.PostCombine(name)) return false;
@@ -113,4 +106,9 @@ void CVXClassStore::PostProcessBindings()
         item.TakeGUIDFromDefinitions();
         return true;
     });
+}
+
+void CombinePass::PostProcessItems()
+{
+    ForEachKind(PostCombineOrder{}, [this](auto kind) { PostProcess(kind); });
 }

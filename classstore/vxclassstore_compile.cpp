@@ -1,19 +1,12 @@
 #include "classstore/vxclassstore.h"
 
+#include "classstore/allitemkinds.h"
 #include "classstore/compileclassstore.h"
-#include "classstore/csassociation.h"
-#include "classstore/csclass.h"
 #include "classstore/compileform.h"
 #include "classstore/searchpath.h"
 #include "globalinclude/vxxmlfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/nocase.h"
-#include "viewsunits/csclassview.h"
-#include "viewsunits/csclassviewbinding.h"
-#include "viewsunits/cscompositeview.h"
-#include "viewsunits/csenumeration.h"
-#include "viewsunits/csquantitytype.h"
-#include "viewsunits/csunitset.h"
 
 #include <string_view>
 #include <vector>
@@ -72,24 +65,29 @@ void WriteHeader(const COMVXClassLibrary& root, const std::vector<const COMVXCla
 }
 
 template <class T, class Write>
-void WriteSection(const NameIndex<T>& index, Write write)
+void WriteEach(const NameIndex<T>& index, Write write)
 {
     for (const auto& entry : index) {
         if (entry.item != nullptr) write(*entry.item);
     }
 }
 
+template <class T>
+void WriteSection(const NameIndex<T>& index, CheckedXMLWriter& writer)
+{
+    WriteEach(index, [&](T& item) { item.CompileXML(writer); });
+}
+
+// Every class first, then the attributes of each class in the same order.
+void WriteSection(const NameIndex<CCSClass>& index, CheckedXMLWriter& writer)
+{
+    WriteEach(index, [&](CCSClass& item) { item.CompileXML(writer); });
+    WriteEach(index, [&](CCSClass& item) { item.CompileAttributesXML(writer); });
+}
+
 void WriteItems(const CVXClassStore& store, CheckedXMLWriter& writer)
 {
-    WriteSection(store.Index<CCSQuantityType>(), [&](CCSQuantityType& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSUnitSet>(), [&](CCSUnitSet& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSEnumeration>(), [&](CCSEnumeration& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSClass>(), [&](CCSClass& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSClass>(), [&](CCSClass& item) { item.CompileAttributesXML(writer); });
-    WriteSection(store.Index<CCSAssociation>(), [&](CCSAssociation& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSClassView>(), [&](CCSClassView& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSCompositeView>(), [&](CCSCompositeView& item) { item.CompileXML(writer); });
-    WriteSection(store.Index<CCSClassViewBinding>(), [&](CCSClassViewBinding& item) { item.CompileXML(writer); });
+    ForEachKind(ItemKinds{}, [&]<class T>(KindTag<T>) { WriteSection(store.Index<T>(), writer); });
 }
 
 void WriteClassStore(const CVXClassStore& store, CheckedXMLWriter& writer)

@@ -10,8 +10,8 @@ CCSClassView* CVXClassStore::FindClassViewByGuid(const vx::com::Guid& guid) cons
     if (at != classViewGuids_.end()) return at->second;
     // A view that had no GUID yet when the lookup was built takes one from its
     // first definition without changing the index.
-    for (const auto& entry : classViews_) {
-        if (entry.item->GetGUID() == guid) return entry.item;
+    for (const auto& entry : Index<CCSClassView>()) {
+        if (entry.item->GetGUID() == guid) return entry.item.get();
     }
     return nullptr;
 }
@@ -21,8 +21,8 @@ CCSClassView* CVXClassStore::FindClassViewByGuid(const vx::com::Guid& guid) cons
 void CVXClassStore::RebuildClassViewGuids() const
 {
     classViewGuids_.clear();
-    for (const auto& entry : classViews_) {
-        if (!entry.item->GetGUID().IsNull()) classViewGuids_.emplace(entry.item->GetGUID(), entry.item);
+    for (const auto& entry : Index<CCSClassView>()) {
+        if (!entry.item->GetGUID().IsNull()) classViewGuids_.emplace(entry.item->GetGUID(), entry.item.get());
     }
     classViewGuidsBuiltAt_ = indexChanges_;
 }

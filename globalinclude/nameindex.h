@@ -10,19 +10,24 @@
 #include <utility>
 #include <vector>
 
-// One entry of a class store's index: the item (not owned; the store owns its
-// items) and a copy of the name taken when the entry was made.
+// One entry of a class store's index: the item, which the entry owns, and a
+// copy of the name taken when the entry was made.
 template <class T>
 struct NameIndexEntry {
-    T* item = nullptr;
+    std::unique_ptr<T> item;
     OwnedString name;
 };
 
 // The class store's index of the items of one kind, sorted by name without
-// regard to case; a null name sorts first.
+// regard to case; a null name sorts first. It owns its items: an entry that
+// goes frees its item unless the item was taken out first.
 template <class T>
 class NameIndex {
 public:
+    NameIndex() = default;
+    NameIndex(const NameIndex&) = delete;
+    NameIndex& operator=(const NameIndex&) = delete;
+
     // With the null rules: a null name is smaller than every name.
     SearchResult Find(const wchar_t* name) const
     {
@@ -30,11 +35,11 @@ public:
         return BinarySearch(entries_.size(), [&](std::size_t i) { return CompareNullableNoCase(key, ToNullable(entries_[i].name)); });
     }
 
-    // The item indexed under the name, or null.
+    // The item indexed under the name, or null; the index keeps it.
     T* FindItem(const wchar_t* name) const
     {
         const SearchResult where = Find(name);
-        return where.found ? entries_[where.index].item : nullptr;
+        return where.found ? entries_[where.index].item.get() : nullptr;
     }
 
     // Opens an empty entry at the index for the caller to fill in sorted order.
@@ -54,17 +59,18 @@ public:
         MergeIn(names, items);
     }
 
-    // Frees the entry's name and moves the later entries down.
+    // Frees the entry's name and item and moves the later entries down.
     void RemoveAt(std::size_t index) { entries_.RemoveAt(index); }
 
-    // Removes the entry of the item, whatever name it is filed under; false when
-    // the item has none.
-    bool Remove(const T* item)
+    // Takes the entry of the item out, whatever name it is filed under, and
+    // hands the item to the caller; null when the item has none.
+    std::unique_ptr<T> Take(const T* item)
     {
         const std::size_t at = PositionOf(item);
-        if (at == entries_.size()) return false;
+        if (at == entries_.size()) return nullptr;
+        std::unique_ptr<T> taken = std::move(entries_[at].item);
         entries_.RemoveAt(at);
-        return true;
+        return taken;
     }
 
     // Files the item under its new name. False, changing nothing, when the item
@@ -123,7 +129,7 @@ private:
             } else {
                 --fresh;
                 target.name.Assign(names[fresh]);
-                target.item = items[fresh].release();
+                target.item = std::move(items[fresh]);
             }
         }
     }
@@ -144,7 +150,7 @@ private:
     std::size_t PositionOf(const T* item) const
     {
         std::size_t at = 0;
-        while (at < entries_.size() && entries_[at].item != item) ++at;
+        while (at < entries_.size() && entries_[at].item.get() != item) ++at;
         return at;
     }
 

@@ -27,12 +27,18 @@ void WriteHeaderXML(const COMVXClassLibrary& library, CheckedXMLWriter& writer)
     writer.EndElement(L"Header");
 }
 
+template <class Definition>
+void WriteSection(const DefinitionList<Definition>& definitions, CheckedXMLWriter& writer)
+{
+    WriteEach(definitions, writer);
+}
+
 // Every class first, then the attribute list of each class in the same order,
 // so that a reader meets each ClassAttributes element after its class.
-void WriteClassesXML(COMVXClassLibrary& library, CheckedXMLWriter& writer)
+void WriteSection(const DefinitionList<COMClass>& classes, CheckedXMLWriter& writer)
 {
-    WriteEach(library.Classes, writer);
-    for (const auto& item : library.Classes) WriteAttributesXML(*item, writer);
+    WriteEach(classes, writer);
+    for (const auto& item : classes) WriteAttributesXML(*item, writer);
 }
 
 } // namespace
@@ -44,14 +50,7 @@ void WriteXML(COMVXClassLibrary& library, CheckedXMLWriter& writer)
     writer.AttributeString(L"Name", library.Name.c_str());
     writer.AttributeLong(L"Format", library.Format);
     WriteHeaderXML(library, writer);
-    WriteEach(library.UnitSets, writer);
-    WriteEach(library.QuantityTypes, writer);
-    WriteEach(library.Enumerations, writer);
-    WriteClassesXML(library, writer);
-    WriteEach(library.Associations, writer);
-    WriteEach(library.ClassViews, writer);
-    WriteEach(library.CompositeViews, writer);
-    WriteEach(library.ClassViewBindings, writer);
+    ForEachDefinitionList(library, [&writer](const auto& definitions) { WriteSection(definitions, writer); });
     writer.EndElement(L"VXClassLibrary");
 }
 

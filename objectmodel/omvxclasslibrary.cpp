@@ -9,16 +9,15 @@
 #include "platform/readonly.h"
 
 #include <memory>
-#include <utility>
 
 namespace {
 
 constexpr std::wstring_view kCompiledExtension = L".vxcs";
 
-template <class T, class... Args>
-T& Append(std::vector<std::unique_ptr<T>>& list, Args&&... args)
+template <class T>
+T& Append(std::vector<std::unique_ptr<T>>& list)
 {
-    return *list.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
+    return *list.emplace_back(std::make_unique<T>());
 }
 
 bool IsCompiledPath(std::wstring_view path)
@@ -114,14 +113,7 @@ void COMVXClassLibrary::Clear()
 {
     Revisions.clear();
     Includes.clear();
-    QuantityTypes.clear();
-    UnitSets.clear();
-    Classes.clear();
-    Enumerations.clear();
-    Associations.clear();
-    ClassViews.clear();
-    CompositeViews.clear();
-    ClassViewBindings.clear();
+    ForEachDefinitionList(*this, [](auto& list) { list.clear(); });
 }
 
 COMQuantityType* COMVXClassLibrary::FindQuantityType(const wchar_t* name) const
@@ -134,14 +126,14 @@ COMQuantityType* COMVXClassLibrary::FindQuantityType(const wchar_t* name) const
 
 COMRevision& COMVXClassLibrary::AddRevision() { return Append(Revisions); }
 COMInclude& COMVXClassLibrary::AddInclude() { return Append(Includes); }
-COMQuantityType& COMVXClassLibrary::AddQuantityType() { return Append(QuantityTypes, this); }
-COMUnitSet& COMVXClassLibrary::AddUnitSet() { return Append(UnitSets, this); }
-COMClass& COMVXClassLibrary::AddClass() { return Append(Classes, this); }
-COMEnumeration& COMVXClassLibrary::AddEnumeration() { return Append(Enumerations, this); }
-COMAssociation& COMVXClassLibrary::AddAssociation() { return Append(Associations, this); }
-COMClassView& COMVXClassLibrary::AddClassView() { return Append(ClassViews, this); }
-COMCompositeView& COMVXClassLibrary::AddCompositeView() { return Append(CompositeViews, this); }
-COMClassViewBinding& COMVXClassLibrary::AddClassViewBinding() { return Append(ClassViewBindings, this); }
+COMQuantityType& COMVXClassLibrary::AddQuantityType() { return Add<COMQuantityType>(); }
+COMUnitSet& COMVXClassLibrary::AddUnitSet() { return Add<COMUnitSet>(); }
+COMClass& COMVXClassLibrary::AddClass() { return Add<COMClass>(); }
+COMEnumeration& COMVXClassLibrary::AddEnumeration() { return Add<COMEnumeration>(); }
+COMAssociation& COMVXClassLibrary::AddAssociation() { return Add<COMAssociation>(); }
+COMClassView& COMVXClassLibrary::AddClassView() { return Add<COMClassView>(); }
+COMCompositeView& COMVXClassLibrary::AddCompositeView() { return Add<COMCompositeView>(); }
+COMClassViewBinding& COMVXClassLibrary::AddClassViewBinding() { return Add<COMClassViewBinding>(); }
 
 bool IsLibraryReadOnly(const COMVXClassLibrary* library) { return library != nullptr && library->IsReadOnly(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "globalinclude/kindlist.h"
 #include "globalinclude/ownedstring.h"
 #include "objectmodel/ilibraryfilewriter.h"
 #include "objectmodel/ilibraryowner.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 class IIncludeLoader;
@@ -100,11 +102,19 @@ public:
     // a null name only finds one whose Name is null.
     COMQuantityType* FindQuantityType(const wchar_t* name) const;
 
+    // The library's list of a top-level kind of definition (kDefinitionLists).
+    template <class Definition>
+    std::vector<std::unique_ptr<Definition>>& Definitions();
+    template <class Definition>
+    const std::vector<std::unique_ptr<Definition>>& Definitions() const;
+
     // New entries and definitions of this library, appended to their lists. An
     // include is made without its library link, as the reader leaves it; the
     // class store sets it when it adds an include itself.
     COMRevision& AddRevision();
     COMInclude& AddInclude();
+    template <class Definition>
+    Definition& Add();
     COMQuantityType& AddQuantityType();
     COMUnitSet& AddUnitSet();
     COMClass& AddClass();
@@ -148,6 +158,56 @@ private:
     bool Modified = false;
     bool LoadFailed = false;
 };
+
+template <class Definition>
+using DefinitionList = std::vector<std::unique_ptr<Definition>>;
+
+// The library's list of each top-level kind of definition, in the order its
+// file holds them. What the library does for every kind (clearing, writing,
+// adding a definition, finding the list of a kind) walks this list, so a new
+// kind is its member above and its entry here.
+inline constexpr std::tuple kDefinitionLists{
+    &COMVXClassLibrary::UnitSets,
+    &COMVXClassLibrary::QuantityTypes,
+    &COMVXClassLibrary::Enumerations,
+    &COMVXClassLibrary::Classes,
+    &COMVXClassLibrary::Associations,
+    &COMVXClassLibrary::ClassViews,
+    &COMVXClassLibrary::CompositeViews,
+    &COMVXClassLibrary::ClassViewBindings,
+};
+
+template <class Definition, class Lists = std::remove_const_t<decltype(kDefinitionLists)>>
+inline constexpr bool kIsLibraryDefinition = false;
+// A top-level kind: the library holds a list of it.
+template <class Definition, class... Lists>
+inline constexpr bool kIsLibraryDefinition<Definition, std::tuple<Lists...>> =
+    kTimesNamed<DefinitionList<Definition> COMVXClassLibrary::*, Lists...> == 1;
+
+// Visits the library's list of each kind in the order of kDefinitionLists.
+template <class Library, class Visit>
+void ForEachDefinitionList(Library& library, Visit&& visit)
+{
+    std::apply([&](auto... list) { (visit(library.*list), ...); }, kDefinitionLists);
+}
+
+template <class Definition>
+std::vector<std::unique_ptr<Definition>>& COMVXClassLibrary::Definitions()
+{
+    return this->*std::get<DefinitionList<Definition> COMVXClassLibrary::*>(kDefinitionLists);
+}
+
+template <class Definition>
+const std::vector<std::unique_ptr<Definition>>& COMVXClassLibrary::Definitions() const
+{
+    return this->*std::get<DefinitionList<Definition> COMVXClassLibrary::*>(kDefinitionLists);
+}
+
+template <class Definition>
+Definition& COMVXClassLibrary::Add()
+{
+    return *Definitions<Definition>().emplace_back(std::make_unique<Definition>(this));
+}
 
 // The library's IsReadOnly; false without a library.
 bool IsLibraryReadOnly(const COMVXClassLibrary* library);

@@ -62,7 +62,7 @@ void CCSClassView::CorrectNodeAttributesOfOtherViews(const wchar_t* oldName, con
 {
     if (store_ == nullptr) return;
     for (const auto& entry : store_->Index<CCSClassView>()) {
-        if (entry.item == this) continue;
+        if (entry.item.get() == this) continue;
         for (const auto& attribute : entry.item->attributes_)
             CorrectNodeAttribute(*entry.item, *attribute, oldName, newName);
     }

@@ -269,7 +269,7 @@ TEST_F(PostProcess, ViewsThatLeaveTogetherLeaveTheOthersInOrder)
     std::vector<std::wstring> names;
     for (const auto& entry : store.Index<CCSClassView>()) {
         names.emplace_back(entry.name.view());
-        EXPECT_EQ(store.FindItem<CCSClassView>(entry.name.c_str()), entry.item);
+        EXPECT_EQ(store.FindItem<CCSClassView>(entry.name.c_str()), entry.item.get());
     }
     EXPECT_THAT(names, ElementsAre(L"C-Keep", L"D-Top", L"E-Node"));
     EXPECT_EQ(store.FindItem<CCSClassView>(L"E-Node")->GetParentView(), store.FindItem<CCSClassView>(L"D-Top"));

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,6 +33,18 @@ struct PrecedenceCase {
     std::vector<IncludeCase> includes;
     std::vector<const wchar_t*> expected;
 };
+
+// What the combine logged while it computed the precedence list: the lines
+// after its step starts, up to the first library it retires or processes.
+std::vector<std::wstring> PrecedenceLines(const std::vector<std::wstring>& log)
+{
+    auto first = std::find(log.begin(), log.end(), L"[1]     Compute library precedence list");
+    if (first != log.end()) ++first;
+    const auto last = std::find_if(first, log.end(), [](const std::wstring& line) {
+        return line.starts_with(L"[3]     Removing library") || line.starts_with(L"[1]   Processing Library");
+    });
+    return std::vector<std::wstring>(first, last);
+}
 
 // Every library of the case exists; the root is "Root.vxcl".
 TEST(PrecedenceList, FollowsTheRootAndTheClassStores)
@@ -78,7 +91,7 @@ TEST(PrecedenceList, FollowsTheRootAndTheClassStores)
             ASSERT_NE(from, nullptr) << c.title;
             for (const wchar_t* text : include.includes) from->AddInclude().FileName.Assign(text);
         }
-        store.ComputePrecedenceList();
+        store.Combine();
         std::vector<std::wstring> expected(c.expected.begin(), c.expected.end());
         EXPECT_EQ(FileNames(store.GetPrecedenceList()), expected) << c.title;
         std::vector<std::wstring> lines{L"[1] Library precedence order is : "};
@@ -86,7 +99,7 @@ TEST(PrecedenceList, FollowsTheRootAndTheClassStores)
             lines.push_back(L"[1]   " + expected[i]);
             EXPECT_EQ(store.GetPrecedenceList()[i]->PrecedenceIndex, static_cast<std::int32_t>(i)) << c.title;
         }
-        EXPECT_EQ(log.Lines(), lines) << c.title;
+        EXPECT_EQ(PrecedenceLines(log.Lines()), lines) << c.title;
     }
 }
 

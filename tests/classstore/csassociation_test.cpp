@@ -304,7 +304,7 @@ TEST_F(Associations, ARenameReKeysTheIndexAndRefusesAnotherAssociationsName)
     EXPECT_EQ(owns.SetName(L"Holds"), S_OK);
     EXPECT_EQ(index.FindItem(L"Owns"), nullptr);
     EXPECT_EQ(index.FindItem(L"Holds"), &owns);
-    EXPECT_EQ(index[0].item, &owns);
+    EXPECT_EQ(index[0].item.get(), &owns);
     // The role attributes keep their role names.
     EXPECT_EQ(RoleAttributes(*c), std::vector<std::wstring>{L"Owner/0"});
 }

@@ -143,7 +143,7 @@ private:
     {
         auto& index = store.Index<T>();
         for (std::size_t i = index.size(); i-- > 0;) {
-            T* item = index[i].item;
+            T* item = index[i].item.get();
             if (!item->PostCombine(index[i].name.c_str())) store.RetireItem(*item);
         }
     }

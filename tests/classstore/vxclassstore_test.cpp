@@ -131,7 +131,7 @@ TEST(ClassStore, ItemsKeepTheIndexSortedAndConsistentThroughAddRenameAndRetire)
         CCSClass& item = store.FindOrCreateItem<CCSClass>(name);
         item.AddDefinition(Named(store.GetRootLibrary()->AddClass(), name, TestGuid(1)));
     }
-    NameIndex<CCSClass>& index = store.Index<CCSClass>();
+    const NameIndex<CCSClass>& index = store.Index<CCSClass>();
     EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"_Base", L"Agitator", L"pump", L"Tank", L"Valve"}));
     ExpectConsistent(index);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,13 +249,15 @@ struct Item {
     std::wstring name;
 };
 
-void Insert(NameIndex<Item>& index, Item* item, const wchar_t* name)
+// Files a new item under the name; the index owns it.
+Item* Insert(NameIndex<Item>& index, const wchar_t* name)
 {
     const SearchResult where = index.Find(name);
-    ASSERT_FALSE(where.found);
+    EXPECT_FALSE(where.found);
     NameIndexEntry<Item>& entry = index.InsertAt(where.index);
-    entry.item = item;
+    entry.item = std::make_unique<Item>(Item{name != nullptr ? name : L""});
     entry.name.Assign(name);
+    return entry.item.get();
 }
 
 std::vector<std::wstring> Names(const NameIndex<Item>& index)
@@ -268,36 +271,31 @@ TEST(NameIndex, FindOfNullIsNotFoundAtTheStart)
 {
     NameIndex<Item> index;
     EXPECT_EQ(index.Find(nullptr), (SearchResult{false, 0}));
-    Item a{L"a"};
-    Insert(index, &a, L"a");
+    Insert(index, L"a");
     EXPECT_EQ(index.Find(nullptr), (SearchResult{false, 0}));
 }
 
 TEST(NameIndex, ANullNameSortsBeforeTheEmptyName)
 {
     NameIndex<Item> index;
-    Item empty;
-    Item unnamed;
-    Item pump{L"Pump"};
-    Insert(index, &pump, L"Pump");
-    Insert(index, &empty, L"");
-    Insert(index, &unnamed, nullptr);
+    const Item* pump = Insert(index, L"Pump");
+    Insert(index, L"");
+    Insert(index, nullptr);
     EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"(null)", L"", L"Pump"}));
     EXPECT_EQ(index.Find(nullptr), (SearchResult{true, 0}));
     EXPECT_EQ(index.Find(L""), (SearchResult{true, 1}));
-    EXPECT_EQ(index.FindItem(L"PUMP"), &pump);
+    EXPECT_EQ(index.FindItem(L"PUMP"), pump);
     EXPECT_EQ(index.FindItem(L"Valve"), nullptr);
 }
 
-TEST(NameIndex, RemoveTakesOutTheEntryOfTheItem)
+TEST(NameIndex, TakeHandsOverTheItemOfTheEntry)
 {
     NameIndex<Item> index;
-    Item a{L"a"};
-    Item b{L"b"};
-    Insert(index, &a, L"a");
-    Insert(index, &b, L"b");
-    EXPECT_TRUE(index.Remove(&a));
-    EXPECT_FALSE(index.Remove(&a));
+    const Item* a = Insert(index, L"a");
+    Insert(index, L"b");
+    const std::unique_ptr<Item> taken = index.Take(a);
+    EXPECT_EQ(taken.get(), a);
+    EXPECT_EQ(index.Take(a), nullptr);
     EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"b"}));
     index.RemoveAt(0);
     EXPECT_TRUE(index.empty());
@@ -306,34 +304,29 @@ TEST(NameIndex, RemoveTakesOutTheEntryOfTheItem)
 TEST(NameIndex, RenameKeepsTheIndexSorted)
 {
     NameIndex<Item> index;
-    Item a{L"Alpha"};
-    Item m{L"Mid"};
-    Item z{L"Zulu"};
-    Insert(index, &a, L"Alpha");
-    Insert(index, &m, L"Mid");
-    Insert(index, &z, L"Zulu");
+    const Item* a = Insert(index, L"Alpha");
+    const Item* m = Insert(index, L"Mid");
+    Insert(index, L"Zulu");
 
-    EXPECT_TRUE(index.Rename(&a, L"Yankee"));
+    EXPECT_TRUE(index.Rename(a, L"Yankee"));
     EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"Mid", L"Yankee", L"Zulu"}));
-    EXPECT_EQ(index.FindItem(L"yankee"), &a);
+    EXPECT_EQ(index.FindItem(L"yankee"), a);
     EXPECT_EQ(index.FindItem(L"Alpha"), nullptr);
 
-    EXPECT_TRUE(index.Rename(&m, L"MID"));  // a change of case only
+    EXPECT_TRUE(index.Rename(m, L"MID"));  // a change of case only
     EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"MID", L"Yankee", L"Zulu"}));
 }
 
 TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
 {
     NameIndex<Item> index;
-    Item a{L"a"};
-    Item b{L"b"};
-    Item stranger{L"s"};
-    Insert(index, &a, L"a");
-    Insert(index, &b, L"b");
-    EXPECT_FALSE(index.Rename(&a, L"B"));
+    const Item* a = Insert(index, L"a");
+    Insert(index, L"b");
+    const Item stranger{L"s"};
+    EXPECT_FALSE(index.Rename(a, L"B"));
     EXPECT_FALSE(index.Rename(&stranger, L"c"));
     EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"a", L"b"}));
-    EXPECT_EQ(index.FindItem(L"a"), &a);
+    EXPECT_EQ(index.FindItem(L"a"), a);
 }
 
 TEST(CLocationObject, StartsEmptyAndCopiesFieldByField)

@@ -14,14 +14,9 @@ struct Item {
     int made = 0;
 };
 
-// Owns the items that the index points at, as the class store does.
+// Makes the items that the indexes own and counts them.
 class FilingFixture {
 public:
-    ~FilingFixture()
-    {
-        for (Item* item : made_) delete item;
-    }
-
     // The index after filing the names one at a time, as the store's
     // find-or-create does.
     void FileOneByOne(NameIndex<Item>& index, const std::vector<const wchar_t*>& names)
@@ -31,7 +26,7 @@ public:
             if (where.found) continue;
             NameIndexEntry<Item>& entry = index.InsertAt(where.index);
             entry.name.Assign(name);
-            entry.item = Make().release();
+            entry.item = Make();
         }
     }
 
@@ -40,18 +35,17 @@ public:
         index.FileMissing(names, [this] { return Make(); });
     }
 
-    int MadeCount() const { return static_cast<int>(made_.size()); }
+    int MadeCount() const { return made_; }
 
 private:
     std::unique_ptr<Item> Make()
     {
         auto item = std::make_unique<Item>();
-        item->made = MadeCount() + 1;
-        made_.push_back(item.get());
+        item->made = ++made_;
         return item;
     }
 
-    std::vector<Item*> made_;
+    int made_ = 0;
 };
 
 std::vector<std::wstring> Names(const NameIndex<Item>& index)
@@ -86,7 +80,7 @@ TEST(NameIndexFileMissing, FilesAsOneAtATimeWould)
         NameIndex<Item> oneByOne;
         items.FileOneByOne(together, c.existing);
         items.FileOneByOne(oneByOne, c.existing);
-        const Item* first = together.empty() ? nullptr : together[0].item;
+        const Item* first = together.empty() ? nullptr : together[0].item.get();
         const int madeBefore = items.MadeCount();
         items.FileTogether(together, c.added);
         items.FileOneByOne(oneByOne, c.added);
@@ -128,6 +122,39 @@ TEST(NameIndexFileMissing, ManyNamesGiveTheSameIndexAndCapacity)
 
     EXPECT_EQ(Names(together), Names(oneByOne));
     EXPECT_EQ(together.capacity(), oneByOne.capacity());
+}
+
+// Counts the items alive, so that a test sees which ones an index frees.
+class Counted {
+public:
+    explicit Counted(int& alive) : alive_(alive) { ++alive_; }
+    ~Counted() { --alive_; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+private:
+    int& alive_;
+};
+
+TEST(NameIndexOwnership, AnEntryFreesItsItemUnlessTheItemWasTakenOut)
+{
+    int alive = 0;
+    std::unique_ptr<Counted> taken;
+    {
+        NameIndex<Counted> index;
+        index.FileMissing({L"a", L"b", L"c"}, [&alive] { return std::make_unique<Counted>(alive); });
+        EXPECT_EQ(alive, 3);
+        index.RemoveAt(0);
+        EXPECT_EQ(alive, 2);
+        Counted* b = index.FindItem(L"b");
+        taken = index.Take(b);
+        EXPECT_EQ(taken.get(), b);
+        EXPECT_EQ(index.size(), 1u);
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 1);
+    taken.reset();
+    EXPECT_EQ(alive, 0);
 }
 
 } // namespace
