@@ -49,7 +49,7 @@ public:
     // In the order they were met: an include's own includes before the include.
     const std::vector<Failure>& GetFailures() const { return failures_; }
     // The result of reading the root: S_OK unless the root failed.
-    HRESULT GetRootResult() const { return rootResult_; }
+    [[nodiscard]] HRESULT GetRootResult() const { return rootResult_; }
 
 private:
     std::vector<Failure> failures_;
