@@ -19,7 +19,14 @@ struct CodeCase {
     std::int32_t code;
 };
 
+// GCC 12 at -O2 sees a false overlap in the inlined string concatenation;
+// clang has no such warning to silence.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string Name(const wchar_t* text) { return text == nullptr ? "null" : "\"" + vx::WideToUtf8(text) + "\""; }
+#pragma GCC diagnostic pop
 
 void PrintTo(const CodeCase& c, std::ostream* out) { *out << Name(c.text) << " -> " << c.code; }
 
