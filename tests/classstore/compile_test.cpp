@@ -1,12 +1,11 @@
 #include "classstore/checkcompilesupport.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/capturingsinks.h"
-#include "globalinclude/errortext.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
 #include "viewsunits/csenumeration.h"
-#include "platform/errorinfo.h"
 #include "support/scoped_temp_folder.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +22,10 @@ namespace {
 
 using vxtest::ReadBytes;
 using vxtest::ScopedTempFolder;
+using vxtest::ThreadErrorDescription;
 using vxtest::WriteBytes;
 
 std::string FixtureFile(const char* relative) { return std::string(VX_FIXTURES_DIR) + "/" + relative; }
-
-std::wstring ThreadErrorDescription()
-{
-    const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
-    if (!info) return L"(none)";
-    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
-}
 
 std::vector<std::string> FolderEntries(const std::string& folder)
 {
@@ -51,13 +44,6 @@ protected:
         capture.pane.lines.clear();
     }
 
-    std::vector<std::wstring> LogTexts() const
-    {
-        std::vector<std::wstring> texts;
-        for (const auto& line : capture.pane.lines) texts.push_back(line.text);
-        return texts;
-    }
-
     vxtest::ScopedModuleCapture capture;
     CVXClassStore store;
     ScopedTempFolder folder;
@@ -73,7 +59,7 @@ TEST_F(CompileTest, WritesTheGoldenFile)
 TEST_F(CompileTest, LogsEachItemWritten)
 {
     ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK);
-    EXPECT_EQ(LogTexts(), (std::vector<std::wstring>{
+    EXPECT_EQ(capture.pane.Texts(), (std::vector<std::wstring>{
                               L"Compiling XML for QuantityType Pressure\n",
                               L"Compiling XML for UOM bar\n",
                               L"Compiling XML for UOM psi\n",

@@ -5,6 +5,7 @@
 #include "globalinclude/sortedstringset.h"
 #include "globalinclude/stringpairmap.h"
 #include "support/scoped_locale.h"
+#include "support/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,8 @@
 
 namespace {
 
-std::vector<std::wstring> Texts(const SortedStringSet& set)
-{
-    std::vector<std::wstring> out;
-    for (const OwnedString& s : set) out.emplace_back(s.view());
-    return out;
-}
+using vxtest::IndexNames;
+using vxtest::Texts;
 
 std::vector<std::wstring> Pairs(const StringPairMap& map)
 {
@@ -257,13 +254,6 @@ void Insert(NameIndex<Item>& index, Item* item, const wchar_t* name)
     entry.name.Assign(name);
 }
 
-std::vector<std::wstring> Names(const NameIndex<Item>& index)
-{
-    std::vector<std::wstring> out;
-    for (const NameIndexEntry<Item>& e : index) out.emplace_back(e.name.IsNull() ? L"(null)" : std::wstring(e.name.view()));
-    return out;
-}
-
 TEST(NameIndex, FindOfNullIsNotFoundAtTheStart)
 {
     NameIndex<Item> index;
@@ -282,7 +272,7 @@ TEST(NameIndex, ANullNameSortsBeforeTheEmptyName)
     Insert(index, &pump, L"Pump");
     Insert(index, &empty, L"");
     Insert(index, &unnamed, nullptr);
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"(null)", L"", L"Pump"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"<null>", L"", L"Pump"}));
     EXPECT_EQ(index.Find(nullptr), (SearchResult{true, 0}));
     EXPECT_EQ(index.Find(L""), (SearchResult{true, 1}));
     EXPECT_EQ(index.FindItem(L"PUMP"), &pump);
@@ -298,7 +288,7 @@ TEST(NameIndex, RemoveTakesOutTheEntryOfTheItem)
     Insert(index, &b, L"b");
     EXPECT_TRUE(index.Remove(&a));
     EXPECT_FALSE(index.Remove(&a));
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"b"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"b"}));
     index.RemoveAt(0);
     EXPECT_TRUE(index.empty());
 }
@@ -314,12 +304,12 @@ TEST(NameIndex, RenameKeepsTheIndexSorted)
     Insert(index, &z, L"Zulu");
 
     EXPECT_TRUE(index.Rename(&a, L"Yankee"));
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"Mid", L"Yankee", L"Zulu"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"Mid", L"Yankee", L"Zulu"}));
     EXPECT_EQ(index.FindItem(L"yankee"), &a);
     EXPECT_EQ(index.FindItem(L"Alpha"), nullptr);
 
     EXPECT_TRUE(index.Rename(&m, L"MID"));  // a change of case only
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"MID", L"Yankee", L"Zulu"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"MID", L"Yankee", L"Zulu"}));
 }
 
 TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
@@ -332,7 +322,7 @@ TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
     Insert(index, &b, L"b");
     EXPECT_FALSE(index.Rename(&a, L"B"));
     EXPECT_FALSE(index.Rename(&stranger, L"c"));
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"a", L"b"}));
     EXPECT_EQ(index.FindItem(L"a"), &a);
 }
 

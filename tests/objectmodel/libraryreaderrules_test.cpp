@@ -5,6 +5,7 @@
 #include "globalinclude/errortext.h"
 #include "objectmodel/libraryreadertestsupport.h"
 #include "platform/utf8.h"
+#include "support/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Words, UOMFormulaTest,
                                            CodeCase{L"VACUUMPRESSURE", 3}, CodeCase{L"Linear", 0}, CodeCase{L"x", 0},
                                            CodeCase{L"", 0}, CodeCase{nullptr, 0}));
 
-using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+using Pairs = vxtest::TextPairs;
 
 struct MetaDataCase {
     const wchar_t* text;
@@ -93,9 +94,7 @@ TEST_P(CustomMetaDataTest, ReplacesTheWholeMap)
     StringPairMap properties;
     properties.SetAt(L"Old", L"gone");
     ParseCustomMetaData(GetParam().text, properties);
-    Pairs pairs;
-    for (const StringPair& pair : properties) pairs.emplace_back(pair.name.view(), pair.value.view());
-    EXPECT_EQ(pairs, GetParam().pairs);
+    EXPECT_EQ(vxtest::PairsOf(properties), GetParam().pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(

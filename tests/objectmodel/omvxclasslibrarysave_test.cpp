@@ -3,6 +3,7 @@
 #include "globalinclude/capturingsinks.h"
 #include "objectmodel/omtestsupport.h"
 #include "support/scoped_temp_folder.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using vxtest::ReadBytes;
 using vxtest::RecordingFileWriter;
 using vxtest::ScopedModuleCapture;
 using vxtest::ScopedTempFolder;
-using vxtest::TakeErrorDescription;
+using vxtest::ThreadErrorDescription;
 
 const std::string kOldContent = "<?xml version=\"1.0\"?>\r\n<VXClassLibrary Name=\"Plant\" Format=\"1\"/>";
 
@@ -84,7 +85,7 @@ TEST_F(SaveTest, ACompiledLibraryIsNeverWritten)
 TEST_F(SaveTest, ALibraryWithoutFileNameIsRefused)
 {
     EXPECT_EQ(library.Save(writer), E_FAIL);
-    EXPECT_EQ(TakeErrorDescription(), L"Could not save library Plant, its filename has not been set");
+    EXPECT_EQ(ThreadErrorDescription(), L"Could not save library Plant, its filename has not been set");
     EXPECT_TRUE(writer.calls.empty());
     EXPECT_TRUE(library.IsModified());
 }
@@ -95,7 +96,7 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedAndKeptAlsoForRoot)
 
     EXPECT_EQ(library.Save(writer), E_FAIL);
 
-    EXPECT_EQ(TakeErrorDescription(), L"Could not save library Plant, the file " + path + L" is read only");
+    EXPECT_EQ(ThreadErrorDescription(), L"Could not save library Plant, the file " + path + L" is read only");
     EXPECT_TRUE(writer.calls.empty());
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
     EXPECT_TRUE(library.IsModified());
@@ -108,7 +109,7 @@ TEST_F(SaveTest, APartlyLoadedLibraryIsNeverSavedOverItsFile)
 
     EXPECT_EQ(library.Save(writer), E_FAIL);
 
-    EXPECT_EQ(TakeErrorDescription(),
+    EXPECT_EQ(ThreadErrorDescription(),
               L"Could not save library Plant, the file " + path + L" was not loaded completely");
     EXPECT_TRUE(writer.calls.empty());
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
@@ -125,7 +126,7 @@ TEST_F(SaveTest, AFailedWriteReturnsTheWritersErrorAndKeepsTheOldFile)
     }
 
     EXPECT_TRUE(Failed(hr));
-    EXPECT_EQ(TakeErrorDescription(), L"Can't write to file");
+    EXPECT_EQ(ThreadErrorDescription(), L"Can't write to file");
     EXPECT_EQ(writer.calls.size(), 1u);
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
     EXPECT_EQ(FilesInFolder(), 1u);
