@@ -13,17 +13,11 @@
 
 namespace {
 
+using vxtest::ItemNames;
 using vxtest::Named;
 using vxtest::StoreLibraries;
 using vxtest::TestGuid;
 using vxtest::Text;
-
-std::vector<std::wstring> AttributeNames(const CCSClass& item)
-{
-    std::vector<std::wstring> names;
-    for (const auto& attribute : item.GetOwnAttributes()) names.push_back(Text(attribute->GetName()));
-    return names;
-}
 
 // Base.vxci defines Pump with b1 and b2; the root library extends Pump with a
 // new attribute r1 and extends b2.
@@ -60,7 +54,7 @@ protected:
 TEST_F(AttributeMerge, TheRootLibraryAttributesComeFirstAndExtensionsKeepThePlace)
 {
     CCSClass& pump = Combine();
-    EXPECT_EQ(AttributeNames(pump), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
+    EXPECT_EQ(ItemNames(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
     const CCSClassAttribute& b2 = *pump.GetOwnAttributes()[2];
     ASSERT_EQ(b2.GetDefinitions().size(), 2u);
     EXPECT_EQ(Text(b2.GetDisplayName()), L"Second");
@@ -90,7 +84,7 @@ TEST_F(AttributeMerge, AnExtensionWhoseAttributeIsGoneIsDeletedFromItsLibrary)
               L"Attribute extension Pump::x is being deleted the original attribute no longer exists\n");
     EXPECT_EQ(libraries.Root().Classes.front()->Attributes.size(), 2u);
     EXPECT_TRUE(libraries.Root().IsModified());
-    EXPECT_EQ(AttributeNames(pump), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
+    EXPECT_EQ(ItemNames(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
 }
 
 TEST_F(AttributeMerge, AnOrphanedExtensionIsKeptWhileAnIncludeIsMissing)
@@ -112,7 +106,7 @@ TEST_F(AttributeMerge, PrimariesWithoutAGuidNeverCollapseIntoOneItem)
     Named(tank.AddAttribute(), L"Height", {});
     CCSClass& item = store.FindOrCreateItem<CCSClass>(L"Tank");
     item.AddDefinition(tank);
-    EXPECT_EQ(AttributeNames(item), (std::vector<std::wstring>{L"Volume", L"Height"}));
+    EXPECT_EQ(ItemNames(item.GetOwnAttributes()), (std::vector<std::wstring>{L"Volume", L"Height"}));
 }
 
 TEST_F(AttributeMerge, AnObjectPrimaryIsMadeCaseFixedAndNotCloneFixed)

@@ -148,9 +148,8 @@ TEST_F(CheckTest, LogsStartAndEnd)
 {
     vxtest::ScopedModuleCapture all(LogSeverity::Trace);
     store.RunCheck(list, true, nullptr, false);
-    std::vector<std::wstring> texts;
-    for (const auto& line : all.pane.lines) texts.push_back(line.text);
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Checking class store...\n", L"CVXClassStore::RunCheck()...finished\n"}));
+    EXPECT_EQ(all.pane.Texts(),
+              (std::vector<std::wstring>{L"Checking class store...\n", L"CVXClassStore::RunCheck()...finished\n"}));
 }
 
 TEST(CheckCleanStore, GivesOnlyTheSummary)

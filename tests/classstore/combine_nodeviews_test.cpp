@@ -11,6 +11,8 @@
 
 namespace {
 
+using vxtest::DefinitionNames;
+using vxtest::ItemNames;
 using vxtest::Named;
 using vxtest::TestGuid;
 using ::testing::ElementsAre;
@@ -19,16 +21,7 @@ std::vector<std::wstring> BindingNames(const CCSClassView& view)
 {
     std::vector<CCSClassViewBinding*> bindings;
     view.GetBindings(bindings);
-    std::vector<std::wstring> names;
-    for (const CCSClassViewBinding* binding : bindings) names.emplace_back(binding->GetName());
-    return names;
-}
-
-std::vector<std::wstring> BindingNames(const COMVXClassLibrary& library)
-{
-    std::vector<std::wstring> names;
-    for (const auto& binding : library.ClassViewBindings) names.emplace_back(binding->Name.view());
-    return names;
+    return ItemNames(bindings);
 }
 
 // The public view Top is bound to the composite views P and Q; its node
@@ -75,7 +68,8 @@ TEST_F(NodeViews, HiddenViewGetsABindingForEveryCompositeAbove)
     EXPECT_TRUE(log.Contains(L"[3] Creating missing binding for to Composite P for node Top.Node"));
     EXPECT_TRUE(log.Contains(L"[3] Creating missing binding for to Composite Q for node Top.Node"));
     EXPECT_THAT(BindingNames(View(L"Hidden")), ElementsAre(L"Hidden::P", L"Hidden::Q"));
-    EXPECT_THAT(BindingNames(Root()), ElementsAre(L"Top::P", L"Top::Q", L"Hidden::P", L"Hidden::Q"));
+    EXPECT_THAT(DefinitionNames(Root().ClassViewBindings),
+                ElementsAre(L"Top::P", L"Top::Q", L"Hidden::P", L"Hidden::Q"));
     const CCSClassViewBinding* made = store.FindItem<CCSClassViewBinding>(L"Hidden::P");
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->GetGUID().IsNull());

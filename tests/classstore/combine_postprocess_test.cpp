@@ -17,14 +17,8 @@ namespace {
 
 using vxtest::Named;
 using vxtest::TestGuid;
+using vxtest::Texts;
 using ::testing::ElementsAre;
-
-std::vector<std::wstring> Texts(const OwnedStringArray& list)
-{
-    std::vector<std::wstring> texts;
-    for (const OwnedString& text : list) texts.emplace_back(text.view());
-    return texts;
-}
 
 class PostProcess : public vxtest::MemoryStoreTest {
 protected:

@@ -17,6 +17,7 @@ namespace {
 using vxtest::FileNames;
 using vxtest::Named;
 using vxtest::TestGuid;
+using vxtest::Texts;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -160,12 +161,8 @@ TEST_F(Combine, CategoryAndDisciplineNamesComeFromEveryDefinition)
     Named(Root().AddQuantityType(), L"Mass", TestGuid(6)).CategoryName.Assign(L"Units");
     store.GetCategoryNames().Add(L"From an earlier combine");
     store.Combine();
-    std::vector<std::wstring> categories;
-    for (const OwnedString& name : store.GetCategoryNames()) categories.emplace_back(name.view());
-    EXPECT_THAT(categories, ElementsAre(L"Finish", L"Process data", L"rotating", L"Units"));
-    std::vector<std::wstring> disciplines;
-    for (const OwnedString& name : store.GetDisciplineNames()) disciplines.emplace_back(name.view());
-    EXPECT_THAT(disciplines, ElementsAre(L"mechanical", L"Process"));
+    EXPECT_THAT(Texts(store.GetCategoryNames()), ElementsAre(L"Finish", L"Process data", L"rotating", L"Units"));
+    EXPECT_THAT(Texts(store.GetDisciplineNames()), ElementsAre(L"mechanical", L"Process"));
 }
 
 TEST_F(Combine, EnumerationWithoutPrimaryLeavesButItsExtensionStays)

@@ -7,8 +7,8 @@
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
 #include "viewsunits/csenumeration.h"
-#include "platform/errorinfo.h"
 #include "support/scoped_temp_folder.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,10 @@ namespace {
 
 using vxtest::ReadBytes;
 using vxtest::ScopedTempFolder;
+using vxtest::ThreadErrorDescription;
 using vxtest::WriteBytes;
 
 std::string FixtureFile(const char* relative) { return std::string(VX_FIXTURES_DIR) + "/" + relative; }
-
-std::wstring ThreadErrorDescription()
-{
-    const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
-    if (!info) return L"(none)";
-    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
-}
 
 std::vector<std::string> FolderEntries(const std::string& folder)
 {
@@ -54,13 +48,6 @@ protected:
         capture.pane.lines.clear();
     }
 
-    std::vector<std::wstring> LogTexts() const
-    {
-        std::vector<std::wstring> texts;
-        for (const auto& line : capture.pane.lines) texts.push_back(line.text);
-        return texts;
-    }
-
     vxtest::ScopedModuleCapture capture;
     CVXClassStore store;
     ScopedTempFolder folder;
@@ -76,7 +63,7 @@ TEST_F(CompileTest, WritesTheGoldenFile)
 TEST_F(CompileTest, LogsEachItemWritten)
 {
     ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK);
-    EXPECT_EQ(LogTexts(), (std::vector<std::wstring>{
+    EXPECT_EQ(capture.pane.Texts(), (std::vector<std::wstring>{
                               L"Compiling XML for QuantityType Pressure\n",
                               L"Compiling XML for UOM bar\n",
                               L"Compiling XML for UOM psi\n",

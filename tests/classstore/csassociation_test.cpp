@@ -1,8 +1,7 @@
 #include "classstore/csclassattribute_testsupport.h"
-#include "globalinclude/errortext.h"
 #include "globalinclude/usageinfo.h"
 #include "objectmodel/guidsource.h"
-#include "platform/errorinfo.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,9 @@ namespace {
 
 using vxtest::AttributeStore;
 using vxtest::NameList;
-using vxtest::Names;
-using vxtest::PaneTexts;
 using vxtest::Text;
+using vxtest::Texts;
+using vxtest::ThreadErrorDescription;
 
 // The role attributes of the class, as (name, role index) texts.
 std::vector<std::wstring> RoleAttributes(const CCSClass& holder)
@@ -25,12 +24,6 @@ std::vector<std::wstring> RoleAttributes(const CCSClass& holder)
         roles.push_back(Text(attribute->GetName()) + L"/" + std::to_wstring(attribute->GetRoleIndex()));
     }
     return roles;
-}
-
-std::wstring ThreadErrorDescription()
-{
-    const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
-    return info ? std::wstring(GetVXErrorDescription(info->GetDescription()).View()) : L"(none)";
 }
 
 class Associations : public ::testing::Test {
@@ -86,8 +79,9 @@ TEST_F(Associations, BothRolesOnOneClassGiveItTwoRoleAttributes)
     EXPECT_EQ(RoleAttributes(*b), (std::vector<std::wstring>{L"Owner/0", L"Item/1"}));
 
     likes.CorrectClassName(L"B", L"Bee");
-    EXPECT_EQ(PaneTexts(capture), (std::vector<std::wstring>{L"Correcting Class Name of association Likes role Owner\n",
-                                                             L"Correcting Class Name of association Likes role Item\n"}));
+    EXPECT_EQ(capture.pane.Texts(),
+              (std::vector<std::wstring>{L"Correcting Class Name of association Likes role Owner\n",
+                                         L"Correcting Class Name of association Likes role Item\n"}));
     EXPECT_EQ(Primary(likes).Roles[0].ClassName.view(), L"Bee");
     EXPECT_EQ(Primary(likes).Roles[1].ClassName.view(), L"Bee");
     EXPECT_TRUE(s.Root().IsModified());
@@ -108,7 +102,7 @@ TEST_F(Associations, ACompiledPrimaryKeepsTheOldClassNameWithAWarningPerRole)
     CCSAssociation& likes = s.AddAssociation(s.AssociationDefinition(*s.base, L"Likes", 6, L"B", L"B"));
     EXPECT_TRUE(likes.PostCombine(L"Likes"));
     likes.CorrectClassName(L"b", L"Bee");
-    EXPECT_EQ(PaneTexts(capture),
+    EXPECT_EQ(capture.pane.Texts(),
               (std::vector<std::wstring>{
                   L"Unable to correct Class Name of assocation Likes role Owner - it is part of class store Base\n",
                   L"Unable to correct Class Name of assocation Likes role Item - it is part of the class store Base\n"}));
@@ -126,7 +120,8 @@ TEST_F(Associations, MissingRoleGuidsAreMadeOnceInAWritablePrimary)
     EXPECT_FALSE(definition.Roles[0].PrimaryGUID.IsNull());
     EXPECT_FALSE(definition.Roles[1].PrimaryGUID.IsNull());
     EXPECT_FALSE(definition.Roles[0].PrimaryGUID == definition.Roles[1].PrimaryGUID);
-    EXPECT_EQ(PaneTexts(capture), std::vector<std::wstring>{L"Creating missing GUID's for roles of Association Owns\n"});
+    EXPECT_EQ(capture.pane.Texts(),
+              std::vector<std::wstring>{L"Creating missing GUID's for roles of Association Owns\n"});
     EXPECT_TRUE(capture.pane.lines.front().bringToFront);
     EXPECT_TRUE(s.Root().IsModified());
     // The role attribute made afterwards carries its role's new GUID.
@@ -160,7 +155,7 @@ TEST_F(Associations, AnAssociationWithOnlyExtensionsLeavesAndItsExtensionsAreDel
     owns.AddDefinition(vxtest::Named(s.piping->AddAssociation(), L"Owns", {}, vxtest::TestGuid(5)));
     owns.AddDefinition(vxtest::Named(s.Root().AddAssociation(), L"Owns", {}, vxtest::TestGuid(5)));
     EXPECT_FALSE(owns.PostCombine(L"Owns"));
-    EXPECT_EQ(PaneTexts(capture),
+    EXPECT_EQ(capture.pane.Texts(),
               std::vector<std::wstring>{L"    Removing association Owns, it is no longer in any included library\n"});
     EXPECT_TRUE(owns.GetDefinitions().empty());
     EXPECT_TRUE(s.piping->Associations.empty());
@@ -175,7 +170,7 @@ TEST_F(Associations, ExtensionsAreKeptWhileAnIncludeIsMissing)
     CCSAssociation& owns = s.store.FindOrCreateItem<CCSAssociation>(L"Owns");
     owns.AddDefinition(vxtest::Named(s.Root().AddAssociation(), L"Owns", {}, vxtest::TestGuid(5)));
     EXPECT_FALSE(owns.PostCombine(L"Owns"));
-    EXPECT_EQ(PaneTexts(capture),
+    EXPECT_EQ(capture.pane.Texts(),
               std::vector<std::wstring>{
                   L"    Association Owns is kept, its primary definition may lie in a library that did not load\n"});
     EXPECT_EQ(s.Root().Associations.size(), 1u);
@@ -265,10 +260,10 @@ TEST_F(Associations, DisciplinesComeFromTheLastDefinitionThatHasThem)
     owns.AddDefinition(extension);
     OwnedStringArray disciplines;
     owns.GetDisciplines(disciplines);
-    EXPECT_EQ(Names(disciplines), std::vector<std::wstring>{L"Process"});
+    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Process"});
     extension.DisciplineNames.Add(L"Electrical");
     owns.GetDisciplines(disciplines);
-    EXPECT_EQ(Names(disciplines), std::vector<std::wstring>{L"Electrical"});
+    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Electrical"});
 
     EXPECT_EQ(owns.SetDisciplines(NameList({L"ELECTRICAL"})), EditResult::Unchanged);
     EXPECT_FALSE(s.piping->IsModified());
@@ -277,7 +272,7 @@ TEST_F(Associations, DisciplinesComeFromTheLastDefinitionThatHasThem)
     EXPECT_EQ(primary.DisciplineNames.size(), 2u);
     EXPECT_TRUE(s.piping->IsModified());
     owns.GetDisciplines(disciplines);
-    EXPECT_EQ(Names(disciplines), std::vector<std::wstring>{L"Electrical"});
+    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Electrical"});
 }
 
 TEST_F(Associations, ARenameReKeysTheIndexAndRefusesAnotherAssociationsName)

@@ -12,7 +12,7 @@ namespace {
 
 using vxtest::ClassStoreTest;
 using vxtest::FakeWrapper;
-using vxtest::NamesOf;
+using vxtest::ItemNames;
 using vxtest::SeverityOf;
 
 // Base.vxci defines Pump with b1; Extra.vxci extends Pump with a new attribute
@@ -55,7 +55,7 @@ protected:
 TEST_F(ClassPostCombine, AttributesWhosePrimaryLibraryWentAreDroppedWithOneLine)
 {
     CCSClass& pump = Class(L"Pump");
-    EXPECT_EQ(NamesOf(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"x1", L"b1"}));
+    EXPECT_EQ(ItemNames(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"x1", L"b1"}));
     const CCSClassAttribute* r1 = pump.GetOwnAttributes()[0].get();
     auto wrapper = Wrap(*pump.GetOwnAttributes()[1]);
     const std::size_t retired = store.GetRetiredItemCount();
@@ -63,7 +63,7 @@ TEST_F(ClassPostCombine, AttributesWhosePrimaryLibraryWentAreDroppedWithOneLine)
     DropFromPrecedence(extra);
     Combine();
     EXPECT_EQ(&Class(L"Pump"), &pump);
-    EXPECT_EQ(NamesOf(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"b1"}));
+    EXPECT_EQ(ItemNames(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"b1"}));
     EXPECT_EQ(pump.GetOwnAttributes()[0].get(), r1);
     ASSERT_EQ(capture.pane.lines.size(), 1u);
     EXPECT_EQ(capture.pane.lines[0].text,
@@ -135,7 +135,7 @@ TEST_F(ClassRoles, EachEndGetsTheRoleAttributeOfTheFarRole)
     EXPECT_EQ(driver.GetAssociation(), &Drives());
     EXPECT_EQ(driver.GetRoleIndex(), 0);
     EXPECT_EQ(driver.GetGUID(), drives->Roles[0].PrimaryGUID);
-    EXPECT_EQ(NamesOf(Class(L"Motor").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
+    EXPECT_EQ(ItemNames(Class(L"Motor").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
     EXPECT_EQ(Class(L"Motor").GetRoleAttributes()[0]->GetRoleIndex(), 1);
 }
 

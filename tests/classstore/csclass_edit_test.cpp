@@ -13,15 +13,14 @@ namespace {
 using vxtest::ClassStoreTest;
 using vxtest::DefinitionNames;
 using vxtest::FakeWrapper;
-using vxtest::NamesOf;
+using vxtest::ItemNames;
 using vxtest::SeverityOf;
 using vxtest::Text;
+using vxtest::Texts;
 
 std::vector<std::wstring> SuperclassesOf(const COMClass& definition)
 {
-    std::vector<std::wstring> names;
-    for (const OwnedString& name : definition.Superclasses) names.push_back(Text(name.c_str()));
-    return names;
+    return Texts(definition.Superclasses);
 }
 
 // Base.vxci defines Pump (b1, b2) and Tank; the root library extends Pump with
@@ -92,7 +91,7 @@ TEST_F(ClassEditing, ARenameCorrectsTheAttributesAndRolesThatReferToTheClass)
     EXPECT_EQ(Text(reference.ClassName.c_str()), L"Pompe");
     EXPECT_EQ(Text(drives.Roles[0].ClassName.c_str()), L"Pompe");
     EXPECT_EQ(Text(drives.Roles[1].ClassName.c_str()), L"Tank");
-    EXPECT_EQ(NamesOf(Class(L"Pompe").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
+    EXPECT_EQ(ItemNames(Class(L"Pompe").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
 }
 
 TEST_F(ClassEditing, ARenameCorrectsTheClassesOwnReferencesToItself)
@@ -197,7 +196,7 @@ TEST_F(ClassEditing, DeletingAnExtensionKeepsTheClassWithoutWhatTheExtensionAdde
     EXPECT_EQ(store.FindClass(L"Pump"), &pump);
     ASSERT_EQ(pump.GetDefinitions().size(), 1u);
     EXPECT_EQ(pump.GetDefinitions().front(), base->Classes.front().get());
-    EXPECT_EQ(NamesOf(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"b1", L"b2"}));
+    EXPECT_EQ(ItemNames(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"b1", L"b2"}));
     EXPECT_EQ(pump.GetOwnAttributes()[1].get(), b2);
     EXPECT_EQ(b2->GetDefinitions().size(), 1u);
     EXPECT_EQ(DefinitionNames(libraries.Root().Classes), (std::vector<std::wstring>{L"Sub"}));
@@ -213,7 +212,7 @@ TEST_F(ClassEditing, DeletingInALibraryWithoutADefinitionChangesNothing)
     EXPECT_FALSE(pump.Delete(compiled));
     EXPECT_EQ(store.FindClass(L"Pump"), &pump);
     EXPECT_EQ(pump.GetDefinitions().size(), 2u);
-    EXPECT_EQ(NamesOf(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
+    EXPECT_EQ(ItemNames(pump.GetOwnAttributes()), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
     ExpectNoLibraryModified();
 }
 

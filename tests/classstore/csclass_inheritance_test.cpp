@@ -12,8 +12,9 @@
 
 namespace {
 
-using vxtest::NamesOf;
+using vxtest::ItemNames;
 using vxtest::TestGuid;
+using vxtest::Texts;
 
 struct ClassLine {
     const wchar_t* name;
@@ -44,7 +45,7 @@ std::vector<std::wstring> InheritanceOf(Hierarchy& hierarchy, const wchar_t* nam
 {
     std::vector<CCSClass*> list;
     hierarchy[name].GetInheritanceList(list);
-    return NamesOf(list);
+    return ItemNames(list);
 }
 
 struct InheritanceCase {
@@ -102,9 +103,7 @@ TEST(ClassInheritance, GathersTheSuperclassNamesOfEveryDefinitionInOrder)
     OwnedStringArray names;
     names.Add(OwnedString(L"stale"));
     pump.GetSuperClassNames(names);
-    std::vector<std::wstring> texts;
-    for (const OwnedString& name : names) texts.emplace_back(name.view());
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Equipment", L"Rotating", L"equipment"}));
+    EXPECT_EQ(Texts(names), (std::vector<std::wstring>{L"Equipment", L"Rotating", L"equipment"}));
     EXPECT_TRUE(pump.HasSuperClass(L"ROTATING"));
     EXPECT_FALSE(pump.HasSuperClass(L"Rotat"));
     EXPECT_FALSE(pump.HasSuperClass(nullptr));
@@ -174,11 +173,11 @@ TEST(ClassInheritance, SubClassesAreTheClassesThatNameTheClassDirectly)
     Hierarchy hierarchy({{L"A", {L"B"}}, {L"C", {L"d"}}, {L"B", {L"D"}}, {L"D", {}}, {L"Self", {L"Self"}}});
     std::vector<CCSClass*> subclasses{&hierarchy[L"A"]};
     hierarchy[L"D"].GetSubClasses(subclasses);
-    EXPECT_EQ(NamesOf(subclasses), (std::vector<std::wstring>{L"B", L"C"}));
+    EXPECT_EQ(ItemNames(subclasses), (std::vector<std::wstring>{L"B", L"C"}));
     EXPECT_TRUE(hierarchy[L"D"].HasSubClasses());
     EXPECT_FALSE(hierarchy[L"A"].HasSubClasses());
     hierarchy[L"Self"].GetSubClasses(subclasses);
-    EXPECT_EQ(NamesOf(subclasses), (std::vector<std::wstring>{L"Self"}));
+    EXPECT_EQ(ItemNames(subclasses), (std::vector<std::wstring>{L"Self"}));
     EXPECT_TRUE(hierarchy[L"Self"].HasSubClasses());
 }
 

@@ -13,8 +13,9 @@
 namespace {
 
 using vxtest::ClassStoreTest;
-using vxtest::NamesOf;
+using vxtest::ItemNames;
 using vxtest::Text;
+using vxtest::Texts;
 
 // Base.vxci defines Pump (b1, Tag) as an Equipment; the root library extends
 // Pump with r1 and defines Equipment (e1, Tag), GenericClass (g1) and Motor.
@@ -44,11 +45,11 @@ TEST_F(ClassLookups, AllAttributesFollowTheInheritanceListOwnThenRoleAttributes)
 {
     std::vector<CCSClassAttribute*> all;
     Class(L"Pump").GetAllAttributes(all);
-    EXPECT_EQ(NamesOf(all), (std::vector<std::wstring>{L"r1", L"b1", L"Tag", L"DrivingMotor", L"e1", L"Tag", L"g1"}));
+    EXPECT_EQ(ItemNames(all), (std::vector<std::wstring>{L"r1", L"b1", L"Tag", L"DrivingMotor", L"e1", L"Tag", L"g1"}));
 
     std::vector<CCSClassAttribute*> local{all.front()};
     Class(L"Motor").GetLocalAttributes(local);
-    EXPECT_EQ(NamesOf(local), (std::vector<std::wstring>{L"r1", L"Speed", L"DrivenPump"}));
+    EXPECT_EQ(ItemNames(local), (std::vector<std::wstring>{L"r1", L"Speed", L"DrivenPump"}));
 }
 
 TEST_F(ClassLookups, FindAttributeSearchesTheClassAloneOrItsInheritance)
@@ -180,9 +181,7 @@ TEST_F(ClassCandidates, DisplayNameCandidatesAreSingleValuedCaseFixedStrings)
     SortedStringSet candidates;
     candidates.Add(L"Kept");
     Class(L"Pump").GetDisplayNameAttributeCandidates(candidates);
-    std::vector<std::wstring> names;
-    for (const OwnedString& name : candidates) names.emplace_back(name.view());
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"Kept", L"KeptFixed", L"MadeFixed", L"Optional", L"Tag"}));
+    EXPECT_EQ(Texts(candidates), (std::vector<std::wstring>{L"Kept", L"KeptFixed", L"MadeFixed", L"Optional", L"Tag"}));
 }
 
 struct EditableCase {

@@ -11,9 +11,8 @@ namespace {
 
 using vxtest::AttributeStore;
 using vxtest::NameList;
-using vxtest::Names;
-using vxtest::PaneTexts;
 using vxtest::Text;
+using vxtest::Texts;
 
 // Other has the attribute Ref in the root library and the attribute Link in
 // the compiled Base; both refer to the class Pump, the enumeration Colour and
@@ -53,7 +52,7 @@ TEST_F(AttributeReferences, ARenameIsFollowedExceptInACompiledStore)
     link->CorrectClassName(L"Pump", L"Pompe");
     EXPECT_EQ(Text(ref->GetClassName()), L"Pompe");
     EXPECT_EQ(Text(link->GetClassName()), L"Pump");
-    EXPECT_EQ(PaneTexts(capture),
+    EXPECT_EQ(capture.pane.Texts(),
               (std::vector<std::wstring>{
                   L"Correcting Class Name of attribute Other::Ref\n",
                   L"WARNING: Unable to correct Class Name of attribute Other::Link - it is part of the Class Store Base\n"}));
@@ -73,7 +72,7 @@ TEST_F(AttributeReferences, EnumerationAndQuantityTypeRenamesHaveTheirOwnLines)
     EXPECT_EQ(Text(ref->GetEnumName()), L"Shade");
     EXPECT_EQ(Text(ref->GetQuantityTypeName()), L"Distance");
     EXPECT_EQ(Text(link->GetQuantityTypeName()), L"Length");
-    EXPECT_EQ(PaneTexts(capture),
+    EXPECT_EQ(capture.pane.Texts(),
               (std::vector<std::wstring>{
                   L"Correcting Enumeration Name of attribute Other::Ref\n",
                   L"WARNING: Unable to correct Enumeration Name of attribute Other::Link - it is defined in the Class "
@@ -132,7 +131,7 @@ TEST_F(AttributeReferences, CopyingWritesEveryValueOntoAnOwnAttribute)
     EXPECT_EQ(target.CloneFixed, TriStateFalse);
     OwnedStringArray disciplines;
     copy.GetDisciplines(disciplines);
-    EXPECT_EQ(Names(disciplines), std::vector<std::wstring>{L"Mechanical"});
+    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Mechanical"});
     EXPECT_EQ(target.PrimaryGUID, vxtest::TestGuid(11));
     EXPECT_TRUE(s.piping->IsModified());
 }

@@ -10,8 +10,8 @@ namespace {
 
 using vxtest::AttributeStore;
 using vxtest::NameList;
-using vxtest::Names;
 using vxtest::Text;
+using vxtest::Texts;
 
 // The association Owns from Person (role 0, "Owner") to Thing (role 1,
 // "Item"), its primary in the root library. Thing shows role 0 as its role
@@ -76,7 +76,7 @@ TEST_F(RoleAttribute, ReadsItsRoleOfThePrimaryDefinition)
     EXPECT_EQ(Text(owner->GetDescription()), L"Who owns it");
     OwnedStringArray disciplines;
     owner->GetDisciplines(disciplines);
-    EXPECT_EQ(Names(disciplines), std::vector<std::wstring>{L"Process"});
+    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Process"});
     // The common getters see no definitions: neither the role's nor the association's pairs.
     StringPairMap properties;
     owner->GetCustomProperties(properties);

@@ -12,9 +12,8 @@ namespace {
 
 using vxtest::AttributeStore;
 using vxtest::NameList;
-using vxtest::Names;
-using vxtest::PaneTexts;
 using vxtest::Text;
+using vxtest::Texts;
 
 // Pump's attribute Flow, a Real with a quantity type. Its primary lies in Piping
 // or, for the attributes of Valve, in the compiled Base; both classes have an
@@ -149,7 +148,7 @@ TEST_F(AttributeEdits, APrimaryInAReadOnlyFileIsStillWrittenWithAWarning)
     EXPECT_EQ(flow->SetMultiplicity(L"N"), EditResult::Written);
     EXPECT_EQ(FlowPrimary().Multiplicity.view(), L"N");
     EXPECT_TRUE(s.piping->IsModified());
-    EXPECT_EQ(PaneTexts(capture), std::vector<std::wstring>{ReadOnlyWarning(*s.piping)});
+    EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{ReadOnlyWarning(*s.piping)});
     EXPECT_TRUE(capture.pane.lines.front().bringToFront);
     // Every further change warns again; the flag stays set.
     EXPECT_EQ(flow->SetEnumName(L"Colour"), EditResult::Written);
@@ -292,7 +291,7 @@ TEST_F(AttributeEdits, DisciplinesAreComparedInOrderWithoutRegardToCase)
     EXPECT_EQ(flow->SetDisciplines(NameList({L"Process", L"Electrical"})), EditResult::Written);
     OwnedStringArray stored;
     flow->GetDisciplines(stored);
-    EXPECT_EQ(Names(stored), (std::vector<std::wstring>{L"Electrical", L"Process"}));
+    EXPECT_EQ(Texts(stored), (std::vector<std::wstring>{L"Electrical", L"Process"}));
     s.piping->SetModified(false);
     EXPECT_EQ(flow->SetDisciplines(NameList({L"ELECTRICAL", L"process"})), EditResult::Unchanged);
     EXPECT_FALSE(s.piping->IsModified());

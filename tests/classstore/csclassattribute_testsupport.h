@@ -91,22 +91,6 @@ private:
     }
 };
 
-// The texts of the captured pane lines, in order.
-inline std::vector<std::wstring> PaneTexts(const ScopedModuleCapture& capture)
-{
-    std::vector<std::wstring> texts;
-    for (const PaneLine& line : capture.pane.lines) texts.push_back(line.text);
-    return texts;
-}
-
-// The names of the list, in order.
-inline std::vector<std::wstring> Names(const OwnedStringArray& list)
-{
-    std::vector<std::wstring> names;
-    for (const OwnedString& name : list) names.emplace_back(name.view());
-    return names;
-}
-
 inline OwnedStringArray NameList(std::initializer_list<const wchar_t*> names)
 {
     OwnedStringArray list;

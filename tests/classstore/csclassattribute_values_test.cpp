@@ -9,8 +9,8 @@
 namespace {
 
 using vxtest::AttributeStore;
-using vxtest::Names;
 using vxtest::Text;
+using vxtest::Texts;
 
 // Pump's attribute Flow: the primary in the compiled Base, extensions in Piping
 // and in the root library, each giving some values and leaving others empty.
@@ -87,7 +87,7 @@ TEST_F(EffectiveValues, EachValueComesFromItsOwnDefinition)
     OwnedStringArray disciplines;
     disciplines.Add(OwnedString(L"stale"));
     flow->GetDisciplines(disciplines);
-    EXPECT_EQ(Names(disciplines), (std::vector<std::wstring>{L"Electrical", L"Process"}));
+    EXPECT_EQ(Texts(disciplines), (std::vector<std::wstring>{L"Electrical", L"Process"}));
 }
 
 TEST_F(EffectiveValues, LocationsNameTheClassTheAttributeAndTheFormColumn)

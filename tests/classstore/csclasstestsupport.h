@@ -24,23 +24,6 @@ inline int SeverityOf(const PaneLine& line)
     return 1;
 }
 
-template <class Items>
-std::vector<std::wstring> NamesOf(const Items& items)
-{
-    std::vector<std::wstring> names;
-    for (const auto& item : items) names.push_back(Text(item->GetName()));
-    return names;
-}
-
-// The Names of the definitions of a library's list.
-template <class Definitions>
-std::vector<std::wstring> DefinitionNames(const Definitions& definitions)
-{
-    std::vector<std::wstring> names;
-    for (const auto& definition : definitions) names.push_back(Text(definition->Name.c_str()));
-    return names;
-}
-
 // A store whose classes are defined by hand in the root library and in others,
 // combined as the store's combine treats classes and associations: every
 // library of the precedence list from the last to the root, then the
@@ -114,13 +97,6 @@ protected:
         CCSClass* item = store.FindClass(name);
         EXPECT_NE(item, nullptr) << "no class " << Text(name);
         return *item;
-    }
-
-    std::vector<std::wstring> PaneTexts() const
-    {
-        std::vector<std::wstring> texts;
-        for (const PaneLine& line : capture.pane.lines) texts.push_back(line.text);
-        return texts;
     }
 
     ScopedModuleCapture capture;

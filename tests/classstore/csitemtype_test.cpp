@@ -11,6 +11,7 @@
 #include "viewsunits/cscompositeviewattribute.h"
 #include "viewsunits/csenumeration.h"
 #include "viewsunits/csquantitytype.h"
+#include "support/texthelpers.h"
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
 
@@ -20,11 +21,7 @@
 
 namespace {
 
-std::wstring Word(std::int32_t type)
-{
-    const wchar_t* word = GetItemTypeName(type);
-    return word != nullptr ? word : L"<null>";
-}
+using vxtest::Text;
 
 TEST(GetItemTypeName, GivesTheFixedWordOrNull)
 {
@@ -48,7 +45,7 @@ TEST(GetItemTypeName, GivesTheFixedWordOrNull)
         {25, L"<null>"},
         {-1, L"<null>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Word(c.type), c.word) << c.type;
+    for (const auto& c : cases) EXPECT_EQ(Text(GetItemTypeName(c.type)), c.word) << c.type;
 }
 
 TEST(GetType, EveryItemClassAnswersItsKind)

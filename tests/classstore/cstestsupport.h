@@ -9,6 +9,9 @@
 #include "platform/guid.h"
 #include "platform/unknown.h"
 #include "support/scoped_temp_folder.h"
+#include "support/texthelpers.h"
+#include "viewsunits/csenumeration.h"
+#include "viewsunits/csquantitytype.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +48,6 @@ inline std::map<std::wstring, std::wstring> AsMap(const StringPairMap& pairs)
     for (const StringPair& pair : pairs) result[std::wstring(pair.name.view())] = std::wstring(pair.value.view());
     return result;
 }
-
-// A text that may be null, for comparisons.
-inline std::wstring Text(const wchar_t* text) { return text != nullptr ? std::wstring(text) : L"<null>"; }
 
 // The document's side of a store: records what the store tells it.
 class RecordingStoreHost final : public IClassStoreHost {
@@ -163,6 +163,22 @@ Definition& Named(Definition& definition, const wchar_t* name, vx::com::Guid pri
     definition.PrimaryGUID = primaryGuid;
     definition.ReferenceGUID = referenceGuid;
     return definition;
+}
+
+// The names of an enumeration's options, in the order the item gives them.
+inline std::vector<std::wstring> OptionNames(const CCSEnumeration& enumeration)
+{
+    std::vector<COMOption*> options;
+    enumeration.GetOptions(options);
+    return DefinitionNames(options);
+}
+
+// The names of a quantity type's units, in the order the item gives them.
+inline std::vector<std::wstring> UOMNames(const CCSQuantityType& quantityType)
+{
+    std::vector<CCSUOM*> uoms;
+    quantityType.GetUOMs(uoms);
+    return ItemNames(uoms);
 }
 
 } // namespace vxtest

@@ -2,6 +2,7 @@
 #include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
+#include "support/threaderror.h"
 #include "viewsunits/csenumeration.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,7 @@ namespace {
 
 using vxtest::FileNames;
 using vxtest::ReadBytes;
-using vxtest::ThreadErrorText;
+using vxtest::ThreadErrorDescription;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(PlantIncludes, NewIncludeBesideTheRootIsWrittenEmptyAndCombined)
 {
-    ASSERT_EQ(store.AddInclude(set.WideFile("Project/NEW.vxci")), S_OK) << ThreadErrorText();
+    ASSERT_EQ(store.AddInclude(set.WideFile("Project/NEW.vxci")), S_OK) << ThreadErrorDescription();
     EXPECT_THAT(ReadBytes(set.File("Project/NEW.vxci")), HasSubstr("<VXClassLibrary Name=\"NEW\" Format=\"1\">"));
     EXPECT_THAT(ReadBytes(set.File("Project/NEW.vxci")), HasSubstr("<Version "));
     EXPECT_EQ(IncludeTexts(Root()).back(), L"NEW.vxci");
@@ -56,7 +57,7 @@ TEST_F(PlantIncludes, NewIncludeBesideTheRootIsWrittenEmptyAndCombined)
 
 TEST_F(PlantIncludes, ExistingLibraryBesideTheRootIsLoaded)
 {
-    ASSERT_EQ(store.AddInclude(set.WideFile("Project/Extras.vxci")), S_OK) << ThreadErrorText();
+    ASSERT_EQ(store.AddInclude(set.WideFile("Project/Extras.vxci")), S_OK) << ThreadErrorDescription();
     EXPECT_TRUE(log.Contains(L"[1] Loading Include Library Extras.vxci"));
     EXPECT_NE(store.FindClass(L"Strainer"), nullptr);
 }
@@ -65,7 +66,7 @@ TEST_F(PlantIncludes, ClassStoreDirectlyInASearchFolderIsIncludedByItsName)
 {
     std::filesystem::copy_file(set.File("WorkspaceLibraries/DataModel/Old/Units.vxcs"),
                                set.File("WorkspaceLibraries/DataModel/Yards.vxcs"));
-    ASSERT_EQ(store.AddInclude(set.SearchFolder() + L"/Yards.vxcs"), S_OK) << ThreadErrorText();
+    ASSERT_EQ(store.AddInclude(set.SearchFolder() + L"/Yards.vxcs"), S_OK) << ThreadErrorDescription();
     EXPECT_EQ(IncludeTexts(Root()).back(), L"Yards.vxcs");
     EXPECT_EQ(FileNames(store.GetPrecedenceList()).back(), L"Yards.vxcs");
 }
@@ -76,7 +77,7 @@ TEST_F(PlantIncludes, ClassStoreBelowASearchFolderKeepsItsRelativePath)
 {
     std::filesystem::copy_file(set.File("WorkspaceLibraries/DataModel/Old/Units.vxcs"),
                                set.File("WorkspaceLibraries/DataModel/Old/Yards.vxcs"));
-    ASSERT_EQ(store.AddInclude(L"Old/Yards.vxcs"), S_OK) << ThreadErrorText();
+    ASSERT_EQ(store.AddInclude(L"Old/Yards.vxcs"), S_OK) << ThreadErrorDescription();
     EXPECT_EQ(IncludeTexts(Root()).back(), L"Old/Yards.vxcs");
     const COMVXClassLibrary* yards = Library(L"Yards.vxcs");
     ASSERT_NE(yards, nullptr);
@@ -84,7 +85,7 @@ TEST_F(PlantIncludes, ClassStoreBelowASearchFolderKeepsItsRelativePath)
     // The entry keeps its folder and still names the library, as the combine
     // finds it: it can be removed at once, before a save and reload.
     EXPECT_TRUE(store.IsDirectInclude(yards));
-    ASSERT_EQ(store.RemoveInclude(yards), S_OK) << ThreadErrorText();
+    ASSERT_EQ(store.RemoveInclude(yards), S_OK) << ThreadErrorDescription();
     EXPECT_EQ(Library(L"Yards.vxcs"), nullptr);
     EXPECT_THAT(IncludeTexts(Root()), ::testing::Not(::testing::Contains(L"Old/Yards.vxcs")));
 }
@@ -114,7 +115,7 @@ TEST_F(PlantIncludes, RefusedIncludesChangeNothing)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store.AddInclude(c.path), c.result) << c.path;
-        EXPECT_EQ(ThreadErrorText(), c.text) << c.path;
+        EXPECT_EQ(ThreadErrorDescription(), c.text) << c.path;
     }
     EXPECT_FALSE(Root().IsModified());
     EXPECT_THAT(IncludeTexts(Root()), ElementsAre(L"Piping.vxci", L"SystemModel.vxcs"));
@@ -126,7 +127,7 @@ TEST(AddInclude, NeedsARootWithAPath)
 {
     CVXClassStore store;
     EXPECT_EQ(store.AddInclude(L"NEW.vxci"), E_FAIL);
-    EXPECT_EQ(ThreadErrorText(),
+    EXPECT_EQ(ThreadErrorDescription(),
               L"Could not add include NEW.vxci, as the root Class Library path has not yet been set");
     EXPECT_TRUE(store.GetRootLibrary()->Includes.empty());
 }
@@ -136,7 +137,7 @@ TEST_F(PlantIncludes, NewIncludeThatCannotBeWrittenFailsWithoutCombine)
 {
     std::filesystem::create_directory(set.File("Project/Locked.vxci"));
     EXPECT_TRUE(Failed(store.AddInclude(set.WideFile("Project/Locked.vxci"))));
-    EXPECT_NE(ThreadErrorText(), L"(none)");
+    EXPECT_NE(ThreadErrorDescription(), L"(none)");
     EXPECT_EQ(IncludeTexts(Root()).back(), L"Locked.vxci");
     EXPECT_NE(Library(L"Locked.vxci"), nullptr);
     EXPECT_FALSE(log.Contains(L"[2] Combining Class Libraries..."));
@@ -169,7 +170,7 @@ TEST_F(PlantIncludes, OnlyDirectIncludesCanBeRemoved)
     EXPECT_FALSE(store.IsDirectInclude(Library(L"Units.vxcs")));
     EXPECT_FALSE(store.IsDirectInclude(nullptr));
     EXPECT_EQ(store.RemoveInclude(Library(L"Units.vxcs")), E_FAIL);
-    EXPECT_EQ(ThreadErrorText(), L"Could not find include for selected library");
+    EXPECT_EQ(ThreadErrorDescription(), L"Could not find include for selected library");
     EXPECT_EQ(store.RemoveInclude(nullptr), E_FAIL);
     EXPECT_FALSE(Root().IsModified());
 }

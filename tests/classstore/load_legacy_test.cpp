@@ -14,15 +14,9 @@
 
 namespace {
 
+using vxtest::DefinitionNames;
 using vxtest::ReadBytes;
 using ::testing::ElementsAre;
-
-std::vector<std::wstring> BindingNames(const COMVXClassLibrary& library)
-{
-    std::vector<std::wstring> names;
-    for (const auto& binding : library.ClassViewBindings) names.emplace_back(binding->Name.view());
-    return names;
-}
 
 // Old.qcl includes OldBase.qcl; its composite view PumpCV implements ViewA of
 // Old and ViewB of OldBase.
@@ -61,8 +55,8 @@ TEST_F(LegacyLoad, BindingsEndBesideTheirClassViewsWithGuids)
     ASSERT_EQ(store.LoadRootLibrary(set.WideFile("Old.qcl")).GetRootResult(), S_OK);
     const COMVXClassLibrary& root = *store.GetLibraries()[0];
     const COMVXClassLibrary& base = *store.GetLibraries()[1];
-    EXPECT_THAT(BindingNames(root), ElementsAre(L"ViewA::PumpCV"));
-    EXPECT_THAT(BindingNames(base), ElementsAre(L"ViewB::PumpCV"));
+    EXPECT_THAT(DefinitionNames(root.ClassViewBindings), ElementsAre(L"ViewA::PumpCV"));
+    EXPECT_THAT(DefinitionNames(base.ClassViewBindings), ElementsAre(L"ViewB::PumpCV"));
     EXPECT_EQ(base.ClassViewBindings.front()->Library, &base);
     for (const auto& entry : store.Index<CCSClassViewBinding>()) {
         const COMClassViewBinding* primary = entry.item->GetPrimaryDefinition();

@@ -1,6 +1,7 @@
 #include "classstore/loadfixture.h"
 #include "classstore/searchpath.h"
 #include "classstore/vxclassstore.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST_F(IncludeResolution, OnlyClassStoresAreLookedForOnTheSearchPath)
     WriteBytes(folder.File("Search/b/Base.vxci"), "x");
     EXPECT_EQ(Resolve(L"Sub\\Base.vxci", out), E_FAIL);
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(vxtest::ThreadErrorText(),
+    EXPECT_EQ(vxtest::ThreadErrorDescription(),
               L"Could not find library include Sub\\Base.vxci, included from " + folder.WideFile("Lib/Root.vxcl"));
 }
 
@@ -113,7 +114,7 @@ TEST_F(IncludeResolution, IncludeTextIsQuotedLiterally)
 {
     std::wstring out;
     EXPECT_EQ(Resolve(L"100%d%ls.vxci", out), E_FAIL);
-    EXPECT_EQ(vxtest::ThreadErrorText(),
+    EXPECT_EQ(vxtest::ThreadErrorDescription(),
               L"Could not find library include 100%d%ls.vxci, included from " + folder.WideFile("Lib/Root.vxcl"));
 }
 

@@ -18,7 +18,10 @@ namespace {
 
 using vxtest::FileNames;
 using vxtest::AsMap;
+using vxtest::OptionNames;
 using vxtest::Text;
+using vxtest::Texts;
+using vxtest::UOMNames;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -57,38 +60,6 @@ std::vector<std::wstring> DefinitionLibraries(const CCSClass& item)
     std::vector<std::wstring> names;
     for (const COMClass* definition : item.GetDefinitions())
         names.emplace_back(definition->Library->GetFileName().view());
-    return names;
-}
-
-std::vector<std::wstring> OptionNames(const CCSEnumeration& item)
-{
-    std::vector<COMOption*> options;
-    item.GetOptions(options);
-    std::vector<std::wstring> names;
-    for (const COMOption* option : options) names.push_back(Text(option->Name.c_str()));
-    return names;
-}
-
-std::vector<std::wstring> Texts(const SortedStringSet& set)
-{
-    std::vector<std::wstring> texts;
-    for (const OwnedString& text : set) texts.emplace_back(text.view());
-    return texts;
-}
-
-std::vector<std::wstring> Texts(const OwnedStringArray& list)
-{
-    std::vector<std::wstring> texts;
-    for (const OwnedString& text : list) texts.emplace_back(text.view());
-    return texts;
-}
-
-std::vector<std::wstring> UOMNames(const CCSQuantityType& item)
-{
-    std::vector<CCSUOM*> uoms;
-    item.GetUOMs(uoms);
-    std::vector<std::wstring> names;
-    for (const CCSUOM* uom : uoms) names.push_back(Text(uom->GetName()));
     return names;
 }
 

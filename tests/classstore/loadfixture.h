@@ -9,7 +9,6 @@
 #include "globalinclude/userpromptregistry.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/bstr.h"
-#include "platform/errorinfo.h"
 #include "support/scoped_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -128,14 +127,6 @@ public:
 private:
     ScopedTempFolder folder_;
 };
-
-// The thread's error text, without its element form; "(none)" without one.
-inline std::wstring ThreadErrorText()
-{
-    const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
-    if (!info) return L"(none)";
-    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
-}
 
 // A store whose program lies in the fixture set's Suite/bin, with the log,
 // the error display and the user prompt recorded.

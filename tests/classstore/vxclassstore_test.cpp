@@ -19,11 +19,13 @@ namespace {
 
 using vx::com::ComPtr;
 using vxtest::FakeWrapper;
+using vxtest::IndexNames;
 using vxtest::Named;
 using vxtest::RecordingStoreHost;
 using vxtest::StoreLibraries;
 using vxtest::TestGuid;
 using vxtest::Text;
+using vxtest::Texts;
 
 // Stands in for the store's automation object.
 class FakeStoreObject final : public vx::com::RefCounted<ivxCSBase> {
@@ -39,14 +41,6 @@ public:
 private:
     bool connected_ = true;
 };
-
-template <class T>
-std::vector<std::wstring> IndexNames(const NameIndex<T>& index)
-{
-    std::vector<std::wstring> names;
-    for (const auto& entry : index) names.emplace_back(entry.name.view());
-    return names;
-}
 
 // Sorted without regard to case, no two names equal, and every entry filed
 // under its item's name.
@@ -65,9 +59,7 @@ std::vector<std::wstring> RecentNames()
 {
     OwnedStringArray list;
     CVXClassStore::GetRecentTypeNames(list);
-    std::vector<std::wstring> names;
-    for (const OwnedString& name : list) names.emplace_back(name.view());
-    return names;
+    return Texts(list);
 }
 
 class RecentTypeNames : public ::testing::Test {

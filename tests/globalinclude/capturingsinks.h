@@ -21,6 +21,13 @@ public:
     {
         lines.push_back({std::wstring(text), bringToFront, colour});
     }
+    // The texts as written, one per write.
+    std::vector<std::wstring> Texts() const
+    {
+        std::vector<std::wstring> texts;
+        for (const PaneLine& line : lines) texts.push_back(line.text);
+        return texts;
+    }
     std::vector<PaneLine> lines;
 };
 

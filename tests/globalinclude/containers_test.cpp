@@ -5,6 +5,7 @@
 #include "globalinclude/sortedstringset.h"
 #include "globalinclude/stringpairmap.h"
 #include "support/scoped_locale.h"
+#include "support/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,8 @@
 
 namespace {
 
-std::vector<std::wstring> Texts(const SortedStringSet& set)
-{
-    std::vector<std::wstring> out;
-    for (const OwnedString& s : set) out.emplace_back(s.view());
-    return out;
-}
+using vxtest::IndexNames;
+using vxtest::Texts;
 
 std::vector<std::wstring> Pairs(const StringPairMap& map)
 {
@@ -260,13 +257,6 @@ Item* Insert(NameIndex<Item>& index, const wchar_t* name)
     return entry.item.get();
 }
 
-std::vector<std::wstring> Names(const NameIndex<Item>& index)
-{
-    std::vector<std::wstring> out;
-    for (const NameIndexEntry<Item>& e : index) out.emplace_back(e.name.IsNull() ? L"(null)" : std::wstring(e.name.view()));
-    return out;
-}
-
 TEST(NameIndex, FindOfNullIsNotFoundAtTheStart)
 {
     NameIndex<Item> index;
@@ -281,7 +271,7 @@ TEST(NameIndex, ANullNameSortsBeforeTheEmptyName)
     const Item* pump = Insert(index, L"Pump");
     Insert(index, L"");
     Insert(index, nullptr);
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"(null)", L"", L"Pump"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"<null>", L"", L"Pump"}));
     EXPECT_EQ(index.Find(nullptr), (SearchResult{true, 0}));
     EXPECT_EQ(index.Find(L""), (SearchResult{true, 1}));
     EXPECT_EQ(index.FindItem(L"PUMP"), pump);
@@ -296,7 +286,7 @@ TEST(NameIndex, TakeHandsOverTheItemOfTheEntry)
     const std::unique_ptr<Item> taken = index.Take(a);
     EXPECT_EQ(taken.get(), a);
     EXPECT_EQ(index.Take(a), nullptr);
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"b"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"b"}));
     index.RemoveAt(0);
     EXPECT_TRUE(index.empty());
 }
@@ -309,12 +299,12 @@ TEST(NameIndex, RenameKeepsTheIndexSorted)
     Insert(index, L"Zulu");
 
     EXPECT_TRUE(index.Rename(a, L"Yankee"));
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"Mid", L"Yankee", L"Zulu"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"Mid", L"Yankee", L"Zulu"}));
     EXPECT_EQ(index.FindItem(L"yankee"), a);
     EXPECT_EQ(index.FindItem(L"Alpha"), nullptr);
 
     EXPECT_TRUE(index.Rename(m, L"MID"));  // a change of case only
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"MID", L"Yankee", L"Zulu"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"MID", L"Yankee", L"Zulu"}));
 }
 
 TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
@@ -325,7 +315,7 @@ TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
     const Item stranger{L"s"};
     EXPECT_FALSE(index.Rename(a, L"B"));
     EXPECT_FALSE(index.Rename(&stranger, L"c"));
-    EXPECT_EQ(Names(index), (std::vector<std::wstring>{L"a", L"b"}));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"a", L"b"}));
     EXPECT_EQ(index.FindItem(L"a"), a);
 }
 

@@ -1,6 +1,7 @@
 #include "globalinclude/custompropertymatrix.h"
-#include "globalinclude/errortext.h"
 #include "platform/errorinfo.h"
+#include "support/texthelpers.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,10 @@ using namespace vx::com;
 
 namespace {
 
-using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+using vxtest::PairsOf;
+using vxtest::ThreadErrorDescription;
 
-Pairs PairsOf(const StringPairMap& map)
-{
-    Pairs pairs;
-    for (const StringPair& pair : map) pairs.emplace_back(pair.name.view(), pair.value.view());
-    return pairs;
-}
+using Pairs = vxtest::TextPairs;
 
 SafeArrayPtr MakeMatrix(VARTYPE type, std::initializer_list<SafeArrayBound> bounds)
 {
@@ -33,13 +30,6 @@ HRESULT Read(SafeArray* matrix, StringPairMap& out)
 {
     VXComException record;
     return RunMethod(record, [&] { ReadCustomPropertyMatrix(record, matrix, out); });
-}
-
-std::wstring ThreadErrorDescription()
-{
-    const ComPtr<IErrorInfo> info = GetErrorInfo();
-    if (!info) return L"(none)";
-    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
 }
 
 TEST(CustomPropertyMatrix, CreatedWithLowerBoundsOfOne)

@@ -4,6 +4,7 @@
 #include "platform/errorinfo.h"
 #include "platform/systemmessage.h"
 #include "platform/utf8.h"
+#include "support/texthelpers.h"
 #include "tracecapture.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ namespace {
 using vx::com::Bstr;
 using vx::com::ComPtr;
 using vx::com::IErrorInfo;
-
-std::wstring Text(const Bstr& text) { return std::wstring(text.View()); }
+using vxtest::Text;
 
 ComPtr<IErrorInfo> MakeInfo(const wchar_t* description, const wchar_t* source = nullptr)
 {

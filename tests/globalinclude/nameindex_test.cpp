@@ -1,4 +1,5 @@
 #include "globalinclude/nameindex.h"
+#include "support/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,7 @@ private:
     int made_ = 0;
 };
 
-std::vector<std::wstring> Names(const NameIndex<Item>& index)
-{
-    std::vector<std::wstring> out;
-    for (const NameIndexEntry<Item>& e : index) out.emplace_back(e.name.IsNull() ? L"(null)" : std::wstring(e.name.view()));
-    return out;
-}
+using vxtest::IndexNames;
 
 struct FilingCase {
     const char* what;
@@ -70,7 +66,7 @@ TEST(NameIndexFileMissing, FilesAsOneAtATimeWould)
          {L"Alpha", L"Beta", L"Delta", L"Epsilon", L"Gamma"}},
         {"the first of names equal in case wins", {}, {L"pump", L"PUMP", L"Pump"}, {L"pump"}},
         {"a name present in another case is kept", {L"Pump"}, {L"PUMP", L"Valve"}, {L"Pump", L"Valve"}},
-        {"null before empty before text", {L"Pump"}, {L"", nullptr, L"Pump", nullptr}, {L"(null)", L"", L"Pump"}},
+        {"null before empty before text", {L"Pump"}, {L"", nullptr, L"Pump", nullptr}, {L"<null>", L"", L"Pump"}},
         {"nothing new", {L"A", L"B"}, {L"b", L"a"}, {L"A", L"B"}},
     };
     for (const FilingCase& c : cases) {
@@ -85,8 +81,8 @@ TEST(NameIndexFileMissing, FilesAsOneAtATimeWould)
         items.FileTogether(together, c.added);
         items.FileOneByOne(oneByOne, c.added);
 
-        EXPECT_EQ(Names(together), c.expected);
-        EXPECT_EQ(Names(oneByOne), c.expected);
+        EXPECT_EQ(IndexNames(together), c.expected);
+        EXPECT_EQ(IndexNames(oneByOne), c.expected);
         // One new item for each new entry, none for the others.
         const int filed = static_cast<int>(c.expected.size() - c.existing.size());
         EXPECT_EQ(items.MadeCount() - madeBefore, 2 * filed);
@@ -120,7 +116,7 @@ TEST(NameIndexFileMissing, ManyNamesGiveTheSameIndexAndCapacity)
     items.FileTogether(together, second);
     items.FileOneByOne(oneByOne, second);
 
-    EXPECT_EQ(Names(together), Names(oneByOne));
+    EXPECT_EQ(IndexNames(together), IndexNames(oneByOne));
     EXPECT_EQ(together.capacity(), oneByOne.capacity());
 }
 

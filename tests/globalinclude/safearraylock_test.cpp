@@ -1,7 +1,7 @@
-#include "globalinclude/errortext.h"
 #include "globalinclude/safearrayaccessor.h"
 #include "globalinclude/safearraylock.h"
 #include "platform/errorinfo.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,7 @@ SafeArrayPtr MakeArray(std::initializer_list<SafeArrayBound> bounds)
     return array;
 }
 
-std::wstring ThreadErrorDescription()
-{
-    const ComPtr<IErrorInfo> info = GetErrorInfo();
-    if (!info) return L"(none)";
-    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
-}
+using vxtest::ThreadErrorDescription;
 
 TEST(SafeArrayLock, AttachesAVectorWithItsBounds)
 {

@@ -10,6 +10,8 @@
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/utf8.h"
 #include "support/scoped_temp_folder.h"
+#include "support/texthelpers.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@ using vxtest::FakeLibraryOwner;
 using vxtest::RecordingHost;
 using vxtest::ScopedModuleCapture;
 using vxtest::ScopedTempFolder;
+using vxtest::Text;
 
 const std::string kLegacyDir = VX_FIXTURES_DIR "/legacy/";
 
@@ -52,15 +55,6 @@ public:
 };
 
 vx::com::Guid Sequential(std::uint64_t n) { return SequentialGuidSource(n).Create(); }
-
-std::wstring Text(const OwnedString& text) { return std::wstring(text.view()); }
-
-std::vector<std::wstring> Lines(const vxtest::CapturingPaneSink& pane)
-{
-    std::vector<std::wstring> lines;
-    for (const vxtest::PaneLine& line : pane.lines) lines.push_back(line.text);
-    return lines;
-}
 
 std::vector<std::wstring> PassLines()
 {
@@ -91,7 +85,7 @@ protected:
         ScopedGuidSource scope(readerGuids);
         for (const char* name : {"Old.qcl", "OldBase.qcl"}) {
             auto library = std::make_unique<COMVXClassLibrary>(&store_);
-            ASSERT_EQ(library->Load(folder_.WideFile(name)), S_OK) << vxtest::TakeErrorDescription();
+            ASSERT_EQ(library->Load(folder_.WideFile(name)), S_OK) << vxtest::ThreadErrorDescription();
             libraries_.push_back(std::move(library));
         }
         store_.SetRoot(libraries_[0].get());
@@ -131,7 +125,7 @@ TEST_F(LegacyUpgradeTest, OpeningTellsTheUserOnceAndLogsEveryPass)
     }
     expected.insert(expected.end(), {L"Upgrade - Create Bindings\n", L"Upgrade - Create Bindings\n",
                                      L"Upgrade - Finalize\n", L"Upgrade - Finalize\n"});
-    EXPECT_EQ(Lines(capture.pane), expected);
+    EXPECT_EQ(capture.pane.Texts(), expected);
     EXPECT_EQ(capture.pane.lines[0].colour, kRgbBlack);
     EXPECT_EQ(capture.pane.lines[1].colour, kRgbGrey);
     EXPECT_TRUE(targets_.empty());
@@ -251,7 +245,7 @@ TEST_F(LegacyUpgradeTest, SecondRunChangesNothing)
     EXPECT_EQ(Old().Classes[0]->PrimaryGUID, pump);
     EXPECT_EQ(Old().ClassViewBindings.size(), 3u);
     EXPECT_EQ(Text(Old().GetPath()), path);
-    EXPECT_EQ(Lines(capture.pane),
+    EXPECT_EQ(capture.pane.Texts(),
               (std::vector<std::wstring>{L"Upgrading QCL\n", L"Upgrade - Create GUIDs\n", L"Upgrade - Create GUIDs\n",
                                          L"Upgrade - Create Bindings\n", L"Upgrade - Create Bindings\n",
                                          L"Upgrade - Finalize\n", L"Upgrade - Finalize\n"}));
@@ -262,7 +256,7 @@ TEST_F(LegacyUpgradeTest, SavedUpgradeMatchesTheCurrentFormat)
     LoadFixtures();
     ASSERT_TRUE(Offer());
     OMLibraryFileWriter writer;
-    for (const auto& library : libraries_) ASSERT_EQ(library->Save(writer), S_OK) << vxtest::TakeErrorDescription();
+    for (const auto& library : libraries_) ASSERT_EQ(library->Save(writer), S_OK) << vxtest::ThreadErrorDescription();
 
     EXPECT_EQ(vxtest::ReadBytes(folder_.File("Old.vxcl")), vxtest::ReadBytes(kLegacyDir + "Old.upgraded.vxcl"));
     EXPECT_EQ(vxtest::ReadBytes(folder_.File("OldBase.vxci")),
@@ -308,7 +302,7 @@ TEST_F(LegacyUpgradeTest, AReadOnlyExistingTargetGetsTheReadOnlyWarningToo)
     ASSERT_TRUE(Offer());
 
     const std::wstring target = folder_.WideFile("OldBase.vxci");
-    const std::vector<std::wstring> lines = Lines(capture.pane);
+    const std::vector<std::wstring> lines = capture.pane.Texts();
     const std::vector<std::wstring> tail(lines.end() - 3, lines.end());
     EXPECT_EQ(tail, (std::vector<std::wstring>{
                         L"Upgrade - Finalize\n",

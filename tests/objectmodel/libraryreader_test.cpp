@@ -1,6 +1,7 @@
 #include "objectmodel/omvxclasslibrary.h"
 
 #include "globalinclude/capturingsinks.h"
+#include "globalinclude/errortext.h"
 #include "objectmodel/guidsource.h"
 #include "objectmodel/libraryreaderguid.h"
 #include "objectmodel/libraryreadertestsupport.h"
@@ -10,6 +11,7 @@
 #include "platform/saxxmlreader.h"
 #include "support/scoped_locale.h"
 #include "support/scoped_temp_folder.h"
+#include "support/texthelpers.h"
 
 #include <expat.h>
 #include <gtest/gtest.h>
@@ -28,37 +30,17 @@ using vx::com::Guid;
 using vxtest::GuidOf;
 using vxtest::LibraryFixture;
 using vxtest::ReaderFixture;
+using vxtest::PairsOf;
 using vxtest::TakeErrorText;
+using vxtest::Text;
+using vxtest::Texts;
 
-std::wstring Text(const OwnedString& text) { return std::wstring(text.view()); }
-
-std::vector<std::wstring> Texts(const OwnedStringArray& texts)
-{
-    std::vector<std::wstring> result;
-    for (const OwnedString& text : texts) result.emplace_back(text.view());
-    return result;
-}
-
-std::vector<std::wstring> Texts(const SortedStringSet& texts)
-{
-    std::vector<std::wstring> result;
-    for (const OwnedString& text : texts) result.emplace_back(text.view());
-    return result;
-}
-
-using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
-
-Pairs PairsOf(const StringPairMap& map)
-{
-    Pairs result;
-    for (const StringPair& pair : map) result.emplace_back(pair.name.view(), pair.value.view());
-    return result;
-}
+using Pairs = vxtest::TextPairs;
 
 Pairs MappingsOf(const std::vector<std::unique_ptr<COMClassViewMapping>>& mappings)
 {
     Pairs result;
-    for (const auto& mapping : mappings) result.emplace_back(mapping->From.view(), mapping->To.view());
+    for (const auto& mapping : mappings) result.emplace_back(Text(mapping->From), Text(mapping->To));
     return result;
 }
 
@@ -82,9 +64,7 @@ protected:
     // The Warning log lines that reached the output pane.
     std::vector<std::wstring> Warnings() const
     {
-        std::vector<std::wstring> lines;
-        for (const auto& line : log.pane.lines) lines.push_back(line.text);
-        return lines;
+        return log.pane.Texts();
     }
 
     SequentialGuidSource guids{0x1000};
@@ -98,15 +78,27 @@ protected:
 
 enum class Outcome { Loaded, BadGuid, Malformed, NotALibrary };
 
+// A row names the file and the library's name, and states only what differs
+// from a format-1 file of the library fixtures that loads and holds nothing:
+// a count left out is zero.
 struct FixtureCase {
     const char* file;
-    bool readerSet;
-    Outcome outcome;
+    bool readerSet = false;
+    Outcome outcome = Outcome::Loaded;
     const wchar_t* name;
-    std::int32_t format;
-    bool compiled;
-    std::size_t unitSets, quantityTypes, enumerations, classes, attributes, associations, classViews,
-        compositeViews, bindings, revisions, includes;
+    std::int32_t format = 1;
+    bool compiled = false;
+    std::size_t unitSets = 0;
+    std::size_t quantityTypes = 0;
+    std::size_t enumerations = 0;
+    std::size_t classes = 0;
+    std::size_t attributes = 0;
+    std::size_t associations = 0;
+    std::size_t classViews = 0;
+    std::size_t compositeViews = 0;
+    std::size_t bindings = 0;
+    std::size_t revisions = 0;
+    std::size_t includes = 0;
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
@@ -124,7 +116,8 @@ TEST_P(FixtureSetTest, LoadsWithTheDefinitionsOfTheFile)
     case Outcome::NotALibrary: EXPECT_EQ(hr, E_FAIL); break;
     }
     EXPECT_EQ(library.IsLoadFailed(), c.outcome != Outcome::Loaded);
-    EXPECT_EQ(Text(library.Name), c.name);
+    // As every reader of a name sees it: a file that is no library leaves it null, read as empty.
+    EXPECT_EQ(library.Name.view(), c.name);
     EXPECT_EQ(library.Format, c.format);
     EXPECT_EQ(library.Compiled, c.compiled);
     EXPECT_EQ(library.UnitSets.size(), c.unitSets);
@@ -146,39 +139,42 @@ TEST_P(FixtureSetTest, LoadsWithTheDefinitionsOfTheFile)
 INSTANTIATE_TEST_SUITE_P(
     Files, FixtureSetTest,
     ::testing::Values(
-        FixtureCase{"Plant.vxcl", false, Outcome::Loaded, L"Plant", 1, false, 2, 4, 2, 5, 12, 2, 3, 2, 2, 2, 2},
-        FixtureCase{"Equipment.vxci", false, Outcome::Loaded, L"Equipment", 1, false, 0, 2, 2, 3, 7, 1, 1, 0, 0, 1, 1},
-        FixtureCase{"Instruments.vxci", false, Outcome::Loaded, L"Instruments", 1, false, 0, 0, 1, 2, 3, 0, 1, 1, 1, 1,
-                    0},
-        FixtureCase{"ProcessBase.vxcs", false, Outcome::Loaded, L"Process Base", 1, true, 2, 3, 1, 1, 3, 0, 0, 0, 0, 1,
-                    0},
-        FixtureCase{"ClosedRevision.vxcl", false, Outcome::Loaded, L"Plant Archive", 1, false, 0, 0, 0, 1, 0, 0, 0, 0,
-                    0, 2, 1},
-        FixtureCase{"HideProperty.vxcl", false, Outcome::Loaded, L"Hide Property", 1, false, 0, 0, 0, 1, 0, 0, 0, 0, 0,
-                    0, 1},
-        FixtureCase{"RepeatedUOM.vxci", false, Outcome::Loaded, L"Repeated UOM", 1, false, 0, 1, 0, 0, 0, 0, 0, 0, 0,
-                    0, 0},
-        FixtureCase{"RoundTripLoss.vxci", false, Outcome::Loaded, L"Round Trip", 1, false, 1, 1, 0, 0, 0, 0, 1, 0, 0,
-                    1, 0},
-        FixtureCase{"BlankGuids.vxci", false, Outcome::Loaded, L"Blank GUIDs", 1, false, 1, 1, 1, 3, 3, 1, 1, 1, 1, 0,
-                    0},
-        FixtureCase{"CompiledBlankGuids.vxci", false, Outcome::Loaded, L"Compiled Blank GUIDs", 1, true, 0, 0, 0, 1, 1,
-                    0, 0, 0, 0, 0, 0},
-        FixtureCase{"Legacy.qcl", false, Outcome::Loaded, L"Legacy Plant", 0, false, 0, 1, 1, 2, 5, 1, 2, 1, 1, 1, 0},
-        FixtureCase{"ThirdRole.vxci", false, Outcome::Loaded, L"Third Role", 1, false, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0},
-        FixtureCase{"UnboundAttribute.vxci", false, Outcome::Loaded, L"Unbound Attribute", 1, false, 0, 0, 0, 1, 1, 0,
-                    0, 0, 0, 0, 0},
-        FixtureCase{"UnknownElement.vxci", false, Outcome::Loaded, L"Unknown Element", 1, false, 0, 0, 0, 2, 0, 0, 0,
-                    0, 0, 0, 0},
-        FixtureCase{"BadGuid.vxci", false, Outcome::BadGuid, L"Bad GUID", 1, false, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0},
-        FixtureCase{"Truncated.vxci", false, Outcome::Malformed, L"Truncated", 1, false, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0,
-                    0},
-        FixtureCase{"NotALibrary.vxcl", false, Outcome::NotALibrary, L"", 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        FixtureCase{"CustomPropertyRules.vxci", true, Outcome::Loaded, L"Custom Property Rules", 1, false, 0, 0, 1, 4,
-                    0, 0, 0, 0, 0, 0, 0},
-        FixtureCase{"OddValues.vxci", true, Outcome::Loaded, L"Odd Values", 1, false, 0, 1, 1, 2, 5, 0, 1, 0, 1, 1, 0},
-        FixtureCase{"IncludeOrder.vxcl", true, Outcome::Loaded, L"Include Order", 1, false, 0, 0, 0, 1, 0, 0, 0, 0, 0,
-                    0, 4}));
+        FixtureCase{.file = "Plant.vxcl", .name = L"Plant", .unitSets = 2, .quantityTypes = 4, .enumerations = 2,
+                    .classes = 5, .attributes = 12, .associations = 2, .classViews = 3, .compositeViews = 2,
+                    .bindings = 2, .revisions = 2, .includes = 2},
+        FixtureCase{.file = "Equipment.vxci", .name = L"Equipment", .quantityTypes = 2, .enumerations = 2, .classes = 3,
+                    .attributes = 7, .associations = 1, .classViews = 1, .revisions = 1, .includes = 1},
+        FixtureCase{.file = "Instruments.vxci", .name = L"Instruments", .enumerations = 1, .classes = 2,
+                    .attributes = 3, .classViews = 1, .compositeViews = 1, .bindings = 1, .revisions = 1},
+        FixtureCase{.file = "ProcessBase.vxcs", .name = L"Process Base", .compiled = true, .unitSets = 2,
+                    .quantityTypes = 3, .enumerations = 1, .classes = 1, .attributes = 3, .revisions = 1},
+        FixtureCase{.file = "ClosedRevision.vxcl", .name = L"Plant Archive", .classes = 1, .revisions = 2,
+                    .includes = 1},
+        FixtureCase{.file = "HideProperty.vxcl", .name = L"Hide Property", .classes = 1, .includes = 1},
+        FixtureCase{.file = "RepeatedUOM.vxci", .name = L"Repeated UOM", .quantityTypes = 1},
+        FixtureCase{.file = "RoundTripLoss.vxci", .name = L"Round Trip", .unitSets = 1, .quantityTypes = 1,
+                    .classViews = 1, .revisions = 1},
+        FixtureCase{.file = "BlankGuids.vxci", .name = L"Blank GUIDs", .unitSets = 1, .quantityTypes = 1,
+                    .enumerations = 1, .classes = 3, .attributes = 3, .associations = 1, .classViews = 1,
+                    .compositeViews = 1, .bindings = 1},
+        FixtureCase{.file = "CompiledBlankGuids.vxci", .name = L"Compiled Blank GUIDs", .compiled = true, .classes = 1,
+                    .attributes = 1},
+        FixtureCase{.file = "Legacy.qcl", .name = L"Legacy Plant", .format = 0, .quantityTypes = 1, .enumerations = 1,
+                    .classes = 2, .attributes = 5, .associations = 1, .classViews = 2, .compositeViews = 1,
+                    .bindings = 1, .revisions = 1},
+        FixtureCase{.file = "ThirdRole.vxci", .name = L"Third Role", .classes = 2, .associations = 2},
+        FixtureCase{.file = "UnboundAttribute.vxci", .name = L"Unbound Attribute", .classes = 1, .attributes = 1},
+        FixtureCase{.file = "UnknownElement.vxci", .name = L"Unknown Element", .classes = 2},
+        FixtureCase{.file = "BadGuid.vxci", .outcome = Outcome::BadGuid, .name = L"Bad GUID", .classes = 3},
+        FixtureCase{.file = "Truncated.vxci", .outcome = Outcome::Malformed, .name = L"Truncated", .classes = 2,
+                    .attributes = 1},
+        FixtureCase{.file = "NotALibrary.vxcl", .outcome = Outcome::NotALibrary, .name = L"", .format = 0},
+        FixtureCase{.file = "CustomPropertyRules.vxci", .readerSet = true, .name = L"Custom Property Rules",
+                    .enumerations = 1, .classes = 4},
+        FixtureCase{.file = "OddValues.vxci", .readerSet = true, .name = L"Odd Values", .quantityTypes = 1,
+                    .enumerations = 1, .classes = 2, .attributes = 5, .classViews = 1, .bindings = 1, .revisions = 1},
+        FixtureCase{.file = "IncludeOrder.vxcl", .readerSet = true, .name = L"Include Order", .classes = 1,
+                    .includes = 4}));
 
 // --- What the definitions hold ---------------------------------------------
 
@@ -647,9 +643,8 @@ TEST_F(LibraryReaderTest, LoadsIncludesDepthFirstWhileTheIncludingFileIsRead)
 {
     vxtest::FolderIncludeLoader loader(LibraryFixture(""));
     ASSERT_EQ(Load(LibraryFixture("Plant.vxcl"), &loader), S_OK);
-    std::vector<std::wstring> order;
-    for (const auto& loaded : loader.libraries) order.emplace_back(loaded->Name.view());
-    EXPECT_EQ(order, (std::vector<std::wstring>{L"Equipment", L"Instruments", L"Process Base"}));
+    EXPECT_EQ(vxtest::DefinitionNames(loader.libraries),
+              (std::vector<std::wstring>{L"Equipment", L"Instruments", L"Process Base"}));
     EXPECT_EQ(loader.results, (std::vector<HRESULT>{S_OK, S_OK, S_OK}));
     EXPECT_TRUE(loader.libraries[2]->Compiled);
     EXPECT_EQ(loader.libraries[0]->Classes.size(), 3u);

@@ -5,6 +5,7 @@
 #include "globalinclude/errortext.h"
 #include "objectmodel/libraryreadertestsupport.h"
 #include "platform/utf8.h"
+#include "support/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,14 @@ struct CodeCase {
     std::int32_t code;
 };
 
+// GCC 12 at -O2 sees a false overlap in the inlined string concatenation;
+// clang has no such warning to silence.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string Name(const wchar_t* text) { return text == nullptr ? "null" : "\"" + vx::WideToUtf8(text) + "\""; }
+#pragma GCC diagnostic pop
 
 void PrintTo(const CodeCase& c, std::ostream* out) { *out << Name(c.text) << " -> " << c.code; }
 
@@ -70,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Words, UOMFormulaTest,
                                            CodeCase{L"VACUUMPRESSURE", 3}, CodeCase{L"Linear", 0}, CodeCase{L"x", 0},
                                            CodeCase{L"", 0}, CodeCase{nullptr, 0}));
 
-using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+using Pairs = vxtest::TextPairs;
 
 struct MetaDataCase {
     const wchar_t* text;
@@ -86,9 +94,7 @@ TEST_P(CustomMetaDataTest, ReplacesTheWholeMap)
     StringPairMap properties;
     properties.SetAt(L"Old", L"gone");
     ParseCustomMetaData(GetParam().text, properties);
-    Pairs pairs;
-    for (const StringPair& pair : properties) pairs.emplace_back(pair.name.view(), pair.value.view());
-    EXPECT_EQ(pairs, GetParam().pairs);
+    EXPECT_EQ(vxtest::PairsOf(properties), GetParam().pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "platform/safefile.h"
 #include "support/scoped_locale.h"
 #include "support/scoped_temp_folder.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(LibraryFileWriterTest, AFailedWriteKeepsTheOldFileAndFails)
     }
 
     EXPECT_TRUE(Failed(hr));
-    EXPECT_NE(vxtest::TakeErrorDescription().find(L"Can't write to file"), std::wstring::npos);
+    EXPECT_NE(vxtest::ThreadErrorDescription().find(L"Can't write to file"), std::wstring::npos);
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
               1);
@@ -144,7 +145,7 @@ TEST(LibraryFileWriterTest, AMissingFolderFailsWithTheOpenError)
     OMLibraryFileWriter writer;
     EXPECT_TRUE(Failed(writer.WriteLibraryFile(library, path)));
 
-    EXPECT_NE(vxtest::TakeErrorDescription().find(L"Open failed for " + path), std::wstring::npos);
+    EXPECT_NE(vxtest::ThreadErrorDescription().find(L"Open failed for " + path), std::wstring::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "globalinclude/classstorehost.h"
-#include "globalinclude/errortext.h"
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/ilibraryfilewriter.h"
 #include "objectmodel/ilibraryowner.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "platform/errorinfo.h"
 #include "platform/safefile.h"
 
 #include <string>
@@ -69,13 +67,5 @@ public:
 private:
     std::string content_;
 };
-
-// The description of the error that the last failed call left on the thread.
-inline std::wstring TakeErrorDescription()
-{
-    const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
-    if (!info) return L"<no error info>";
-    return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
-}
 
 } // namespace vxtest

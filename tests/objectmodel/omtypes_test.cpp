@@ -1,5 +1,7 @@
 #include "objectmodel/omtypes.h"
 
+#include "support/texthelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,7 @@
 
 namespace {
 
-std::wstring OrNull(const wchar_t* text) { return text != nullptr ? text : L"<null>"; }
+using vxtest::Text;
 
 struct NameCase {
     std::int32_t code;
@@ -20,7 +22,7 @@ class AttributeTypeNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(AttributeTypeNameTest, GivesTheFileWordOrNull)
 {
-    EXPECT_EQ(OrNull(GetAttributeTypeName(GetParam().code)), OrNull(GetParam().expected));
+    EXPECT_EQ(Text(GetAttributeTypeName(GetParam().code)), Text(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, AttributeTypeNameTest,
@@ -31,20 +33,20 @@ INSTANTIATE_TEST_SUITE_P(Codes, AttributeTypeNameTest,
 
 TEST(OptionStatusName, CoversTheFourStatusesOnly)
 {
-    EXPECT_EQ(OrNull(GetOptionStatusName(OptionStatusEnabled)), L"Enabled");
-    EXPECT_EQ(OrNull(GetOptionStatusName(OptionStatusDisabled)), L"Disabled");
-    EXPECT_EQ(OrNull(GetOptionStatusName(OptionStatusCompulsory)), L"Compulsory");
-    EXPECT_EQ(OrNull(GetOptionStatusName(OptionStatusDeprecated)), L"Deprecated");
+    EXPECT_EQ(Text(GetOptionStatusName(OptionStatusEnabled)), L"Enabled");
+    EXPECT_EQ(Text(GetOptionStatusName(OptionStatusDisabled)), L"Disabled");
+    EXPECT_EQ(Text(GetOptionStatusName(OptionStatusCompulsory)), L"Compulsory");
+    EXPECT_EQ(Text(GetOptionStatusName(OptionStatusDeprecated)), L"Deprecated");
     EXPECT_EQ(GetOptionStatusName(4), nullptr);
     EXPECT_EQ(GetOptionStatusName(-1), nullptr);
 }
 
 TEST(UOMFormulaName, NotSetAndUnknownCodesHaveNoWord)
 {
-    EXPECT_EQ(OrNull(GetUOMFormulaName(UOMFormulaLinear)), L"Linear");
-    EXPECT_EQ(OrNull(GetUOMFormulaName(UOMFormulaDegreesAPI)), L"DegreesAPI");
-    EXPECT_EQ(OrNull(GetUOMFormulaName(UOMFormulaGaugePressure)), L"GaugePressure");
-    EXPECT_EQ(OrNull(GetUOMFormulaName(UOMFormulaVacuumPressure)), L"VacuumPressure");
+    EXPECT_EQ(Text(GetUOMFormulaName(UOMFormulaLinear)), L"Linear");
+    EXPECT_EQ(Text(GetUOMFormulaName(UOMFormulaDegreesAPI)), L"DegreesAPI");
+    EXPECT_EQ(Text(GetUOMFormulaName(UOMFormulaGaugePressure)), L"GaugePressure");
+    EXPECT_EQ(Text(GetUOMFormulaName(UOMFormulaVacuumPressure)), L"VacuumPressure");
     EXPECT_EQ(GetUOMFormulaName(UOMFormulaNotSet), nullptr);
     EXPECT_EQ(GetUOMFormulaName(17), nullptr);
 }

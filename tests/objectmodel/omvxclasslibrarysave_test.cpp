@@ -5,6 +5,7 @@
 #include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omtestsupport.h"
 #include "support/scoped_temp_folder.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using vxtest::ReadBytes;
 using vxtest::RecordingFileWriter;
 using vxtest::ScopedModuleCapture;
 using vxtest::ScopedTempFolder;
-using vxtest::TakeErrorDescription;
+using vxtest::ThreadErrorDescription;
 
 const std::string kOldContent = "<?xml version=\"1.0\"?>\r\n<VXClassLibrary Name=\"Plant\" Format=\"1\"/>";
 
@@ -105,7 +106,7 @@ TEST_F(SaveTest, WriterMisuseFailsTheSaveAndKeepsTheOldFile)
         PutOldFile("Plant.vxcl", 0644);
         MisusingFileWriter misusing(row.misuse);
         EXPECT_EQ(library.Save(misusing), E_FAIL);
-        EXPECT_EQ(TakeErrorDescription(), row.desc);
+        EXPECT_EQ(ThreadErrorDescription(), row.desc);
         EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
         EXPECT_EQ(FilesInFolder(), 1u);
     }
@@ -131,7 +132,7 @@ TEST_F(SaveTest, ACompiledLibraryIsNeverWritten)
 TEST_F(SaveTest, ALibraryWithoutFileNameIsRefused)
 {
     EXPECT_EQ(library.Save(writer), E_FAIL);
-    EXPECT_EQ(TakeErrorDescription(), L"Could not save library Plant, its filename has not been set");
+    EXPECT_EQ(ThreadErrorDescription(), L"Could not save library Plant, its filename has not been set");
     EXPECT_TRUE(writer.calls.empty());
     EXPECT_TRUE(library.IsModified());
 }
@@ -142,7 +143,7 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedAndKeptAlsoForRoot)
 
     EXPECT_EQ(library.Save(writer), E_FAIL);
 
-    EXPECT_EQ(TakeErrorDescription(), L"Could not save library Plant, the file " + path + L" is read only");
+    EXPECT_EQ(ThreadErrorDescription(), L"Could not save library Plant, the file " + path + L" is read only");
     EXPECT_TRUE(writer.calls.empty());
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
     EXPECT_TRUE(library.IsModified());
@@ -155,7 +156,7 @@ TEST_F(SaveTest, APartlyLoadedLibraryIsNeverSavedOverItsFile)
 
     EXPECT_EQ(library.Save(writer), E_FAIL);
 
-    EXPECT_EQ(TakeErrorDescription(),
+    EXPECT_EQ(ThreadErrorDescription(),
               L"Could not save library Plant, the file " + path + L" was not loaded completely");
     EXPECT_TRUE(writer.calls.empty());
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
@@ -172,7 +173,7 @@ TEST_F(SaveTest, AFailedWriteReturnsTheWritersErrorAndKeepsTheOldFile)
     }
 
     EXPECT_TRUE(Failed(hr));
-    EXPECT_EQ(TakeErrorDescription(), L"Can't write to file");
+    EXPECT_EQ(ThreadErrorDescription(), L"Can't write to file");
     EXPECT_EQ(writer.calls.size(), 1u);
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), kOldContent);
     EXPECT_EQ(FilesInFolder(), 1u);

@@ -11,6 +11,8 @@
 #include "platform/utf8.h"
 #include "support/scoped_locale.h"
 #include "support/scoped_temp_folder.h"
+#include "support/texthelpers.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +22,12 @@
 
 namespace {
 
+using vxtest::DefinitionNames;
 using vxtest::FakeLibraryOwner;
 using vxtest::ScopedModuleCapture;
 using vxtest::ScopedTempFolder;
+using vxtest::Text;
+using vxtest::Texts;
 
 const std::wstring kUomDir = vx::Utf8ToWide(VX_FIXTURES_DIR "/uom/");
 
@@ -46,23 +51,6 @@ public:
 private:
     IErrorDisplay* previous_;
 };
-
-std::vector<std::wstring> Names(const OwnedStringArray& array)
-{
-    std::vector<std::wstring> names;
-    for (const OwnedString& name : array) names.emplace_back(name.view());
-    return names;
-}
-
-template <class List>
-std::vector<std::wstring> NamesOf(const List& list)
-{
-    std::vector<std::wstring> names;
-    for (const auto& item : list) names.emplace_back(item->Name.view());
-    return names;
-}
-
-std::wstring Text(const OwnedString& text) { return std::wstring(text.view()); }
 
 class UOMDefinitionsTest : public ::testing::Test {
 protected:
@@ -108,7 +96,7 @@ TEST_F(UOMDefinitionsTest, FixtureGivesTheCustomUOMLibrary)
     EXPECT_EQ(library_->Format, 1);
     EXPECT_FALSE(library_->Compiled);
     EXPECT_FALSE(library_->IsModified());
-    EXPECT_EQ(NamesOf(library_->QuantityTypes),
+    EXPECT_EQ(DefinitionNames(library_->QuantityTypes),
               (std::vector<std::wstring>{L"Length", L"PipeLength", L"Area", L"Temperature"}));
 }
 
@@ -117,7 +105,7 @@ TEST_F(UOMDefinitionsTest, UOMsGoToTheBaseTypeAndChangeOnlyWhatTheyGive)
     ASSERT_EQ(LoadFixture(L"CustomUOMs.xml"), S_OK);
     const COMQuantityType& length = Type(L"Length");
     EXPECT_EQ(Text(length.Description), L"Distance between two points");
-    ASSERT_EQ(NamesOf(length.UOMs), (std::vector<std::wstring>{L"m", L"km"}));
+    ASSERT_EQ(DefinitionNames(length.UOMs), (std::vector<std::wstring>{L"m", L"km"}));
 
     // "m" was given three times: Factor, then Display and GaugePressure, then
     // "linear", which leaves the formula alone.
@@ -146,10 +134,10 @@ TEST_F(UOMDefinitionsTest, DerivedTypesNameTheirBaseAndKeepOnlyItsUOMs)
     ASSERT_EQ(LoadFixture(L"CustomUOMs.xml"), S_OK);
     const COMQuantityType& pipeLength = Type(L"PipeLength");
     EXPECT_EQ(Text(pipeLength.BaseTypeName), L"Length");
-    EXPECT_EQ(Names(pipeLength.UOMDisplayOrder), std::vector<std::wstring>{L"km"});
-    EXPECT_EQ(Names(Type(L"Length").UOMDisplayOrder), (std::vector<std::wstring>{L"m", L"km"}));
+    EXPECT_EQ(Texts(pipeLength.UOMDisplayOrder), std::vector<std::wstring>{L"km"});
+    EXPECT_EQ(Texts(Type(L"Length").UOMDisplayOrder), (std::vector<std::wstring>{L"m", L"km"}));
     // A base type's display order is not checked against its UOMs.
-    EXPECT_EQ(Names(Type(L"Temperature").UOMDisplayOrder), std::vector<std::wstring>{L"degC"});
+    EXPECT_EQ(Texts(Type(L"Temperature").UOMDisplayOrder), std::vector<std::wstring>{L"degC"});
 }
 
 TEST_F(UOMDefinitionsTest, DisplayTextsAreMadeFromNamesWhereTheFileGaveNone)
@@ -169,7 +157,7 @@ TEST_F(UOMDefinitionsTest, DisplayTextsAreMadeFromNamesWhereTheFileGaveNone)
 TEST_F(UOMDefinitionsTest, UnitSetsAreKeptTwiceAndFillTheUnitSetMaps)
 {
     ASSERT_EQ(LoadFixture(L"CustomUOMs.xml"), S_OK);
-    ASSERT_EQ(NamesOf(library_->UnitSets), (std::vector<std::wstring>{L"SI", L"SI"}));
+    ASSERT_EQ(DefinitionNames(library_->UnitSets), (std::vector<std::wstring>{L"SI", L"SI"}));
     EXPECT_EQ(Text(library_->UnitSets[0]->Description), L"International system");
     for (const auto& unitSet : library_->UnitSets) {
         EXPECT_TRUE(unitSet->PrimaryGUID.IsNull());
@@ -249,7 +237,7 @@ TEST_P(UOMDefinitionsFailureTest, ReportsTheFileAndWhereItFailedAndGivesNoLibrar
     if (c.position != nullptr) {
         EXPECT_NE(chain.find(c.position), std::wstring::npos) << chain;
     }
-    EXPECT_EQ(vxtest::TakeErrorDescription(), L"Unable to load UOM XMl file " + path);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"Unable to load UOM XMl file " + path);
 
     ASSERT_EQ(capture.pane.lines.size(), 2u);
     EXPECT_EQ(capture.pane.lines[1].text, L"Loading UOM Definitions from " + path + L" ... Finished\n");
@@ -269,8 +257,8 @@ TEST_F(UOMDefinitionsTest, BaseTypeLoopsEndAsMissingBases)
     ASSERT_EQ(LoadFixture(L"BaseLoop.xml"), S_OK);
     // Upstream and Downstream name each other and Itself names itself: their
     // UOMs are dropped and the types removed.
-    ASSERT_EQ(NamesOf(library_->QuantityTypes), std::vector<std::wstring>{L"Mass"});
-    EXPECT_EQ(NamesOf(Type(L"Mass").UOMs), std::vector<std::wstring>{L"kg"});
+    ASSERT_EQ(DefinitionNames(library_->QuantityTypes), std::vector<std::wstring>{L"Mass"});
+    EXPECT_EQ(DefinitionNames(Type(L"Mass").UOMs), std::vector<std::wstring>{L"kg"});
     EXPECT_TRUE(Type(L"Mass").UOMs[0]->DisplayName.IsEmpty());
 }
 
@@ -284,7 +272,7 @@ TEST_F(UOMDefinitionsTest, ChildrenBeforeTheNameOfAQuantityTypeAreIgnored)
     const COMQuantityType& flow = Type(L"Flow");
     EXPECT_TRUE(flow.Description.IsEmpty());
     EXPECT_TRUE(flow.BaseTypeName.IsEmpty());
-    EXPECT_EQ(Names(flow.UOMDisplayOrder), std::vector<std::wstring>{L"m3/h"});
+    EXPECT_EQ(Texts(flow.UOMDisplayOrder), std::vector<std::wstring>{L"m3/h"});
 }
 
 TEST_F(UOMDefinitionsTest, ARepeatedQuantityTypeReplacesTheDisplayOrderAndKeepsItsBase)
@@ -305,7 +293,7 @@ TEST_F(UOMDefinitionsTest, ARepeatedQuantityTypeReplacesTheDisplayOrderAndKeepsI
     const COMQuantityType& span = Type(L"Span");
     EXPECT_EQ(Text(span.BaseTypeName), L"Length");
     EXPECT_EQ(Text(span.Description), L"again");
-    EXPECT_EQ(Names(span.UOMDisplayOrder), (std::vector<std::wstring>{L"cm", L"m"}));
+    EXPECT_EQ(Texts(span.UOMDisplayOrder), (std::vector<std::wstring>{L"cm", L"m"}));
 }
 
 TEST_F(UOMDefinitionsTest, DerivedChainsAreShortenedToTheirBase)
@@ -320,9 +308,9 @@ TEST_F(UOMDefinitionsTest, DerivedChainsAreShortenedToTheirBase)
                        "<ConvType>Bogus</ConvType></UOM>"
                        "</UOMDefinitions>"),
               S_OK);
-    EXPECT_EQ(NamesOf(library_->QuantityTypes), (std::vector<std::wstring>{L"Outer", L"Middle", L"Pressure"}));
+    EXPECT_EQ(DefinitionNames(library_->QuantityTypes), (std::vector<std::wstring>{L"Outer", L"Middle", L"Pressure"}));
     EXPECT_EQ(Text(Type(L"Outer").BaseTypeName), L"Pressure");
-    EXPECT_EQ(Names(Type(L"Outer").UOMDisplayOrder), std::vector<std::wstring>{L"Pa"});
+    EXPECT_EQ(Texts(Type(L"Outer").UOMDisplayOrder), std::vector<std::wstring>{L"Pa"});
     ASSERT_EQ(Type(L"Pressure").UOMs.size(), 1u);
     EXPECT_EQ(Type(L"Pressure").UOMs[0]->Formula, UOMFormulaVacuumPressure);
 }
@@ -330,7 +318,7 @@ TEST_F(UOMDefinitionsTest, DerivedChainsAreShortenedToTheirBase)
 TEST_F(UOMDefinitionsTest, ItemsAreReadWithoutTheUOMDefinitionsElementToo)
 {
     ASSERT_EQ(LoadText("<QuantityType><Name>Length</Name><Bogus><Name>Skipped</Name></Bogus></QuantityType>"), S_OK);
-    EXPECT_EQ(NamesOf(library_->QuantityTypes), std::vector<std::wstring>{L"Length"});
+    EXPECT_EQ(DefinitionNames(library_->QuantityTypes), std::vector<std::wstring>{L"Length"});
 }
 
 TEST_F(UOMDefinitionsTest, NamesAreComparedWithRegardToCase)
@@ -338,7 +326,7 @@ TEST_F(UOMDefinitionsTest, NamesAreComparedWithRegardToCase)
     ASSERT_EQ(LoadText("<UOMDefinitions><quantitytype><Name>Lost</Name></quantitytype>"
                        "<QuantityType><name>Lost</name><Name>Kept</Name></QuantityType></UOMDefinitions>"),
               S_OK);
-    EXPECT_EQ(NamesOf(library_->QuantityTypes), std::vector<std::wstring>{L"Kept"});
+    EXPECT_EQ(DefinitionNames(library_->QuantityTypes), std::vector<std::wstring>{L"Kept"});
 }
 
 struct DisplayCase {

@@ -16,6 +16,7 @@
 namespace {
 
 using vxtest::AsMap;
+using vxtest::IndexNames;
 using vxtest::Named;
 using vxtest::RecordingStoreHost;
 using vxtest::StoreLibraries;
@@ -134,13 +135,6 @@ TEST_F(ClassViews, AParentViewIsFoundByItsGuidWhateverTheIndexWentThrough)
     store.RetireItem(*pump);
     EXPECT_EQ(inletView->GetParentView(), nullptr);
     EXPECT_EQ(flangeView->GetParentView(), inletView);
-}
-
-std::vector<std::wstring> IndexNames(const NameIndex<CCSClassView>& index)
-{
-    std::vector<std::wstring> names;
-    for (const auto& entry : index) names.emplace_back(entry.name.view());
-    return names;
 }
 
 TEST_F(ClassViews, ARenameToAnotherViewsNameIsRefusedWithTheNotice)

@@ -12,6 +12,7 @@
 namespace {
 
 using vxtest::Named;
+using vxtest::OptionNames;
 using vxtest::StoreLibraries;
 using vxtest::TestGuid;
 
@@ -21,15 +22,6 @@ COMEnumeration& WithOptions(COMEnumeration& enumeration, std::initializer_list<c
 {
     for (const wchar_t* option : options) enumeration.AddOption().Name.Assign(option);
     return enumeration;
-}
-
-Names OptionNames(const CCSEnumeration& enumeration)
-{
-    std::vector<COMOption*> options;
-    enumeration.GetOptions(options);
-    Names names;
-    for (const COMOption* option : options) names.emplace_back(option->Name.view());
-    return names;
 }
 
 TEST(Enumeration, OptionsComeFromTheLastDefinitionFirstWithCompiledDuplicatesLeftOut)

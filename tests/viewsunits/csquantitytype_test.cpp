@@ -19,6 +19,8 @@ using vxtest::RecordingStoreHost;
 using vxtest::StoreLibraries;
 using vxtest::TestGuid;
 using vxtest::Text;
+using vxtest::Texts;
+using vxtest::UOMNames;
 
 using Names = std::vector<std::wstring>;
 
@@ -27,13 +29,6 @@ OwnedStringArray Order(std::initializer_list<const wchar_t*> names)
     OwnedStringArray order;
     for (const wchar_t* name : names) order.Add(OwnedString(name));
     return order;
-}
-
-Names AsNames(const OwnedStringArray& names)
-{
-    Names result;
-    for (const OwnedString& name : names) result.emplace_back(name.view());
-    return result;
 }
 
 class QuantityTypes : public ::testing::Test {
@@ -61,16 +56,7 @@ protected:
         OwnedStringArray order;
         order.Add(OwnedString(L"stale"));
         item.GetUOMDisplayOrder(order);
-        return AsNames(order);
-    }
-
-    Names UOMNames(const CCSQuantityType& item) const
-    {
-        std::vector<CCSUOM*> uoms;
-        item.GetUOMs(uoms);
-        Names names;
-        for (const CCSUOM* uom : uoms) names.push_back(Text(uom->GetName()));
-        return names;
+        return Texts(order);
     }
 
     vxtest::ScopedModuleCapture capture;
@@ -126,7 +112,7 @@ TEST_F(QuantityTypes, SettingTheInheritedOrderStoresNothingAndAChangeStoresTheWh
     EXPECT_FALSE(libraries.Root().IsModified());
 
     EXPECT_EQ(pipeSize.SetUOMDisplayOrder(Order({L"cm", L"m"})), EditResult::Written);
-    EXPECT_EQ(AsNames(own.UOMDisplayOrder), (Names{L"cm", L"m"}));
+    EXPECT_EQ(Texts(own.UOMDisplayOrder), (Names{L"cm", L"m"}));
     EXPECT_TRUE(libraries.Root().IsModified());
     EXPECT_EQ(pipeSize.SetUOMDisplayOrder(Order({L"cm"})), EditResult::Written);
     EXPECT_EQ(DisplayOrder(pipeSize), Names{L"cm"});
