@@ -26,18 +26,19 @@ std::wstring_view Text(const wchar_t* chars, std::int32_t length)
 }
 
 // Removes both registrations on every way out of a run, so the reader never
-// outlives the parse holding on to this handler.
+// outlives the parse holding on to this handler. Our reader stores a handler
+// and cannot refuse one, so the results say nothing.
 class ReaderRegistration {
 public:
     ReaderRegistration(vx::sax::ISAXXMLReader& reader, ContentHandler& handler) : reader_(reader)
     {
-        reader_.putContentHandler(&handler);
-        reader_.putErrorHandler(&handler);
+        (void)reader_.putContentHandler(&handler);
+        (void)reader_.putErrorHandler(&handler);
     }
     ~ReaderRegistration()
     {
-        reader_.putContentHandler(nullptr);
-        reader_.putErrorHandler(nullptr);
+        (void)reader_.putContentHandler(nullptr);
+        (void)reader_.putErrorHandler(nullptr);
     }
     ReaderRegistration(const ReaderRegistration&) = delete;
     ReaderRegistration& operator=(const ReaderRegistration&) = delete;
@@ -50,8 +51,9 @@ std::wstring PositionText(vx::sax::ISAXLocator* locator)
 {
     std::int32_t line = 0;
     std::int32_t column = 0;
-    locator->getLineNumber(&line);
-    locator->getColumnNumber(&column);
+    // A locator that knows no position leaves the zeros, which is what to show.
+    (void)locator->getLineNumber(&line);
+    (void)locator->getColumnNumber(&column);
     return vx::Format(L"(Ln %d, Col %d)", line, column);
 }
 

@@ -103,7 +103,8 @@ HRESULT ExpatParse::ReportFileFailure(int error, std::wstring_view path)
 {
     const ErrnoFailure failure = DescribeErrno(error, path);
     const HRESULT hr = Failed(failure.hr) ? failure.hr : E_FAIL;
-    if (errors_) errors_->fatalError(nullptr, Format(L"%ls: %ls", failure.text, path).c_str(), hr);
+    // The parse fails with hr whatever the handler answers.
+    if (errors_) (void)errors_->fatalError(nullptr, Format(L"%ls: %ls", failure.text, path).c_str(), hr);
     return hr;
 }
 
@@ -112,7 +113,8 @@ HRESULT ExpatParse::ReportMalformed()
     const XML_Error code = XML_GetErrorCode(parser_.get());
     const HRESULT hr = MakeHResult(static_cast<std::uint32_t>(kSAXMalformedBase) + static_cast<std::uint32_t>(code));
     const XML_LChar* message = XML_ErrorString(code);
-    if (errors_) errors_->fatalError(locator_.Get(), WideOrEmpty(message).c_str(), hr);
+    // The parse fails with hr whatever the handler answers.
+    if (errors_) (void)errors_->fatalError(locator_.Get(), WideOrEmpty(message).c_str(), hr);
     return hr;
 }
 

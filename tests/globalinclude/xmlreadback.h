@@ -22,7 +22,7 @@ public:
         vx::com::ComPtr<vx::sax::ISAXXMLReader> reader;
         EXPECT_EQ(vx::sax::CreateSAXXMLReader(reader), S_OK);
         vx::com::ComPtr<XmlReadBack> handler = vx::com::MakeRef<XmlReadBack>();
-        reader->putContentHandler(handler.Get());
+        EXPECT_EQ(reader->putContentHandler(handler.Get()), S_OK);
         const HRESULT hr = reader->parseURL(path.c_str());
         if (result != nullptr) {
             *result = hr;
@@ -51,14 +51,14 @@ public:
         FlushText();
         events_.push_back(L"<" + std::wstring(name, nameLength));
         std::int32_t count = 0;
-        attributes->getLength(&count);
+        EXPECT_EQ(attributes->getLength(&count), S_OK);
         for (std::int32_t i = 0; i < count; ++i) {
             const wchar_t* attrName = nullptr;
             const wchar_t* value = nullptr;
             std::int32_t attrLength = 0;
             std::int32_t valueLength = 0;
-            attributes->getLocalName(i, &attrName, &attrLength);
-            attributes->getValue(i, &value, &valueLength);
+            EXPECT_EQ(attributes->getLocalName(i, &attrName, &attrLength), S_OK);
+            EXPECT_EQ(attributes->getValue(i, &value, &valueLength), S_OK);
             events_.push_back(L"@" + std::wstring(attrName, attrLength) + L"=" + std::wstring(value, valueLength));
         }
         return S_OK;

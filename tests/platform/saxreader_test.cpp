@@ -29,8 +29,8 @@ ComPtr<ISAXXMLReader> NewReader(SaxRecorder& recorder)
 {
     ComPtr<ISAXXMLReader> reader;
     EXPECT_EQ(vx::sax::CreateSAXXMLReader(reader), S_OK);
-    reader->putContentHandler(&recorder);
-    reader->putErrorHandler(&recorder);
+    EXPECT_EQ(reader->putContentHandler(&recorder), S_OK);
+    EXPECT_EQ(reader->putErrorHandler(&recorder), S_OK);
     return reader;
 }
 
@@ -209,7 +209,7 @@ TEST(SaxReader, RefusesExponentialEntityExpansion)
     ComPtr<SaxRecorder> recorder = vx::com::MakeRef<SaxRecorder>();
     ComPtr<ISAXXMLReader> reader;
     ASSERT_EQ(vx::sax::CreateSAXXMLReader(reader), S_OK);
-    reader->putErrorHandler(recorder.Get());
+    ASSERT_EQ(reader->putErrorHandler(recorder.Get()), S_OK);
     const HRESULT hr = reader->parseURL(folder.Write("laughs.xml", document).c_str());
     EXPECT_LT(hr, 0);
     ASSERT_EQ(recorder->events.size(), 1u);
@@ -274,7 +274,7 @@ TEST(SaxReader, ExceptionInAHandlerLeavesTheParseAndStopsIt)
     EXPECT_THROW(
         {
             try {
-                reader->parseURL(Fixture(L"stop.xml").c_str());
+                (void)reader->parseURL(Fixture(L"stop.xml").c_str());
             } catch (const std::runtime_error& e) {
                 EXPECT_STREQ(e.what(), "handler failed");
                 throw;
@@ -296,7 +296,7 @@ TEST(SaxReader, ExceptionInTheErrorHandlerLeavesTheParse)
         if (event.starts_with(L"fatalError")) throw std::runtime_error("reported");
         return S_OK;
     };
-    EXPECT_THROW(NewReader(*recorder)->parseURL(Fixture(L"malformed.xml").c_str()), std::runtime_error);
+    EXPECT_THROW((void)NewReader(*recorder)->parseURL(Fixture(L"malformed.xml").c_str()), std::runtime_error);
 }
 
 TEST(SaxReader, LocatorGivesOneBasedLinesAndColumnsDuringCallbacks)

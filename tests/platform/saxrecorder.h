@@ -3,6 +3,8 @@
 #include "platform/format.h"
 #include "platform/saxinterfaces.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,7 +61,7 @@ public:
     {
         std::wstring line = L"start " + Name(uri, uriLength, localName, localNameLength, qName, qNameLength);
         std::int32_t count = 0;
-        attributes->getLength(&count);
+        EXPECT_EQ(attributes->getLength(&count), S_OK);
         for (std::int32_t i = 0; i < count; ++i) line += L" " + Attribute(attributes, i);
         return Record(line);
     }
@@ -125,18 +127,18 @@ private:
         const wchar_t* qName = nullptr;
         const wchar_t* value = nullptr;
         std::int32_t uriLength = 0, localLength = 0, qNameLength = 0, valueLength = 0;
-        attributes->getURI(i, &uri, &uriLength);
-        attributes->getLocalName(i, &local, &localLength);
-        attributes->getQName(i, &qName, &qNameLength);
-        attributes->getValue(i, &value, &valueLength);
+        EXPECT_EQ(attributes->getURI(i, &uri, &uriLength), S_OK);
+        EXPECT_EQ(attributes->getLocalName(i, &local, &localLength), S_OK);
+        EXPECT_EQ(attributes->getQName(i, &qName, &qNameLength), S_OK);
+        EXPECT_EQ(attributes->getValue(i, &value, &valueLength), S_OK);
         return Name(uri, uriLength, local, localLength, qName, qNameLength) + L"=" + Text(value, valueLength);
     }
     static std::wstring Where(vx::sax::ISAXLocator* at)
     {
         if (at == nullptr) return L"-";
         std::int32_t line = 0, column = 0;
-        at->getLineNumber(&line);
-        at->getColumnNumber(&column);
+        EXPECT_EQ(at->getLineNumber(&line), S_OK);
+        EXPECT_EQ(at->getColumnNumber(&column), S_OK);
         return vx::Format(L"%d:%d", line, column);
     }
     static std::wstring Problem(const wchar_t* kind, vx::sax::ISAXLocator* at, const wchar_t* message, HRESULT code)
