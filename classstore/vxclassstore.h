@@ -26,6 +26,7 @@
 class CCSBase;
 class COMVXClassLibrary;
 class IClassStoreHost;
+struct NewLibraryParameters;
 
 // The combined model of one root library and every library it includes. It owns
 // the libraries (root first), the merged items of the top-level kinds (ItemKinds)
@@ -125,11 +126,36 @@ public:
     // The files that the legacy upgrade found at its libraries' new paths.
     LegacyUpgradeTargets& GetLegacyUpgradeTargets() { return legacyUpgradeTargets_; }
 
+    // Writes a new library file with the parameters' header texts and
+    // includes and no items, making the missing folders of its path first. The
+    // file is written safely: an existing file is replaced only by a whole new
+    // one, and a read-only one is refused. The failure of a step is the result,
+    // with its error text installed.
+    [[nodiscard]] static HRESULT CreateLibraryFile(const NewLibraryParameters& parameters);
+
     // Combine: the definitions of the libraries merged into the items (CombinePass).
     void Combine();
     // The first owned library whose file name is the last component of the
     // include text, without regard to case; null when there is none.
     COMVXClassLibrary* FindIncludedLibrary(std::wstring_view includeText) const;
+
+    // New items. Each makes a new primary definition with a fresh GUID in the
+    // library (null: the root), appends it to the library's list of its kind,
+    // marks the library changed and adds it to the item of that name, made when
+    // there is none. The name is not tested. A library that CanCreateIn refuses
+    // gets nothing: the result is null with the reason as the thread's error.
+    CCSAssociation* NewAssociation(const wchar_t* name, COMVXClassLibrary* library);
+    CCSClass* NewClass(const wchar_t* name, COMVXClassLibrary* library);
+    CCSClassView* NewClassView(const wchar_t* name, COMVXClassLibrary* library);
+    CCSCompositeView* NewCompositeView(const wchar_t* name, COMVXClassLibrary* library);
+    CCSEnumeration* NewEnumeration(const wchar_t* name, COMVXClassLibrary* library);
+    // With a base item, the definition names it and holds its GUID.
+    CCSQuantityType* NewQuantityType(const wchar_t* name, const CCSQuantityType* base, COMVXClassLibrary* library);
+    CCSUnitSet* NewUnitSet(const wchar_t* name, COMVXClassLibrary* library);
+    // Whether new items may be made in the library (null: the root): not when
+    // it is compiled, did not load completely or is otherwise read-only, as
+    // such an item could never be saved.
+    bool CanCreateIn(const COMVXClassLibrary* library) const;
 
     // Names gathered by the combine and by the category setters.
     SortedStringSet& GetCategoryNames() { return categoryNames_; }
@@ -215,6 +241,12 @@ private:
     // A new, empty library of the current format beside the root, written to
     // its file at once.
     [[nodiscard]] HRESULT CreateIncludeLibrary(std::wstring_view libraryText, std::wstring_view fileName);
+
+    // The library a New operation makes its definition in; null, with the
+    // refusal as the thread's error, when CanCreateIn refuses it.
+    COMVXClassLibrary* CreationLibrary(const wchar_t* name, COMVXClassLibrary* library);
+    template <class T, class Fill>
+    T* NewItem(const wchar_t* name, COMVXClassLibrary* library, Fill&& fill);
 
     void RebuildClassViewGuids() const;
 
