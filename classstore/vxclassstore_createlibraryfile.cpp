@@ -29,13 +29,19 @@ HRESULT CVXClassStore::CreateLibraryFile(const NewLibraryParameters& parameters)
 {
     VXComException record;
     return RunMethod(record, [&] {
-        record.SetResult(CreateDirectoryPath(parameters.Path));
-        if (Failed(record.hr)) Rethrow(record);
         // The library is written the way a store saves its own, through a store
         // of its own that goes again at once.
         CVXClassStore store;
         COMVXClassLibrary& library = store.AddLibrary();
         FillNewLibrary(library, parameters);
+        // A library never writes a class store file: the save would succeed
+        // with no file.
+        if (library.Compiled) {
+            ThrowVXComException(record, E_INVALIDARG, L"A new library cannot be the class store file %ls",
+                                parameters.Path);
+        }
+        record.SetResult(CreateDirectoryPath(parameters.Path));
+        if (Failed(record.hr)) Rethrow(record);
         OMLibraryFileWriter writer;
         record.SetResult(library.Save(writer));
         if (Failed(record.hr)) Rethrow(record);

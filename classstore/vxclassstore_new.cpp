@@ -24,8 +24,8 @@ COMVXClassLibrary* CVXClassStore::CreationLibrary(const wchar_t* name, COMVXClas
     const HRESULT hr = RunMethod(record, [&] {
         if (CanCreateIn(target)) return;
         ThrowVXComException(record, E_ACCESSDENIED,
-                            L"Cannot create \"%ls\" in the library \"%ls\": the library %ls cannot be edited", name,
-                            target->Name, target->GetPath());
+                            L"Cannot create \"%ls\": the library \"%ls\" (%ls) cannot be edited", name, target->Name,
+                            target->GetPath());
     });
     return Succeeded(hr) ? target : nullptr;
 }

@@ -104,6 +104,15 @@ TEST_F(NewLibraryFile, AFolderThatCannotBeMadeEndsItWithNothingWritten)
     EXPECT_EQ(EntriesIn(""), 1u);
 }
 
+TEST_F(NewLibraryFile, AClassStorePathIsRefusedBeforeAnyFolderIsMade)
+{
+    EXPECT_EQ(CVXClassStore::CreateLibraryFile(Site("new/Site.vxcs")), E_INVALIDARG);
+
+    EXPECT_EQ(ThreadErrorDescription(),
+              L"A new library cannot be the class store file " + folder.WideFile("new/Site.vxcs"));
+    EXPECT_EQ(EntriesIn(""), 0u);
+}
+
 TEST(CreateDirectoryPath, FoldersThatAreThereAlreadyAreLeftAsTheyAre)
 {
     vxtest::ScopedTempFolder folder;

@@ -174,7 +174,8 @@ TEST_P(CreationTarget, OnlyAnEditableLibraryGetsANewItem)
     EXPECT_EQ(LibraryStates(), before);
     EXPECT_EQ(store.Index<CCSClass>().size(), classes);
     EXPECT_EQ(store.FindClass(L"Compressor"), nullptr);
-    EXPECT_THAT(ThreadErrorDescription(), HasSubstr(L"cannot be edited"));
+    const std::wstring file = row.target != nullptr ? row.target : L"Plant.vxcl";
+    EXPECT_THAT(ThreadErrorDescription(), HasSubstr(L"/" + file + L") cannot be edited"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
