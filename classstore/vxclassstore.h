@@ -129,8 +129,9 @@ public:
     // Writes a new library file with the parameters' header texts and
     // includes and no items, making the missing folders of its path first. The
     // file is written safely: an existing file is replaced only by a whole new
-    // one, and a read-only one is refused. The failure of a step is the result,
-    // with its error text installed.
+    // one, and a read-only one is refused. A class store path is refused, as a
+    // library never writes one. The failure of a step is the result, with its
+    // error text installed.
     [[nodiscard]] static HRESULT CreateLibraryFile(const NewLibraryParameters& parameters);
 
     // Combine: the definitions of the libraries merged into the items (CombinePass).
