@@ -124,7 +124,7 @@ HRESULT VXXMLWriterImpl<Interface>::WriteCDATA(const wchar_t* text)
 {
     return Operation([&](VXComException& record) {
         PutCloseStartTag(record);
-        if (TextOrEmpty(text).empty()) return;
+        if (IsEmptyText(text)) return;
         std::wstring section;
         AppendCDATA(section, text);
         Put(record, section);
@@ -237,7 +237,7 @@ template <class Interface>
 void VXXMLWriterImpl<Interface>::PutText(VXComException& record, const wchar_t* text)
 {
     PutCloseStartTag(record);
-    if (TextOrEmpty(text).empty()) return;
+    if (IsEmptyText(text)) return;
     std::wstring escaped;
     EscapeXMLText(escaped, text, XmlEscapeContext::Text);
     Put(record, escaped);
@@ -274,7 +274,7 @@ template <class Interface>
 void VXXMLWriterImpl<Interface>::PutElementString(VXComException& record, const wchar_t* name, const wchar_t* text)
 {
     PutStartElement(record, name);
-    if (!TextOrEmpty(text).empty()) PutText(record, text);
+    if (!IsEmptyText(text)) PutText(record, text);
     PutEndElement(record, name);
 }
 
