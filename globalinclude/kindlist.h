@@ -12,9 +12,7 @@ struct KindList {};
 // Hands a kind to a visitor: visit(KindTag<Kind>{}) picks the step of the kind
 // by overload, or a lambda takes the kind as its template argument.
 template <class Kind>
-struct KindTag {
-    using type = Kind;
-};
+struct KindTag {};
 
 // Visits each kind of the list in its order.
 template <class... Kinds, class Visit>
