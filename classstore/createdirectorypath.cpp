@@ -49,10 +49,8 @@ void MakeFolder(VXComException& record, std::wstring_view folder)
     const int error = errno;
     if (error == EEXIST) return;
     const HRESULT hr = FolderFailureResult(error, folder);
-    std::wstring text = vx::ErrnoText(error);
-    if (text.empty()) text = L"unknown error";
-    ThrowVXComException(record, hr, L"Unable to create directory %ls (%ls, error code = %ld)", folder, text,
-                        ReportedCode(hr, error));
+    ThrowVXComException(record, hr, L"Unable to create directory %ls (%ls, error code = %ld)", folder,
+                        vx::ErrnoText(error), ReportedCode(hr, error));
 }
 
 } // namespace
