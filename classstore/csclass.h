@@ -17,6 +17,7 @@ class CCSAssociation;
 class CCSClassView;
 class CVXClassStore;
 class CheckedXMLWriter;
+class CUsageInfo;
 
 // The merged class: every COMClass definition of one name in the store's
 // libraries, with the attribute items that their attribute definitions make and
@@ -110,6 +111,22 @@ public:
     // One step of the inheritance list: moves the class of the name to the end
     // when the list holds it, else appends it and walks its superclasses.
     static void AddToInheritanceList(std::vector<CCSClass*>& list, const wchar_t* name, const CVXClassStore& store);
+    // Makes the requested names the class's superclasses, compared as sets
+    // without regard to case: a missing name is appended to the editable
+    // definition (made when needed), a name that is not requested is removed
+    // from every definition that may be edited, and a name that is present stays
+    // wherever it is. Null and empty names are passed over. What can be written
+    // is written even when the result is a refusal: a name that cannot be added,
+    // or one to remove that a read-only library keeps.
+    EditResult SetSuperClasses(const OwnedStringArray& names);
+    // Whether SetSuperClasses would take the whole list, asked before any change.
+    bool CanSetSuperClasses(const OwnedStringArray& names) const;
+    // Removes every entry of the name from the definitions whose library may be
+    // edited, and every null entry whatever its library; true when an entry of
+    // the name went. A null name removes nothing.
+    bool RemoveSuperClass(const wchar_t* name);
+    // No library that may not be edited holds an entry of the name.
+    bool CanRemoveSuperClass(const wchar_t* name) const;
 
     // Tests.
 
@@ -120,6 +137,21 @@ public:
     // A binding of the view binds a composite view of this class or of one of
     // its superclasses.
     bool MatchesClassViewBinding(const CCSClassView* classView) const;
+
+    // Usages.
+
+    // Adds every place of the store that names this class: superclass lists,
+    // attribute types, association roles and composite views.
+    void FindUsages(CUsageInfo& usages) const;
+    // Adds the places of this class that name the class looked for: its
+    // superclass lists (not when it is that class) and its own attributes.
+    void FindClassUsages(const CCSClass& looked, const wchar_t* name, CUsageInfo& usages) const;
+    void FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const;
+    void FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
+    // After an enumeration or a quantity type got a new name: each own
+    // attribute that names it by the old one takes the new one.
+    void CorrectEnumerationName(const wchar_t* oldName, const wchar_t* newName);
+    void CorrectQuantityTypeName(const wchar_t* oldName, const wchar_t* newName);
 
     // Editing.
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+class CCSClass;
 class CCSClassViewBinding;
+class CUsageInfo;
 class CVXClassStore;
 
 // The merged composite view: every COMCompositeView definition of one name, with
@@ -47,6 +49,9 @@ public:
     // A class was renamed: a primary definition that names it by its old name
     // (without regard to case) takes the new one, and its library is marked changed.
     void OnClassRenamed(const wchar_t* oldName, const wchar_t* newName);
+    // Adds "implemented by" this view to the usages when the class that the
+    // primary definition names is the class looked for.
+    void AddClassUsage(const CCSClass& looked, CUsageInfo& usages) const;
 
 private:
     CVXClassStore* store_;

@@ -94,6 +94,9 @@ TEST_F(ClassEditing, ARenameCorrectsTheAttributesAndRolesThatReferToTheClass)
     EXPECT_EQ(ItemNames(Class(L"Pompe").GetRoleAttributes()), (std::vector<std::wstring>{L"Driven"}));
 }
 
+// The renamed class is corrected like every other one: a parent link or a
+// superclass entry naming the class itself would otherwise name a class that
+// no longer exists once the rename is saved.
 TEST_F(ClassEditing, ARenameCorrectsTheClassesOwnReferencesToItself)
 {
     COMAttribute& parent = Attribute(*Class(L"Tank").GetDefinitions().front(), L"Parent", 22, AttributeTypeObject);
