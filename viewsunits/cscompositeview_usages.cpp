@@ -1,8 +1,9 @@
+#include "viewsunits/cscompositeview.h"
+
 #include "classstore/vxclassstore.h"
 #include "globalinclude/textref.h"
 #include "globalinclude/usageinfo.h"
 #include "platform/format.h"
-#include "viewsunits/cscompositeview.h"
 
 #include <string>
 

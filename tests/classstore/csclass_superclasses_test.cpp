@@ -114,7 +114,7 @@ TEST_P(SuperClassTable, ASuperclassListIsTakenAsASetOverEveryWritableDefinition)
 
 INSTANTIATE_TEST_SUITE_P(Lists, SuperClassTable, ::testing::ValuesIn(kSuperClassCases));
 
-TEST_F(SuperClasses, AFreshTestAndARepeatedListChangeNothing)
+TEST_F(SuperClasses, TheListAsReadBackChangesNothing)
 {
     CCSClass& pump = Class(L"Pump");
     OwnedStringArray current;
