@@ -1,11 +1,13 @@
 #include "classstore/csclass.h"
 
 #include "classstore/csclasstestsupport.h"
+#include "classstore/drivenplantfixture.h"
 #include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,13 @@ using vxtest::Texts;
 using vxtest::ThreadErrorDescription;
 
 using NameLists = std::vector<std::vector<std::wstring>>;
+
+OwnedStringArray NameArray(const std::vector<const wchar_t*>& names)
+{
+    OwnedStringArray array;
+    for (const wchar_t* name : names) array.Add(OwnedString(name));
+    return array;
+}
 
 // Base.vxci (writable) holds Pump's primary, naming Equipment and Rotating;
 // the root's extension of Pump names "equipment" again. Compiled.vxcs holds
@@ -98,8 +107,7 @@ TEST_P(SuperClassTable, ASuperclassListIsTakenAsASetOverEveryWritableDefinition)
     const SuperClassCase& test = GetParam();
     if (test.rootReadOnly) libraries.MakeReadOnly(libraries.Root());
     CCSClass& item = Class(test.className);
-    OwnedStringArray names;
-    for (const wchar_t* name : test.names) names.Add(OwnedString(name));
+    const OwnedStringArray names = NameArray(test.names);
 
     EXPECT_EQ(item.CanSetSuperClasses(names), test.can);
     EXPECT_EQ(Modified(), (std::vector<bool>{false, false, false})) << "the test changed something";
@@ -161,5 +169,36 @@ TEST_P(NullEntry, ANullEntryGoesEvenFromAReadOnlyLibrary)
 }
 
 INSTANTIATE_TEST_SUITE_P(CompiledOrReadOnlyFile, NullEntry, ::testing::Bool());
+
+// The class element of the name in the saved bytes.
+std::string ClassElement(const std::string& bytes, const std::string& name)
+{
+    const std::size_t start = bytes.find("<Class Name=\"" + name + "\"");
+    if (start == std::string::npos) return {};
+    return bytes.substr(start, bytes.find("</Class>", start) - start);
+}
+
+class SuperClassFiles : public vxtest::DrivenPlantTest {};
+
+// Pipe's primary in Piping.vxci names Equipment and the root's extension names
+// motor; the extension is given EQUIPMENT too, so Equipment is held twice.
+TEST_F(SuperClassFiles, ANameHeldTwiceAndAskedForOnceStaysInBothFiles)
+{
+    CCSClass& pipe = *store.FindClass(L"Pipe");
+    COMVXClassLibrary& piping = *Library(L"Piping.vxci");
+    COMClass& extension = *FirstDefinitionIn(pipe.GetDefinitions(), &Root());
+    extension.Superclasses.Add(OwnedString(L"EQUIPMENT"));
+
+    EXPECT_EQ(pipe.SetSuperClasses(NameArray({L"equipment"})), EditResult::Written);
+
+    EXPECT_FALSE(piping.IsModified());
+    EXPECT_TRUE(Root().IsModified());
+    const std::string root = ClassElement(SavedBytes(Root()), "Pipe");
+    EXPECT_NE(root.find("<Superclass>EQUIPMENT</Superclass>"), std::string::npos) << root;
+    EXPECT_EQ(root.find("motor"), std::string::npos) << root;
+    const std::string include = ClassElement(SavedBytes(piping), "Pipe");
+    EXPECT_NE(include.find("<Superclass>Equipment</Superclass>"), std::string::npos) << include;
+    EXPECT_TRUE(log.Lines().empty());
+}
 
 } // namespace
