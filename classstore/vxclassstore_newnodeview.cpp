@@ -47,6 +47,30 @@ bool LacksEditableDefinition(CCSClassViewAttribute& node)
            node.GetExistingEditableDefinition() == nullptr;
 }
 
+// Makes the node an Object attribute that leads to the view of the name. The
+// data type setter gives the editable definition that type and drops its
+// enumeration, quantity type and units; the caller's tests left the node a
+// definition that takes it.
+void LeadNodeTo(CCSClassViewAttribute& node, COMClassViewAttribute& primary, const OwnedString& viewName)
+{
+    AllowRefusal(node.SetDataType(AttributeTypeObject));
+    primary.ClassViewName = viewName;
+    primary.SetModified(true);
+}
+
+// Binds the view to every existing composite view that the parent is bound to.
+void BindAsParent(const CVXClassStore& store, CCSClassView& view, const CCSClassView& parent)
+{
+    std::vector<CCSClassViewBinding*> bindings;
+    parent.GetBindings(bindings);
+    for (const CCSClassViewBinding* binding : bindings) {
+        const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
+        if (primary == nullptr || primary->CompositeName.IsEmpty()) continue;
+        CCSCompositeView* composite = store.FindItem<CCSCompositeView>(primary->CompositeName.c_str());
+        if (composite != nullptr) view.CreateViewBinding(*composite, nullptr);
+    }
+}
+
 } // namespace
 
 CCSClassView* CVXClassStore::NewNodeClassView(CCSClassViewAttribute& nodeAttribute)
@@ -73,24 +97,9 @@ CCSClassView* CVXClassStore::NewNodeClassView(CCSClassViewAttribute& nodeAttribu
     definition.Visible = false;
     definition.ParentViewGUID = parent->GetGUID();
     definition.ParentAttributeGUID = nodeAttribute.GetGUID();
-    if (redirect) {
-        // The data type setter makes the editable definition Object as the node
-        // needs it, dropping the enumeration, quantity type and units; the tests
-        // above left the node a definition that takes it.
-        AllowRefusal(nodeAttribute.SetDataType(AttributeTypeObject));
-        primary->ClassViewName.Assign(name.c_str());
-        primary->SetModified(true);
-    }
+    if (redirect) LeadNodeTo(nodeAttribute, *primary, definition.Name);
     CCSClassView& view = FindOrCreateItem<CCSClassView>(definition.Name.c_str());
     view.AddDefinition(definition);
-
-    std::vector<CCSClassViewBinding*> bindings;
-    parent->GetBindings(bindings);
-    for (const CCSClassViewBinding* binding : bindings) {
-        const COMClassViewBinding* bindingPrimary = binding->GetPrimaryDefinition();
-        if (bindingPrimary == nullptr || bindingPrimary->CompositeName.IsEmpty()) continue;
-        CCSCompositeView* composite = FindItem<CCSCompositeView>(bindingPrimary->CompositeName.c_str());
-        if (composite != nullptr) view.CreateViewBinding(*composite, nullptr);
-    }
+    BindAsParent(*this, view, *parent);
     return &view;
 }
