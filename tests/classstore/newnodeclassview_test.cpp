@@ -113,8 +113,9 @@ TEST_F(NodeViewTest, ANodeViewIsHiddenNamedByItsGuidAndBoundAsItsParent)
 
     const std::string guid = vx::WideToUtf8(name);
     const std::string saved = SavedBytes(Root());
-    EXPECT_THAT(saved, HasSubstr("<ClassViewAttribute Name=\"Tag\" PrimaryGUID=\"{F1E30000-0000-0000-0000-000000000011}\" "
-                                 "Multiplicity=\"1\" Type=\"Object\">\r\n      <ClassViewName>" +
+    EXPECT_THAT(saved, HasSubstr("<ClassViewAttribute Name=\"Tag\" "
+                                 "PrimaryGUID=\"{F1E30000-0000-0000-0000-000000000011}\" Multiplicity=\"1\" "
+                                 "Type=\"Object\">\r\n      <ClassViewName>" +
                                  guid + "</ClassViewName>\r\n    </ClassViewAttribute>"));
     EXPECT_THAT(saved, HasSubstr("<ClassView Name=\"" + guid + "\" PrimaryGUID=\"" + guid +
                                  "\" ParentViewGUID=\"{F1E30000-0000-0000-0000-000000000001}\" "
