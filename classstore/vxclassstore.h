@@ -153,6 +153,15 @@ public:
     // With a base item, the definition names it and holds its GUID.
     CCSQuantityType* NewQuantityType(const wchar_t* name, const CCSQuantityType* base, COMVXClassLibrary* library);
     CCSUnitSet* NewUnitSet(const wchar_t* name, COMVXClassLibrary* library);
+    // The hidden class view that lists the attributes reached through the node
+    // attribute, a class view attribute of type Object: named by the text of
+    // its own GUID, made in the library of the view definition that holds the
+    // node's primary, linked to its parent view and node, bound to every
+    // composite view the parent is bound to, and the node made to lead to it.
+    // Refused before anything is made when that library may not be edited or
+    // no definition of the node can take the change: the result is null with
+    // the reason as the thread's error.
+    CCSClassView* NewNodeClassView(class CCSClassViewAttribute& nodeAttribute);
     // Whether new items may be made in the library (null: the root): not when
     // it is compiled, did not load completely or is otherwise read-only, as
     // such an item could never be saved.
