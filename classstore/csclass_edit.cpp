@@ -4,16 +4,10 @@
 #include "classstore/definitionlibrary.h"
 #include "classstore/editrefusal.h"
 #include "classstore/stringequal.h"
-#include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
 #include "viewsunits/cscompositeview.h"
-#include "globalinclude/logthresholdguard.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
-
-#include <cstddef>
-#include <memory>
-#include <utility>
 
 namespace {
 
