@@ -20,5 +20,6 @@
 //   were the first.
 // The thread's error info is cleared before the call, so an error left over
 // from elsewhere is never chained into the reply.
-vx::com::InvokeResult InvokeDispatch(vx::com::IDispatchBase& object, std::wstring_view name, vx::com::MemberKind kind,
-                                     std::span<const vx::com::Variant> args) noexcept;
+[[nodiscard]] vx::com::InvokeResult InvokeDispatch(vx::com::IDispatchBase& object, std::wstring_view name,
+                                                   vx::com::MemberKind kind,
+                                                   std::span<const vx::com::Variant> args) noexcept;

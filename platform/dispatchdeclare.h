@@ -17,10 +17,12 @@
 //       PropGet<&IThing::get_Name>(L"Name", 0x60020001, {Retval(L"pbstrName", kBSTR)}, L"Get Name"),
 //       PropPut<&IThing::put_Name>(L"Name", 0x60020001, {In(kBSTR)}, L"Put Name"),
 //       Method<&IThing::Find>(L"Find", 0x60020102,
-//                             {In(L"strName", kBSTR), OptionalIn(L"vLocalOnly"), Retval(L"ppThing", InterfaceOf<IThing>)},
+//                             {In(L"strName", kBSTR), OptionalIn(L"vLocalOnly"),
+//                              Retval(L"ppThing", InterfaceOf<IThing>)},
 //                             L"Find a Thing"),
 //   };
-//   inline constexpr DispatchTable kThingTable = DeclareDispatchTable(L"IThing", IThing::kIID, L"IThing Interface", kThingMembers);
+//   inline constexpr DispatchTable kThingTable =
+//       DeclareDispatchTable(L"IThing", IThing::kIID, L"IThing Interface", kThingMembers);
 //
 // The parameters are declared as the type description gives them; a
 // declaration that does not describe the C++ member, or that breaks a rule of
@@ -37,11 +39,17 @@ inline constexpr DispatchType kVariantBool{ParamType::Bool, {}, nullptr};
 template <class T>
 inline constexpr DispatchType InterfaceOf{ParamType::Interface, T::kName, &T::kIID};
 
-constexpr DispatchParam In(std::wstring_view name, DispatchType type) { return {name, type, ParamDirection::In, false}; }
+constexpr DispatchParam In(std::wstring_view name, DispatchType type)
+{
+    return {name, type, ParamDirection::In, false};
+}
 constexpr DispatchParam In(DispatchType type) { return In({}, type); }
 // Only a VARIANT can be optional; a caller that leaves it out passes VT_ERROR DISP_E_PARAMNOTFOUND.
 constexpr DispatchParam OptionalIn(std::wstring_view name) { return {name, kVARIANT, ParamDirection::In, true}; }
-constexpr DispatchParam Out(std::wstring_view name, DispatchType type) { return {name, type, ParamDirection::Out, false}; }
+constexpr DispatchParam Out(std::wstring_view name, DispatchType type)
+{
+    return {name, type, ParamDirection::Out, false};
+}
 constexpr DispatchParam Retval(std::wstring_view name, DispatchType type)
 {
     return {name, type, ParamDirection::Retval, false};
@@ -58,7 +66,8 @@ constexpr const char* DeclarationFault(MemberKind kind, std::span<const Dispatch
     bool outSeen = false;
     for (std::size_t i = 0; i < params.size(); ++i) {
         const DispatchParam& p = params[i];
-        if (p.optional && !(IsIn(p) && p.type.code == ParamType::Variant)) return "only an [in] VARIANT can be optional";
+        const bool optionalVariant = IsIn(p) && p.type.code == ParamType::Variant;
+        if (p.optional && !optionalVariant) return "only an [in] VARIANT can be optional";
         if (IsIn(p) && !p.optional && optionalSeen) return "a required parameter follows an optional one";
         if (p.direction == ParamDirection::Retval && i + 1 != params.size()) return "[out, retval] comes last";
         optionalSeen = optionalSeen || p.optional;

@@ -30,7 +30,7 @@ struct MemberSignature<HRESULT (I::*)(Args...)> {
     }
 
     template <auto Member, std::size_t... N>
-    static HRESULT Call(I& self, [[maybe_unused]] std::span<const DispatchParam> params,
+    [[nodiscard]] static HRESULT Call(I& self, [[maybe_unused]] std::span<const DispatchParam> params,
                         [[maybe_unused]] std::span<const Variant* const> inputs,
                         [[maybe_unused]] std::span<Variant> outputs, std::index_sequence<N...>)
     {
@@ -44,8 +44,8 @@ struct MemberSignature<HRESULT (I::*)(Args...)> {
 // The table's object is the member's interface: GetDispatchTable is answered
 // by that interface, so the object is one.
 template <auto Member>
-HRESULT CallMember(IDispatchBase& object, std::span<const DispatchParam> params, std::span<const Variant* const> inputs,
-                   std::span<Variant> outputs)
+[[nodiscard]] HRESULT CallMember(IDispatchBase& object, std::span<const DispatchParam> params,
+                                 std::span<const Variant* const> inputs, std::span<Variant> outputs)
 {
     using Signature = MemberSignature<decltype(Member)>;
     using Interface = typename Signature::Interface;

@@ -52,9 +52,10 @@ inline constexpr DispatchMember kMembers[] = {
     PropGet<&IToy::get_Enabled>(L"Enabled", 0x60020003, {Retval(L"pbEnabled", kVariantBool)}, L"Get Enabled"),
     PropPut<&IToy::put_Enabled>(L"Enabled", 0x60020003, {In(kVariantBool)}, L"Put Enabled"),
     PropPut<&IToy::put_Items>(L"Items", 0x60020004, {In(kSafeArrayOfVariant)}, L"Replace the items"),
-    Method<&IToy::Echo>(L"Echo", 0x60020105, {In(L"iValue", kInt), Retval(L"plResult", kLong)}, L"Give the number back"),
-    Method<&IToy::Scale>(L"Scale", 0x60020106, {In(L"lValue", kLong), In(L"lFactor", kLong), Retval(L"plResult", kLong)},
-                         L"Multiply"),
+    Method<&IToy::Echo>(L"Echo", 0x60020105, {In(L"iValue", kInt), Retval(L"plResult", kLong)},
+                        L"Give the number back"),
+    Method<&IToy::Scale>(L"Scale", 0x60020106,
+                         {In(L"lValue", kLong), In(L"lFactor", kLong), Retval(L"plResult", kLong)}, L"Multiply"),
     Method<&IToy::Note>(L"Note", 0x60020107, {In(L"strText", kBSTR), OptionalIn(L"vExtra")},
                         L"Remember a text, optional extra value"),
     Method<&IToy::Split>(L"Split", 0x60020108,
@@ -80,7 +81,7 @@ enum class ToyException : std::int32_t { OutOfMemory = 0, Unknown = 1, Standard 
 
 class ToyObject : public vx::com::RefCounted<IToy> {
 public:
-    HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override
+    [[nodiscard]] HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override
     {
         if (out == nullptr) return E_POINTER;
         *out = nullptr;
@@ -97,53 +98,54 @@ public:
         return S_OK;
     }
 
-    HRESULT get_Name(vx::com::Bstr* name) override
+    [[nodiscard]] HRESULT get_Name(vx::com::Bstr* name) override
     {
         *name = this->name;
         return S_OK;
     }
-    HRESULT put_Name(const vx::com::Bstr& name) override
+    [[nodiscard]] HRESULT put_Name(const vx::com::Bstr& name) override
     {
         this->name = name;
         return S_OK;
     }
-    HRESULT get_Count(std::int32_t* count) override
+    [[nodiscard]] HRESULT get_Count(std::int32_t* count) override
     {
         *count = 7;
         return S_OK;
     }
-    HRESULT get_Enabled(vx::com::VARIANT_BOOL* enabled) override
+    [[nodiscard]] HRESULT get_Enabled(vx::com::VARIANT_BOOL* enabled) override
     {
         *enabled = this->enabled;
         return S_OK;
     }
-    HRESULT put_Enabled(vx::com::VARIANT_BOOL enabled) override
+    [[nodiscard]] HRESULT put_Enabled(vx::com::VARIANT_BOOL enabled) override
     {
         this->enabled = enabled;
         return S_OK;
     }
-    HRESULT put_Items(vx::com::SafeArray* items) override
+    [[nodiscard]] HRESULT put_Items(vx::com::SafeArray* items) override
     {
         this->items = items;
         return S_OK;
     }
-    HRESULT Echo(std::int32_t value, std::int32_t* result) override
+    [[nodiscard]] HRESULT Echo(std::int32_t value, std::int32_t* result) override
     {
         *result = value;
         return S_OK;
     }
-    HRESULT Scale(std::int32_t value, std::int32_t factor, std::int32_t* result) override
+    [[nodiscard]] HRESULT Scale(std::int32_t value, std::int32_t factor, std::int32_t* result) override
     {
         *result = value * factor;
         return S_OK;
     }
-    HRESULT Note(const vx::com::Bstr& text, const vx::com::Variant& extra) override
+    [[nodiscard]] HRESULT Note(const vx::com::Bstr& text, const vx::com::Variant& extra) override
     {
         noted = text;
         noteExtra = extra;
         return S_OK;
     }
-    HRESULT Split(const vx::com::Bstr& text, std::int32_t* length, vx::com::Bstr* head, vx::com::VARIANT_BOOL* nonEmpty) override
+    [[nodiscard]] HRESULT Split(const vx::com::Bstr& text, std::int32_t* length, vx::com::Bstr* head,
+                                vx::com::VARIANT_BOOL* nonEmpty) override
     {
         slotsOnEntry = {*length, *head, *nonEmpty};
         *length = static_cast<std::int32_t>(text.Length());
@@ -151,24 +153,24 @@ public:
         *nonEmpty = text.IsEmpty() ? vx::com::VARIANT_FALSE : vx::com::VARIANT_TRUE;
         return S_OK;
     }
-    HRESULT get_Child(IToy** child) override
+    [[nodiscard]] HRESULT get_Child(IToy** child) override
     {
         *child = this->child.Get();
         if (*child != nullptr) (*child)->AddRef();
         return childResult;
     }
-    HRESULT NameOf(IToy* other, vx::com::Bstr* name) override
+    [[nodiscard]] HRESULT NameOf(IToy* other, vx::com::Bstr* name) override
     {
         if (other == nullptr) return S_FALSE;
         return other->get_Name(name);
     }
-    HRESULT Outcome(std::int32_t code, const vx::com::Variant& errorText) override
+    [[nodiscard]] HRESULT Outcome(std::int32_t code, const vx::com::Variant& errorText) override
     {
         if (errorText.vt() == vx::com::VT_BSTR) LeaveError(errorText.text());
         return code;
     }
     // Leaves an error text behind first, as a member may before it fails.
-    HRESULT Explode(std::int32_t kind) override
+    [[nodiscard]] HRESULT Explode(std::int32_t kind) override
     {
         LeaveError(L"left behind");
         switch (static_cast<ToyException>(kind)) {
