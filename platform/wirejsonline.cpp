@@ -74,7 +74,9 @@ public:
     void Check() const
     {
         if (tooDeep_) throw WireFault({}, L"the line nests objects and lists deeper than 64 levels");
-        if (!duplicate_.empty()) throw WireFault({}, L"key '" + Utf8ToWide(duplicate_) + L"' given twice in one object");
+        if (!duplicate_.empty()) {
+            throw WireFault({}, L"key '" + Utf8ToWide(duplicate_) + L"' given twice in one object");
+        }
     }
 
 private:

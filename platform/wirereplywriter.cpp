@@ -55,7 +55,8 @@ std::string WriteWireReply(const WireReply& reply, WireHandleTable& handles)
         WireReply failure;
         failure.id = reply.id;
         failure.hr = DISP_E_BADVARTYPE;
-        failure.description = Bstr(VXErrorElement(L"The reply cannot carry its values: " + fault.Text(), DISP_E_BADVARTYPE));
+        const std::wstring text = L"The reply cannot carry its values: " + fault.Text();
+        failure.description = Bstr(VXErrorElement(text, DISP_E_BADVARTYPE));
         return FailureLine(failure);
     }
 }

@@ -37,9 +37,8 @@ const json& Required(const json& request, const char* key, const wchar_t* missin
 std::int64_t ReadId(const json& request)
 {
     const json& id = Required(request, "id", L"the request has no 'id'");
-    if (id.is_number_integer() && (!id.is_number_unsigned() || id.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max())) {
-        return id.get<std::int64_t>();
-    }
+    const bool fits = !id.is_number_unsigned() || id.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
+    if (id.is_number_integer() && fits) return id.get<std::int64_t>();
     throw WireFault(L"id", L"an id is a 64-bit integer; got " + ShowWireJson(id));
 }
 
@@ -68,7 +67,9 @@ std::vector<Variant> ReadArgs(const json& request, const WireValueReader& values
     if (!found->is_array()) throw WireFault(L"args", L"the arguments are a list; got " + ShowWireJson(*found));
     std::vector<Variant> args;
     args.reserve(found->size());
-    for (std::size_t i = 0; i < found->size(); ++i) args.push_back(values.Read((*found)[i], vx::Format(L"args[%d]", i)));
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        args.push_back(values.Read((*found)[i], vx::Format(L"args[%d]", i)));
+    }
     return args;
 }
 

@@ -110,7 +110,9 @@ float R4Of(double number, const json& value, const std::wstring& where)
     if (std::isfinite(number) && std::fabs(number) >= kRoundsToInfinity) {
         throw WireFault(where, vx::Format(L"%ls is outside R4", ShowWireJson(value)));
     }
-    if (std::isfinite(number) && std::fabs(number) > kLargest) return static_cast<float>(std::copysign(kLargest, number));
+    if (std::isfinite(number) && std::fabs(number) > kLargest) {
+        return static_cast<float>(std::copysign(kLargest, number));
+    }
     return static_cast<float>(number);
 }
 

@@ -69,7 +69,9 @@ void WireValueWriter::TakeBackHandles()
 ordered_json WireValueWriter::WriteArray(const SafeArray* array, VARTYPE elementType)
 {
     const WireType* type = FindWireType(elementType);
-    if (type == nullptr) throw WireFault({}, vx::Format(L"no protocol name for the array element type %d", elementType));
+    if (type == nullptr) {
+        throw WireFault({}, vx::Format(L"no protocol name for the array element type %d", elementType));
+    }
     ordered_json tagged = {{"vt", "ARRAY"}, {"type", type->name}};
     if (array == nullptr) {
         tagged["v"] = nullptr;

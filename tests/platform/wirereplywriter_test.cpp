@@ -36,11 +36,13 @@ TEST_F(WireReplies, TheReadyLineHandsOutTheApplicationAsHandleOne)
     EXPECT_EQ(handles.ClientReferences(1), 1u);
 }
 
-TEST_F(WireReplies, ASuccessKeepsItsExactCode)
+TEST_F(WireReplies, ASuccessKeepsItsExactCodeAndCarriesNoErrorFields)
 {
     WireReply reply;
     reply.id = 9;
     reply.hr = S_FALSE;
+    reply.description = Bstr(L"<VXError Desc=\"stale\" HR=\"E_FAIL\" />");
+    reply.source = Bstr(L"VXBXR");
     EXPECT_EQ(WriteWireReply(reply, handles), R"({"id":9,"hr":1,"result":{"vt":"EMPTY"},"out":[]})");
 }
 
