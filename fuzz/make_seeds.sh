@@ -2,9 +2,10 @@
 # Makes a seed corpus for a fuzz target from the test fixtures.
 # The library reader takes its first byte as mode flags (1 class store name,
 # 2 load includes, 4 write back), so its seeds get each mode in front; the
-# other targets take the files as they are.
+# other targets take the files as they are; the protocol codec takes one
+# request line per seed.
 set -euo pipefail
-target=${1:?usage: fuzz/make_seeds.sh <libraryreader_fuzz|uomdefinitions_fuzz|saxschemaparser_fuzz> <corpus folder>}
+target=${1:?usage: fuzz/make_seeds.sh <libraryreader_fuzz|uomdefinitions_fuzz|saxschemaparser_fuzz|wirecodec_fuzz> <corpus folder>}
 corpus=${2:?usage: fuzz/make_seeds.sh <target> <corpus folder>}
 fixtures="$(cd "$(dirname "$0")/../tests/fixtures" && pwd)"
 mkdir -p "$corpus"
@@ -19,5 +20,10 @@ libraryreader_fuzz)
     done ;;
 uomdefinitions_fuzz) cp "$fixtures"/uom/*.xml "$corpus"/ ;;
 saxschemaparser_fuzz) cp "$fixtures"/sax/* "$corpus"/ ;;
+wirecodec_fuzz)
+    n=0
+    while IFS= read -r line; do
+        printf '%s' "$line" > "$corpus/request$((n++))"
+    done < "$(dirname "$0")/wirecodec_seeds.jsonl" ;;
 *) echo "unknown target: $target" >&2; exit 2 ;;
 esac

@@ -6,6 +6,7 @@
 #include "platform/errorinfo.h"
 #include "platform/filepath.h"
 #include "platform/format.h"
+#include "platform/hresultname.h"
 #include "platform/nocase.h"
 #include "platform/systemmessage.h"
 #include "platform/utf8.h"
@@ -21,17 +22,6 @@ constexpr std::wstring_view kElementOpening = L"<VXError";
 constexpr std::wstring_view kElementStart = L"<VXError ";
 constexpr std::wstring_view kElementEnd = L"/>";
 constexpr std::wstring_view kLineBreak = L"\r\n";
-
-struct NamedCode {
-    HRESULT hr;
-    const wchar_t* name;
-};
-
-constexpr NamedCode kNamedCodes[] = {
-    {E_NOTIMPL, L"E_NOTIMPL"},         {E_NOINTERFACE, L"E_NOINTERFACE"},   {E_POINTER, L"E_POINTER"},
-    {E_FAIL, L"E_FAIL"},               {E_UNEXPECTED, L"E_UNEXPECTED"},     {E_ACCESSDENIED, L"E_ACCESSDENIED"},
-    {E_OUTOFMEMORY, L"E_OUTOFMEMORY"}, {E_INVALIDARG, L"E_INVALIDARG"},
-};
 
 std::wstring HexCode(HRESULT hr) { return vx::Format(L"0x%x", hr); }
 
@@ -125,13 +115,7 @@ void AppendErrorAttribute(std::wstring& buffer, std::wstring_view name, std::wst
 
 void AppendErrorHRESULT(std::wstring& buffer, HRESULT hr)
 {
-    for (const NamedCode& code : kNamedCodes) {
-        if (code.hr == hr) {
-            AppendErrorAttribute(buffer, L"HR", code.name);
-            return;
-        }
-    }
-    AppendErrorAttribute(buffer, L"HR", HexCode(hr));
+    AppendErrorAttribute(buffer, L"HR", vx::com::HResultName(hr));
 }
 
 void AppendErrorRecords(const IErrorRecords& records, std::wstring& buffer)

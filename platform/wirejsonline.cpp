@@ -1,0 +1,139 @@
+#include "platform/wirejsonline.h"
+
+#include "platform/utf8.h"
+#include "platform/wirefault.h"
+
+#include <set>
+#include <vector>
+
+namespace vx::com {
+namespace {
+
+constexpr std::size_t kShownLength = 40;
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The code unit of a \uXXXX escape at text[pos]; -1 when there is none.
+long EscapedUnit(const std::string& text, std::size_t pos)
+{
+    if (pos + 6 > text.size() || text[pos] != '\\' || text[pos + 1] != 'u') return -1;
+    for (std::size_t i = pos + 2; i < pos + 6; ++i) {
+        if (!IsHex(text[i])) return -1;
+    }
+    return std::stol(text.substr(pos + 2, 4), nullptr, 16);
+}
+
+bool IsHighSurrogate(long unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(long unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// JSON lets a text escape half of a surrogate pair alone; such a text has no
+// character there, so it reads as U+FFFD, as lone surrogates do everywhere
+// else in the codec. The escape keeps its length.
+void ReplaceLoneSurrogateEscapes(std::string& text)
+{
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!inString || c == '"') {
+            if (c == '"') inString = !inString;
+            continue;
+        }
+        if (c != '\\') continue;
+        const long unit = EscapedUnit(text, i);
+        if (unit < 0) {
+            ++i;  // the escaped character, which may be a '"' or a '\'
+            continue;
+        }
+        if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(text, i + 6))) {
+            i += 11;
+            continue;
+        }
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) text.replace(i, 6, "\\ufffd");
+        i += 5;
+    }
+}
+
+// Watches the parse for what JSON allows and the protocol does not.
+class LineChecks {
+public:
+    bool Accept(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
+    {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start) {
+            if (depth >= kWireMaxDepth) tooDeep_ = true;
+            if (event == Event::object_start) KeysAt(depth + 1).clear();
+            return !tooDeep_;
+        }
+        if (event == Event::key && !tooDeep_ && duplicate_.empty()) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!KeysAt(depth).insert(key).second) duplicate_ = key;
+        }
+        return !tooDeep_;
+    }
+
+    void Check() const
+    {
+        if (tooDeep_) throw WireFault({}, L"the line nests objects and lists deeper than 64 levels");
+        if (!duplicate_.empty()) {
+            throw WireFault({}, L"key '" + Utf8ToWide(duplicate_) + L"' given twice in one object");
+        }
+    }
+
+private:
+    std::set<std::string>& KeysAt(int depth)
+    {
+        if (keys_.size() <= static_cast<std::size_t>(depth)) keys_.resize(static_cast<std::size_t>(depth) + 1);
+        return keys_[static_cast<std::size_t>(depth)];
+    }
+
+    std::vector<std::set<std::string>> keys_;  // the keys of the object open at each depth
+    std::string duplicate_;
+    bool tooDeep_ = false;
+};
+
+// The parser's own words, without its exception tag.
+std::wstring ParseErrorText(const nlohmann::json::parse_error& error)
+{
+    const std::string_view what = error.what();
+    const std::size_t tagEnd = what.find("] ");
+    return Utf8ToWide(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+} // namespace
+
+nlohmann::json ParseWireLine(std::string_view line)
+{
+    if (IsBlank(line)) throw WireFault({}, L"the line is empty");
+    std::string text = WideToUtf8(Utf8ToWide(line));
+    ReplaceLoneSurrogateEscapes(text);
+    LineChecks checks;
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(
+            text,
+            [&checks](int depth, nlohmann::json::parse_event_t event, nlohmann::json& value) {
+                return checks.Accept(depth, event, value);
+            },
+            true, false);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw WireFault({}, ParseErrorText(error));
+    }
+    checks.Check();
+    return parsed;
+}
+
+std::string DumpWireLine(const nlohmann::ordered_json& message)
+{
+    return message.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::wstring ShowWireJson(const nlohmann::json& value)
+{
+    std::wstring shown = Utf8ToWide(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + L"...";
+    return shown;
+}
+
+} // namespace vx::com
