@@ -13,8 +13,8 @@ constexpr wchar_t kUnexpectedErrorCreatingAttribute[] = L"Unexpexted error creat
 std::size_t OwnAttributeIndex(const CCSClass& owner, const CCSClassAttribute* attribute)
 {
     const auto& own = owner.GetOwnAttributes();
-    const auto at =
-        std::find_if(own.begin(), own.end(), [attribute](const auto& candidate) { return candidate.get() == attribute; });
+    const auto at = std::find_if(own.begin(), own.end(),
+                                 [attribute](const auto& candidate) { return candidate.get() == attribute; });
     return static_cast<std::size_t>(std::distance(own.begin(), at));
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr wchar_t kNeighbourNotOwn[] =
-    L"Cannot insert the attribute '%ls' into class '%ls': the neighbouring attribute is not an own attribute of the class";
+    L"Cannot insert the attribute '%ls' into class '%ls': the neighbouring attribute is not one of its own";
 constexpr wchar_t kNoEditableDefinition[] =
     L"Cannot insert the attribute '%ls' into class '%ls': no definition of the class can be edited";
 constexpr wchar_t kInsertLibraryNotEditable[] =
@@ -91,7 +91,8 @@ CCSClassAttribute* CCSClass::InsertAttribute(const CCSClassAttribute* neighbour,
     const auto anchor = FindInsertAnchor(*this, neighbour, after);
     if (!anchor) return RefuseInsert(E_INVALIDARG, kNeighbourNotOwn, name, GetName());
     const CCSClassAttribute* behind = *anchor;
-    COMClass* target = behind != nullptr ? PrimaryClassDefinitionOf(*behind) : GetEditableDefinition(true, nullptr, false);
+    COMClass* target =
+        behind != nullptr ? PrimaryClassDefinitionOf(*behind) : GetEditableDefinition(true, nullptr, false);
     if (target == nullptr) return RefuseInsert(E_ACCESSDENIED, kNoEditableDefinition, name, GetName());
     // A definition made in such a library would never be saved.
     if (target->IsReadOnly()) {

@@ -1,5 +1,7 @@
 #include "classstore/csclass.h"
 
+#include "classstore/attributeanchor.h"
+#include "classstore/attributemerge.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/editrefusal.h"
 #include "classstore/takeowned.h"
@@ -18,26 +20,18 @@ constexpr wchar_t kCannotMove[] = L"Cannot move the attribute '%ls' of class '%l
 
 enum class Direction { Up, Down };
 
-const COMVXClassLibrary* PrimaryLibrary(const CCSClassAttribute& attribute)
-{
-    const COMAttribute* primary = attribute.GetPrimaryDefinition();
-    return primary != nullptr ? LibraryOf(*primary) : nullptr;
-}
-
 // The place of the own attribute to swap with; none when the two may not
 // swap: the attribute is no own attribute or has no neighbour that way, or
 // the two primaries lie in different libraries or one that may not be edited.
 std::optional<std::size_t> SwapPartner(const CCSClass& owner, const CCSClassAttribute* attribute, Direction direction)
 {
     const auto& own = owner.GetOwnAttributes();
-    const auto at =
-        std::find_if(own.begin(), own.end(), [attribute](const auto& candidate) { return candidate.get() == attribute; });
-    if (at == own.end()) return std::nullopt;
-    const auto here = static_cast<std::size_t>(at - own.begin());
+    const std::size_t here = OwnAttributeIndex(owner, attribute);
+    if (here == own.size()) return std::nullopt;
     if (direction == Direction::Up ? here == 0 : here + 1 == own.size()) return std::nullopt;
     const std::size_t there = direction == Direction::Up ? here - 1 : here + 1;
-    const COMVXClassLibrary* library = PrimaryLibrary(*attribute);
-    if (library == nullptr || library != PrimaryLibrary(*own[there]) || library->IsReadOnly()) return std::nullopt;
+    const COMVXClassLibrary* library = PrimaryLibraryOf(*attribute);
+    if (library == nullptr || library != PrimaryLibraryOf(*own[there]) || library->IsReadOnly()) return std::nullopt;
     return there;
 }
 

@@ -101,7 +101,8 @@ TEST_P(OverrideKinds, TheOverrideBehavesAsTheInheritedAttribute)
 
 INSTANTIATE_TEST_SUITE_P(
     ClassAttributeEdits, OverrideKinds,
-    ::testing::Values(OverrideCase{"Enumeration", L"Pipe", L"Material", AttributeTypeEnumeration, L"1", false, L"Material"},
+    ::testing::Values(OverrideCase{"Enumeration", L"Pipe", L"Material", AttributeTypeEnumeration, L"1", false,
+                                   L"Material"},
                       OverrideCase{"Object", L"Pump", L"Motor", AttributeTypeObject, L"0..1", true, L"Motor"},
                       OverrideCase{"RoleAttribute", L"Pump", L"Driver", AttributeTypeObject, L"n", true, L"Motor"},
                       OverrideCase{"RealOfAGrandparent", L"Pump", L"Weight", AttributeTypeReal, L"1", false, L"Mass"},
