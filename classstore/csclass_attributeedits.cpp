@@ -16,6 +16,8 @@ namespace {
 
 constexpr wchar_t kNeighbourNotOwn[] =
     L"Cannot insert the attribute '%ls' into class '%ls': the neighbouring attribute is not one of its own";
+constexpr wchar_t kNothingToFollow[] =
+    L"Cannot insert the attribute '%ls' into class '%ls': no attribute was given to insert it after";
 constexpr wchar_t kNoEditableDefinition[] =
     L"Cannot insert the attribute '%ls' into class '%ls': no definition of the class can be edited";
 constexpr wchar_t kInsertLibraryNotEditable[] =
@@ -89,7 +91,9 @@ bool CCSClass::CanInsertAttribute(const CCSClassAttribute* neighbour, bool after
 CCSClassAttribute* CCSClass::InsertAttribute(const CCSClassAttribute* neighbour, bool after, const wchar_t* name)
 {
     const auto anchor = FindInsertAnchor(*this, neighbour, after);
-    if (!anchor) return RefuseInsert(E_INVALIDARG, kNeighbourNotOwn, name, GetName());
+    if (!anchor) {
+        return RefuseInsert(E_INVALIDARG, neighbour == nullptr ? kNothingToFollow : kNeighbourNotOwn, name, GetName());
+    }
     const CCSClassAttribute* behind = *anchor;
     COMClass* target =
         behind != nullptr ? PrimaryClassDefinitionOf(*behind) : GetEditableDefinition(true, nullptr, false);

@@ -124,6 +124,24 @@ TEST_F(ClassAttributeEdits, InsertingIntoAClosedRootIsRefused)
     EXPECT_EQ(ModifiedFlags(), NothingModified());
 }
 
+// A library that did not load completely is never saved, so it takes no new
+// attribute even where its file could be written.
+TEST_F(ClassAttributeEdits, APartlyLoadedLibraryTakesNoNewAttribute)
+{
+    Load();
+    COMVXClassLibrary& piping = *Library(L"Piping.vxci");
+    piping.MarkLoadFailed();
+    CCSClass& pipe = Class(L"Pipe");
+
+    EXPECT_FALSE(pipe.CanInsertAttribute(Attribute(pipe, L"Material"), true));
+    EXPECT_EQ(pipe.AppendAttribute(L"Lining"), nullptr);
+
+    EXPECT_THAT(ThreadErrorDescription(), HasSubstr(L"the library 'Piping' ("));
+    EXPECT_THAT(OwnNames(pipe), ElementsAre(L"Diameter", L"Material"));
+    EXPECT_THAT(DefinitionNamesIn(pipe, &piping), ElementsAre(L"Diameter", L"Material"));
+    EXPECT_EQ(ModifiedFlags(), NothingModified());
+}
+
 // The same three names added to a class with no attributes, by the import's
 // append and by the automation's add.
 struct AddCase {
