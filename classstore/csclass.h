@@ -137,7 +137,8 @@ public:
     // Gives the target this class's common properties, display-name attribute
     // and superclass names (appended even when the target has them), and a
     // copy of each own attribute, appended as AppendAttribute does, with the
-    // attribute's properties but a GUID of its own. Role attributes stay.
+    // attribute's properties but a GUID of its own. Role attributes are not
+    // copied.
     void CopyTo(CCSClass& target) const;
 
     // Inheritance.

@@ -98,7 +98,8 @@ CCSClassAttribute* CCSClass::InsertAttribute(const CCSClassAttribute* neighbour,
     COMClass* target =
         behind != nullptr ? PrimaryClassDefinitionOf(*behind) : GetEditableDefinition(true, nullptr, false);
     if (target == nullptr) return RefuseInsert(E_ACCESSDENIED, kNoEditableDefinition, name, GetName());
-    // A definition made in such a library would never be saved.
+    // A compiled, partly loaded, read-only or closed library must keep no new
+    // definition: it would be lost at the next save or change a closed revision.
     if (target->IsReadOnly()) {
         return RefuseInsert(E_ACCESSDENIED, kInsertLibraryNotEditable, name, GetName(), target->Library->Name,
                             target->Library->GetPath());
