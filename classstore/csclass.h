@@ -87,6 +87,61 @@ public:
     // single-valued, of type String and case-fixed.
     void GetDisplayNameAttributeCandidates(SortedStringSet& out) const;
 
+    // Attribute edits.
+    //
+    // A new attribute goes right behind its anchor: the neighbour when after is
+    // set, else the own attribute before the neighbour; no anchor puts it first.
+    // Its definition goes into the class definition that holds the anchor's
+    // primary, behind that primary, or first into the editable definition
+    // (made when needed) when there is no anchor. An edit that a library which
+    // may not be edited would have to take is refused, changing nothing, with
+    // its reason on the thread.
+
+    // Whether a new attribute may go before or after the neighbour (null: no
+    // neighbour, which only inserting before allows). False for a neighbour
+    // that is not an own attribute.
+    bool CanInsertAttribute(const CCSClassAttribute* neighbour, bool after) const;
+    // The new attribute: a fresh primary GUID, Multiplicity "1", case-fixed, not
+    // clone-fixed, no type. Null when the neighbour cannot anchor it or the
+    // class definition to take it lies in a library that may not be edited.
+    CCSClassAttribute* InsertAttribute(const CCSClassAttribute* neighbour, bool after, const wchar_t* name);
+    // Behind the last own attribute whose primary lies in the editable
+    // definition, without making one (import and merge keep the file order).
+    CCSClassAttribute* AppendAttribute(const wchar_t* name);
+    // Behind the first own attribute whose primary lies in the editable
+    // definition, so that successive additions A, B, C give A, C, B, as the
+    // automation interface adds them. E_FAIL when the class cannot take it,
+    // E_UNEXPECTED when making it failed.
+    [[nodiscard]] HRESULT AddAttributeBehindFirst(const wchar_t* name, CCSClassAttribute*& out);
+    // The own or role attribute of the name when the class has one; else a new
+    // own attribute added as AddAttributeBehindFirst adds it, taking the type,
+    // multiplicity, flags and reference of the attribute of the name that the
+    // class inherits. E_FAIL when no superclass has one.
+    [[nodiscard]] HRESULT OverrideInheritedAttribute(const wchar_t* name, CCSClassAttribute*& out);
+    // An own attribute none of whose definitions lies in a library that may
+    // not be edited.
+    bool CanDeleteAttribute(const CCSClassAttribute* attribute) const;
+    // Deletes every definition of the attribute from its class definition, then
+    // the attribute itself, whose wrapper is disconnected; false, changing
+    // nothing, when CanDeleteAttribute refuses.
+    bool DeleteAttribute(CCSClassAttribute* attribute);
+    // An own attribute with one before (after) it whose primary lies in the
+    // same library, which may be edited.
+    bool CanMoveAttributeUp(const CCSClassAttribute* attribute) const;
+    bool CanMoveAttributeDown(const CCSClassAttribute* attribute) const;
+    // Swaps the attribute with its neighbour, then reorders the attribute
+    // definitions of every class definition that may be edited to follow the
+    // own attributes; definitions that stand for no own attribute keep their
+    // order behind them. False, changing nothing, when the Can test refuses.
+    bool MoveAttributeUp(CCSClassAttribute* attribute);
+    bool MoveAttributeDown(CCSClassAttribute* attribute);
+    // Gives the target this class's common properties, display-name attribute
+    // and superclass names (appended even when the target has them), and a
+    // copy of each own attribute, appended as AppendAttribute does, with the
+    // attribute's properties but a GUID of its own. Role attributes are not
+    // copied.
+    void CopyTo(CCSClass& target) const;
+
     // Inheritance.
 
     // Fills the list with every definition's superclass names, in definition
