@@ -195,6 +195,35 @@ TEST_F(CommonProperties, CustomPropertyEditsOverACompiledPrimaryKeepOnlyTheOverr
     EXPECT_EQ(Effective(item), (PropertyMap{{L"A", L"1"}}));
 }
 
+TEST_F(CommonProperties, EachCustomPropertyIsWrittenWhereItShows)
+{
+    PipingPump().CustomProperties = Pairs({{L"A", L"1"}, {L"B", L"9"}});
+    RootPump().CustomProperties = Pairs({{L"B", L"2"}, {L"D", L"4"}});
+    EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"5"}, {L"B", L"7"}, {L"C", L"3"}})), EditResult::Written);
+    EXPECT_EQ(Effective(*pump), (PropertyMap{{L"A", L"5"}, {L"B", L"7"}, {L"C", L"3"}}));
+    // B and D show from the root; Piping keeps its own B, which the root hides.
+    EXPECT_EQ(AsMap(RootPump().CustomProperties), (PropertyMap{{L"B", L"7"}, {L"D", L""}}));
+    EXPECT_EQ(AsMap(PipingPump().CustomProperties), (PropertyMap{{L"A", L"5"}, {L"B", L"9"}, {L"C", L"3"}}));
+    EXPECT_TRUE(piping->IsModified());
+    EXPECT_TRUE(libraries.Root().IsModified());
+}
+
+TEST_F(CommonProperties, ACustomPropertyEditThatALockedLaterDefinitionWouldHideIsRefusedWhole)
+{
+    PipingPump().CustomProperties = Pairs({{L"A", L"1"}});
+    RootPump().CustomProperties = Pairs({{L"B", L"2"}});
+    libraries.MakeReadOnly(libraries.Root());
+    EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"5"}, {L"B", L"7"}})), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The custom property 'B' of Pump comes from the library 'Root' (" +
+                                                    libraries.PathOf(libraries.Root()) + L"), which cannot be edited");
+    EXPECT_EQ(AsMap(PipingPump().CustomProperties), (PropertyMap{{L"A", L"1"}}));
+    EXPECT_FALSE(piping->IsModified());
+    // What the root does not decide still goes to Piping.
+    EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"5"}, {L"B", L"2"}})), EditResult::Written);
+    EXPECT_EQ(AsMap(PipingPump().CustomProperties), (PropertyMap{{L"A", L"5"}}));
+    EXPECT_FALSE(libraries.Root().IsModified());
+}
+
 TEST_F(CommonProperties, ACaseOnlyChangeOfAValueWritesNothing)
 {
     PipingPump().CustomProperties = Pairs({{L"Colour", L"Red"}});
