@@ -312,7 +312,7 @@ template <class Item, class Definition>
 bool CCSItemT<Item, Definition>::ComesAfterEditable(const Definition& definition) const
 {
     const auto at = std::find(definitions_.begin(), definitions_.end(), &definition);
-    return static_cast<std::size_t>(at - definitions_.begin()) > EditablePosition() && at != definitions_.end();
+    return at != definitions_.end() && static_cast<std::size_t>(at - definitions_.begin()) > EditablePosition();
 }
 
 template <class Item, class Definition>
@@ -480,7 +480,6 @@ EditResult CCSItemT<Item, Definition>::SetCustomProperties(const StringPairMap& 
 template <class Item, class Definition>
 EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
 {
-    const wchar_t* kind = ItemKindWithArticle(Self().GetType());
     if (IsEmptyText(newName)) return RefuseEdit(E_INVALIDARG, kEmptyItemName, TextRef(GetName()).view());
     if (StringEqual(name_.c_str(), newName)) return EditResult::Unchanged;
     CVXClassStore* store = Self().GetClassStore();
@@ -488,7 +487,7 @@ EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
         const NameIndex<Item>& index = store->template Index<Item>();
         const SearchResult taken = index.Find(newName);
         if (taken.found && index[taken.index].item.get() != &Self()) {
-            return RefuseEdit(E_FAIL, kItemNameTaken, kind, newName);
+            return RefuseEdit(E_FAIL, kItemNameTaken, ItemKindWithArticle(Self().GetType()), newName);
         }
     }
     const OwnedString name(newName);
