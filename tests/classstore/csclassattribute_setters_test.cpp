@@ -1,6 +1,7 @@
 #include "classstore/csclassattribute_testsupport.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,8 @@ TEST_F(AttributeEdits, DisciplinesAreComparedInOrderWithoutRegardToCase)
 TEST_F(AttributeEdits, ARenameNeedsEveryDefinitionWritable)
 {
     EXPECT_EQ(size->SetName(L"Bore"), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The name of Size cannot be changed: the library '" +
+                                                    std::wstring(s.base->Name.view()) + L"' () cannot be edited");
     EXPECT_EQ(Text(size->GetName()), L"Size");
     EXPECT_EQ(SizePrimary().Name.view(), L"Size");
 
