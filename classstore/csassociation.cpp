@@ -37,10 +37,11 @@ EditResult CCSAssociation::SetDisciplines(const OwnedStringArray& names)
     OwnedStringArray current;
     GetDisciplines(current);
     if (SameDisciplines(names, current)) return EditResult::Unchanged;
-    COMAssociation* editable = GetEditableDefinition(true, nullptr, false);
-    if (editable == nullptr) return EditResult::Refused;
-    AssignDisciplines(editable->DisciplineNames, names);
-    MarkDefinitionChanged(*editable);
+    COMAssociation* target =
+        TargetOfEdit(LastDefinitionWithDisciplines(GetDefinitions()), names.empty(), L"disciplines");
+    if (target == nullptr) return EditResult::Refused;
+    AssignDisciplines(target->DisciplineNames, names);
+    MarkDefinitionChanged(*target);
     return EditResult::Written;
 }
 

@@ -108,11 +108,7 @@ const wchar_t* CCSClass::GetDisplayNameAttribute() const
 EditResult CCSClass::SetDisplayNameAttribute(const wchar_t* name)
 {
     if (StringEqualNoCase(name, GetDisplayNameAttribute())) return EditResult::Unchanged;
-    COMClass* definition = GetEditableDefinition(true, nullptr, false);
-    if (definition == nullptr) return EditResult::Refused;
-    definition->KnownName.Assign(name);
-    definition->SetModified(true);
-    return EditResult::Written;
+    return WriteLastNonEmpty(&COMClass::KnownName, OwnedString(name), L"display-name attribute");
 }
 
 void CCSClass::GetDisplayNameAttributeCandidates(SortedStringSet& out) const

@@ -80,8 +80,8 @@ public:
     // The display-name attribute: the last KnownName that is not empty; null
     // when none.
     const wchar_t* GetDisplayNameAttribute() const;
-    // Written untrimmed into the editable definition, unless it equals the
-    // current one without regard to case.
+    // Written untrimmed, unless it equals the current one without regard to
+    // case, where it shows (the rule of the last non-empty values, CCSItemT).
     EditResult SetDisplayNameAttribute(const wchar_t* name);
     // Adds the names of the own attributes that may serve as display name:
     // single-valued, of type String and case-fixed.

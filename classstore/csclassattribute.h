@@ -128,8 +128,9 @@ public:
     // Role: false. Own: an edit could be stored.
     bool IsEditable() const;
 
-    // Setters. "Refused" covers a role attribute for the values a role does not
-    // have and an own attribute with nothing that can take the edit.
+    // Setters. "Refused", with the reason on the thread, covers a role
+    // attribute for the values a role does not have and an own attribute with
+    // nothing that can take the edit.
     // Own: the item and every definition, only when all of them may be edited;
     // neither checked against the other attributes nor trimmed.
     EditResult SetName(const wchar_t* name);
@@ -142,16 +143,17 @@ public:
     EditResult SetClassName(const wchar_t* name);
     // Own: the primary; a non-empty name makes it an Enumeration.
     EditResult SetEnumName(const wchar_t* name);
-    // Own: the editable definition, compared with its own value; a non-empty
-    // name makes that definition Real.
+    // Own: compared without regard to case with the effective value, written
+    // where it shows (CCSItemT's rule of last non-empty values); a non-empty
+    // name makes the definition written Real.
     EditResult SetQuantityType(const wchar_t* name);
     // Own: the given definition, when its type differs. The class, enumeration
     // and quantity type names that the new type does not use are cleared.
     EditResult SetDataType(AttributeType type, COMAttribute* definition);
-    // Own: the editable definition, untrimmed and without comparing.
+    // Own: untrimmed and without comparing, where it shows (CCSItemT's rule).
     EditResult SetDisplayName(const wchar_t* text);
-    // Own: the editable definition, when the list differs from the effective
-    // one (names in order, without regard to case).
+    // Own: when the list differs from the effective one (names in order,
+    // without regard to case), where it shows (CCSItemT's rule).
     EditResult SetDisciplines(const OwnedStringArray& names);
     // Own: trimmed and compared with regard to case with the effective
     // description, then the editable definition.

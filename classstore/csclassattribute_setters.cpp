@@ -1,9 +1,19 @@
 #include "classstore/csassociation.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/disciplinelist.h"
+#include "classstore/itemedittexts.h"
 #include "globalinclude/stringhelpers.h"
 
 namespace {
+
+// The library of the first definition that may not be edited; null when all may.
+const COMVXClassLibrary* FirstLockedLibrary(const std::vector<COMAttribute*>& definitions)
+{
+    for (const COMAttribute* definition : definitions) {
+        if (IsLibraryReadOnly(LibraryOf(*definition))) return LibraryOf(*definition);
+    }
+    return nullptr;
+}
 
 // A reference set to "" is a reference cleared.
 OwnedString EmptyAsNull(const wchar_t* text)
@@ -20,7 +30,11 @@ void ClearUnlessEmpty(OwnedString& text)
 
 EditResult CCSClassAttribute::SetName(const wchar_t* name)
 {
-    if (IsRoleAttribute() || !AreAllDefinitionsWritable()) return EditResult::Refused;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"name", TextRef(GetName()).view());
+    if (const COMVXClassLibrary* locked = FirstLockedLibrary(GetDefinitions())) {
+        return RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, L"name", TextRef(GetName()).view(), locked->Name.view(),
+                          locked->GetPath().view());
+    }
     if (StringEqual(CCSItemT::GetName(), name)) return EditResult::Unchanged;
     for (COMAttribute* definition : GetDefinitions()) {
         definition->Name.Assign(name);
@@ -35,7 +49,7 @@ EditResult CCSClassAttribute::SetMultiplicity(const wchar_t* text)
     const wchar_t* value = IsEmptyText(text) ? L"1" : text;
     if (IsRoleAttribute()) return association_->SetRoleMultiplicity(roleIndex_, value);
     COMAttribute* primary = GetPrimaryDefinition();
-    if (primary == nullptr) return EditResult::Refused;
+    if (primary == nullptr) return RefuseEdit(E_FAIL, kNoPrimaryDefinition, L"multiplicity", TextRef(GetName()).view());
     if (StringEqualNoCase(primary->Multiplicity.c_str(), value)) return EditResult::Unchanged;
     primary->Multiplicity.Assign(value);
     MarkDefinitionChanged(*primary);
@@ -50,7 +64,7 @@ EditResult CCSClassAttribute::SetClassName(const wchar_t* name)
 
 EditResult CCSClassAttribute::SetEnumName(const wchar_t* name)
 {
-    if (IsRoleAttribute()) return EditResult::Refused;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"enumeration", TextRef(GetName()).view());
     return SetPrimaryReference(&COMAttribute::EnumName, name, AttributeTypeEnumeration);
 }
 
@@ -58,7 +72,7 @@ EditResult CCSClassAttribute::SetPrimaryReference(OwnedString COMAttribute::*fie
                                                   AttributeType type)
 {
     COMAttribute* primary = GetPrimaryDefinition();
-    if (primary == nullptr) return EditResult::Refused;
+    if (primary == nullptr) return RefuseEdit(E_FAIL, kNoPrimaryDefinition, L"type", TextRef(GetName()).view());
     OwnedString value = EmptyAsNull(name);
     if (StringEqualNoCase(value.c_str(), (primary->*field).c_str())) return EditResult::Unchanged;
     if (!value.IsNull()) {
@@ -75,20 +89,23 @@ EditResult CCSClassAttribute::SetPrimaryReference(OwnedString COMAttribute::*fie
 
 EditResult CCSClassAttribute::SetQuantityType(const wchar_t* name)
 {
-    if (IsRoleAttribute()) return EditResult::Refused;
-    COMAttribute* editable = GetEditableDefinition(true, nullptr, false);
-    if (editable == nullptr) return EditResult::Refused;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"quantity type", TextRef(GetName()).view());
     OwnedString value = EmptyAsNull(name);
-    if (StringEqualNoCase(value.c_str(), editable->QuantityType.c_str())) return EditResult::Unchanged;
-    if (!value.IsNull()) AllowRefusal(SetDataType(AttributeTypeReal, editable));
-    editable->QuantityType = std::move(value);
-    MarkDefinitionChanged(*editable);
+    if (StringEqualNoCase(value.c_str(), GetQuantityTypeName())) return EditResult::Unchanged;
+    COMAttribute* target =
+        TargetOfEdit(LastDefinitionWithText(GetDefinitions(), &COMAttribute::QuantityType), value.IsNull(),
+                     L"quantity type");
+    if (target == nullptr) return EditResult::Refused;
+    if (!value.IsNull()) AllowRefusal(SetDataType(AttributeTypeReal, target));
+    target->QuantityType = std::move(value);
+    MarkDefinitionChanged(*target);
     return EditResult::Written;
 }
 
 EditResult CCSClassAttribute::SetDataType(AttributeType type, COMAttribute* definition)
 {
-    if (IsRoleAttribute() || definition == nullptr) return EditResult::Refused;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"type", TextRef(GetName()).view());
+    if (definition == nullptr) return RefuseEdit(E_FAIL, kNoPrimaryDefinition, L"type", TextRef(GetName()).view());
     if (definition->Type == type) return EditResult::Unchanged;
     definition->Type = type;
     if (type != AttributeTypeObject) ClearUnlessEmpty(definition->ClassName);
@@ -100,30 +117,26 @@ EditResult CCSClassAttribute::SetDataType(AttributeType type, COMAttribute* defi
 
 EditResult CCSClassAttribute::SetDisplayName(const wchar_t* text)
 {
-    if (IsRoleAttribute()) return EditResult::Refused;
-    COMAttribute* editable = GetEditableDefinition(true, nullptr, false);
-    if (editable == nullptr) return EditResult::Refused;
-    editable->DisplayName.Assign(text);
-    MarkDefinitionChanged(*editable);
-    return EditResult::Written;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"display name", TextRef(GetName()).view());
+    return WriteLastNonEmpty(&COMAttribute::DisplayName, OwnedString(text), L"display name");
 }
 
 EditResult CCSClassAttribute::SetDisciplines(const OwnedStringArray& names)
 {
-    if (IsRoleAttribute()) return EditResult::Refused;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"disciplines", TextRef(GetName()).view());
     OwnedStringArray current;
     GetDisciplines(current);
     if (SameDisciplines(names, current)) return EditResult::Unchanged;
-    COMAttribute* editable = GetEditableDefinition(true, nullptr, false);
-    if (editable == nullptr) return EditResult::Refused;
-    AssignDisciplines(editable->DisciplineNames, names);
-    MarkDefinitionChanged(*editable);
+    COMAttribute* target = TargetOfEdit(LastDefinitionWithDisciplines(GetDefinitions()), names.empty(), L"disciplines");
+    if (target == nullptr) return EditResult::Refused;
+    AssignDisciplines(target->DisciplineNames, names);
+    MarkDefinitionChanged(*target);
     return EditResult::Written;
 }
 
 EditResult CCSClassAttribute::SetLocalDescription(const wchar_t* text)
 {
-    if (IsRoleAttribute()) return EditResult::Refused;
+    if (IsRoleAttribute()) return RefuseEdit(E_FAIL, kRoleAttributeValue, L"description", TextRef(GetName()).view());
     return CCSItemT::SetDescription(text);
 }
 

@@ -3,8 +3,10 @@
 #include "classstore/csbase.h"
 #include "classstore/custompropertyedits.h"
 #include "classstore/definitionlibrary.h"
+#include "classstore/editrefusal.h"
 #include "classstore/editresult.h"
 #include "classstore/effectivevalue.h"
+#include "classstore/itemedittexts.h"
 #include "classstore/ivxcsitem.h"
 #include "classstore/stringequal.h"
 #include "classstore/trimmedtext.h"
@@ -12,11 +14,14 @@
 #include "globalinclude/ownedstring.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/stringpairmap.h"
+#include "globalinclude/textref.h"
 #include "objectmodel/ombase.h"
+#include "platform/format.h"
 #include "platform/guid.h"
 #include "platform/unknown.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,28 +93,36 @@ public:
     // and an empty value removing the property.
     void GetCustomProperties(StringPairMap& out) const;
 
+    // The setters of values that the last definition holding one gives write
+    // where the value shows: over a value of a later definition than the
+    // editable one into that definition, and a value cleared in the definition
+    // that holds it. Refused, with the reason on the thread and nothing
+    // changed, when that definition's library may not be edited.
+    //
     // Trimmed of blanks, tabs, carriage returns and line feeds; nothing is
     // written when the result equals the effective value with regard to case.
     EditResult SetDisplayName(const wchar_t* text)
     {
-        return SetCommonText(&OMBase::DisplayName, GetDisplayName(), text);
+        return SetCommonText(&OMBase::DisplayName, GetDisplayName(), text, L"display name");
     }
     EditResult SetDescription(const wchar_t* text)
     {
-        return SetCommonText(&OMBase::Description, GetDescription(), text);
+        return SetCommonText(&OMBase::Description, GetDescription(), text, L"description");
     }
     // Trimmed of blanks, tabs and line feeds (a carriage return stays) and
     // compared without regard to case; a name written joins the store's
     // category names.
     EditResult SetCategoryName(const wchar_t* text);
-    // The complete set the user wants; the editable definition keeps only what
-    // the other definitions do not give already.
+    // The complete set the user wants. A property that a definition after the
+    // editable one names is written there; the editable definition keeps only
+    // what the other definitions do not give already.
     EditResult SetCustomProperties(const StringPairMap& wanted);
 
     // Renames the item, every definition (their libraries marked changed) and
-    // its entry in the store's index of its kind. Refused, with nothing changed,
-    // for an empty name and for a name that another item of the kind has without
-    // regard to case; unchanged when the name is exactly the current one.
+    // its entry in the store's index of its kind. Refused, with nothing changed
+    // and the reason on the thread, for an empty name and for a name that
+    // another item of the kind has without regard to case; unchanged when the
+    // name is exactly the current one.
     EditResult Rename(const wchar_t* newName);
 
 protected:
@@ -121,12 +134,48 @@ protected:
     // The root library of the item's store; null without a store.
     COMVXClassLibrary* GetStoreRootLibrary() const;
 
+    // The definition that an edit of a value read as "the last definition that
+    // has one" must go to, so that the edit shows. holder is that last
+    // definition, null when none has a value. A value set over a holder after
+    // the editable definition, and a value cleared, go to the holder; any other
+    // edit goes to the editable definition, made when needed. Null, with the
+    // reason (naming the value as what says) on the thread, when the library of
+    // that definition may not be edited.
+    Definition* TargetOfEdit(Definition* holder, bool clearing, const wchar_t* what);
+    // Writes the value (null when empty) into the field of the definition that
+    // TargetOfEdit chooses over the field's last non-empty value.
+    template <class Owner>
+    EditResult WriteLastNonEmpty(OwnedString Owner::*field, OwnedString value, const wchar_t* what);
+
 private:
     Definition* FindEditableCandidate(bool& writable) const;
     Definition* MakeExtension(COMVXClassLibrary* library);
-    EditResult SetCommonText(OwnedString OMBase::*field, const wchar_t* current, const wchar_t* text);
-    // Writes the value into the editable definition, made when needed.
-    EditResult WriteEditable(OwnedString OMBase::*field, OwnedString value);
+    EditResult SetCommonText(OwnedString OMBase::*field, const wchar_t* current, const wchar_t* text,
+                             const wchar_t* what);
+    // The definition comes after the one that edits go to; never when that
+    // one would be made, as it is appended at the end.
+    bool ComesAfterEditable(const Definition& definition) const;
+    // The definition may be changed: it is the editable definition, or its
+    // library may be edited.
+    bool MayTakeEdit(const Definition& definition) const;
+    Definition* RefuseLocked(const Definition& holder, const wchar_t* what) const;
+    Definition* RefuseWithoutEditable(const wchar_t* what) const;
+    // The position of the definition that edits go to; the end of the list
+    // when none exists, where one would be made.
+    std::size_t EditablePosition() const;
+    // The names that the custom properties of the definitions after the
+    // editable one hold (values empty).
+    StringPairMap NamesAfterEditable() const;
+    // The last definition whose custom properties hold the name.
+    Definition* LastNaming(const wchar_t* name) const;
+    // Every changed property that a definition after the editable one names,
+    // into the last definition that names it. False, with the reason on the
+    // thread, when one of those may not be changed.
+    bool PlanLaterProperties(const StringPairMap& wanted, const StringPairMap& effective,
+                             const StringPairMap& later, std::vector<std::pair<Definition*, StringPair>>& plan) const;
+    // The editable definition keeps the overrides of the remaining properties;
+    // true when they changed.
+    bool MergeIntoEditable(Definition& editable, const StringPairMap& wanted, const StringPairMap& later) const;
 
     std::vector<Definition*> definitions_;
     OwnedString name_;
@@ -251,12 +300,81 @@ void CCSItemT<Item, Definition>::GetCustomProperties(StringPairMap& out) const
 }
 
 template <class Item, class Definition>
+std::size_t CCSItemT<Item, Definition>::EditablePosition() const
+{
+    bool writable = false;
+    const Definition* candidate = FindEditableCandidate(writable);
+    const auto at = std::find(definitions_.begin(), definitions_.end(), candidate);
+    return static_cast<std::size_t>(at - definitions_.begin());
+}
+
+template <class Item, class Definition>
+bool CCSItemT<Item, Definition>::ComesAfterEditable(const Definition& definition) const
+{
+    const auto at = std::find(definitions_.begin(), definitions_.end(), &definition);
+    return at != definitions_.end() && static_cast<std::size_t>(at - definitions_.begin()) > EditablePosition();
+}
+
+template <class Item, class Definition>
+bool CCSItemT<Item, Definition>::MayTakeEdit(const Definition& definition) const
+{
+    return &definition == GetExistingEditableDefinition() || !IsLibraryReadOnly(LibraryOf(definition));
+}
+
+template <class Item, class Definition>
+Definition* CCSItemT<Item, Definition>::RefuseLocked(const Definition& holder, const wchar_t* what) const
+{
+    const COMVXClassLibrary* library = LibraryOf(holder);
+    AllowRefusal(RefuseEdit(E_ACCESSDENIED, kValueFromLockedLibrary, what, TextRef(Self().GetName()).view(),
+                            library->Name.view(), library->GetPath().view()));
+    return nullptr;
+}
+
+template <class Item, class Definition>
+Definition* CCSItemT<Item, Definition>::RefuseWithoutEditable(const wchar_t* what) const
+{
+    bool writable = false;
+    const Definition* candidate = FindEditableCandidate(writable);
+    const COMVXClassLibrary* library = candidate != nullptr ? LibraryOf(*candidate) : GetStoreRootLibrary();
+    const std::wstring_view name = TextRef(Self().GetName()).view();
+    if (IsLibraryReadOnly(library)) {
+        AllowRefusal(RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, what, name, library->Name.view(),
+                                library->GetPath().view()));
+    } else {
+        AllowRefusal(RefuseEdit(E_FAIL, kNoLibraryTakesEdit, what, name));
+    }
+    return nullptr;
+}
+
+template <class Item, class Definition>
+Definition* CCSItemT<Item, Definition>::TargetOfEdit(Definition* holder, bool clearing, const wchar_t* what)
+{
+    if (holder != nullptr && (clearing || ComesAfterEditable(*holder))) {
+        return MayTakeEdit(*holder) ? holder : RefuseLocked(*holder, what);
+    }
+    Definition* editable = GetEditableDefinition(true, nullptr, false);
+    return editable != nullptr ? editable : RefuseWithoutEditable(what);
+}
+
+template <class Item, class Definition>
+template <class Owner>
+EditResult CCSItemT<Item, Definition>::WriteLastNonEmpty(OwnedString Owner::*field, OwnedString value,
+                                                         const wchar_t* what)
+{
+    Definition* target = TargetOfEdit(LastDefinitionWithText(definitions_, field), value.IsEmpty(), what);
+    if (target == nullptr) return EditResult::Refused;
+    target->*field = std::move(value);
+    MarkDefinitionChanged(*target);
+    return EditResult::Written;
+}
+
+template <class Item, class Definition>
 EditResult CCSItemT<Item, Definition>::SetCommonText(OwnedString OMBase::*field, const wchar_t* current,
-                                                     const wchar_t* text)
+                                                     const wchar_t* text, const wchar_t* what)
 {
     OwnedString value = TrimmedText(text);
     if (StringEqual(value.c_str(), current)) return EditResult::Unchanged;
-    return WriteEditable(field, std::move(value));
+    return WriteLastNonEmpty(field, std::move(value), what);
 }
 
 template <class Item, class Definition>
@@ -265,20 +383,68 @@ EditResult CCSItemT<Item, Definition>::SetCategoryName(const wchar_t* text)
     OwnedString value = TrimmedCategoryText(text);
     if (StringEqualNoCase(value.c_str(), GetCategoryName())) return EditResult::Unchanged;
     const OwnedString added = value;
-    const EditResult result = WriteEditable(&OMBase::CategoryName, std::move(value));
+    const EditResult result = WriteLastNonEmpty(&OMBase::CategoryName, std::move(value), L"category");
     CVXClassStore* store = Self().GetClassStore();
     if (result == EditResult::Written && !added.IsEmpty() && store != nullptr) store->AddCategoryName(added.c_str());
     return result;
 }
 
 template <class Item, class Definition>
-EditResult CCSItemT<Item, Definition>::WriteEditable(OwnedString OMBase::*field, OwnedString value)
+StringPairMap CCSItemT<Item, Definition>::NamesAfterEditable() const
 {
-    Definition* definition = GetEditableDefinition(true, nullptr, false);
-    if (definition == nullptr) return EditResult::Refused;
-    definition->*field = std::move(value);
-    MarkDefinitionChanged(*definition);
-    return EditResult::Written;
+    StringPairMap names;
+    for (std::size_t i = EditablePosition() + 1; i < definitions_.size(); ++i) {
+        for (const StringPair& pair : definitions_[i]->CustomProperties) names.SetAt(pair.name.c_str(), L"");
+    }
+    return names;
+}
+
+template <class Item, class Definition>
+Definition* CCSItemT<Item, Definition>::LastNaming(const wchar_t* name) const
+{
+    const auto at = std::find_if(definitions_.rbegin(), definitions_.rend(), [name](const Definition* definition) {
+        return definition->CustomProperties.Find(name).found;
+    });
+    return at == definitions_.rend() ? nullptr : *at;
+}
+
+template <class Item, class Definition>
+bool CCSItemT<Item, Definition>::PlanLaterProperties(const StringPairMap& wanted, const StringPairMap& effective,
+                                                     const StringPairMap& later,
+                                                     std::vector<std::pair<Definition*, StringPair>>& plan) const
+{
+    for (const StringPair& entry : later) {
+        const wchar_t* name = entry.name.c_str();
+        const wchar_t* value = CustomPropertyValue(wanted, name);
+        if (StringEqualNoCase(value, CustomPropertyValue(effective, name))) continue;
+        Definition* holder = LastNaming(name);
+        if (!MayTakeEdit(*holder)) {
+            RefuseLocked(*holder, vx::Format(kCustomPropertyWhat, name).c_str());
+            return false;
+        }
+        plan.push_back({holder, StringPair{OwnedString(name), OwnedString(value != nullptr ? value : L"")}});
+    }
+    return true;
+}
+
+template <class Item, class Definition>
+bool CCSItemT<Item, Definition>::MergeIntoEditable(Definition& editable, const StringPairMap& wanted,
+                                                   const StringPairMap& later) const
+{
+    StringPairMap own = wanted;
+    StringPairMap others;
+    for (const Definition* definition : definitions_) {
+        if (definition != &editable) others.Apply(definition->CustomProperties);
+    }
+    // What a later definition decides stays as the editable definition has it.
+    for (const StringPair& entry : later) {
+        const wchar_t* name = entry.name.c_str();
+        others.Remove(name);
+        own.Remove(name);
+        const SearchResult kept = editable.CustomProperties.Find(name);
+        if (kept.found) own.SetAt(name, editable.CustomProperties[kept.index].value.c_str());
+    }
+    return MergeCustomPropertyEdits(own, editable.CustomProperties, others);
 }
 
 template <class Item, class Definition>
@@ -287,27 +453,42 @@ EditResult CCSItemT<Item, Definition>::SetCustomProperties(const StringPairMap& 
     StringPairMap effective;
     GetCustomProperties(effective);
     if (!CustomPropertiesDiffer(wanted, effective)) return EditResult::Unchanged;
-    Definition* editable = GetEditableDefinition(true, nullptr, false);
-    if (editable == nullptr) return EditResult::Refused;
-    StringPairMap others;
-    for (const Definition* definition : definitions_) {
-        if (definition != editable) others.Apply(definition->CustomProperties);
+    const StringPairMap later = NamesAfterEditable();
+    std::vector<std::pair<Definition*, StringPair>> plan;
+    if (!PlanLaterProperties(wanted, effective, later, plan)) return EditResult::Refused;
+    Definition* editable = nullptr;
+    if (CustomPropertiesDifferBesides(wanted, effective, later)) {
+        editable = GetEditableDefinition(true, nullptr, false);
+        if (editable == nullptr) {
+            RefuseWithoutEditable(L"custom properties");
+            return EditResult::Refused;
+        }
     }
-    if (!MergeCustomPropertyEdits(wanted, editable->CustomProperties, others)) return EditResult::Unchanged;
-    MarkDefinitionChanged(*editable);
-    return EditResult::Written;
+    bool written = false;
+    for (const auto& [holder, pair] : plan) {
+        holder->CustomProperties.SetAt(pair.name.c_str(), pair.value.c_str());
+        MarkDefinitionChanged(*holder);
+        written = true;
+    }
+    if (editable != nullptr && MergeIntoEditable(*editable, wanted, later)) {
+        MarkDefinitionChanged(*editable);
+        written = true;
+    }
+    return written ? EditResult::Written : EditResult::Unchanged;
 }
 
 template <class Item, class Definition>
 EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
 {
-    if (IsEmptyText(newName)) return EditResult::Refused;
+    if (IsEmptyText(newName)) return RefuseEdit(E_INVALIDARG, kEmptyItemName, TextRef(GetName()).view());
     if (StringEqual(name_.c_str(), newName)) return EditResult::Unchanged;
     CVXClassStore* store = Self().GetClassStore();
     if (store != nullptr) {
         const NameIndex<Item>& index = store->template Index<Item>();
         const SearchResult taken = index.Find(newName);
-        if (taken.found && index[taken.index].item.get() != &Self()) return EditResult::Refused;
+        if (taken.found && index[taken.index].item.get() != &Self()) {
+            return RefuseEdit(E_FAIL, kItemNameTaken, ItemKindWithArticle(Self().GetType()), newName);
+        }
     }
     const OwnedString name(newName);
     for (Definition* definition : definitions_) {

@@ -69,3 +69,29 @@ bool MergeCustomPropertyEdits(const StringPairMap& wanted, StringPairMap& curren
     if (changed) current = std::move(result);
     return changed;
 }
+
+const wchar_t* CustomPropertyValue(const StringPairMap& map, const wchar_t* name)
+{
+    const SearchResult where = map.Find(name);
+    return where.found && !map[where.index].value.IsEmpty() ? map[where.index].value.c_str() : nullptr;
+}
+
+namespace {
+
+// A name of first, outside excluded, whose value second does not give.
+bool GivesOtherValue(const StringPairMap& first, const StringPairMap& second, const StringPairMap& excluded)
+{
+    for (const StringPair& pair : first) {
+        const wchar_t* name = pair.name.c_str();
+        if (excluded.Find(name).found) continue;
+        if (!StringEqualNoCase(CustomPropertyValue(first, name), CustomPropertyValue(second, name))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CustomPropertiesDifferBesides(const StringPairMap& a, const StringPairMap& b, const StringPairMap& excluded)
+{
+    return GivesOtherValue(a, b, excluded) || GivesOtherValue(b, a, excluded);
+}

@@ -14,3 +14,11 @@ bool CustomPropertiesDiffer(const StringPairMap& a, const StringPairMap& b);
 // the others give but the wanted set lacks is hidden with an empty value.
 // Returns whether current was replaced.
 bool MergeCustomPropertyEdits(const StringPairMap& wanted, StringPairMap& current, StringPairMap& others);
+
+// The value of the name in the set; null when the set lacks it or its value is
+// empty, which both mean that the item has no such property.
+const wchar_t* CustomPropertyValue(const StringPairMap& map, const wchar_t* name);
+
+// Whether the two sets give a name that the excluded set does not hold
+// different values (compared as CustomPropertiesDiffer compares them).
+bool CustomPropertiesDifferBesides(const StringPairMap& a, const StringPairMap& b, const StringPairMap& excluded);

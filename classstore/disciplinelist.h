@@ -6,15 +6,23 @@
 // The discipline names of class attributes and associations. A definition keeps
 // them as a sorted set; the items hand them out and take them in as plain lists.
 
-// The set of the last definition, in the item's order, whose set is not empty;
-// null when none has names. The root library's definition stands last and wins.
+// The last definition, in the item's order, whose set is not empty; null when
+// none has names. The root library's definition stands last and wins.
+template <class Definitions>
+typename Definitions::value_type LastDefinitionWithDisciplines(const Definitions& definitions)
+{
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+        if (!(*it)->DisciplineNames.empty()) return *it;
+    }
+    return nullptr;
+}
+
+// The set of that definition; null when none has names.
 template <class Definitions>
 const SortedStringSet* LastNonEmptyDisciplines(const Definitions& definitions)
 {
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-        if (!(*it)->DisciplineNames.empty()) return &(*it)->DisciplineNames;
-    }
-    return nullptr;
+    const auto holder = LastDefinitionWithDisciplines(definitions);
+    return holder != nullptr ? &holder->DisciplineNames : nullptr;
 }
 
 // Empties the list, then copies the set's names into it in set order; a null

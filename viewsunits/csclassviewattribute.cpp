@@ -49,7 +49,8 @@ EditResult CCSClassViewAttribute::SetDataType(AttributeType type)
 
 EditResult CCSClassViewAttribute::SetCategoryName(const wchar_t* text)
 {
-    COMClassViewAttribute* definition = GetEditableDefinition(true, nullptr, false);
+    COMClassViewAttribute* definition =
+        TargetOfEdit(LastDefinitionWithText(GetDefinitions(), &OMBase::CategoryName), IsEmptyText(text), L"category");
     if (definition == nullptr) return EditResult::Refused;
     if (StringEqualNoCase(text, definition->CategoryName.c_str())) return EditResult::Unchanged;
     definition->CategoryName.Assign(text);

@@ -30,9 +30,10 @@ public:
     // cannot use: the class view name unless Object, the enumeration unless
     // Enumeration, the quantity type with its units unless Real.
     EditResult SetDataType(AttributeType type);
-    // Untrimmed, compared without regard to case with the editable definition's
-    // own category (not the effective one); the name does not join the store's
-    // category names.
+    // Untrimmed, compared without regard to case with the own category of the
+    // definition it goes to (not the effective one): the editable definition,
+    // or the one holding the effective category when that comes later or the
+    // category is cleared. The name does not join the store's category names.
     EditResult SetCategoryName(const wchar_t* text);
 
     // An empty extension of the primary in the view's editable definition for

@@ -91,7 +91,15 @@ EditResult CCSQuantityType::SetUOMDisplayOrder(const OwnedStringArray& order)
                           return StringEqualNoCase(a.c_str(), b.c_str());
                       });
     if (same) return EditResult::Unchanged;
-    COMQuantityType* definition = GetEditableDefinition(true, nullptr, false);
+    const auto& definitions = GetDefinitions();
+    const auto holder = std::find_if(definitions.rbegin(), definitions.rend(), [](const COMQuantityType* definition) {
+        return !definition->UOMDisplayOrder.empty();
+    });
+    // Without an order of its own the item shows its base's or its units': an
+    // empty list stored anywhere would change nothing.
+    if (order.empty() && holder == definitions.rend()) return EditResult::Unchanged;
+    COMQuantityType* definition =
+        TargetOfEdit(holder != definitions.rend() ? *holder : nullptr, order.empty(), L"unit display order");
     if (definition == nullptr) return EditResult::Refused;
     definition->UOMDisplayOrder = order;
     MarkDefinitionChanged(*definition);

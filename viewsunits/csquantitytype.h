@@ -41,8 +41,10 @@ public:
     // The order of the last definition that has one, else the base type's, else
     // the names of the own UOM items.
     void GetUOMDisplayOrder(OwnedStringArray& out) const;
-    // Stores the whole list in the editable definition unless it equals the
-    // effective order name by name without regard to case.
+    // Stores the whole list unless it equals the effective order name by name
+    // without regard to case: in the editable definition, or over a later
+    // definition's order in that one (refused when it may not be edited). An
+    // empty list clears the order that the item's own definitions give.
     EditResult SetUOMDisplayOrder(const OwnedStringArray& order);
     // The first entry of the effective display order; null when there is none.
     const wchar_t* GetFirstDisplayUOM() const;

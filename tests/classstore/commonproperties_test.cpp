@@ -2,6 +2,7 @@
 #include "classstore/cstestsupport.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/capturingsinks.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -123,13 +124,29 @@ TEST_F(CommonProperties, TextSettersTrimAndCompareByTheirOwnRules)
     }
 }
 
-TEST_F(CommonProperties, AnEditGoesToTheEditableDefinitionEvenWhenALaterOneShadowsIt)
+TEST_F(CommonProperties, AnEditOverALaterDefinitionsValueGoesToThatDefinition)
 {
+    PipingPump().DisplayName.Assign(L"Pump");
     RootPump().DisplayName.Assign(L"Pipe run");
     EXPECT_EQ(pump->SetDisplayName(L"Line"), EditResult::Written);
-    EXPECT_EQ(PipingPump().DisplayName.view(), L"Line");
+    EXPECT_EQ(RootPump().DisplayName.view(), L"Line");
+    EXPECT_EQ(PipingPump().DisplayName.view(), L"Pump");
+    EXPECT_EQ(Text(pump->GetDisplayName()), L"Line");
+    EXPECT_FALSE(piping->IsModified());
+    EXPECT_TRUE(libraries.Root().IsModified());
+}
+
+TEST_F(CommonProperties, AnEditThatALockedLaterDefinitionWouldHideIsRefused)
+{
+    RootPump().DisplayName.Assign(L"Pipe run");
+    libraries.MakeReadOnly(libraries.Root());
+    EXPECT_EQ(pump->SetDisplayName(L"Line"), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(),
+              L"The display name of Pump comes from the library 'Root' (" + libraries.PathOf(libraries.Root()) +
+                  L"), which cannot be edited");
+    EXPECT_TRUE(PipingPump().DisplayName.IsNull());
     EXPECT_EQ(Text(pump->GetDisplayName()), L"Pipe run");
-    EXPECT_TRUE(piping->IsModified());
+    EXPECT_FALSE(piping->IsModified());
     EXPECT_FALSE(libraries.Root().IsModified());
 }
 
@@ -142,15 +159,15 @@ TEST_F(CommonProperties, AWrittenCategoryJoinsTheStoreCategoryNames)
     EXPECT_EQ(store.GetCategoryNames().size(), 1u);
 }
 
-TEST_F(CommonProperties, ClearingTheDisplayNameOfACompiledItemLeavesItsValue)
+TEST_F(CommonProperties, ClearingTheDisplayNameOfACompiledItemIsRefused)
 {
     CCSClass& item = CompiledItem(L"Equipment", {});
-    EXPECT_EQ(item.SetDisplayName(L"  "), EditResult::Written);
-    ASSERT_EQ(item.GetDefinitions().size(), 2u);
-    EXPECT_EQ(item.GetDefinitions().back()->Library, &libraries.Root());
-    EXPECT_TRUE(item.GetDefinitions().back()->DisplayName.IsNull());
+    EXPECT_EQ(item.SetDisplayName(L"  "), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(),
+              L"The display name of Equipment comes from the library 'Base' (), which cannot be edited");
+    EXPECT_EQ(item.GetDefinitions().size(), 1u);
     EXPECT_EQ(Text(item.GetDisplayName()), L"Compiled");
-    EXPECT_TRUE(libraries.Root().IsModified());
+    EXPECT_FALSE(libraries.Root().IsModified());
 }
 
 TEST_F(CommonProperties, CustomPropertyEditsOverACompiledPrimaryKeepOnlyTheOverrides)
@@ -178,6 +195,35 @@ TEST_F(CommonProperties, CustomPropertyEditsOverACompiledPrimaryKeepOnlyTheOverr
     EXPECT_EQ(Effective(item), (PropertyMap{{L"A", L"1"}}));
 }
 
+TEST_F(CommonProperties, EachCustomPropertyIsWrittenWhereItShows)
+{
+    PipingPump().CustomProperties = Pairs({{L"A", L"1"}, {L"B", L"9"}});
+    RootPump().CustomProperties = Pairs({{L"B", L"2"}, {L"D", L"4"}});
+    EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"5"}, {L"B", L"7"}, {L"C", L"3"}})), EditResult::Written);
+    EXPECT_EQ(Effective(*pump), (PropertyMap{{L"A", L"5"}, {L"B", L"7"}, {L"C", L"3"}}));
+    // B and D show from the root; Piping keeps its own B, which the root hides.
+    EXPECT_EQ(AsMap(RootPump().CustomProperties), (PropertyMap{{L"B", L"7"}, {L"D", L""}}));
+    EXPECT_EQ(AsMap(PipingPump().CustomProperties), (PropertyMap{{L"A", L"5"}, {L"B", L"9"}, {L"C", L"3"}}));
+    EXPECT_TRUE(piping->IsModified());
+    EXPECT_TRUE(libraries.Root().IsModified());
+}
+
+TEST_F(CommonProperties, ACustomPropertyEditThatALockedLaterDefinitionWouldHideIsRefusedWhole)
+{
+    PipingPump().CustomProperties = Pairs({{L"A", L"1"}});
+    RootPump().CustomProperties = Pairs({{L"B", L"2"}});
+    libraries.MakeReadOnly(libraries.Root());
+    EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"5"}, {L"B", L"7"}})), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The custom property 'B' of Pump comes from the library 'Root' (" +
+                                                    libraries.PathOf(libraries.Root()) + L"), which cannot be edited");
+    EXPECT_EQ(AsMap(PipingPump().CustomProperties), (PropertyMap{{L"A", L"1"}}));
+    EXPECT_FALSE(piping->IsModified());
+    // What the root does not decide still goes to Piping.
+    EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"5"}, {L"B", L"2"}})), EditResult::Written);
+    EXPECT_EQ(AsMap(PipingPump().CustomProperties), (PropertyMap{{L"A", L"5"}}));
+    EXPECT_FALSE(libraries.Root().IsModified());
+}
+
 TEST_F(CommonProperties, ACaseOnlyChangeOfAValueWritesNothing)
 {
     PipingPump().CustomProperties = Pairs({{L"Colour", L"Red"}});
@@ -191,6 +237,8 @@ TEST_F(CommonProperties, NothingIsWrittenWithoutAnEditableDefinition)
     libraries.MakeReadOnly(*piping);
     libraries.MakeReadOnly(libraries.Root());
     EXPECT_EQ(pump->SetDisplayName(L"Pump"), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The display name of Pump cannot be changed: the library 'Root' (" +
+                                                    libraries.PathOf(libraries.Root()) + L") cannot be edited");
     EXPECT_EQ(pump->SetDescription(L"Moves"), EditResult::Refused);
     EXPECT_EQ(pump->SetCategoryName(L"Rotating"), EditResult::Refused);
     EXPECT_EQ(pump->SetCustomProperties(Pairs({{L"A", L"1"}})), EditResult::Refused);

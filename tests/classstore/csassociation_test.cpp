@@ -267,12 +267,19 @@ TEST_F(Associations, DisciplinesComeFromTheLastDefinitionThatHasThem)
 
     EXPECT_EQ(owns.SetDisciplines(NameList({L"ELECTRICAL"})), EditResult::Unchanged);
     EXPECT_FALSE(s.piping->IsModified());
-    EXPECT_EQ(owns.SetDisciplines(NameList({L"Process", L"Electrical"})), EditResult::Written);
-    // Piping holds the editable definition; the root's list still wins.
-    EXPECT_EQ(primary.DisciplineNames.size(), 2u);
-    EXPECT_TRUE(s.piping->IsModified());
+    EXPECT_EQ(owns.SetDisciplines(NameList({L"Electrical", L"Process"})), EditResult::Written);
+    // Piping holds the editable definition, but the root's list wins: it takes the edit.
+    EXPECT_EQ(primary.DisciplineNames.size(), 1u);
+    EXPECT_EQ(extension.DisciplineNames.size(), 2u);
+    EXPECT_FALSE(s.piping->IsModified());
+    EXPECT_TRUE(s.Root().IsModified());
     owns.GetDisciplines(disciplines);
-    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Electrical"});
+    EXPECT_EQ(Texts(disciplines), (std::vector<std::wstring>{L"Electrical", L"Process"}));
+    // An empty list clears the root's, and Piping's shows again.
+    EXPECT_EQ(owns.SetDisciplines(NameList({})), EditResult::Written);
+    owns.GetDisciplines(disciplines);
+    EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Process"});
+    EXPECT_FALSE(s.piping->IsModified());
 }
 
 TEST_F(Associations, ARenameReKeysTheIndexAndRefusesAnotherAssociationsName)

@@ -1,6 +1,7 @@
 #include "classstore/csclassattribute_testsupport.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -251,19 +252,29 @@ TEST_F(AttributeEdits, ATypeChangeClearsTheReferencesTheNewTypeDoesNotUse)
     EXPECT_EQ(flow->SetDataType(AttributeTypeString, nullptr), EditResult::Refused);
 }
 
-TEST_F(AttributeEdits, TheQuantityTypeIsComparedWithTheEditableDefinitionsOwnValue)
+TEST_F(AttributeEdits, TheQuantityTypeIsWrittenWhereItShows)
 {
     COMAttribute& extension = vxtest::Named(s.Root().Classes.front()->AddAttribute(), L"Flow", {}, vxtest::TestGuid(11));
     extension.QuantityType.Assign(L"Mass");
     flow->AddDefinition(extension);
     EXPECT_EQ(Text(flow->GetQuantityTypeName()), L"Mass");
-    // Piping is the editable definition: its own value is what counts.
-    EXPECT_EQ(flow->SetQuantityType(L"volumeflow"), EditResult::Unchanged);
-    EXPECT_EQ(flow->SetQuantityType(L"Mass"), EditResult::Written);
-    EXPECT_EQ(FlowPrimary().QuantityType.view(), L"Mass");
+    EXPECT_EQ(flow->SetQuantityType(L"mass"), EditResult::Unchanged);
+    EXPECT_FALSE(s.Root().IsModified());
+    // The root's value comes after Piping's editable definition: it takes the edit.
+    EXPECT_EQ(flow->SetQuantityType(L"Length"), EditResult::Written);
+    EXPECT_EQ(extension.QuantityType.view(), L"Length");
+    EXPECT_EQ(FlowPrimary().QuantityType.view(), L"VolumeFlow");
+    EXPECT_EQ(Text(flow->GetQuantityTypeName()), L"Length");
+    EXPECT_TRUE(s.Root().IsModified());
+    EXPECT_FALSE(s.piping->IsModified());
+    // Clearing empties the value that shows, and Piping's shows again.
+    EXPECT_EQ(flow->SetQuantityType(L""), EditResult::Written);
+    EXPECT_TRUE(extension.QuantityType.IsNull());
+    EXPECT_EQ(Text(flow->GetQuantityTypeName()), L"VolumeFlow");
     EXPECT_EQ(flow->SetQuantityType(L""), EditResult::Written);
     EXPECT_TRUE(FlowPrimary().QuantityType.IsNull());
     EXPECT_EQ(FlowPrimary().Type, AttributeTypeReal);
+    EXPECT_EQ(flow->GetQuantityTypeName(), nullptr);
 }
 
 TEST_F(AttributeEdits, TheDisplayNameIsWrittenUntrimmedAndWithoutComparing)
@@ -305,6 +316,8 @@ TEST_F(AttributeEdits, DisciplinesAreComparedInOrderWithoutRegardToCase)
 TEST_F(AttributeEdits, ARenameNeedsEveryDefinitionWritable)
 {
     EXPECT_EQ(size->SetName(L"Bore"), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The name of Size cannot be changed: the library '" +
+                                                    std::wstring(s.base->Name.view()) + L"' () cannot be edited");
     EXPECT_EQ(Text(size->GetName()), L"Size");
     EXPECT_EQ(SizePrimary().Name.view(), L"Size");
 

@@ -7,7 +7,9 @@
 #include "globalinclude/stringhelpers.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/nocase.h"
+#include "support/threaderror.h"
 #include "viewsunits/csquantitytype.h"
+#include "viewsunits/csunitset.h"
 
 #include <gtest/gtest.h>
 
@@ -150,12 +152,34 @@ TEST(ClassStore, RenameToTheNameOfAnotherItemIsRefusedAndChangesNothing)
 
     for (const wchar_t* taken : {L"Holds", L"HOLDS", L"holds"}) {
         EXPECT_EQ(owns.Rename(taken), EditResult::Refused) << taken;
+        EXPECT_EQ(vxtest::ThreadErrorDescription(), L"An association with the name " + std::wstring(taken) +
+                                                        L" already exists");
     }
     EXPECT_EQ(owns.Rename(L""), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The name of Owns cannot be empty");
     EXPECT_EQ(owns.Rename(nullptr), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The name of Owns cannot be empty");
     EXPECT_EQ(IndexNames(store.Index<CCSAssociation>()), (std::vector<std::wstring>{L"Holds", L"Owns"}));
     EXPECT_EQ(Text(owns.GetName()), L"Owns");
     EXPECT_EQ(root.Associations.front()->Name.view(), L"Owns");
+    EXPECT_FALSE(root.IsModified());
+}
+
+TEST(ClassStore, ARefusedRenameNamesTheKindOfTheItem)
+{
+    CVXClassStore store;
+    COMVXClassLibrary& root = *store.GetRootLibrary();
+    for (const wchar_t* name : {L"Pump", L"Pipe"}) {
+        store.FindOrCreateItem<CCSClass>(name).AddDefinition(Named(root.AddClass(), name, TestGuid(1)));
+    }
+    for (const wchar_t* name : {L"Site", L"Plant"}) {
+        store.FindOrCreateItem<CCSUnitSet>(name).AddDefinition(Named(root.AddUnitSet(), name, TestGuid(2)));
+    }
+    EXPECT_EQ(store.FindClass(L"Pump")->Rename(L"PIPE"), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"A class with the name PIPE already exists");
+    EXPECT_EQ(store.FindItem<CCSUnitSet>(L"Site")->Rename(L"plant"), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), L"A unit set with the name plant already exists");
+    EXPECT_EQ(Text(store.FindClass(L"Pump")->GetName()), L"Pump");
     EXPECT_FALSE(root.IsModified());
 }
 

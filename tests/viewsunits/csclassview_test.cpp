@@ -8,6 +8,8 @@
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
 
+#include "support/threaderror.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -361,6 +363,26 @@ TEST_F(ClassViews, AnAttributeCategoryIsComparedWithItsOwnDefinitionAndStaysOutO
     EXPECT_EQ(attribute.CategoryName.view(), L" Process");
     EXPECT_EQ(item.SetCategoryName(L" PROCESS"), EditResult::Unchanged);
     EXPECT_TRUE(store.GetCategoryNames().empty());
+    EXPECT_TRUE(libraries.Root().IsModified());
+}
+
+TEST_F(ClassViews, AnAttributeCategoryIsWrittenWhereItShows)
+{
+    CCSClassView& view = View(*compiled, L"V", 7);
+    Attribute(view, L"A", 71).CategoryName.Assign(L"Process");
+    view.AddDefinition(*compiled->ClassViews.front());
+    std::vector<CCSClassViewAttribute*> attributes;
+    view.GetAttributes(attributes);
+    CCSClassViewAttribute& item = *attributes.front();
+
+    EXPECT_EQ(item.SetCategoryName(nullptr), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(),
+              L"The category of A comes from the library 'Base' (), which cannot be edited");
+    EXPECT_FALSE(libraries.Root().IsModified());
+    EXPECT_EQ(item.SetCategoryName(L"Utility"), EditResult::Written);
+    EXPECT_EQ(Text(item.GetCategoryName()), L"Utility");
+    EXPECT_EQ(item.SetCategoryName(L""), EditResult::Written);
+    EXPECT_EQ(Text(item.GetCategoryName()), L"Process");
     EXPECT_TRUE(libraries.Root().IsModified());
 }
 

@@ -5,6 +5,7 @@
 #include "globalinclude/capturingsinks.h"
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,36 @@ TEST_F(QuantityTypes, SettingTheInheritedOrderStoresNothingAndAChangeStoresTheWh
     EXPECT_TRUE(libraries.Root().IsModified());
     EXPECT_EQ(pipeSize.SetUOMDisplayOrder(Order({L"cm"})), EditResult::Written);
     EXPECT_EQ(DisplayOrder(pipeSize), Names{L"cm"});
+}
+
+TEST_F(QuantityTypes, AnOrderIsWrittenWhereItShowsAndACompiledOneIsNeverCleared)
+{
+    CCSQuantityType& length = Define(*units, L"Length", {L"m", L"cm"});
+    length.GetDefinitions().front()->UOMDisplayOrder = Order({L"cm", L"m"});
+
+    EXPECT_EQ(length.SetUOMDisplayOrder(Order({})), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(),
+              L"The unit display order of Length comes from the library 'Units' (), which cannot be edited");
+    EXPECT_EQ(length.GetDefinitions().size(), 1u);
+    EXPECT_FALSE(libraries.Root().IsModified());
+
+    EXPECT_EQ(length.SetUOMDisplayOrder(Order({L"m"})), EditResult::Written);
+    ASSERT_EQ(length.GetDefinitions().size(), 2u);
+    EXPECT_EQ(DisplayOrder(length), Names{L"m"});
+    EXPECT_TRUE(libraries.Root().IsModified());
+    // Clearing empties the root's order, and the compiled one shows again.
+    EXPECT_EQ(length.SetUOMDisplayOrder(Order({})), EditResult::Written);
+    EXPECT_TRUE(length.GetDefinitions().back()->UOMDisplayOrder.empty());
+    EXPECT_EQ(DisplayOrder(length), (Names{L"cm", L"m"}));
+}
+
+TEST_F(QuantityTypes, ClearingAnOrderThatNoDefinitionHoldsChangesNothing)
+{
+    Define(*units, L"Length", {L"m", L"cm"});
+    CCSQuantityType& pipeSize = Define(libraries.Root(), L"PipeSize", {}, L"Length");
+    EXPECT_EQ(pipeSize.SetUOMDisplayOrder(Order({})), EditResult::Unchanged);
+    EXPECT_EQ(DisplayOrder(pipeSize), (Names{L"m", L"cm"}));
+    EXPECT_FALSE(libraries.Root().IsModified());
 }
 
 TEST_F(QuantityTypes, BaseTypeWalksEndOnCyclesAndMissingBases)
