@@ -20,8 +20,8 @@ constexpr DispatchMember kMembers[] = {
                                                   L"Get Description"),
 };
 
-constexpr DispatchTable kTable =
-    DeclareDispatchTable(IBXRAttributeUsage::kName, IBXRAttributeUsage::kIID, L"IBXRAttributeUsage Interface", kMembers);
+constexpr DispatchTable kTable = DeclareDispatchTable(IBXRAttributeUsage::kName, IBXRAttributeUsage::kIID,
+                                                     L"IBXRAttributeUsage Interface", kMembers);
 
 } // namespace
 

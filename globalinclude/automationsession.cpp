@@ -1,8 +1,9 @@
 #include "globalinclude/automationsession.h"
 
+#include "globalinclude/developertrace.h"
+#include "globalinclude/vxcomexception.h"
 #include "globalinclude/wireinvoke.h"
 #include "platform/errorinfo.h"
-#include "platform/systemmessage.h"
 #include "platform/vxerrorelement.h"
 #include "platform/wirecreate.h"
 #include "platform/wirerelease.h"
@@ -12,17 +13,19 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
 using vx::com::WireReply;
 
-WireReply ServingFailure(std::optional<std::int64_t> id, HRESULT hr, std::wstring_view text)
+WireReply ServingFailure(std::optional<std::int64_t> id, HRESULT hr, std::wstring description)
 {
     WireReply reply;
     reply.id = id;
     reply.hr = hr;
-    reply.description = vx::com::Bstr(vx::com::VXErrorElement(text, hr));
+    reply.description = vx::com::Bstr(std::move(description));
     return reply;
 }
 
@@ -46,9 +49,12 @@ std::string AutomationSession::ServeLine(std::string_view line)
         (void)vx::com::GetErrorInfo();  // a request leaves nothing on the thread for the next one
         return vx::com::WriteWireReply(reply, handles_);
     } catch (const std::bad_alloc&) {
-        failure = ServingFailure(id, E_OUTOFMEMORY, vx::com::FormatSystemMessage(E_OUTOFMEMORY));
+        failure = ServingFailure(id, E_OUTOFMEMORY, vx::com::SystemErrorElement(E_OUTOFMEMORY));
     } catch (...) {
-        failure = ServingFailure(id, E_UNEXPECTED, L"Unexpected exception while serving a request");
+        const SourceLocation site = SourceLocation::Current();
+        DeveloperTrace::Instance().WriteAt(site.file, site.line, L"!!!! Unhandled Exception !!!!");
+        failure = ServingFailure(id, E_UNEXPECTED,
+                                 vx::com::VXErrorElement(L"Unexpected exception while serving a request", E_UNEXPECTED));
     }
     (void)vx::com::GetErrorInfo();  // whatever the failed request left is no part of the next one
     return vx::com::WriteWireReply(failure, handles_);

@@ -2,7 +2,6 @@
 
 #include "globalinclude/dispatchinvoke.h"
 #include "platform/dispatch.h"
-#include "platform/systemmessage.h"
 #include "platform/vxerrorelement.h"
 
 #include <cstdint>
@@ -42,7 +41,7 @@ WireReply ServeWireInvoke(const vx::com::WireRequest& request)
     const vx::com::ComPtr<vx::com::IDispatchBase> face = vx::com::QueryDispatch(*request.target);
     if (!face) {
         reply.hr = E_NOINTERFACE;
-        reply.description = vx::com::Bstr(vx::com::VXErrorElement(vx::com::FormatSystemMessage(E_NOINTERFACE), E_NOINTERFACE));
+        reply.description = vx::com::Bstr(vx::com::SystemErrorElement(E_NOINTERFACE));
         return reply;
     }
     vx::com::InvokeResult result = InvokeDispatch(*face, request.member, MemberKindOf(request.invoke), request.args);

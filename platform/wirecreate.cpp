@@ -2,7 +2,6 @@
 
 #include "platform/dispatch.h"
 #include "platform/errorinfo.h"
-#include "platform/systemmessage.h"
 #include "platform/vartype.h"
 #include "platform/vxerrorelement.h"
 
@@ -25,7 +24,7 @@ WireReply ServeWireCreate(const WireRequest& request, const ProgIdTable& classes
         reply.description = errorInfo->GetDescription();
         reply.source = errorInfo->GetSource();
     } else {
-        reply.description = Bstr(VXErrorElement(FormatSystemMessage(reply.hr), reply.hr));
+        reply.description = Bstr(SystemErrorElement(reply.hr));
     }
     return reply;
 }
