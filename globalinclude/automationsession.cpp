@@ -20,6 +20,8 @@ namespace {
 
 using vx::com::WireReply;
 
+constexpr wchar_t kServingFailed[] = L"Unexpected exception while serving a request";
+
 WireReply ServingFailure(std::optional<std::int64_t> id, HRESULT hr, std::wstring description)
 {
     WireReply reply;
@@ -53,8 +55,7 @@ std::string AutomationSession::ServeLine(std::string_view line)
     } catch (...) {
         const SourceLocation site = SourceLocation::Current();
         DeveloperTrace::Instance().WriteAt(site.file, site.line, L"!!!! Unhandled Exception !!!!");
-        failure = ServingFailure(id, E_UNEXPECTED,
-                                 vx::com::VXErrorElement(L"Unexpected exception while serving a request", E_UNEXPECTED));
+        failure = ServingFailure(id, E_UNEXPECTED, vx::com::VXErrorElement(kServingFailed, E_UNEXPECTED));
     }
     (void)vx::com::GetErrorInfo();  // whatever the failed request left is no part of the next one
     return vx::com::WriteWireReply(failure, handles_);
