@@ -42,6 +42,8 @@ constexpr SystemMessage kMessages[] = {
     {STG_E_WRITEFAULT, L"A disk error occurred during a write operation."},
     {STG_E_READFAULT, L"A disk error occurred during a read operation."},
     {CO_E_CLASSSTRING, L"Invalid class string"},
+    {CLASS_E_NOAGGREGATION, L"Class does not support aggregation (or class object is remote)"},
+    {REGDB_E_CLASSNOTREG, L"Class not registered"},
     {HResultFromWin32(1), L"Incorrect function."},
     {HResultFromWin32(2), L"The system cannot find the file specified."},
     {HResultFromWin32(3), L"The system cannot find the path specified."},

@@ -1,6 +1,7 @@
 #include "platform/vxerrorelement.h"
 
 #include "platform/hresultname.h"
+#include "platform/systemmessage.h"
 
 namespace vx::com {
 namespace {
@@ -22,6 +23,11 @@ std::wstring VXErrorElement(std::wstring_view description, HRESULT hr)
     AppendAttribute(element, L"HR", HResultName(hr));
     element += L"/>";
     return element;
+}
+
+std::wstring SystemErrorElement(HRESULT hr)
+{
+    return VXErrorElement(FormatSystemMessage(hr), hr);
 }
 
 } // namespace vx::com

@@ -13,5 +13,7 @@ namespace vx::com {
 // that own error records build longer texts; this one is for the protocol's
 // own refusals, made below those layers.
 std::wstring VXErrorElement(std::wstring_view description, HRESULT hr);
+// The same element with the system's text for the code as its description.
+std::wstring SystemErrorElement(HRESULT hr);
 
 } // namespace vx::com
