@@ -269,6 +269,12 @@ protected:
         s.base->SetModified(false);
     }
 
+    static void ExpectDisciplinesRefused(const DispatchReply& reply)
+    {
+        EXPECT_EQ(reply.hr, E_FAIL);
+        EXPECT_EQ(reply.description, L"Class Attribute Owns is not in an editable library");
+    }
+
     CCSAssociation& owns;
     com::ComPtr<IBXRAssociation> wrapper;
 };
@@ -313,6 +319,16 @@ TEST_F(LockedAssociationMembers, TheSamePropertiesAgainAreASilentSuccess)
     EXPECT_EQ(reply.hr, S_OK);
     EXPECT_EQ(reply.errorText, L"(none)");
     EXPECT_FALSE(s.base->IsModified());
+}
+
+// Nowhere to keep a change: the primary is compiled and the root library's file
+// may not be written.
+TEST_F(LockedAssociationMembers, DisciplinesThatCannotBeStoredAreRefused)
+{
+    s.libraries.MakeReadOnly(s.Root());
+    ExpectDisciplinesRefused(PutProperty(*wrapper, L"Disciplines", TextVector({L"Process"})));
+    EXPECT_EQ(ArrayShape(GetProperty(*wrapper, L"Disciplines").result), (std::vector<std::wstring>{L"0@1"}));
+    EXPECT_EQ(PutProperty(*wrapper, L"Disciplines", TextVector({})).hr, S_OK);
 }
 
 } // namespace
