@@ -35,10 +35,12 @@ TEST_F(SavedAssociationEdits, RoleEditsAndDisciplinesReachTheLibraryFile)
 
     std::string saved = SavedBytes(Root());
     std::erase(saved, '\r');
-    EXPECT_NE(saved.find("  <Association Name=\"PumpDrivenBy\" PrimaryGUID=\"{A5500000-0000-0000-0000-000000000001}\">\n"
+    EXPECT_NE(saved.find("  <Association Name=\"PumpDrivenBy\" "
+                         "PrimaryGUID=\"{A5500000-0000-0000-0000-000000000001}\">\n"
                          "    <DisciplineName>mechanical</DisciplineName>\n"
                          "    <DisciplineName>Process</DisciplineName>\n"
-                         "    <Role Name=\"Pump\" PrimaryGUID=\"{A5500000-0000-0000-0000-000000000002}\" Multiplicity=\"1\">\n"
+                         "    <Role Name=\"Pump\" PrimaryGUID=\"{A5500000-0000-0000-0000-000000000002}\" "
+                         "Multiplicity=\"1\">\n"
                          "      <ClassName>Pump</ClassName>\n"
                          "    </Role>\n"
                          "    <Role Name=\"Holder\" PrimaryGUID=\"{A5500000-0000-0000-0000-000000000003}\" "

@@ -69,10 +69,12 @@ TEST_F(Wrappers, QueryInterfaceAnswersTheWrappersInterfacesOnly)
         {"IProvideClassInfo2", com::kIID_IProvideClassInfo2, S_OK},
         {"IProvideClassInfo", com::kIID_IProvideClassInfo, S_OK},
         {"ISupportErrorInfo", com::kIID_ISupportErrorInfo, S_OK},
-        // IBXRClassStore
-        {"IBXRClassStore", {0x38000120, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}}, E_NOINTERFACE},
-        // ivxClassStore
-        {"ivxClassStore", {0x0AE0D002, 0x020C, 0x4D70, {0x97, 0x47, 0x89, 0xB8, 0x0A, 0x5B, 0x80, 0x56}}, E_NOINTERFACE},
+        {"IBXRClassStore",
+         {0x38000120, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}},
+         E_NOINTERFACE},
+        {"ivxClassStore",
+         {0x0AE0D002, 0x020C, 0x4D70, {0x97, 0x47, 0x89, 0xB8, 0x0A, 0x5B, 0x80, 0x56}},
+         E_NOINTERFACE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,7 +22,8 @@ std::vector<std::wstring> Describe(const com::DispatchTable& table)
         std::wstring line = std::wstring(kKinds[static_cast<int>(member.kind)]) + L" " + std::wstring(member.name) +
                             L" " + dispid + L" (";
         for (const com::DispatchParam& param : member.Params()) {
-            line += std::wstring(kDirections[static_cast<int>(param.direction)]) + L":" + std::wstring(param.name) + L" ";
+            line += std::wstring(kDirections[static_cast<int>(param.direction)]) + L":" +
+                    std::wstring(param.name) + L" ";
         }
         lines.push_back(line + L") " + std::wstring(member.helpString));
     }
