@@ -6,7 +6,6 @@
 #include "platform/classinfo.h"
 #include "platform/guid.h"
 #include "platform/hresult.h"
-#include "platform/supporterrorinfo.h"
 #include "platform/unknown.h"
 
 #include <cstdint>
@@ -20,8 +19,8 @@ constexpr vx::com::Guid CLSID_BXRAttributeUsage{
 // the module's lock is raised, which keeps an automation server alive for a
 // client that holds one.
 class CoVXBXRAttributeUsage final : public IBXRAttributeUsage,
-                                    public vx::com::IProvideClassInfo2,
-                                    public vx::com::ISupportErrorInfo {
+                                    public vx::com::IProvideClassInfo2Base,
+                                    public vx::com::ISupportErrorInfoBase {
 public:
     static constexpr vx::com::ClassInfo kClassInfo{L"BXRAttributeUsage", CLSID_BXRAttributeUsage,
                                                    IBXRAttributeUsage::kIID};

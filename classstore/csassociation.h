@@ -97,6 +97,10 @@ public:
     // Kind Association and the association's name.
     CLocationObject GetLocation() const;
 
+    // A new automation wrapper of the association, as its internal interface
+    // with one reference (CoCSAssociation).
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     EditResult SetRoleText(std::int32_t roleIndex, OwnedString COMRole::*field, const wchar_t* text);
     bool CreateMissingRoleGuids(COMAssociation& primary);

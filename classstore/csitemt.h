@@ -84,6 +84,20 @@ public:
     // The same for the item and its sub-items; the kinds that own sub-items
     // hide it with their own.
     void DisconnectWrappers() { DisconnectWrapper(); }
+    // The item's wrapper as IDual, with one reference for the caller; the
+    // wrapper is made at the first request (Item::CreateCoObject) and the same
+    // one is handed out for as long as the item lives.
+    template <class IDual>
+    [[nodiscard]] HRESULT GetInterface(IDual** out)
+    {
+        if (!wrapper_) {
+            vx::com::ComPtr<ivxCSItem> created;
+            const HRESULT hr = Self().CreateCoObject(created);
+            if (Failed(hr)) return hr;
+            wrapper_ = std::move(created);
+        }
+        return wrapper_->QueryInterface(IDual::kIID, reinterpret_cast<void**>(out));
+    }
 
     // Effective common properties: the last non-empty text of the definitions.
     const wchar_t* GetDisplayName() const { return LastNonEmptyText(definitions_, &OMBase::DisplayName); }

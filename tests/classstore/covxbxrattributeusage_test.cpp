@@ -4,7 +4,6 @@
 #include "platform/classinfo.h"
 #include "platform/dispatch.h"
 #include "platform/errorinfo.h"
-#include "platform/supporterrorinfo.h"
 #include "platform/vartype.h"
 #include "support/dispatchcall.h"
 
@@ -192,9 +191,9 @@ TEST_F(AttributeUsageTest, QueryInterfaceAnswersInItsOrder)
         {"IBXRAttributeUsage", IBXRAttributeUsage::kIID, S_OK},
         {"IUnknown", vx::com::kIID_IUnknown, S_OK},
         {"IDispatch", vx::com::kIID_IDispatch, S_OK},
-        {"IProvideClassInfo2", vx::com::IProvideClassInfo2::kIID, S_OK},
+        {"IProvideClassInfo2", vx::com::kIID_IProvideClassInfo2, S_OK},
         {"IProvideClassInfo", vx::com::kIID_IProvideClassInfo, S_OK},
-        {"ISupportErrorInfo", vx::com::ISupportErrorInfo::kIID, S_OK},
+        {"ISupportErrorInfo", vx::com::kIID_ISupportErrorInfo, S_OK},
         {"IErrorInfo", vx::com::IErrorInfo::kIID, E_NOINTERFACE},
         {"coclass id", CLSID_BXRAttributeUsage, E_NOINTERFACE},
     };
@@ -221,14 +220,14 @@ TEST_F(AttributeUsageTest, TellsItsClassAndWhichInterfaceLeavesErrorInfo)
 {
     const ComPtr<IBXRAttributeUsage> record = NewRecord();
     void* face = nullptr;
-    ASSERT_EQ(record->QueryInterface(vx::com::IProvideClassInfo2::kIID, &face), S_OK);
-    const auto classInfo = ComPtr<vx::com::IProvideClassInfo2>::Adopt(static_cast<vx::com::IProvideClassInfo2*>(face));
+    ASSERT_EQ(record->QueryInterface(vx::com::kIID_IProvideClassInfo2, &face), S_OK);
+    const auto classInfo = ComPtr<vx::com::IProvideClassInfo2Base>::Adopt(static_cast<vx::com::IProvideClassInfo2Base*>(face));
     EXPECT_EQ(classInfo->GetClassInfo().coclassName, L"BXRAttributeUsage");
     EXPECT_EQ(vx::com::GuidToText(classInfo->GetClassInfo().clsid), L"{38000226-C110-4D6D-8299-BF19AB8AF9F5}");
-    EXPECT_EQ(vx::com::GuidToText(classInfo->GetClassInfo().defaultIid), L"{38000126-C110-4D6D-8299-BF19AB8AF9F5}");
+    EXPECT_EQ(vx::com::GuidToText(classInfo->GetClassInfo().defaultIID), L"{38000126-C110-4D6D-8299-BF19AB8AF9F5}");
 
-    ASSERT_EQ(record->QueryInterface(vx::com::ISupportErrorInfo::kIID, &face), S_OK);
-    const auto support = ComPtr<vx::com::ISupportErrorInfo>::Adopt(static_cast<vx::com::ISupportErrorInfo*>(face));
+    ASSERT_EQ(record->QueryInterface(vx::com::kIID_ISupportErrorInfo, &face), S_OK);
+    const auto support = ComPtr<vx::com::ISupportErrorInfoBase>::Adopt(static_cast<vx::com::ISupportErrorInfoBase*>(face));
     EXPECT_EQ(support->InterfaceSupportsErrorInfo(IBXRAttributeUsage::kIID), S_OK);
     EXPECT_EQ(support->InterfaceSupportsErrorInfo(vx::com::kIID_IDispatch), S_FALSE);
     EXPECT_EQ(support->InterfaceSupportsErrorInfo(vx::com::kIID_IUnknown), S_FALSE);
