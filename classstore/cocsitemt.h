@@ -110,11 +110,7 @@ HRESULT CoCSItemT<Wrapper, Item, IDual, IInternal>::QueryInterface(const vx::com
         *out = static_cast<ivxCSBase*>(internal);
     } else if (iid == vx::com::kIID_IDispatch) {
         *out = static_cast<vx::com::IDispatchBase*>(this);
-    } else if (iid == vx::com::kIID_IProvideClassInfo2 || iid == vx::com::kIID_IProvideClassInfo) {
-        *out = static_cast<vx::com::IProvideClassInfo2Base*>(this);
-    } else if (iid == vx::com::kIID_ISupportErrorInfo) {
-        *out = static_cast<vx::com::ISupportErrorInfoBase*>(this);
-    } else {
+    } else if (!vx::com::QueryStandardFace(this, iid, out)) {
         return E_NOINTERFACE;
     }
     AddRef();

@@ -40,11 +40,7 @@ HRESULT CoVXBXRAttributeUsage::QueryInterface(const Guid& iid, void** out)
     *out = nullptr;
     if (iid == IBXRAttributeUsage::kIID || iid == vx::com::kIID_IUnknown || iid == vx::com::kIID_IDispatch) {
         *out = static_cast<IBXRAttributeUsage*>(this);
-    } else if (iid == vx::com::kIID_IProvideClassInfo2 || iid == vx::com::kIID_IProvideClassInfo) {
-        *out = static_cast<vx::com::IProvideClassInfo2Base*>(this);
-    } else if (iid == vx::com::kIID_ISupportErrorInfo) {
-        *out = static_cast<vx::com::ISupportErrorInfoBase*>(this);
-    } else {
+    } else if (!vx::com::QueryStandardFace(this, iid, out)) {
         return E_NOINTERFACE;
     }
     AddRef();

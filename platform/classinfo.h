@@ -42,4 +42,19 @@ protected:
     ~ISupportErrorInfoBase() override = default;
 };
 
+// Points out at the object's class-information or error-info face when iid
+// asks for one of them; false when it asks for neither.
+template <class Object>
+bool QueryStandardFace(Object* object, const Guid& iid, void** out)
+{
+    if (iid == kIID_IProvideClassInfo2 || iid == kIID_IProvideClassInfo) {
+        *out = static_cast<IProvideClassInfo2Base*>(object);
+    } else if (iid == kIID_ISupportErrorInfo) {
+        *out = static_cast<ISupportErrorInfoBase*>(object);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace vx::com
