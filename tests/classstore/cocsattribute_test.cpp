@@ -188,6 +188,18 @@ TEST_F(AttributeMembers, ARenameToANameTheClassHasIsRefused)
     EXPECT_EQ(ReplyText(GetProperty(*flow, L"Name")), L"FLOW");
 }
 
+// Feeds names Pump in its role 0, so Pump shows its role 1 as the attribute Item.
+TEST_F(AttributeMembers, ARenameToTheNameOfARoleAttributeOfTheClassIsRefused)
+{
+    CCSAssociation& feeds = s.AddAssociation(s.AssociationDefinition(s.Root(), L"Feeds", 30, L"Pump", L"B"));
+    ASSERT_TRUE(feeds.PostCombine(L"Feeds"));
+    ASSERT_NE(pump->FindAttribute(L"Item", true), nullptr);
+    s.Root().SetModified(false);
+    ExpectError(PutProperty(*flow, L"Name", L"item"), E_FAIL, L"An attribute with the name item already exists");
+    EXPECT_EQ(ReplyText(GetProperty(*flow, L"Name")), L"Flow");
+    EXPECT_FALSE(s.Root().IsModified());
+}
+
 TEST_F(AttributeMembers, AnUnchangedValueIsASilentSuccess)
 {
     for (const auto& [member, value] : std::map<std::wstring, const wchar_t*>{
