@@ -51,6 +51,8 @@ public:
     CCSClassAttribute(CCSAssociation* association, std::int32_t roleIndex);
 
     CSItemType GetType() const override { return ItemAttribute; }
+    // The automation wrapper, made on the first request for one.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
     // A role attribute answers the current Name of its role.
     const wchar_t* GetName() const override;
     // A role attribute keeps the GUID its role had when it was made.
