@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/dispatch.h"
+#include "platform/format.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,8 @@ inline std::vector<std::wstring> DescribeDispatchTable(const vx::com::DispatchTa
     for (const vx::com::DispatchMember& member : table.members) {
         static constexpr const wchar_t* kKinds[] = {L"method", L"get", L"put"};
         static constexpr const wchar_t* kDirections[] = {L"in", L"out", L"retval"};
-        wchar_t dispid[16];
-        std::swprintf(dispid, 16, L"0x%08x", static_cast<unsigned>(member.dispid));
-        std::wstring line = std::wstring(kKinds[static_cast<int>(member.kind)]) + L" " + std::wstring(member.name) +
-                            L" " + dispid + L" (";
+        std::wstring line = vx::Format(L"%ls %ls 0x%08x (", kKinds[static_cast<int>(member.kind)], member.name,
+                                       static_cast<std::uint32_t>(member.dispid));
         for (const vx::com::DispatchParam& param : member.Params()) {
             line += std::wstring(kDirections[static_cast<int>(param.direction)]) + L":" +
                     std::wstring(param.name) + L" ";

@@ -1,4 +1,5 @@
 #include "classstore/associationwrapperfixture.h"
+#include "classstore/dispatchtabledescription.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +10,6 @@ namespace {
 
 namespace com = vx::com;
 
-// Each entry as "kind name dispid (parameters) help", the parameters as
-// "direction:name".
-std::vector<std::wstring> Describe(const com::DispatchTable& table)
-{
-    std::vector<std::wstring> lines;
-    for (const com::DispatchMember& member : table.members) {
-        static constexpr const wchar_t* kKinds[] = {L"method", L"get", L"put"};
-        static constexpr const wchar_t* kDirections[] = {L"in", L"out", L"retval"};
-        wchar_t dispid[16];
-        swprintf(dispid, 16, L"0x%08x", static_cast<unsigned>(member.dispid));
-        std::wstring line = std::wstring(kKinds[static_cast<int>(member.kind)]) + L" " + std::wstring(member.name) +
-                            L" " + dispid + L" (";
-        for (const com::DispatchParam& param : member.Params()) {
-            line += std::wstring(kDirections[static_cast<int>(param.direction)]) + L":" +
-                    std::wstring(param.name) + L" ";
-        }
-        lines.push_back(line + L") " + std::wstring(member.helpString));
-    }
-    return lines;
-}
-
 using AssociationDispatchTable = vxtest::AssociationWrapperTest;
 
 TEST_F(AssociationDispatchTable, ListsTheTwentyMembersInInterfaceOrder)
@@ -39,7 +19,7 @@ TEST_F(AssociationDispatchTable, ListsTheTwentyMembersInInterfaceOrder)
     EXPECT_EQ(table.name, L"IBXRAssociation");
     EXPECT_EQ(table.helpString, L"IBXRAssociation Interface");
     EXPECT_EQ(table.iid, IBXRAssociation::kIID);
-    EXPECT_EQ(Describe(table),
+    EXPECT_EQ(vxtest::DescribeDispatchTable(table),
               (std::vector<std::wstring>{
                   L"put Name 0x60020001 (in: ) Put Name",
                   L"get Name 0x60020001 (retval:pbstrName ) Get Name",
