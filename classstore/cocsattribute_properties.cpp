@@ -63,10 +63,7 @@ HRESULT CoCSAttribute::get_Disciplines(com::SafeArrayPtr* disciplines)
 {
     return Run([&](VXComException& record) {
         CheckOutPointer(record, disciplines);
-        OwnedStringArray names;
-        Connected(record).GetDisciplines(names);
-        record.SetResult(CreateDisciplineVector(names, *disciplines));
-        if (Failed(record.hr)) Rethrow(record);
+        AnswerDisciplines(record, Connected(record), *disciplines);
     });
 }
 

@@ -18,3 +18,14 @@
 // element read with its HRESULT, DISP_E_TYPEMISMATCH for an element without
 // text. out is changed only on success.
 void ReadDisciplineVector(VXComException& record, vx::com::SafeArray* vector, OwnedStringArray& out);
+
+// The item's disciplines as a new vector in out; a failure raises through the
+// record.
+template <class Item>
+void AnswerDisciplines(VXComException& record, const Item& item, vx::com::SafeArrayPtr& out)
+{
+    OwnedStringArray names;
+    item.GetDisciplines(names);
+    record.SetResult(CreateDisciplineVector(names, out));
+    if (Failed(record.hr)) Rethrow(record);
+}
