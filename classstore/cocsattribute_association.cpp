@@ -35,6 +35,8 @@ HRESULT CoCSAttribute::AttributeUsage(com::SafeArrayPtr* usages)
     return Run([&](VXComException& record) {
         Connected(record);
         CheckOutPointer(record, usages);
+        // Routes of composite views are not resolved yet, so none can name
+        // the attribute: the list is empty.
         const CUsageInfo routes;
         record.SetResult(CreateAttributeUsageVector(routes, *usages));
         if (Failed(record.hr)) Rethrow(record);

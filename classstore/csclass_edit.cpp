@@ -2,7 +2,6 @@
 
 #include "classstore/csassociation.h"
 #include "classstore/definitionlibrary.h"
-#include "classstore/editrefusal.h"
 #include "classstore/stringequal.h"
 #include "classstore/vxclassstore.h"
 #include "viewsunits/cscompositeview.h"
@@ -14,16 +13,11 @@ namespace {
 constexpr wchar_t kCannotCorrectInheritance[] =
     L"WARNING: Unable to correct the inheritance list for class %ls, it is part of the Class Store %ls\n";
 constexpr wchar_t kCorrectingInheritance[] = L"Correcting the inheritance list for class %ls\n";
-constexpr wchar_t kNameTaken[] = L"A class with the name %ls already exists";
 
 } // namespace
 
 EditResult CCSClass::SetName(const wchar_t* newName)
 {
-    // The index holds one class per name: another class of the name would
-    // drop out of it.
-    const CCSClass* holder = store_ != nullptr ? store_->FindClass(newName) : nullptr;
-    if (holder != nullptr && holder != this) return RefuseEdit(E_FAIL, kNameTaken, newName);
     const auto& definitions = GetDefinitions();
     const OwnedString oldName = definitions.empty() ? OwnedString(GetName()) : definitions.front()->Name;
     const EditResult result = Rename(newName);
