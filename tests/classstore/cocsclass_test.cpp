@@ -51,7 +51,10 @@ class ClassMembers : public vxtest::ClassWrapperTest {
 protected:
     ClassMembers() : pump(WrapClass(L"Pump")) {}
 
-    Names SuperClassesOf(const wchar_t* name) const { return ArrayShape(GetProperty(*WrapClass(name), L"SuperClasses").result); }
+    Names SuperClassesOf(const wchar_t* name) const
+    {
+        return ArrayShape(GetProperty(*WrapClass(name), L"SuperClasses").result);
+    }
 
     com::ComPtr<IBXRClass> pump;
 };
@@ -192,7 +195,8 @@ TEST_F(ClassMembers, OverrideInheritedAttributeFindsOrMakesTheOwnAttribute)
 
     const DispatchReply own = CallMethod(*pump, L"OverrideInheritedAttribute", L"Tag");
     EXPECT_EQ(own.hr, S_OK);
-    EXPECT_EQ(IdentityOf(*own.result.object()), IdentityOf(*CallMethod(*pump, L"FindAttribute", L"Tag").result.object()));
+    const DispatchReply tag = CallMethod(*pump, L"FindAttribute", L"Tag");
+    EXPECT_EQ(IdentityOf(*own.result.object()), IdentityOf(*tag.result.object()));
 
     ExpectError(CallMethod(*pump, L"OverrideInheritedAttribute", L"nope"), E_FAIL,
                 L"The attribute nope does not exist in any of this classes super classes");
@@ -245,7 +249,8 @@ TEST_F(ClassMembers, SuperClassChangesThatCannotBeStoredAreRefused)
     };
     const Case cases[] = {
         {"unchanged in a locked file", L"Motor", TextVector({L"EQUIPMENT"}), S_OK, {L"1@1", L"Equipment"}},
-        {"a name added to a locked file", L"Motor", TextVector({L"Equipment", L"Pipe"}), E_FAIL, {L"1@1", L"Equipment"}},
+        {"a name added to a locked file", L"Motor", TextVector({L"Equipment", L"Pipe"}), E_FAIL,
+         {L"1@1", L"Equipment"}},
         {"a name removed from a locked file", L"Motor", TextVector({}), E_FAIL, {L"1@1", L"Equipment"}},
         {"a compiled name removed while another is added", L"Skid", TextVector({L"Pipe"}), E_FAIL,
          {L"1@1", L"Equipment"}},
@@ -365,6 +370,7 @@ TEST_F(ClassMembers, NamesTakenOrInLockedLibrariesAreRefused)
         {"a definition in the compiled store", L"Equipment", L"Gear", E_FAIL,
          L"Class Equipment is not in an editable library"},
         {"an empty name", L"Pump", L"", E_INVALIDARG, L"The name of Pump cannot be empty"},
+        {"a null name", L"Pump", nullptr, E_INVALIDARG, L"The name of Pump cannot be empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,7 +55,8 @@ TEST_F(ClassDispatchTable, TheLocalOnlyFlagIsOptional)
     const com::DispatchTable& table = WrapClass(L"Pump")->GetDispatchTable();
     for (const com::DispatchMember& member : table.members) {
         for (const com::DispatchParam& param : member.Params()) {
-            EXPECT_EQ(param.optional, param.name == L"vLocalOnly") << std::string(member.name.begin(), member.name.end());
+            EXPECT_EQ(param.optional, param.name == L"vLocalOnly")
+                << std::string(member.name.begin(), member.name.end());
         }
     }
 }
