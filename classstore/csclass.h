@@ -238,6 +238,10 @@ public:
     COMClass* CreateExtension(const COMClass& primary, COMVXClassLibrary& target);
     void DisconnectWrappers();
 
+    // A new automation wrapper of the class, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     using AttributeList = std::vector<std::unique_ptr<CCSClassAttribute>>;
 
