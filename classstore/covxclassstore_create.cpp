@@ -1,4 +1,4 @@
-#include "classstore/classstorecreatesteps.h"
+#include "classstore/covxclassstoresteps.h"
 #include "classstore/covxclassstore.h"
 
 #include "classstore/allitemkinds.h"
@@ -13,6 +13,7 @@ namespace {
 
 constexpr wchar_t kEmptyLibraryName[] = L"Empty library name given";
 constexpr wchar_t kLibraryNotFound[] = L"Could not find library %ls";
+constexpr wchar_t kLibraryNotEditable[] = L"Library %ls cannot be edited";
 
 constexpr CreateTexts kClassTexts{L"Cannot create a class with an empty class name",
                                   L"A class with the name %ls already exists", false};
@@ -60,6 +61,8 @@ COMVXClassLibrary& TargetLibrary(VXComException& record, const CVXClassStore& st
     return library;
 }
 
+// The New operations refuse only the libraries that CanCreateIn refuses, with
+// E_ACCESSDENIED and their reason on the thread.
 void RaiseNotMade(VXComException& record)
 {
     record.SetResult(E_ACCESSDENIED);

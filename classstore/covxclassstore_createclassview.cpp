@@ -1,4 +1,4 @@
-#include "classstore/classstorecreatesteps.h"
+#include "classstore/covxclassstoresteps.h"
 #include "classstore/covxclassstore.h"
 
 #include "classstore/allitemkinds.h"

@@ -1,4 +1,4 @@
-#include "classstore/classstorecreatesteps.h"
+#include "classstore/covxclassstoresteps.h"
 #include "classstore/covxclassstore.h"
 
 #include "classstore/allitemkinds.h"
@@ -6,6 +6,12 @@
 #include <cstddef>
 
 namespace com = vx::com;
+
+namespace {
+
+constexpr wchar_t kIndexOutOfRange[] = L"Index should be between 1 and Count (inclusive)";
+
+} // namespace
 
 template <class Item>
 HRESULT CoVXClassStore::CountOf(std::int32_t* count)

@@ -1,5 +1,4 @@
 #include "classstore/classstorewrapperfixture.h"
-#include "classstore/allitemkinds.h"
 #include "classstore/cocsinstances.h"
 #include "platform/systemmessage.h"
 #include "support/threaderror.h"
@@ -84,8 +83,8 @@ TEST_F(ClassStoreObject, TheStoreKeepsOneObjectAndItsItemsOneWrapperEach)
     Open();
     const auto again = vxtest::WrapStore(store);
     EXPECT_EQ(again.Get(), classStore.Get());
-    EXPECT_EQ(store.GetAutomationObject(), static_cast<ivxCSBase*>(static_cast<ivxClassStore*>(
-                                               static_cast<CoVXClassStore*>(classStore.Get()))));
+    ASSERT_NE(store.GetAutomationObject(), nullptr);
+    EXPECT_EQ(IdentityOf(*store.GetAutomationObject()), IdentityOf(*classStore));
 
     const DispatchReply found = CallMethod(*classStore, L"FindAssociation", L"pumpdrivenby");
     const DispatchReply listed = GetProperty(*classStore, L"Association", 1);
@@ -103,7 +102,7 @@ TEST_F(ClassStoreObject, CountsEveryKindOfItsIndexes)
         std::size_t expected;
     };
     const Case cases[] = {
-        {L"ClassCount", store.Index<CCSClass>().size()},
+        {L"ClassCount", 5},
         {L"EnumerationCount", 2},
         {L"ClassViewCount", 2},
         {L"CompositeViewCount", 2},
@@ -111,7 +110,6 @@ TEST_F(ClassStoreObject, CountsEveryKindOfItsIndexes)
         {L"QuantityTypeCount", 3},
         {L"UnitSetCount", 3},
     };
-    EXPECT_GE(cases[0].expected, 5u);
     for (const Case& c : cases) {
         const DispatchReply reply = GetProperty(*classStore, c.member);
         EXPECT_EQ(reply.hr, S_OK) << c.member;
@@ -128,7 +126,7 @@ TEST_F(ClassStoreObject, PositionsCountFromOneAndStayWithinTheCount)
         std::int32_t count;
     };
     const Case cases[] = {
-        {L"Class", static_cast<std::int32_t>(store.Index<CCSClass>().size())},
+        {L"Class", 5},
         {L"Enumeration", 2},
         {L"ClassView", 2},
         {L"CompositeView", 2},

@@ -7,12 +7,9 @@
 
 class COMVXClassLibrary;
 
-// The steps that the class store's automation object takes to create an item
-// of any kind, in the order it takes them. Each raises its failure through the
-// record; all of them come before the item is made.
-
-inline constexpr wchar_t kIndexOutOfRange[] = L"Index should be between 1 and Count (inclusive)";
-inline constexpr wchar_t kLibraryNotEditable[] = L"Library %ls cannot be edited";
+// The steps that the members of the class store's automation object share.
+// Each raises its failure through the record. The creation steps come in the
+// order a Create takes them, all of them before the item is made.
 
 // The texts of one kind's creation.
 struct CreateTexts {
