@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The number of automation wrappers of the class store's items alive now; a
-// test reads it to see that released wrappers were freed.
+// The number of automation wrappers of the class store and its items alive
+// now; a test reads it to see that released wrappers were freed.
 class CoCSInstances {
 public:
     static std::int32_t Live() { return live_; }

@@ -25,6 +25,7 @@
 
 class CCSBase;
 class COMVXClassLibrary;
+class IBXRClassStore;
 class IClassStoreHost;
 struct NewLibraryParameters;
 
@@ -219,6 +220,12 @@ public:
     // disconnected when the store goes.
     ivxCSBase* GetAutomationObject() const { return automation_.Get(); }
     void SetAutomationObject(vx::com::ComPtr<ivxCSBase> automation) { automation_ = std::move(automation); }
+    // A new automation object of the store (CoVXClassStore), answering for iid
+    // into out with one reference.
+    [[nodiscard]] HRESULT CreateCoObject(const vx::com::Guid& iid, void** out);
+    // The store's automation object with one reference for the caller: made at
+    // the first request and the same one for as long as the store lives.
+    [[nodiscard]] HRESULT GetInterface(IBXRClassStore** out);
 
     // The type names most recently chosen for an attribute, shared by every
     // store of the process: newest first, at most 21, none equal to another

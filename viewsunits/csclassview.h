@@ -82,6 +82,10 @@ public:
     void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
 
+    // A new automation wrapper of the class view, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     bool Remove(const wchar_t* message, const wchar_t* name);
     // The node attributes above the view lead up to a view that is public.

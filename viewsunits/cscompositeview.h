@@ -53,6 +53,10 @@ public:
     // primary definition names is the class looked for.
     void AddClassUsage(const CCSClass& looked, CUsageInfo& usages) const;
 
+    // A new automation wrapper of the composite view, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSCompositeViewAttribute>> attributes_;

@@ -26,6 +26,10 @@ public:
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CompileXML(class CheckedXMLWriter& writer) const;
 
+    // A new automation wrapper of the enumeration, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     CVXClassStore* store_;
 };

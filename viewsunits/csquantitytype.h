@@ -67,6 +67,10 @@ public:
     void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
 
+    // A new automation wrapper of the quantity type, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     using Visited = std::vector<const CCSQuantityType*>;
 

@@ -20,6 +20,10 @@ public:
     bool PostCombine(const wchar_t* name);
     void CompileXML(class CheckedXMLWriter& writer) const;
 
+    // A new automation wrapper of the unit set, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     CVXClassStore* store_;
 };

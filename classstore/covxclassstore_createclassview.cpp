@@ -1,0 +1,48 @@
+#include "classstore/covxclassstoresteps.h"
+#include "classstore/covxclassstore.h"
+
+#include "classstore/allitemkinds.h"
+#include "classstore/stringequal.h"
+#include "globalinclude/stringpairmap.h"
+
+namespace com = vx::com;
+
+namespace {
+
+constexpr CreateTexts kClassViewTexts{L"Cannot create a Class View with an empty class name",
+                                      L"A Class View with the name %ls already exists", false};
+
+// A class view whose merged "Disable" property is exactly "True" gives up its
+// name: a new definition of that name joins it.
+bool IsDisabled(const CCSClassView& view)
+{
+    StringPairMap merged;
+    view.GetCustomProperties(merged);
+    const SearchResult disable = merged.Find(L"Disable");
+    return disable.found && StringEqual(merged[disable.index].value.c_str(), L"True");
+}
+
+void CheckClassViewNameFree(VXComException& record, const CVXClassStore& store, const wchar_t* name)
+{
+    const CCSClassView* namesake = store.FindItem<CCSClassView>(name);
+    if (namesake != nullptr && !IsDisabled(*namesake)) {
+        ThrowVXComException(record, E_FAIL, kClassViewTexts.duplicate, name);
+    }
+}
+
+} // namespace
+
+HRESULT CoVXClassStore::CreateClassView(const com::Bstr& strClassName, const com::Variant& vLibrary,
+                                        IBXRClassView** ppClass)
+{
+    return Run([&](VXComException& record) {
+        CVXClassStore& store = Connected(record);
+        CheckOutPointer(record, ppClass);
+        *ppClass = nullptr;
+        const wchar_t* name = strClassName.Get();
+        CheckNewName(record, name, kClassViewTexts);
+        CheckClassViewNameFree(record, store, name);
+        COMVXClassLibrary& library = TargetLibrary(record, store, vLibrary, kClassViewTexts);
+        HandOut(record, Made(record, store.NewClassView(name, &library)), ppClass);
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/dispatch.h"
+#include "platform/guid.h"
+
+#include <string_view>
+
+// The dual interface of a composite view for automation clients.
+class IBXRCompositeView : public vx::com::IDispatchBase {
+public:
+    // {38000117-C110-4D6D-8299-BF19AB8AF9F5}
+    static constexpr vx::com::Guid kIID{0x38000117, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}};
+    static constexpr std::wstring_view kName = L"IBXRCompositeView";
+
+protected:
+    ~IBXRCompositeView() override = default;
+};
