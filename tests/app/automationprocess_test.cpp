@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,60 @@ TEST(AutomationServerProcess, ServesTheLinesOfAClientThatHasAlreadyGone)
     for (int id = 1; id <= 3; ++id) {
         EXPECT_EQ(server.ReadLine(), Reply(id, R"("hr":0,"result":{"vt":"BOOL","v":false},"out":[]})"));
     }
+    EXPECT_EQ(server.Wait(), 0) << server.Err();
+}
+
+// Lines made from the codec's fuzz seeds by a fixed series of mutations:
+// bytes changed, lines cut or stretched, protocol tokens put in. Lines that
+// release handles are left out, as the client means to keep its server.
+std::vector<std::string> MutatedSeedLines(std::size_t count)
+{
+    std::ifstream in(std::filesystem::path(VX_FIXTURES_DIR) / "../../fuzz/wirecodec_seeds.jsonl");
+    std::vector<std::string> seeds;
+    for (std::string line; std::getline(in, line);) seeds.push_back(line);
+    EXPECT_FALSE(seeds.empty());
+    const char* const tokens[] = {"{", "}", "[", "]", ",", ":", "\"vt\":", "\"ARRAY\"", "null", "-1", "1e308",
+                                  "\\ud800", "4294967296", "100000000000000000000", "\"", "\xff"};
+    std::mt19937 random(12);
+    auto pick = [&random](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    std::vector<std::string> lines;
+    while (lines.size() < count && !seeds.empty()) {
+        std::string line = seeds[pick(seeds.size())];
+        for (std::size_t edits = 1 + pick(4); edits > 0 && !line.empty(); --edits) {
+            const std::size_t at = pick(line.size());
+            switch (pick(4)) {
+            case 0: line[at] = static_cast<char>(1 + pick(255)); break;
+            case 1: line.resize(at); break;
+            case 2: line.insert(at, line.substr(at, pick(line.size() - at) + 1)); break;
+            default: line.insert(at, tokens[pick(std::size(tokens))]); break;
+            }
+        }
+        std::erase(line, '\n');
+        if (line.find("release") == std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(AutomationServerProcess, GarbledLinesLeaveTheServerServing)
+{
+    ServerProcess server;
+    ASSERT_EQ(server.ReadLine(), kReadyLine);
+    const std::vector<std::string> lines = MutatedSeedLines(10000);
+    // In batches small enough for the pipes, so that neither side waits on the other.
+    constexpr std::size_t kBatch = 32;
+    for (std::size_t first = 0; first < lines.size(); first += kBatch) {
+        const std::size_t end = std::min(first + kBatch, lines.size());
+        for (std::size_t i = first; i < end; ++i) server.Send(lines[i]);
+        for (std::size_t i = first; i < end; ++i) {
+            const std::optional<std::string> reply = server.ReadLine();
+            ASSERT_TRUE(reply) << lines[i] << "\n" << server.Err();
+            const nlohmann::json parsed = nlohmann::json::parse(*reply, nullptr, false);
+            ASSERT_TRUE(parsed.is_object() && parsed.contains("id") && parsed.contains("hr")) << *reply;
+        }
+    }
+    server.Send(R"({"id":99,"object":1,"member":"Visible","invoke":"get"})");
+    EXPECT_EQ(server.ReadLine(), Reply(99, R"("hr":0,"result":{"vt":"BOOL","v":false},"out":[]})"));
+    server.CloseInput();
     EXPECT_EQ(server.Wait(), 0) << server.Err();
 }
 
