@@ -63,8 +63,9 @@ void CAutomationServer::Start()
         return;
     }
     // Reads never wait: the event loop must go on while the client is quiet.
+    // Should the flag not take, each read still follows a readable notice.
     inputFlags_ = ::fcntl(descriptors_.input, F_GETFL);
-    if (inputFlags_ >= 0) (void)::fcntl(descriptors_.input, F_SETFL, inputFlags_ | O_NONBLOCK);  // else reads wait for the notice
+    if (inputFlags_ >= 0) (void)::fcntl(descriptors_.input, F_SETFL, inputFlags_ | O_NONBLOCK);
     notifier_.setEnabled(true);
 }
 
@@ -144,7 +145,8 @@ bool CAutomationServer::WriteLine(std::string_view line)
 void CAutomationServer::CloseInput()
 {
     notifier_.setEnabled(false);
-    if (inputFlags_ >= 0 && !inputClosed_) (void)::fcntl(descriptors_.input, F_SETFL, inputFlags_);  // as it was for whoever shares it
+    // Back as it was for whoever shares the descriptor; nothing to do should that fail.
+    if (inputFlags_ >= 0 && !inputClosed_) (void)::fcntl(descriptors_.input, F_SETFL, inputFlags_);
     inputClosed_ = true;
 }
 

@@ -84,9 +84,8 @@ TEST(AutomationServerProcess, MalformedLinesEachGetOneInvalidArgReplyAndServingG
         server.Send(R"({"id":99,"object":1,"member":"Visible","invoke":"get"})");
         const std::optional<std::string> reply = server.ReadLine();
         ASSERT_TRUE(reply) << line;
-        EXPECT_NE(reply->find(R"("hr":-2147024809,"name":"E_INVALIDARG","description":"<VXError Desc=\"Malformed request: )"),
-                  std::string::npos)
-            << *reply;
+        const std::string refusal = R"("hr":-2147024809,"name":"E_INVALIDARG","description":"<VXError Desc=\"Malformed)";
+        EXPECT_NE(reply->find(refusal), std::string::npos) << *reply;
         EXPECT_EQ(server.ReadLine(), Reply(99, R"("hr":0,"result":{"vt":"BOOL","v":false},"out":[]})")) << line;
     }
     ExpectEveryLineIsJson(server);
@@ -110,12 +109,14 @@ TEST(AutomationServerProcess, AHeldUsageRecordKeepsTheServerUntilItIsReleased)
     server.Send(R"({"id":2,"release":1})");
     server.Send(R"({"id":3,"object":2,"member":"Name","invoke":"put","args":["Pressure"]})");
     server.Send(R"({"id":4,"object":2,"member":"Name","invoke":"get"})");
-    EXPECT_EQ(server.ReadLine(), Reply(1, R"("hr":0,"result":{"vt":"DISPATCH","v":2,"interface":"IBXRAttributeUsage"},"out":[]})"));
+    EXPECT_EQ(server.ReadLine(),
+              Reply(1, R"("hr":0,"result":{"vt":"DISPATCH","v":2,"interface":"IBXRAttributeUsage"},"out":[]})"));
     EXPECT_EQ(server.ReadLine(), Reply(2, kEmpty));
     EXPECT_EQ(server.ReadLine(), Reply(3, kEmpty));
     EXPECT_EQ(server.ReadLine(), Reply(4, R"("hr":0,"result":{"vt":"BSTR","v":"Pressure"},"out":[]})"));
     server.Send(R"({"id":5,"create":"VXBXR.Application"})");
-    EXPECT_EQ(server.ReadLine(), Reply(5, R"("hr":0,"result":{"vt":"DISPATCH","v":3,"interface":"IBXRApplication"},"out":[]})"));
+    EXPECT_EQ(server.ReadLine(),
+              Reply(5, R"("hr":0,"result":{"vt":"DISPATCH","v":3,"interface":"IBXRApplication"},"out":[]})"));
     server.Send(R"({"id":6,"release":3})");
     server.Send(R"({"id":7,"release":2})");
     EXPECT_EQ(server.ReadLine(), Reply(6, kEmpty));

@@ -68,7 +68,10 @@ protected:
         vx::com::SetErrorInfo(nullptr);
     }
 
-    void Send(const std::string& bytes) { ASSERT_EQ(::write(requests_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void Send(const std::string& bytes)
+    {
+        ASSERT_EQ(::write(requests_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
     void CloseRequests() { CloseEnd(requests_[1]); }
     void CloseReplies() { CloseEnd(replies_[0]); }
 
@@ -209,7 +212,8 @@ TEST_F(AutomationServerTest, TheEndOfInputServesWhatWasSentThenReleasesEveryHand
     ASSERT_EQ(NextReply(), kReadyLine);
     Send(R"({"id":1,"create":"VXBXR.AttributeUsage"})" "\n" + GetName(2));
     CloseRequests();
-    EXPECT_EQ(NextReply(), R"({"id":1,"hr":0,"result":{"vt":"DISPATCH","v":2,"interface":"IBXRAttributeUsage"},"out":[]})");
+    EXPECT_EQ(NextReply(),
+              R"({"id":1,"hr":0,"result":{"vt":"DISPATCH","v":2,"interface":"IBXRAttributeUsage"},"out":[]})");
     EXPECT_EQ(NextReply(), NameReply(2, "toy"));
     ASSERT_TRUE(WaitFor(ended));
     EXPECT_TRUE(server_->InputEnded());

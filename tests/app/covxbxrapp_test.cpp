@@ -73,11 +73,12 @@ TEST_F(ApplicationObjectTest, TheTableDescribesTheWindowMembers)
     const vx::com::DispatchTable& table = object->GetDispatchTable();
     EXPECT_EQ(table.name, L"IBXRApplication");
     EXPECT_EQ(table.iid, IBXRApplication::kIID);
-    EXPECT_EQ(vxtest::DescribeDispatchTable(table), (std::vector<std::wstring>{
-                                                        L"get Visible 0x60020001 (retval:pVal ) Application visible",
-                                                        L"put Visible 0x60020001 (in:newVal ) Application visible",
-                                                        L"method BringToFront 0x60020102 () Bring Application to the Front",
-                                                    }));
+    const std::vector<std::wstring> described = {
+        L"get Visible 0x60020001 (retval:pVal ) Application visible",
+        L"put Visible 0x60020001 (in:newVal ) Application visible",
+        L"method BringToFront 0x60020102 () Bring Application to the Front",
+    };
+    EXPECT_EQ(vxtest::DescribeDispatchTable(table), described);
     EXPECT_EQ(vx::com::GuidToText(CLSID_BXRApplication), L"{38000222-C110-4D6D-8299-BF19AB8AF9F5}");
     EXPECT_EQ(vx::com::GuidToText(IBXRApplication::kIID), L"{38000122-C110-4D6D-8299-BF19AB8AF9F5}");
 }
@@ -163,8 +164,9 @@ TEST_F(ApplicationObjectTest, TheClassFactoryHandsOutTheLinkedObject)
     const ComPtr<IBXRApplication> object = Linked(application);
     void* made = nullptr;
     ASSERT_EQ(CoVXBXRApp::CreateObject(nullptr, vx::com::kIID_IDispatch, &made), S_OK);
-    const ComPtr<vx::com::IDispatchBase> again = ComPtr<vx::com::IDispatchBase>::Adopt(static_cast<vx::com::IDispatchBase*>(made));
-    EXPECT_EQ(static_cast<vx::com::IDispatchBase*>(object.Get()), again.Get());
+    using Dispatch = vx::com::IDispatchBase;
+    const ComPtr<Dispatch> again = ComPtr<Dispatch>::Adopt(static_cast<Dispatch*>(made));
+    EXPECT_EQ(static_cast<Dispatch*>(object.Get()), again.Get());
     EXPECT_EQ(CoVXBXRApp::CreateObject(object.Get(), IBXRApplication::kIID, &made), CLASS_E_NOAGGREGATION);
     EXPECT_EQ(made, nullptr);
 }

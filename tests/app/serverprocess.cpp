@@ -51,7 +51,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 
 } // namespace
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment)
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& extraEnvironment)
 {
     std::signal(SIGPIPE, SIG_IGN);
     std::string pattern = (std::filesystem::temp_directory_path() / "vxbxr-server.XXXXXX").string();
