@@ -1,9 +1,11 @@
+#include "app/automationstartup.h"
 #include "app/batchcompile.h"
 #include "app/batchexitstatus.h"
 #include "app/headlessshell.h"
 #include "app/mycommandlineinfo.h"
 #include "app/startmode.h"
 #include "app/usage.h"
+#include "app/windowedstartup.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/utf8.h"
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
 
     const StartMode mode = DecideStartMode(info);
+    if (mode == StartMode::AutomationServer) return RunAutomationServer(argc, argv);
+    if (mode == StartMode::EmptyWindow || mode == StartMode::OpenFile) return RunWindowedEditor(argc, argv);
     if (mode != StartMode::BatchCompile) {
         PrintUsage(mode);
         return ToExitCode(BatchExitStatus::Usage);

@@ -3,6 +3,9 @@
 #include "platform/utf8.h"
 #include "platform/wirefault.h"
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -99,6 +102,48 @@ std::wstring ParseErrorText(const nlohmann::json::parse_error& error)
     return Utf8ToWide(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberPart(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+bool FitsSixtyFourBits(std::string_view integer)
+{
+    const char* end = integer.data() + integer.size();
+    std::from_chars_result read{};
+    if (integer.front() == '-') {
+        std::int64_t value = 0;
+        read = std::from_chars(integer.data(), end, value);
+    } else {
+        std::uint64_t value = 0;
+        read = std::from_chars(integer.data(), end, value);
+    }
+    return read.ec == std::errc() && read.ptr == end;
+}
+
+// The first integer (a number without fraction or exponent) of the text that
+// does not fit 64 bits. The JSON reader would take it for a real and the
+// protocol would read a real where the client sent an integer.
+std::optional<std::string> OversizedInteger(std::string_view text)
+{
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && !IsDigit(c)) continue;
+        std::size_t end = i;
+        while (end < text.size() && IsNumberPart(text[end])) ++end;
+        const std::string_view number = text.substr(i, end - i);
+        const bool integer = number.find_first_of(".eE+") == std::string_view::npos;
+        if (integer && !FitsSixtyFourBits(number)) return std::string(number);
+        i = end - 1;
+    }
+    return std::nullopt;
+}
+
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 } // namespace
@@ -121,6 +166,10 @@ nlohmann::json ParseWireLine(std::string_view line)
         throw WireFault({}, ParseErrorText(error));
     }
     checks.Check();
+    if (const std::optional<std::string> integer = OversizedInteger(text)) {
+        throw WireFault({}, L"the integer " + Utf8ToWide(*integer) +
+                                L" does not fit 64 bits; send a real with a fraction or an exponent");
+    }
     return parsed;
 }
 

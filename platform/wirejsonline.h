@@ -15,7 +15,8 @@ constexpr int kWireMaxDepth = 64;
 // Reads one protocol line as JSON. Its text goes through the project's UTF-8
 // codec first: bytes that are no UTF-8, and \u escapes of lone surrogates,
 // read as U+FFFD. A key given twice in one object, nesting deeper than
-// kWireMaxDepth and anything that is no JSON raise WireFault.
+// kWireMaxDepth, an integer that does not fit 64 bits (which JSON would read
+// as a real) and anything that is no JSON raise WireFault.
 nlohmann::json ParseWireLine(std::string_view line);
 
 // One line of compact JSON (no line break) in UTF-8.

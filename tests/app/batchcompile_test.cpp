@@ -195,7 +195,6 @@ TEST_P(BatchUsage, PrintsTheUsageAndExitsOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, BatchUsage,
-                         ::testing::Values(UsageCase{{"/Compile", "a.vxcl"}}, UsageCase{{}},
-                                           UsageCase{{"Compile", "a.vxcl", "o.vxcs"}}, UsageCase{{"/Automation"}}));
+                         ::testing::Values(UsageCase{{"/Compile", "a.vxcl"}}, UsageCase{{"/Compile"}}));
 
 } // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+// What every run with an application object sets once it exists: the
+// organisation and application names under which settings are kept, and
+// numbers read and written with '.' whatever the user's locale.
+void SetUpApplicationIdentity();

@@ -1,0 +1,102 @@
+#include "app/automationstartup.h"
+
+#include "app/applicationidentity.h"
+#include "app/automationapplication.h"
+#include "app/automationserver.h"
+#include "app/covxbxrapp.h"
+#include "app/displayplatform.h"
+#include "app/mainframe.h"
+#include "app/protocoldescriptors.h"
+#include "app/serverapplication.h"
+#include "app/serverclasses.h"
+#include "app/serverlifetime.h"
+#include "globalinclude/automationsession.h"
+#include "globalinclude/utf8output.h"
+#include "platform/unknown.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kStartFailed = 1;
+
+// The application is reachable by ProgID for exactly as long as it runs.
+class RunningApplicationScope {
+public:
+    explicit RunningApplicationScope(IAutomationApplication& application)
+        : previous_(InstallAutomationApplication(&application))
+    {
+    }
+    ~RunningApplicationScope() { InstallAutomationApplication(previous_); }
+    RunningApplicationScope(const RunningApplicationScope&) = delete;
+    RunningApplicationScope& operator=(const RunningApplicationScope&) = delete;
+
+private:
+    IAutomationApplication* previous_;
+};
+
+// The application's own automation object, which the ready line hands out
+// as handle 1; null when it cannot be made.
+vx::com::ComPtr<IBXRApplication> LinkedApplicationObject(IAutomationApplication& application)
+{
+    vx::com::ComPtr<IBXRApplication> object;
+    void* made = nullptr;
+    if (Succeeded(CoVXBXRApp::CreateInstance(&application, IBXRApplication::kIID, &made))) {
+        object = vx::com::ComPtr<IBXRApplication>::Adopt(static_cast<IBXRApplication*>(made));
+    }
+    return object;
+}
+
+void ConnectLifetime(CAutomationServer& server, CServerLifetime& lifetime, CServerApplication& application,
+                     CMainFrame& frame)
+{
+    QObject::connect(&server, &CAutomationServer::requestServed, &lifetime, &CServerLifetime::CheckLock);
+    QObject::connect(&server, &CAutomationServer::inputEnded, &lifetime, &CServerLifetime::CheckLock);
+    QObject::connect(&lifetime, &CServerLifetime::userControlChanged, &lifetime, &CServerLifetime::CheckLock);
+    QObject::connect(&lifetime, &CServerLifetime::ending, qApp, [] { QCoreApplication::exit(0); });
+    frame.SetCloseHandler([&application] { return application.MayCloseMainWindow(); });
+}
+
+int Serve(ProtocolDescriptors descriptors)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    CServerLifetime lifetime(PlatformGivesUserControl());
+    CMainFrame frame;
+    CServerApplication application(frame, lifetime);
+    const RunningApplicationScope running(application);
+    vx::com::ComPtr<IBXRApplication> linked = LinkedApplicationObject(application);
+    if (!linked) {
+        vx::WriteUtf8(stderr, L"vxbxr: cannot make the application's automation object\n");
+        return kStartFailed;
+    }
+    AutomationSession session(*linked, L"VXBXR.Application", ServerClasses());
+    linked.Reset();  // handle 1 holds it now: the client's release may end the server
+    CAutomationServer server(session, descriptors);
+    ConnectLifetime(server, lifetime, application, frame);
+    QTimer::singleShot(0, &server, &CAutomationServer::Start);
+    (void)QApplication::exec();  // the server always ends with 0 once it has served
+    // Shut-down: nothing more is read or served, and whatever the client
+    // still holds is released before the application and its window go.
+    server.Stop();
+    return 0;
+}
+
+} // namespace
+
+int RunAutomationServer(int& argc, char** argv)
+{
+    UseOffscreenPlatformWithoutDisplay();
+    std::wstring error;
+    const std::optional<ProtocolDescriptors> descriptors = MoveProtocolOffStandardDescriptors(error);
+    if (!descriptors) {
+        vx::WriteUtf8(stderr, error);
+        return kStartFailed;
+    }
+    QApplication qtApplication(argc, argv);
+    SetUpApplicationIdentity();
+    return Serve(*descriptors);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Whether Qt can be given a platform to show windows on: a display, or a
+// platform named outright in QT_QPA_PLATFORM.
+bool WindowPlatformAvailable();
+
+// Without a display and without a platform named in QT_QPA_PLATFORM, names
+// the offscreen platform, so that a server started where nobody can see a
+// window still makes one. Must run before the application object exists.
+void UseOffscreenPlatformWithoutDisplay();

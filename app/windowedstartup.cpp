@@ -1,0 +1,23 @@
+#include "app/windowedstartup.h"
+
+#include "app/applicationidentity.h"
+#include "app/batchexitstatus.h"
+#include "app/displayplatform.h"
+#include "app/mainframe.h"
+#include "globalinclude/utf8output.h"
+
+#include <QApplication>
+
+int RunWindowedEditor(int& argc, char** argv)
+{
+    if (!WindowPlatformAvailable()) {
+        vx::WriteUtf8(stderr, L"vxbxr: there is no display to show the window on; "
+                              L"run \"vxbxr /Compile <library> <class store file>\" for a compile without one\n");
+        return ToExitCode(BatchExitStatus::Usage);
+    }
+    QApplication application(argc, argv);
+    SetUpApplicationIdentity();
+    CMainFrame frame;
+    frame.show();
+    return QApplication::exec();
+}
