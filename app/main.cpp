@@ -2,6 +2,7 @@
 #include "app/batchexitstatus.h"
 #include "app/headlessshell.h"
 #include "app/mycommandlineinfo.h"
+#include "app/registrationstep.h"
 #include "app/startmode.h"
 #include "app/usage.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
 
     const StartMode mode = DecideStartMode(info);
+    if (mode == StartMode::Register || mode == StartMode::Unregister) return RunRegistrationStep(mode, argc, argv);
     if (mode != StartMode::BatchCompile) {
         PrintUsage(mode);
         return ToExitCode(BatchExitStatus::Usage);
