@@ -34,5 +34,5 @@ int RunRegistrationStep(StartMode mode, int& argc, char** argv)
     setup.module = ModuleIdentity::OfRunningProgram();
     setup.dataHome = *dataHome;
     setup.refreshDatabases = [](const std::wstring& home) { RefreshDesktopDatabases(home, stderr); };
-    return SUCCEEDED(UpdateRegistry(setup, mode == StartMode::Register)) ? kRegistered : kRegistrationFailed;
+    return Succeeded(UpdateRegistry(setup, mode == StartMode::Register)) ? kRegistered : kRegistrationFailed;
 }

@@ -78,7 +78,7 @@ HRESULT WriteFile(const RegistrationSetup& setup, const RegistrationFile& file)
 {
     std::wstring text;
     const HRESULT expanded = ExpandedText(setup, file, text);
-    if (FAILED(expanded)) return expanded;
+    if (Failed(expanded)) return expanded;
 
     const std::wstring path = FullPath(setup, file);
     const fs::path folder = NativePath(path).parent_path();
@@ -90,9 +90,9 @@ HRESULT WriteFile(const RegistrationSetup& setup, const RegistrationFile& file)
     }
     vx::SafeFileWriter writer;
     HRESULT hr = writer.Open(path);
-    if (SUCCEEDED(hr)) hr = writer.Write(vx::WideToUtf8(text));
-    if (SUCCEEDED(hr)) hr = writer.Commit();
-    if (FAILED(hr)) return Fail(setup, hr, L"vxbxr: cannot write %ls: %ls\n", path, writer.ErrorText());
+    if (Succeeded(hr)) hr = writer.Write(vx::WideToUtf8(text));
+    if (Succeeded(hr)) hr = writer.Commit();
+    if (Failed(hr)) return Fail(setup, hr, L"vxbxr: cannot write %ls: %ls\n", path, writer.ErrorText());
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Registered %ls\n", path);
     return S_OK;
 }
@@ -125,7 +125,7 @@ HRESULT UpdateRegistry(const RegistrationSetup& setup, bool doRegister)
     }
     for (const RegistrationFile& file : kFiles) {
         const HRESULT hr = doRegister ? WriteFile(setup, file) : RemoveFile(setup, file);
-        if (FAILED(hr)) return hr;
+        if (Failed(hr)) return hr;
     }
     if (setup.refreshDatabases) setup.refreshDatabases(setup.dataHome);
     return S_OK;
