@@ -8,8 +8,6 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include <string_view>
-
 namespace {
 
 struct DatabaseTool {

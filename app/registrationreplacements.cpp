@@ -34,7 +34,7 @@ std::wstring QuotedProgramPath(std::wstring_view path)
 {
     std::wstring quoted = L"\"";
     for (const wchar_t c : path) {
-        if (c == L'"' || c == L'\\' || c == L'$' || c == L'`') quoted += L'\\';
+        if (c == L'"' || c == L'\\') quoted += L'\\';
         quoted += c;
     }
     quoted += L'"';

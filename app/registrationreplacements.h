@@ -20,6 +20,7 @@ using ReplacementMap = std::vector<Replacement>;
 // MODULE, the program path quoted for a command line.
 ReplacementMap ModuleReplacements(const ModuleIdentity& module);
 
-// The path in double quotes, with '"', '\', '$' and '`' escaped by '\', so that
-// a shell or a shell-like splitter reads it back as one word.
+// The path in double quotes, with '"' and '\' escaped by '\', so that a
+// command-line splitter (Python's shlex, GLib's) reads it back as one word. The
+// line is meant to be split and started, never handed to a shell.
 std::wstring QuotedProgramPath(std::wstring_view path);
