@@ -64,6 +64,18 @@ TEST_F(RegistrationRun, ADataHomeThatIsAPlainFileFailsWithAMessageNamingIt)
     EXPECT_EQ(ReadWholeFile(folder_ / "data"), "not a folder\n");
 }
 
+TEST_F(RegistrationRun, WithoutAnAbsoluteDataOrHomeFolderNothingIsWrittenAndTheStatusTellsIt)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    const ProgramRun run = RunProgram({"/RegServer"}, {"XDG_DATA_HOME=data", "HOME=home"});
+    fs::current_path(before);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Contains(run.err, "no data folder")) << run.err;
+    EXPECT_TRUE(fs::is_empty(folder_));
+}
+
 struct DebugCase {
     const char* debugSetting;  // null: not set
     bool logLinesOnStderr;
