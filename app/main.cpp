@@ -3,6 +3,7 @@
 #include "app/batchexitstatus.h"
 #include "app/headlessshell.h"
 #include "app/mycommandlineinfo.h"
+#include "app/registrationstep.h"
 #include "app/startmode.h"
 #include "app/usage.h"
 #include "app/windowedstartup.h"
@@ -25,8 +26,9 @@ int main(int argc, char** argv)
     const StartMode mode = DecideStartMode(info);
     if (mode == StartMode::AutomationServer) return RunAutomationServer(argc, argv);
     if (mode == StartMode::EmptyWindow || mode == StartMode::OpenFile) return RunWindowedEditor(argc, argv);
-    if (mode != StartMode::BatchCompile) {
-        PrintUsage(mode);
+    if (mode == StartMode::Register || mode == StartMode::Unregister) return RunRegistrationStep(mode, argc, argv);
+    if (mode == StartMode::BatchUsageError) {
+        PrintUsage();
         return ToExitCode(BatchExitStatus::Usage);
     }
     CBatchCompile batch(info.GetLibraryFile(), info.GetClassStoreFile());

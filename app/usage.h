@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/startmode.h"
-
 #include <cstdio>
 
-// Tells on the stream why the command line was not run and how the program is
-// called. Only the batch compile runs without the window, which is not part of
-// the program yet.
-void PrintUsage(StartMode mode, std::FILE* stream = stderr);
+// Tells on the stream that the compile switch came without both file names,
+// and how the batch compile is called.
+void PrintUsage(std::FILE* stream = stderr);

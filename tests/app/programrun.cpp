@@ -16,17 +16,32 @@ extern char** environ;
 
 namespace {
 
+std::string_view NameOf(std::string_view entry)
+{
+    return entry.substr(0, entry.find('='));
+}
+
+bool IsSetBy(const std::vector<std::string>& environment, std::string_view name)
+{
+    for (const std::string& entry : environment) {
+        if (NameOf(entry) == name) return true;
+    }
+    return false;
+}
+
 // The environment of the test without what would give the program a display or
-// debug lines on stderr.
-std::vector<std::string> QuietEnvironment()
+// debug lines on stderr, with the given entries over it.
+std::vector<std::string> QuietEnvironment(const std::vector<std::string>& environment)
 {
     std::vector<std::string> kept;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text(*entry);
-        const std::string_view name = text.substr(0, text.find('='));
+        const std::string_view name = NameOf(text);
         if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "VXBXR_DEBUG") continue;
+        if (IsSetBy(environment, name)) continue;
         kept.emplace_back(text);
     }
+    kept.insert(kept.end(), environment.begin(), environment.end());
     return kept;
 }
 
@@ -53,7 +68,7 @@ int WaitForExit(pid_t pid)
 
 } // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments)
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("vxbxr-run-" + std::to_string(getpid()));
@@ -69,7 +84,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments)
 
     std::vector<std::string> argv{VXBXR_PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> env = QuietEnvironment();
+    std::vector<std::string> env = QuietEnvironment(environment);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envPointers = Pointers(env);
 

@@ -11,5 +11,6 @@ struct ProgramRun {
 };
 
 // Runs the built program with these arguments and no display, no debug output
-// and nothing on its standard input, and waits for it.
-ProgramRun RunProgram(const std::vector<std::string>& arguments);
+// and nothing on its standard input, and waits for it. Each "NAME=value" of
+// environment is set for the program over what it would otherwise get.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
