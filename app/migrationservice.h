@@ -27,7 +27,7 @@ public:
     // Whether an attribute of that multiplicity fits the class, and the class
     // the attribute refers to.
     [[nodiscard]] virtual HRESULT ValidateAttribute(const vx::com::Bstr& className, const vx::com::Bstr& attributeName,
-                                                    const vx::com::Bstr& multiplicity, VARIANT_BOOL* valid,
+                                                    const vx::com::Bstr& multiplicity, vx::com::VARIANT_BOOL* valid,
                                                     vx::com::Bstr* referencedClass) = 0;
 };
 

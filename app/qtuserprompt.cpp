@@ -3,6 +3,7 @@
 #include "app/qstringwide.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -58,6 +59,9 @@ std::optional<std::wstring> RunFileDialog(QWidget* owner, const FileChoice& choi
     dialog.setFileMode(mode == QFileDialog::AcceptSave || choice.mayNotExist ? QFileDialog::AnyFile
                                                                               : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(ToQString(choice.defaultSuffix));
+    // Libraries written on other systems keep their names' case: "*.vxcs" must
+    // also list "P.VXCS".
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (!choice.fileName.empty()) dialog.selectFile(ToQString(choice.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ToWide(dialog.selectedFiles().front());

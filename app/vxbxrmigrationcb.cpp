@@ -45,7 +45,7 @@ HRESULT VXBXRMigrationCB::get_SuperClasses(const vx::com::Bstr& /*className*/, v
 }
 
 HRESULT VXBXRMigrationCB::ValidateAttribute(const vx::com::Bstr& /*className*/, const vx::com::Bstr& /*attributeName*/,
-                                            const vx::com::Bstr& /*multiplicity*/, VARIANT_BOOL* /*valid*/,
+                                            const vx::com::Bstr& /*multiplicity*/, vx::com::VARIANT_BOOL* /*valid*/,
                                             vx::com::Bstr* /*referencedClass*/)
 {
     const HRESULT connected = CheckConnected(L"VXBXRMigrationCB::ValidateAttribute");

@@ -19,7 +19,7 @@ public:
     [[nodiscard]] HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override;
     [[nodiscard]] HRESULT get_SuperClasses(const vx::com::Bstr& className, vx::com::SafeArrayPtr* names) override;
     [[nodiscard]] HRESULT ValidateAttribute(const vx::com::Bstr& className, const vx::com::Bstr& attributeName,
-                                            const vx::com::Bstr& multiplicity, VARIANT_BOOL* valid,
+                                            const vx::com::Bstr& multiplicity, vx::com::VARIANT_BOOL* valid,
                                             vx::com::Bstr* referencedClass) override;
 
 private:

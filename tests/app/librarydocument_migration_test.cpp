@@ -150,7 +150,7 @@ TEST_F(MappingFiles, TheDocumentCutsOffItsCallbacksServiceAndAutomationObjectWhe
 
     EXPECT_EQ(events, (std::vector<std::string>{"service released", "automation disconnected"}));
     EXPECT_EQ(kept->get_SuperClasses(vx::com::Bstr(L"Pump"), &names), E_UNEXPECTED);
-    VARIANT_BOOL valid = 0;
+    vx::com::VARIANT_BOOL valid = 0;
     EXPECT_EQ(kept->ValidateAttribute(L"Pump", L"Seal", L"1", &valid, nullptr), E_UNEXPECTED);
     EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The library document of the migration callback has been closed");
     EXPECT_EQ(CVXBXRModule::Instance().GetLockCount(), locks) << "the callback still holds the lock";
