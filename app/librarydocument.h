@@ -26,8 +26,9 @@ class ILibraryFileWriter;
 // The one document of the program: the open root library with its includes in
 // the working class store, from open to close. It saves, compiles and extends
 // the store, asking its questions through the user prompt, and tells the views
-// of every change through update hints. No widget is involved: the Qt adapter
-// holds the windows, so the document runs the same with and without a user.
+// of every change through update hints. No widget is involved: its questions,
+// file choosers and wait cursor go through the installed user prompt, so the
+// document runs the same with a user, in automation and in the batch compile.
 class LibraryDocument final : public QObject, private IClassStoreHost {
     Q_OBJECT
 

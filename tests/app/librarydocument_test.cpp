@@ -1,6 +1,7 @@
 #include "documenttestsupport.h"
 
 #include "app/librarydocument.h"
+#include "objectmodel/ominclude.h"
 #include "objectmodel/omvxclasslibrary.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,24 @@ INSTANTIATE_TEST_SUITE_P(Files, DocumentOpen,
                                            OpenCase{"Unparseable", "Truncated.vxcl", false, false},
                                            OpenCase{"MissingInclude", "MissingInclude.vxcl", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A new document is an empty root that includes the system model.
+TEST(DocumentNew, LoadsTheSystemModelIncludeAndTellsOfItself)
+{
+    ScriptedPrompt prompt;
+    CapturedErrors errors;
+    LibraryDocument document;
+    std::vector<LibraryDocument*> changes;
+    QObject::connect(&document, &LibraryDocument::documentChanged, [&](LibraryDocument* d) { changes.push_back(d); });
+
+    document.New();
+
+    EXPECT_EQ(changes, std::vector<LibraryDocument*>{&document});
+    const COMVXClassLibrary* root = document.GetClassStore().GetRootLibrary();
+    ASSERT_EQ(root->Includes.size(), 1u);
+    EXPECT_EQ(root->Includes[0]->FileName.view(), L"SystemModel.vxcs");
+    EXPECT_FALSE(document.IsModified());
+}
 
 class AddInclude : public ::testing::Test {
 protected:

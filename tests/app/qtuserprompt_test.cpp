@@ -1,14 +1,17 @@
 #include "app/qtuserprompt.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/waitcursor.h"
+#include "support/scoped_temp_folder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -59,6 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"EscapeOnYesNo", PromptButtons::YesNo, QMessageBox::NoButton, PromptAnswer::No},
                       BoxCase{"EscapeOnRetry", PromptButtons::RetryCancel, QMessageBox::NoButton, PromptAnswer::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The chooser takes the filter, the proposed name and the default suffix, which
+// completes a name typed without one.
+TEST(QtFileChooser, OffersTheProposedNameAndCompletesTheSuffix)
+{
+    vxtest::ScopedTempFolder folder;
+    QtUserPrompt prompt;
+    QStringList filters;
+    QString suffix;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        dialog->selectFile(QString::fromStdString(folder.File("Plant")));
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    FileChoice choice;
+    choice.filter = L"Tolvik Ferrano Class Store Files (*.vxcs)";
+    choice.defaultSuffix = L"vxcs";
+    const std::wstring proposed = folder.WideFile("Pumps.vxcs");
+    choice.fileName = proposed;
+
+    const std::optional<std::wstring> chosen = prompt.ChooseFileToSave(choice);
+
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Tolvik Ferrano Class Store Files (*.vxcs)")});
+    EXPECT_EQ(suffix, QStringLiteral("vxcs"));
+    EXPECT_EQ(chosen, folder.WideFile("Plant.vxcs"));
+}
 
 TEST(QtWaitCursor, ShowsTheWaitCursorForTheGuardsLifetime)
 {
