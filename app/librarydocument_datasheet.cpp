@@ -10,7 +10,7 @@
 
 namespace {
 
-HRESULT NoDatasheetReader(std::wstring_view /*path*/, COMVXClassLibrary& /*library*/)
+[[nodiscard]] HRESULT NoDatasheetReader(std::wstring_view /*path*/, COMVXClassLibrary& /*library*/)
 {
     VXComException record;
     record.SetErrorFormat(E_NOTIMPL, L"The datasheet migration file reader is not available");

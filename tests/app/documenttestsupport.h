@@ -143,7 +143,7 @@ private:
 // (leaving the file alone) for a file name it is told to.
 class RecordingWriter final : public ILibraryFileWriter {
 public:
-    HRESULT WriteLibraryFile(COMVXClassLibrary& library, std::wstring_view path) override
+    [[nodiscard]] HRESULT WriteLibraryFile(COMVXClassLibrary& library, std::wstring_view path) override
     {
         written.emplace_back(library.GetFileName().view());
         if (library.GetFileName().view() == failFor) {

@@ -23,17 +23,17 @@ public:
     explicit StubService(std::vector<std::string>& events) : events_(events) {}
     ~StubService() override { events_.push_back("service released"); }
 
-    HRESULT QueryInterface(const vx::com::Guid&, void** out) override
+    [[nodiscard]] HRESULT QueryInterface(const vx::com::Guid&, void** out) override
     {
         *out = nullptr;
         return E_NOINTERFACE;
     }
-    HRESULT SetCallback(IVXMigrationCB* callback) override
+    [[nodiscard]] HRESULT SetCallback(IVXMigrationCB* callback) override
     {
         callbacks.push_back(ComPtr<IVXMigrationCB>(callback));
         return S_OK;
     }
-    HRESULT LoadMappingFiles(const vx::com::Bstr& path) override
+    [[nodiscard]] HRESULT LoadMappingFiles(const vx::com::Bstr& path) override
     {
         loaded.emplace_back(path.View());
         return loadResult;

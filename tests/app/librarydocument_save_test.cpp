@@ -2,6 +2,7 @@
 
 #include "app/librarydocument.h"
 #include "objectmodel/omvxclasslibrary.h"
+#include "platform/readonly.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,27 @@ TEST_P(DocumentSaveReadOnly, AsksBeforeOverwritingAReadOnlyFile)
 
 INSTANTIATE_TEST_SUITE_P(Answers, DocumentSaveReadOnly,
                          ::testing::Values(ReadOnlyCase{PromptAnswer::No, false}, ReadOnlyCase{PromptAnswer::Yes, true}));
+
+// A file whose mode cannot be changed (a kernel file stands in for it) is
+// offered again on Retry; Cancel ends the save with nothing written.
+TEST_F(DocumentSave, RetryAsksAgainAndCancelEndsTheSave)
+{
+    const std::wstring fixedMode = L"/proc/self/stat";
+    ASSERT_TRUE(vx::IsFileReadOnly(fixedMode));
+    include->SetPath(fixedMode);
+    MarkModified({root, include});
+    prompt.answers = {PromptAnswer::Yes, PromptAnswer::Retry, PromptAnswer::Cancel};
+
+    EXPECT_FALSE(document.Save());
+
+    const std::wstring retry = L"Unable to make the file /proc/self/stat writeable";
+    ASSERT_EQ(prompt.asked.size(), 3u);
+    EXPECT_EQ(prompt.asked[1].text, retry);
+    EXPECT_EQ(prompt.asked[1].buttons, PromptButtons::RetryCancel);
+    EXPECT_EQ(prompt.asked[2].text, retry);
+    EXPECT_TRUE(writer.written.empty());
+    EXPECT_TRUE(document.IsModified());
+}
 
 // A failed write is shown, the other libraries are still written, the failed
 // one keeps its flag and its old file, and the save answers failure.
