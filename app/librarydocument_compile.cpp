@@ -91,8 +91,9 @@ void LibraryDocument::OnCompileClassStore()
     }
     Tell(L"Class store successfully written", L"Class store complete", PromptIcon::Information);
     if (!IsModified()) return;
-    if (Tell(L"Do you want to save the libraries?", L"Save changes?", PromptIcon::Question, PromptButtons::YesNoCancel) ==
-        PromptAnswer::Yes) {
+    const PromptAnswer save =
+        Tell(L"Do you want to save the libraries?", L"Save changes?", PromptIcon::Question, PromptButtons::YesNoCancel);
+    if (save == PromptAnswer::Yes) {
         (void)Save();  // a failed write was shown by the save, and the document stays modified
     }
 }
@@ -116,6 +117,7 @@ bool LibraryDocument::CheckIfAsked()
                                      L"Check for Errors?", PromptIcon::Question, PromptButtons::YesNoCancel);
     if (answer == PromptAnswer::Cancel) return false;
     if (answer != PromptAnswer::Yes || checkBeforeCompile_(store_)) return true;
-    Tell(L"There were errors detected so the class store has not been created", L"Errors detected", PromptIcon::Warning);
+    Tell(L"There were errors detected so the class store has not been created", L"Errors detected",
+         PromptIcon::Warning);
     return false;
 }

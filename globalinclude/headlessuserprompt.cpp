@@ -58,9 +58,15 @@ PromptAnswer HeadlessUserPrompt::Ask(const PromptMessage& message)
     return answer;
 }
 
-std::optional<std::wstring> HeadlessUserPrompt::ChooseFileToOpen(const FileChoice& choice) { return RefuseChoice(choice); }
+std::optional<std::wstring> HeadlessUserPrompt::ChooseFileToOpen(const FileChoice& choice)
+{
+    return RefuseChoice(choice);
+}
 
-std::optional<std::wstring> HeadlessUserPrompt::ChooseFileToSave(const FileChoice& choice) { return RefuseChoice(choice); }
+std::optional<std::wstring> HeadlessUserPrompt::ChooseFileToSave(const FileChoice& choice)
+{
+    return RefuseChoice(choice);
+}
 
 std::optional<std::wstring> HeadlessUserPrompt::RefuseChoice(const FileChoice& choice)
 {

@@ -28,7 +28,8 @@ TEST_P(ClassStoreProposal, ReplacesTheLibrarySuffixWithRegardToCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ClassStoreProposal,
-                         ::testing::Values(ProposalCase{L"/d/P.vxcl", L"/d/P.vxcs"}, ProposalCase{L"/d/P.VXCL", L"/d/P.VXCL"},
+                         ::testing::Values(ProposalCase{L"/d/P.vxcl", L"/d/P.vxcs"},
+                                           ProposalCase{L"/d/P.VXCL", L"/d/P.VXCL"},
                                            ProposalCase{L"/d/P.Vxcl", L"/d/P.Vxcl"}, ProposalCase{L".vxcl", L".vxcs"},
                                            ProposalCase{L"/d/P.vxcs", L"/d/P.vxcs"}, ProposalCase{L"", L""}));
 
@@ -103,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"ReadOnlyTarget", true, true, false, {}, std::nullopt, {kReadOnly}, false, false},
         CompileCase{"CheckCancelled", true, false, false, {A::Cancel}, std::nullopt, {kCheckQuestion}, false, false},
         CompileCase{"NoCheck", true, false, false, {A::No}, std::nullopt, {kCheckQuestion, kWritten}, true, false},
-        CompileCase{"CheckFindsErrors", true, false, false, {A::Yes}, false, {kCheckQuestion, kCheckErrors}, false, false},
+        CompileCase{"CheckFindsErrors", true, false, false, {A::Yes}, false, {kCheckQuestion, kCheckErrors}, false,
+                    false},
         CompileCase{"CheckPasses", true, false, false, {A::Yes}, true, {kCheckQuestion, kWritten}, true, false},
         CompileCase{"ModifiedSaved", true, false, true, {A::No, A::Yes}, std::nullopt,
                     {kCheckQuestion, kWritten, kSaveQuestion}, true, true},

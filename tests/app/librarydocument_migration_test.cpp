@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     Readers, DatasheetImport,
     ::testing::Values(DatasheetCase{"Imported", S_OK, nullptr, {}, 1},
                       DatasheetCase{"ToldTheUser", E_ABORT, nullptr, {}, 0},
-                      DatasheetCase{"Malformed", E_FAIL, L"The datasheet file is not valid", {L"The datasheet file is not valid"}, 0}),
+                      DatasheetCase{"Malformed", E_FAIL, L"The datasheet file is not valid",
+                                    {L"The datasheet file is not valid"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DatasheetImportWithoutReader, SaysTheReaderIsNotAvailable)

@@ -92,7 +92,8 @@ TEST_P(DocumentSaveReadOnly, AsksBeforeOverwritingAReadOnlyFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DocumentSaveReadOnly,
-                         ::testing::Values(ReadOnlyCase{PromptAnswer::No, false}, ReadOnlyCase{PromptAnswer::Yes, true}));
+                         ::testing::Values(ReadOnlyCase{PromptAnswer::No, false},
+                                           ReadOnlyCase{PromptAnswer::Yes, true}));
 
 // A file whose mode cannot be changed (a kernel file stands in for it) is
 // offered again on Retry; Cancel ends the save with nothing written.
@@ -171,7 +172,8 @@ TEST(DocumentSavePartlyLoaded, APartlyLoadedIncludeIsNeverWritten)
 {
     PumpFiles files;
     const std::string whole = ReadBytes(files.File("PumpParts.vxci"));
-    std::ofstream(files.File("PumpParts.vxci"), std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    std::ofstream(files.File("PumpParts.vxci"), std::ios::binary | std::ios::trunc)
+        << whole.substr(0, whole.size() / 2);
     const std::string truncated = ReadBytes(files.File("PumpParts.vxci"));
     ScriptedPrompt prompt;
     CapturedErrors errors;

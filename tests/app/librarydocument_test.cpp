@@ -136,7 +136,9 @@ TEST(UpdateHints, CarryKindItemAndSender)
     int item = 0;
     std::vector<std::tuple<int, std::int32_t, void*, QObject*>> hints;
     QObject::connect(&document, &LibraryDocument::updateHint,
-                     [&](int hint, std::int32_t kind, void* what, QObject* sender) { hints.emplace_back(hint, kind, what, sender); });
+                     [&](int hint, std::int32_t kind, void* what, QObject* sender) {
+                         hints.emplace_back(hint, kind, what, sender);
+                     });
 
     document.UpdateAllViews();
     document.UpdateViewsItemChanged(3, &item, &view);

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Retry", PromptButtons::RetryCancel, QMessageBox::Retry, PromptAnswer::Retry},
                       BoxCase{"Ok", PromptButtons::Ok, QMessageBox::Ok, PromptAnswer::Ok},
                       BoxCase{"EscapeOnYesNo", PromptButtons::YesNo, QMessageBox::NoButton, PromptAnswer::No},
-                      BoxCase{"EscapeOnRetry", PromptButtons::RetryCancel, QMessageBox::NoButton, PromptAnswer::Cancel}),
+                      BoxCase{"EscapeOnRetry", PromptButtons::RetryCancel, QMessageBox::NoButton,
+                              PromptAnswer::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chooser takes the filter, the proposed name and the default suffix, which

@@ -153,7 +153,9 @@ TEST_F(ApplicationDocuments, TheDocumentPathFollowsAnUpgradedRoot)
 
 TEST_F(ApplicationDocuments, TheRecentFilesKeepTheFourNewestOnceEach)
 {
-    for (const char* name : {"A.vxcl", "B.vxcl", "C.vxcl", "D.vxcl", "E.vxcl"}) fs::copy_file(files.File("Pumps.vxcl"), files.File(name));
+    for (const char* name : {"A.vxcl", "B.vxcl", "C.vxcl", "D.vxcl", "E.vxcl"}) {
+        fs::copy_file(files.File("Pumps.vxcl"), files.File(name));
+    }
     for (const char* name : {"A.vxcl", "B.vxcl", "C.vxcl", "D.vxcl", "E.vxcl", "C.vxcl"}) {
         ASSERT_NE(app.OpenDocumentFile(files.Path(name)), nullptr);
     }
