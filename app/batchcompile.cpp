@@ -1,16 +1,13 @@
 #include "app/batchcompile.h"
 
+#include "app/librarydocument.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/utf8output.h"
 #include "globalinclude/vxcomexception.h"
-#include "objectmodel/omvxclasslibrary.h"
-#include "platform/filepath.h"
 #include "platform/format.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -23,24 +20,6 @@ std::wstring ReportLineText(const CReportEntry& entry)
     return vx::Format(L"%ls: %ls: %ls\n", entry.code, entry.constructName, entry.message);
 }
 
-bool IsSameFile(std::wstring_view a, const OwnedString& b)
-{
-    if (b.IsEmpty()) return false;
-    std::error_code failed;
-    return std::filesystem::equivalent(vx::ToNativePath(a), vx::ToNativePath(b.view()), failed);
-}
-
-// Compiling over a library of the store would destroy a source the class
-// store is made from.
-bool IsSourceOfStore(const CVXClassStore& store, std::wstring_view path)
-{
-    for (const auto& library : store.GetLibraries()) {
-        if (IsSameFile(path, library->GetPath())) return true;
-    }
-    const COMVXClassLibrary* uom = store.GetCustomUOMLibrary();
-    return uom != nullptr && IsSameFile(path, uom->GetPath());
-}
-
 } // namespace
 
 CBatchCompile::CBatchCompile(std::wstring libraryFile, std::wstring classStoreFile, std::FILE* messages)
@@ -50,19 +29,19 @@ CBatchCompile::CBatchCompile(std::wstring libraryFile, std::wstring classStoreFi
 
 BatchExitStatus CBatchCompile::Run()
 {
-    CVXClassStore store;
-    if (!Open(store)) return BatchExitStatus::OpenFailed;
-    if (!Check(store)) return BatchExitStatus::CheckErrors;
-    if (!Compile(store)) return BatchExitStatus::CompileFailed;
+    LibraryDocument document;
+    if (!Open(document)) return BatchExitStatus::OpenFailed;
+    if (!Check(document.GetClassStore())) return BatchExitStatus::CheckErrors;
+    if (!Compile(document)) return BatchExitStatus::CompileFailed;
     return BatchExitStatus::Success;
 }
 
 // A library that did not load whole, its root or any include, counts as not
 // opened: a class store compiled without part of its content must not replace
 // a good one. The load has shown each failure as it met it.
-bool CBatchCompile::Open(CVXClassStore& store)
+bool CBatchCompile::Open(LibraryDocument& document)
 {
-    if (store.LoadRootLibrary(libraryFile_).IsLoaded()) return true;
+    if (document.Open(libraryFile_) && document.GetLoadOutcome().IsLoaded()) return true;
     Tell(vx::Format(L"Unable to open document %ls\n", libraryFile_));
     return false;
 }
@@ -77,14 +56,14 @@ bool CBatchCompile::Check(CVXClassStore& store)
     return false;
 }
 
-bool CBatchCompile::Compile(CVXClassStore& store)
+bool CBatchCompile::Compile(LibraryDocument& document)
 {
-    if (IsSourceOfStore(store, classStoreFile_)) {
+    if (document.IsLibraryOfStore(classStoreFile_)) {
         Tell(L"Failed to compile the class store\n");
         Tell(vx::Format(L"The class store file %ls is one of the libraries it is compiled from\n", classStoreFile_));
         return false;
     }
-    const HRESULT compiled = store.CompileXML(classStoreFile_.c_str());
+    const HRESULT compiled = document.CompileInto(classStoreFile_);
     if (Succeeded(compiled)) return true;
     Tell(L"Failed to compile the class store\n");
     ShowFailure(compiled);

@@ -8,9 +8,10 @@
 #include <string_view>
 
 class CVXClassStore;
+class LibraryDocument;
 
 // The compile of the command line, run without a display: it opens the library
-// with its includes into a working class store, checks the whole store and,
+// with its includes into a library document, checks the whole store and,
 // when the check found no error, compiles it into the class store file. Each
 // failure is told on the message stream with its own exit status, its reason
 // through the installed error display; nothing is compiled after a failed
@@ -22,9 +23,9 @@ public:
     BatchExitStatus Run();
 
 private:
-    bool Open(CVXClassStore& store);
+    bool Open(LibraryDocument& document);
     bool Check(CVXClassStore& store);
-    bool Compile(CVXClassStore& store);
+    bool Compile(LibraryDocument& document);
     void ShowFailure(HRESULT result);
     void Tell(std::wstring_view line);
 

@@ -35,6 +35,61 @@ TEST(HeadlessUserPrompt, WritesToTheStreamAndTakesTheDefault)
     std::fclose(stream);
 }
 
+struct HeadlessCase {
+    PromptButtons buttons;
+    PromptAnswer answer;
+    const char* written;
+};
+
+class HeadlessAnswers : public ::testing::TestWithParam<HeadlessCase> {};
+
+// Without a user every message takes the answer that writes and discards
+// nothing, and says so on the stream.
+TEST_P(HeadlessAnswers, TakeTheAnswerThatLosesNothing)
+{
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    HeadlessUserPrompt prompt(stream);
+    EXPECT_EQ(prompt.Ask({L"Go on?", L"Caption", PromptIcon::Warning, GetParam().buttons}), GetParam().answer);
+    EXPECT_EQ(ReadAll(stream), GetParam().written);
+    std::fclose(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HeadlessAnswers,
+    ::testing::Values(HeadlessCase{PromptButtons::Ok, PromptAnswer::Ok, "Go on?\n"},
+                      HeadlessCase{PromptButtons::YesNo, PromptAnswer::No, "Go on?\n(answered No)\n"},
+                      HeadlessCase{PromptButtons::YesNoCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"},
+                      HeadlessCase{PromptButtons::RetryCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"}));
+
+TEST(HeadlessUserPrompt, ChoosesNoFileAndSaysSo)
+{
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    HeadlessUserPrompt prompt(stream);
+    FileChoice open;
+    open.title = L"Add Existing or New Include";
+    FileChoice save;
+    save.filter = L"Class Stores (*.vxcs)";
+    EXPECT_EQ(prompt.ChooseFileToOpen(open), std::nullopt);
+    EXPECT_EQ(prompt.ChooseFileToSave(save), std::nullopt);
+    EXPECT_EQ(ReadAll(stream), "No file can be chosen without a user: Add Existing or New Include\n"
+                               "No file can be chosen without a user: Class Stores (*.vxcs)\n");
+    std::fclose(stream);
+}
+
+// A prompt that knows only notices and yes/no questions answers the rest as
+// a headless run does, without a word.
+TEST(UserPrompt, APromptWithoutMessageBoxesAnswersAsHeadless)
+{
+    CountingPrompt counting;
+    EXPECT_EQ(counting.Ask({L"Save?", {}, PromptIcon::Question, PromptButtons::YesNoCancel}), PromptAnswer::Cancel);
+    EXPECT_EQ(counting.ChooseFileToOpen({}), std::nullopt);
+    counting.SetWaitCursor(true);
+    counting.SetWaitCursor(false);
+    EXPECT_EQ(counting.notices, 0);
+}
+
 TEST(UserPromptRegistry, InstalledPromptAnswersUntilRemoved)
 {
     CountingPrompt counting;

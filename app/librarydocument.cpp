@@ -1,0 +1,71 @@
+#include "app/librarydocument.h"
+
+#include "app/documentautomationlink.h"
+#include "globalinclude/reporterror.h"
+#include "globalinclude/reportinfo.h"
+#include "globalinclude/vxcomexception.h"
+
+namespace {
+
+// Until the main frame offers its own check, the whole store is checked
+// without warnings.
+bool CheckWholeStore(CVXClassStore& store)
+{
+    CReportInfo report;
+    store.RunCheck(report, false, nullptr, false);
+    return report.GetErrorCount() == 0;
+}
+
+} // namespace
+
+LibraryDocument::LibraryDocument(QObject* parent) : QObject(parent), checkBeforeCompile_(CheckWholeStore)
+{
+    store_.SetClassStoreHost(this);
+}
+
+// The order matters: the service and a client's automation object may outlive
+// the document, so both are cut off from it before the store they reach goes.
+LibraryDocument::~LibraryDocument()
+{
+    comparison_.reset();
+    for (VXBXRMigrationCB* callback : callbacks_) callback->Disconnect();
+    callbacks_.clear();
+    migrationService_ = nullptr;
+    if (automation_ != nullptr) automation_->DisconnectDocument();
+    automation_ = nullptr;
+    store_.SetClassStoreHost(nullptr);
+}
+
+void LibraryDocument::SetOwnerWindow(WindowHandle owner)
+{
+    owner_ = owner;
+    store_.SetErrorOwner(owner);
+}
+
+void LibraryDocument::SetLibraryFileWriter(ILibraryFileWriter* writer)
+{
+    writer_ = writer != nullptr ? writer : &fileWriter_;
+}
+
+void LibraryDocument::New()
+{
+    store_.LoadSystemModel();
+    emit documentChanged(this);
+}
+
+bool LibraryDocument::Open(std::wstring_view path)
+{
+    if (path.empty()) return false;
+    loadOutcome_ = store_.LoadRootLibrary(path);
+    if (Failed(loadOutcome_.GetRootResult())) return false;
+    path_ = path;
+    emit documentChanged(this);
+    return true;
+}
+
+void LibraryDocument::ShowThreadError(HRESULT result)
+{
+    VXComException record;
+    record.SetResult(result);
+    ReportError(record, owner_);
+}

@@ -1,0 +1,32 @@
+#include "app/vxbxrapp.h"
+
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/nocase.h"
+
+#include <string>
+
+LibraryDocument* CVXBXRApp::OpenDocumentFile(std::wstring_view path)
+{
+    if (!SaveModified()) return document_.get();
+    CloseDocument();
+
+    // The document is in place while it loads, so that whoever hears of it
+    // through documentChanged finds it here too.
+    document_ = std::make_unique<LibraryDocument>();
+    connect(document_.get(), &LibraryDocument::documentChanged, this, &CVXBXRApp::documentChanged,
+            Qt::DirectConnection);
+    document_->SetOwnerWindow(owner_);
+    if (!document_->Open(path)) {
+        document_.reset();
+        return nullptr;
+    }
+    recent_.Add(path);
+    // An upgraded legacy root was saved under a new name: the document carries
+    // the root's actual path from now on.
+    const std::wstring_view rootPath = document_->GetClassStore().GetRootLibrary()->GetPath().view();
+    if (!rootPath.empty() && !vx::EqualNoCase(rootPath, document_->GetPathName())) {
+        document_->SetPathName(std::wstring(rootPath));
+        recent_.Add(rootPath);
+    }
+    return document_.get();
+}
