@@ -22,10 +22,10 @@ QSize DialogUnitSize(const QFontMetrics& metrics)
     return QSize(189 * metrics.averageCharWidth() / 4, 113 * metrics.height() / 8);
 }
 
-QCheckBox* AddCheckBox(QVBoxLayout& layout, const QString& text, const QString& objectName)
+QCheckBox* AddCheckBox(QVBoxLayout& layout, const char* text, const char* objectName)
 {
-    auto* box = new QCheckBox(text);
-    box->setObjectName(objectName);
+    auto* box = new QCheckBox(QString::fromLatin1(text));
+    box->setObjectName(QString::fromLatin1(objectName));
     layout.addWidget(box);
     return box;
 }
@@ -45,9 +45,9 @@ void CPreferencesDlg::BuildControls()
 {
     auto* options = new QGroupBox(QStringLiteral("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
-    showWarnings_ = AddCheckBox(*optionsLayout, QStringLiteral("Show &Warnings when checking"), QStringLiteral("showWarnings"));
-    fixedColumn_ = AddCheckBox(*optionsLayout, QStringLiteral("Scroll using fixed &column"), QStringLiteral("fixedColumn"));
-    showStatusBar_ = AddCheckBox(*optionsLayout, QStringLiteral("Show &Status Bar"), QStringLiteral("showStatusBar"));
+    showWarnings_ = AddCheckBox(*optionsLayout, "Show &Warnings when checking", "showWarnings");
+    fixedColumn_ = AddCheckBox(*optionsLayout, "Scroll using fixed &column", "fixedColumn");
+    showStatusBar_ = AddCheckBox(*optionsLayout, "Show &Status Bar", "showStatusBar");
 
     levelOfOutput_ = new QComboBox;
     levelOfOutput_->setObjectName(QStringLiteral("levelOfOutput"));

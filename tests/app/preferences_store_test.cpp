@@ -115,7 +115,7 @@ TEST_P(DamagedSettingsFile, ReadsAsEmptyAndNamesFileAndLine)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSettingsFile,
     ::testing::Values(DamagedCase{"empty", "", 1}, DamagedCase{"not xml", "ShowWarnings=1\n", 1},
-                      DamagedCase{"unclosed", "<Settings>\n<Node Name=\"ProductFamily\">\n<Value Name=\"A\">1</Value>\n", 4},
+                      DamagedCase{"unclosed", "<Settings>\n<Node Name=\"A\">\n<Value Name=\"B\">1</Value>\n", 4},
                       DamagedCase{"other document element", "<Preferences/>", 1},
                       DamagedCase{"node without name", "<Settings>\n\n<Node>\n</Node></Settings>", 3},
                       DamagedCase{"value without name", "<Settings><Value>1</Value></Settings>", 1},
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheOldFile)
 {
     WriteStore("<Settings><Value Name=\"A\">old</Value></Settings>");
-    std::filesystem::permissions(StoreFile(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    MakeStoreReadOnly();
     SettingsStore store(SettingsStore::DefaultPath());
     ASSERT_EQ(store.Prepare(), S_OK);
     store.Top().Write(L"A", L"new");

@@ -166,7 +166,7 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheFileAndALogLineOnly)
 {
     const std::string old = "<Settings/>";
     WriteStore(old);
-    std::filesystem::permissions(StoreFile(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    MakeStoreReadOnly();
     SavePreferences(kChanged);
     EXPECT_EQ(vxtest::ReadBytes(StoreFile()), old);
     EXPECT_TRUE(DebugLinesContain(capture_.debug, L"The preferences were not stored: "));
