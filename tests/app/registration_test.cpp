@@ -76,7 +76,7 @@ protected:
         ASSERT_NE(messages_, nullptr);
     }
 
-    RegistrationSetup Setup(const std::wstring& programPath = L"/opt/vx 100%/bin/vxbxr")
+    RegistrationSetup MakeSetup(const std::wstring& programPath = L"/opt/vx 100%/bin/vxbxr")
     {
         RegistrationSetup setup;
         setup.module = ModuleIdentity::ForProgram(programPath);
@@ -108,7 +108,7 @@ TEST_F(Registration, WritesTheThreeFilesAndRefreshesTheCachesOnce)
 {
     vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
 
-    ASSERT_EQ(UpdateRegistry(Setup(), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
 
     EXPECT_EQ(FilesUnder(dataHome_), std::set<std::string>(kOwnFiles.begin(), kOwnFiles.end()));
     EXPECT_EQ(Own(0), kMimePackage);
@@ -122,7 +122,7 @@ TEST_F(Registration, WritesTheThreeFilesAndRefreshesTheCachesOnce)
 
 TEST_F(Registration, FilesAreUtf8WithoutByteOrderMarkAndWithLineFeeds)
 {
-    ASSERT_EQ(UpdateRegistry(Setup(), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
     for (std::size_t i = 0; i < kOwnFiles.size(); ++i) {
         const std::string bytes = Own(i);
         SCOPED_TRACE(kOwnFiles[i]);
@@ -135,7 +135,7 @@ TEST_F(Registration, FilesAreUtf8WithoutByteOrderMarkAndWithLineFeeds)
 
 TEST_F(Registration, AutomationFileNamesTheProgIdsAndOnlyTheApplicationStartsTheServer)
 {
-    ASSERT_EQ(UpdateRegistry(Setup(), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
     const vxtest::IniGroups groups = vxtest::ParseIni(Own(2));
 
     const std::string application = "{38000222-C110-4D6D-8299-BF19AB8AF9F5}";
@@ -160,7 +160,7 @@ TEST_F(Registration, AutomationFileNamesTheProgIdsAndOnlyTheApplicationStartsThe
 
 TEST_F(Registration, AutomationFileAgreesWithTheCreatableClasses)
 {
-    ASSERT_EQ(UpdateRegistry(Setup(), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
     const vxtest::IniGroups groups = vxtest::ParseIni(Own(2));
     for (const vx::com::RegisteredClass& registered : CreatableClasses().Classes()) {
         for (const std::wstring_view progId : {registered.progId, registered.versionedProgId}) {
@@ -178,8 +178,8 @@ TEST_F(Registration, AutomationFileAgreesWithTheCreatableClasses)
 
 TEST_F(Registration, RegisteringAgainReplacesTheFilesWhole)
 {
-    ASSERT_EQ(UpdateRegistry(Setup(L"/old/vxbxr"), true), S_OK) << Messages();
-    ASSERT_EQ(UpdateRegistry(Setup(), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(L"/old/vxbxr"), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
     EXPECT_EQ(Own(1), kDesktopEntry);
     EXPECT_EQ(FilesUnder(dataHome_), std::set<std::string>(kOwnFiles.begin(), kOwnFiles.end()));
 }
@@ -189,17 +189,17 @@ TEST_F(Registration, UnregisteringRemovesExactlyItsOwnFiles)
     const std::vector<std::string> foreign{"mime/packages/other.xml", "applications/other.desktop",
                                            "applications/mimeapps.list", "vxbxr/notes.txt"};
     for (const std::string& file : foreign) WriteWholeFile(dataHome_ / file, "keep\n");
-    ASSERT_EQ(UpdateRegistry(Setup(), true), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
     vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
 
-    ASSERT_EQ(UpdateRegistry(Setup(), false), S_OK) << Messages();
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), false), S_OK) << Messages();
 
     EXPECT_EQ(FilesUnder(dataHome_), std::set<std::string>(foreign.begin(), foreign.end()));
     for (const std::string& file : foreign) EXPECT_EQ(ReadWholeFile(dataHome_ / file), "keep\n");
     EXPECT_EQ(capture.debug.lines.size(), 3u);
     EXPECT_EQ(refreshed_.size(), 2u);
 
-    ASSERT_EQ(UpdateRegistry(Setup(), false), S_OK) << "a second unregistration finds nothing to do";
+    ASSERT_EQ(UpdateRegistry(MakeSetup(), false), S_OK) << "a second unregistration finds nothing to do";
     EXPECT_EQ(capture.debug.lines.size(), 3u);
     EXPECT_EQ(Messages(), "");
 }
@@ -220,7 +220,7 @@ TEST_P(RegistrationFailure, IsToldAndReturnedAndWritesNothingMore)
     c.prepare(dataHome_);
     const std::set<std::string> before = FilesUnder(folder_);
 
-    EXPECT_TRUE(Failed(UpdateRegistry(Setup(c.programPath), c.doRegister)));
+    EXPECT_TRUE(Failed(UpdateRegistry(MakeSetup(c.programPath), c.doRegister)));
 
     const std::string message = Messages();
     EXPECT_NE(message.find("vxbxr: "), std::string::npos);
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Registration, AFailedFileLeavesTheFilesBeforeItWholeAndNoTemporaryFile)
 {
     fs::create_directories(dataHome_ / "vxbxr/automation.ini/x");
-    EXPECT_TRUE(Failed(UpdateRegistry(Setup(), true)));
+    EXPECT_TRUE(Failed(UpdateRegistry(MakeSetup(), true)));
     EXPECT_EQ(FilesUnder(dataHome_), (std::set<std::string>{"mime/packages/vxbxr.xml", "applications/vxbxr.desktop"}));
     EXPECT_EQ(Own(0), kMimePackage);
     EXPECT_EQ(Own(1), kDesktopEntry);
@@ -263,7 +263,7 @@ TEST_F(Registration, AFailedFileLeavesTheFilesBeforeItWholeAndNoTemporaryFile)
 TEST_F(Registration, UnregisteringWithADataHomeThatIsAPlainFileFindsNothingToRemove)
 {
     WriteWholeFile(dataHome_, "a file\n");
-    EXPECT_EQ(UpdateRegistry(Setup(), false), S_OK) << Messages();
+    EXPECT_EQ(UpdateRegistry(MakeSetup(), false), S_OK) << Messages();
     EXPECT_EQ(ReadWholeFile(dataHome_), "a file\n");
 }
 
