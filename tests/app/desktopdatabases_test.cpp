@@ -54,7 +54,7 @@ TEST_P(DesktopDatabases, RunInstalledToolsOnTheirFolderWithoutTouchingStdout)
     const fs::path home = folder_ / "data";
     fs::create_directories(home / "mime");
     if (c.withApplicationsFolder) fs::create_directories(home / "applications");
-    vxtest::ScopedEnvironmentVariable path("PATH", (folder_ / "bin").c_str());
+    vxtest::ScopedEnv path("PATH", (folder_ / "bin").c_str());
     std::unique_ptr<std::FILE, FileCloser> messages(std::tmpfile());
     ASSERT_NE(messages, nullptr);
 

@@ -1,5 +1,7 @@
 #include "programrun.h"
 
+#include "childenvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,46 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
-
-std::string_view NameOf(std::string_view entry)
-{
-    return entry.substr(0, entry.find('='));
-}
-
-bool IsSetBy(const std::vector<std::string>& environment, std::string_view name)
-{
-    for (const std::string& entry : environment) {
-        if (NameOf(entry) == name) return true;
-    }
-    return false;
-}
-
-// The environment of the test without what would give the program a display or
-// debug lines on stderr, with the given entries over it.
-std::vector<std::string> QuietEnvironment(const std::vector<std::string>& environment)
-{
-    std::vector<std::string> kept;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view text(*entry);
-        const std::string_view name = NameOf(text);
-        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "VXBXR_DEBUG") continue;
-        if (IsSetBy(environment, name)) continue;
-        kept.emplace_back(text);
-    }
-    kept.insert(kept.end(), environment.begin(), environment.end());
-    return kept;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 std::string ReadWhole(const std::filesystem::path& path)
 {
@@ -84,9 +47,9 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vect
 
     std::vector<std::string> argv{VXBXR_PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> env = QuietEnvironment(environment);
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> envPointers = Pointers(env);
+    std::vector<std::string> env = vxtest::ChildEnvironment({}, environment);
+    std::vector<char*> argvPointers = vxtest::Pointers(argv);
+    std::vector<char*> envPointers = vxtest::Pointers(env);
 
     ProgramRun run;
     pid_t pid = 0;

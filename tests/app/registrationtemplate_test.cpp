@@ -14,7 +14,7 @@
 
 namespace {
 
-using vxtest::ScopedEnvironmentVariable;
+using vxtest::ScopedEnv;
 
 ReplacementMap SampleReplacements()
 {
@@ -165,8 +165,8 @@ class XdgDataHomeTest : public ::testing::TestWithParam<DataHomeCase> {};
 TEST_P(XdgDataHomeTest, FollowsTheBaseDirectoryRules)
 {
     const DataHomeCase c = GetParam();
-    ScopedEnvironmentVariable dataHome("XDG_DATA_HOME", c.dataHome);
-    ScopedEnvironmentVariable home("HOME", c.home);
+    ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+    ScopedEnv home("HOME", c.home);
     EXPECT_EQ(XdgDataHome(), c.expected);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/scoped_env.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,33 +16,6 @@
 
 namespace vxtest {
 
-// Sets or clears one environment variable for the life of the object.
-class ScopedEnvironmentVariable {
-public:
-    ScopedEnvironmentVariable(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnvironmentVariable()
-    {
-        if (saved_) {
-            setenv(name_.c_str(), saved_->c_str(), 1);
-        } else {
-            unsetenv(name_.c_str());
-        }
-    }
-    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
-    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> saved_;
-};
 
 // A fresh folder for one test, named after it, removed afterwards.
 class TemporaryFolderTest : public ::testing::Test {

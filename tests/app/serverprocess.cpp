@@ -1,5 +1,7 @@
 #include "serverprocess.h"
 
+#include "childenvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,7 +18,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
 
 namespace {
 
@@ -25,28 +26,10 @@ constexpr int kHangGuardMs = 30000;
 
 std::vector<std::string> ServerEnvironment(const std::string& folder, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> kept;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view text(*entry);
-        const std::string_view name = text.substr(0, text.find('='));
-        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "VXBXR_DEBUG" || name == "QT_QPA_PLATFORM" ||
-            name == "XDG_CONFIG_HOME" || name == "XDG_DATA_HOME") {
-            continue;
-        }
-        kept.emplace_back(text);
-    }
-    kept.push_back("XDG_CONFIG_HOME=" + folder + "/config");
-    kept.push_back("XDG_DATA_HOME=" + folder + "/data");
-    kept.insert(kept.end(), extra.begin(), extra.end());
-    return kept;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
+    // The server decides its platform itself, and keeps its settings in the test's folder.
+    std::vector<std::string> overrides{"XDG_CONFIG_HOME=" + folder + "/config", "XDG_DATA_HOME=" + folder + "/data"};
+    overrides.insert(overrides.end(), extra.begin(), extra.end());
+    return vxtest::ChildEnvironment({"QT_QPA_PLATFORM"}, overrides);
 }
 
 } // namespace
@@ -72,8 +55,8 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
     std::vector<std::string> argv{VXBXR_PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = ServerEnvironment(folder_, extraEnvironment);
-    std::vector<char*> argvPointers = Pointers(argv);
-    std::vector<char*> envPointers = Pointers(env);
+    std::vector<char*> argvPointers = vxtest::Pointers(argv);
+    std::vector<char*> envPointers = vxtest::Pointers(env);
     if (posix_spawn(&pid_, VXBXR_PROGRAM, &actions, nullptr, argvPointers.data(), envPointers.data()) != 0) {
         ADD_FAILURE() << "cannot start " << VXBXR_PROGRAM;
         pid_ = -1;

@@ -1,4 +1,5 @@
 #include "programrun.h"
+#include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +10,10 @@
 
 namespace {
 
-// Takes QT_QPA_PLATFORM away for its lifetime, so that the program started
-// meanwhile has neither a display nor a platform named.
-class NoPlatformNamed {
-public:
-    NoPlatformNamed()
-    {
-        if (const char* value = std::getenv("QT_QPA_PLATFORM")) saved_ = value;
-        ::unsetenv("QT_QPA_PLATFORM");
-    }
-    ~NoPlatformNamed()
-    {
-        if (saved_) ::setenv("QT_QPA_PLATFORM", saved_->c_str(), 1);
-    }
-    NoPlatformNamed(const NoPlatformNamed&) = delete;
-    NoPlatformNamed& operator=(const NoPlatformNamed&) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
 
 TEST(WindowedStartup, WithoutADisplayTheEditorSaysSoAndExitsWithTheUsageStatus)
 {
-    const NoPlatformNamed noPlatform;
+    const vxtest::ScopedEnv noPlatform("QT_QPA_PLATFORM", nullptr);
     const std::vector<std::vector<std::string>> commandLines = {{}, {"Plant.vxcl"}, {"Compile", "a.vxcl", "o.vxcs"}};
     for (const std::vector<std::string>& arguments : commandLines) {
         const ProgramRun run = RunProgram(arguments);

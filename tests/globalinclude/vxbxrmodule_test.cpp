@@ -3,6 +3,7 @@
 #include "globalinclude/capturingsinks.h"
 #include "globalinclude/stderrdebugsink.h"
 #include "platform/utf8.h"
+#include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -117,33 +118,7 @@ TEST(StderrDebugSink, WritesUtf8BytesToStderrOnly)
     EXPECT_EQ(err, vx::WideToUtf8(text));
 }
 
-// Sets or clears one environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv()
-    {
-        if (saved_) {
-            setenv(name_, saved_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
+using vxtest::ScopedEnv;
 
 TEST(StderrDebugSink, EnabledOnlyByVxbxrDebugOne)
 {

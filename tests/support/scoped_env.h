@@ -6,15 +6,18 @@
 
 namespace vxtest {
 
-// Sets one environment variable for the life of the object, then puts back the
-// value it had (or removes it). Used with setlocale(LC_ALL, "") to take a locale
-// from the environment as the user interface toolkit does at start-up.
+// Sets one environment variable (or clears it, for a null value) for the life
+// of the object, then puts back the value it had (or removes it).
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name)
     {
         if (const char* old = std::getenv(name)) previous_ = old;
-        ::setenv(name, value, 1);
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
     }
     ~ScopedEnv()
     {
