@@ -1,3 +1,5 @@
+#include "fakeautomationapplication.h"
+
 #include "app/mainframe.h"
 #include "app/serverapplication.h"
 #include "app/serverlifetime.h"
@@ -18,7 +20,8 @@ protected:
 
     CServerLifetime lifetime{PlatformGivesUserControl()};
     CMainFrame frame;
-    CServerApplication application{frame, lifetime};
+    FakeApplication fake;
+    CServerApplication application{frame, lifetime, fake.documents};
 };
 
 TEST_F(ServerApplicationTest, TheWindowCarriesTheProductTitle)
@@ -49,7 +52,7 @@ TEST_F(ServerApplicationTest, AMinimisedHiddenWindowIsRestoredWhenShown)
 TEST_F(ServerApplicationTest, AWindowDisplayGivesControlExactlyWhileShown)
 {
     CServerLifetime seen(true);
-    CServerApplication shown(frame, seen);
+    CServerApplication shown(frame, seen, fake.documents);
     shown.ShowMainWindow(true);
     EXPECT_TRUE(seen.UserHasControl());
     shown.ShowMainWindow(false);
