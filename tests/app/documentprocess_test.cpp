@@ -76,6 +76,8 @@ protected:
 
 TEST_F(DocumentClient, AnEditSavedByTheClientIsInTheFileOnceTheServerHasEnded)
 {
+    // A server starts without a library.
+    EXPECT_EQ(Call(1, "ActiveDocument", "get")["result"], json({{"vt", "DISPATCH"}, {"v", nullptr}, {"interface", nullptr}}));
     const std::vector<int> handles = EditTheLibrary();
     Call(handles.back(), "Save", "method");
     for (int handle : handles) server.Send(json{{"id", ++id}, {"release", handle}}.dump());
