@@ -1,10 +1,11 @@
 #pragma once
 
+class CVXBXRApp;
 class CoVXBXRApp;
 
 // What the application object's automation face asks of the running
-// application: its main window, and the link between the application and the
-// one automation object that stands for it.
+// application: its main window, its documents, and the link between the
+// application and the one automation object that stands for it.
 class IAutomationApplication {
 public:
     virtual bool IsMainWindowVisible() const = 0;
@@ -14,6 +15,13 @@ public:
     // Raises the main window and asks for the keyboard focus; a desktop may
     // refuse the focus, which is no failure.
     virtual void BringMainWindowToFront() = 0;
+    // Whether a user sees the window and answers its questions; without one
+    // nothing may wait for an answer.
+    virtual bool UserHasControl() const = 0;
+
+    // The application's document services, which the automation objects open,
+    // create and reach documents through.
+    virtual CVXBXRApp& GetDocumentServices() = 0;
 
     // The linked automation object, or null; not owned: the object clears the
     // link when its last reference goes.

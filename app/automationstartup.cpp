@@ -6,12 +6,17 @@
 #include "app/covxbxrapp.h"
 #include "app/displayplatform.h"
 #include "app/mainframe.h"
+#include "app/preferences.h"
 #include "app/protocoldescriptors.h"
+#include "app/qtuserprompt.h"
 #include "app/serverapplication.h"
 #include "app/serverclasses.h"
 #include "app/serverlifetime.h"
+#include "app/vxbxrapp.h"
 #include "globalinclude/automationsession.h"
+#include "globalinclude/userpromptregistry.h"
 #include "globalinclude/utf8output.h"
+#include "globalinclude/vxbxrmodule.h"
 #include "platform/unknown.h"
 
 #include <QApplication>
@@ -51,6 +56,31 @@ vx::com::ComPtr<IBXRApplication> LinkedApplicationObject(IAutomationApplication&
     return object;
 }
 
+// The path of the open document when ending now would drop its changes.
+std::optional<std::wstring> UnsavedDocument(const CVXBXRApp& documents)
+{
+    const LibraryDocument* document = documents.GetLibraryDocument();
+    if (document == nullptr || !document->IsModified()) return std::nullopt;
+    return document->GetPathName();
+}
+
+// Message boxes only while a user has control of the window: nobody else
+// could answer them.
+class PromptWhileUserHasControl {
+public:
+    PromptWhileUserHasControl(CServerLifetime& lifetime, CMainFrame& frame) : prompt_(&frame)
+    {
+        QObject::connect(&lifetime, &CServerLifetime::userControlChanged, &lifetime,
+                         [this](bool control) { UserPromptRegistry::Install(control ? &prompt_ : nullptr); });
+    }
+    ~PromptWhileUserHasControl() { UserPromptRegistry::Install(nullptr); }
+    PromptWhileUserHasControl(const PromptWhileUserHasControl&) = delete;
+    PromptWhileUserHasControl& operator=(const PromptWhileUserHasControl&) = delete;
+
+private:
+    QtUserPrompt prompt_;
+};
+
 void ConnectLifetime(CAutomationServer& server, CServerLifetime& lifetime, CServerApplication& application,
                      CMainFrame& frame)
 {
@@ -61,12 +91,17 @@ void ConnectLifetime(CAutomationServer& server, CServerLifetime& lifetime, CServ
     frame.SetCloseHandler([&application] { return application.MayCloseMainWindow(); });
 }
 
-int Serve(ProtocolDescriptors descriptors)
+int Serve(ProtocolDescriptors descriptors, const Preferences& preferences)
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    // Declared first, destroyed last: the document goes after the server has
+    // let go of every object that reaches it.
+    CVXBXRApp documents;
     CServerLifetime lifetime(PlatformGivesUserControl());
+    lifetime.SetUnsavedChangesQuery([&documents] { return UnsavedDocument(documents); });
     CMainFrame frame;
-    CServerApplication application(frame, lifetime);
+    const PromptWhileUserHasControl prompt(lifetime, frame);
+    CServerApplication application(frame, lifetime, documents);
     const RunningApplicationScope running(application);
     vx::com::ComPtr<IBXRApplication> linked = LinkedApplicationObject(application);
     if (!linked) {
@@ -79,9 +114,12 @@ int Serve(ProtocolDescriptors descriptors)
     ConnectLifetime(server, lifetime, application, frame);
     QTimer::singleShot(0, &server, &CAutomationServer::Start);
     (void)QApplication::exec();  // the server always ends with 0 once it has served
-    // Shut-down: nothing more is read or served, and whatever the client
-    // still holds is released before the application and its window go.
+    // Shut-down: the preferences are kept, nothing more is read or served,
+    // and whatever the client still holds is released before the
+    // application, its window and its document go.
+    SavePreferences(preferences);
     server.Stop();
+    documents.CloseDocument();
     return 0;
 }
 
@@ -97,6 +135,9 @@ int RunAutomationServer(int& argc, char** argv)
         return kStartFailed;
     }
     QApplication qtApplication(argc, argv);
+    CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
     SetUpApplicationIdentity();
-    return Serve(*descriptors);
+    Preferences preferences;
+    LoadPreferences(preferences);
+    return Serve(*descriptors, preferences);
 }

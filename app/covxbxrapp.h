@@ -54,6 +54,19 @@ public:
     // Shows the main window through put_Visible (its failure is the answer),
     // then raises it and asks for the focus.
     [[nodiscard]] HRESULT BringToFront() override;
+    // The open document's object; S_OK without one when none is open.
+    [[nodiscard]] HRESULT get_ActiveDocument(IBXRDocument** document) override;
+    // Creates folder/name/name.vxcl, which must not exist yet, including the
+    // given class stores, and opens it. A modified open document whose save
+    // prompt is cancelled stays open, and its object is the answer.
+    [[nodiscard]] HRESULT NewDocument(const vx::com::Bstr& strLibraryName, const vx::com::Variant& strBaseFolder,
+                                      const vx::com::Variant& IncludedClassStores, IBXRDocument** document) override;
+    // Opens the library after the open document's save prompt; a cancelled
+    // prompt answers with the object of the document that stays open.
+    [[nodiscard]] HRESULT OpenDocument(const vx::com::Bstr& strFilePath, IBXRDocument** document) override;
+    // File New needs a user: without one nothing happens but a line on
+    // stderr; with one it needs the new library dialog (E_NOTIMPL).
+    [[nodiscard]] HRESULT DoFileNew() override;
 
     const vx::com::ClassInfo& GetClassInfo() const override { return kClassInfo; }
     // S_OK for IBXRApplication, S_FALSE for any other interface.

@@ -1,5 +1,6 @@
 #include "app/ibxrapplication.h"
 
+#include "app/ibxrdocument.h"
 #include "platform/dispatchdeclare.h"
 
 namespace {
@@ -12,6 +13,19 @@ constexpr DispatchMember kMembers[] = {
     PropPut<&IBXRApplication::put_Visible>(L"Visible", 0x60020001, {In(L"newVal", kVariantBool)},
                                            L"Application visible"),
     Method<&IBXRApplication::BringToFront>(L"BringToFront", 0x60020102, {}, L"Bring Application to the Front"),
+    PropGet<&IBXRApplication::get_ActiveDocument>(L"ActiveDocument", 0x60020003,
+                                                  {Retval(L"ppDocument", InterfaceOf<IBXRDocument>)},
+                                                  L"Active document"),
+    Method<&IBXRApplication::NewDocument>(L"NewDocument", 0x60020104,
+                                          {In(L"strLibraryName", kBSTR), OptionalIn(L"strBaseFolder"),
+                                           OptionalIn(L"IncludedClassStores"),
+                                           Retval(L"ppDocument", InterfaceOf<IBXRDocument>)},
+                                          L"Create a new library"),
+    Method<&IBXRApplication::OpenDocument>(L"OpenDocument", 0x60020105,
+                                           {In(L"strFilePath", kBSTR),
+                                            Retval(L"ppDocument", InterfaceOf<IBXRDocument>)},
+                                           L"Open an existing library"),
+    Method<&IBXRApplication::DoFileNew>(L"DoFileNew", 0x60020106, {}, L"Show the new library dialog"),
 };
 
 constexpr DispatchTable kTable =

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/bstr.h"
 #include "platform/dispatch.h"
 #include "platform/guid.h"
 #include "platform/hresult.h"
+#include "platform/variant.h"
 #include "platform/vartype.h"
 
 #include <string_view>
 
+class IBXRDocument;
+
 // The dual interface of the application for automation clients: the main
-// window's visibility and bringing it to the front.
+// window's visibility and bringing it to the front, and the open document.
 class IBXRApplication : public vx::com::IDispatchBase {
 public:
     // {38000122-C110-4D6D-8299-BF19AB8AF9F5}
@@ -18,6 +22,13 @@ public:
     [[nodiscard]] virtual HRESULT get_Visible(vx::com::VARIANT_BOOL* visible) = 0;
     [[nodiscard]] virtual HRESULT put_Visible(vx::com::VARIANT_BOOL visible) = 0;
     [[nodiscard]] virtual HRESULT BringToFront() = 0;
+    [[nodiscard]] virtual HRESULT get_ActiveDocument(IBXRDocument** document) = 0;
+    [[nodiscard]] virtual HRESULT NewDocument(const vx::com::Bstr& strLibraryName,
+                                              const vx::com::Variant& strBaseFolder,
+                                              const vx::com::Variant& IncludedClassStores,
+                                              IBXRDocument** document) = 0;
+    [[nodiscard]] virtual HRESULT OpenDocument(const vx::com::Bstr& strFilePath, IBXRDocument** document) = 0;
+    [[nodiscard]] virtual HRESULT DoFileNew() = 0;
 
     const vx::com::DispatchTable& GetDispatchTable() const final;
 

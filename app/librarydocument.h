@@ -75,6 +75,11 @@ public:
     // first, after the read-only questions. False when the user declined or any
     // write failed; then the document stays modified.
     [[nodiscard]] bool Save();
+    // The save of a client, which nobody may be asked about: a modified
+    // read-only library refuses it before anything is written; otherwise every
+    // modified library that is not a compiled class store is written, root
+    // first, and the first failure ends it with its error on the thread.
+    [[nodiscard]] HRESULT SaveWithoutQuestions();
     // Add Library: an include of the root chosen by the user. True when it was
     // added or the user cancelled.
     [[nodiscard]] bool OnAddInclude();

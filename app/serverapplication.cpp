@@ -3,10 +3,11 @@
 #include "app/covxbxrapp.h"
 #include "app/mainframe.h"
 #include "app/serverlifetime.h"
+#include "app/vxbxrapp.h"
 #include "globalinclude/vxbxrmodule.h"
 
-CServerApplication::CServerApplication(CMainFrame& frame, CServerLifetime& lifetime)
-    : frame_(frame), lifetime_(lifetime)
+CServerApplication::CServerApplication(CMainFrame& frame, CServerLifetime& lifetime, CVXBXRApp& documents)
+    : frame_(frame), lifetime_(lifetime), documents_(documents)
 {
 }
 
@@ -37,8 +38,13 @@ void CServerApplication::BringMainWindowToFront()
     frame_.activateWindow();
 }
 
+bool CServerApplication::UserHasControl() const { return lifetime_.UserHasControl(); }
+
 bool CServerApplication::MayCloseMainWindow()
 {
+    if (!documents_.SaveModified()) return false;
+    // The client's document objects answer that they are closed from now on.
+    if (documents_.GetLibraryDocument() != nullptr) documents_.CloseDocument();
     if (CVXBXRModule::Instance().GetLockCount() > 0) {
         frame_.hide();
         lifetime_.SetWindowShown(false);

@@ -2,9 +2,11 @@
 """A client of the vxbxr automation server, with the Python standard library only.
 
 Starts `vxbxr /Automation`, reads the ready line, shows and hides the main window, fills an attribute usage record,
-releases everything and checks that the server ended with exit status 0.
+releases everything and checks that the server ended with exit status 0. Given a library, it also opens it, lists
+its classes with their attributes, describes the first attribute of the first class, saves the library and releases
+every handle it took.
 
-    python3 docs/examples/automation_client.py build/dev/app/vxbxr
+    python3 docs/examples/automation_client.py build/dev/app/vxbxr [library.vxcl]
 """
 
 import json
@@ -72,9 +74,39 @@ class Server:
         return self.process.wait(timeout=30)
 
 
-def main(program):
+def edit_library(server, app, path):
+    """Opens the library, walks its classes and attributes, edits one attribute, saves, and releases every handle."""
+    document = server.call(app, "OpenDocument", path)["v"]
+    print("Opened:", server.get(document, "FolderName")["v"], server.get(document, "FileName")["v"])
+    store = server.get(document, "ClassStore")["v"]
+    taken = [store]
+    first_attribute = None
+    for index in range(1, server.get(store, "ClassCount")["v"] + 1):
+        cls = server.get(store, "Class", index)["v"]
+        taken.append(cls)
+        # Only the class's own attributes: each is listed once, under the class that defines it.
+        attributes = [element["v"] for element in server.get(cls, "Attributes", True)["v"]]
+        taken.extend(attributes)
+        names = [server.get(attribute, "Name")["v"] for attribute in attributes]
+        print(f"Class {server.get(cls, 'Name')['v']}:", ", ".join(names) or "(no own attributes)")
+        if first_attribute is None and attributes:
+            first_attribute = attributes[0]
+    if first_attribute is not None:
+        server.put(first_attribute, "Description", "Described by the example client")
+        server.call(document, "Save")
+        print("Saved the description of", server.get(first_attribute, "Name")["v"])
+    # An object reached twice has one handle: release each handle once.
+    for handle in dict.fromkeys(taken):
+        server.release(handle)
+    server.release(document)
+
+
+def main(program, library=None):
     server = Server(program)
     app = server.application
+
+    if library is not None:
+        edit_library(server, app, library)
 
     server.put(app, "Visible", True)
     print("Visible after put true:", server.get(app, "Visible")["v"])
@@ -103,6 +135,6 @@ def main(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:]))

@@ -1,3 +1,5 @@
+#include "fakeautomationapplication.h"
+
 #include "app/automationapplication.h"
 #include "app/covxbxrapp.h"
 #include "app/serverclasses.h"
@@ -20,24 +22,6 @@ namespace {
 using vx::com::ComPtr;
 using vx::com::VARIANT_BOOL;
 using vxtest::DispatchReply;
-
-// An application that only remembers what its automation object asked of it.
-class FakeApplication final : public IAutomationApplication {
-public:
-    bool IsMainWindowVisible() const override { return visible; }
-    void ShowMainWindow(bool show) override
-    {
-        visible = show;
-        calls.push_back(show ? L"show" : L"hide");
-    }
-    void BringMainWindowToFront() override { calls.push_back(L"front"); }
-    CoVXBXRApp* GetAutomationObject() const override { return linked; }
-    void SetAutomationObject(CoVXBXRApp* object) override { linked = object; }
-
-    bool visible = false;
-    std::vector<std::wstring> calls;
-    CoVXBXRApp* linked = nullptr;
-};
 
 ComPtr<IBXRApplication> Linked(FakeApplication& application)
 {
@@ -67,7 +51,7 @@ private:
     IAutomationApplication* previous_ = nullptr;
 };
 
-TEST_F(ApplicationObjectTest, TheTableDescribesTheWindowMembers)
+TEST_F(ApplicationObjectTest, TheTableDescribesTheWindowAndDocumentMembers)
 {
     const ComPtr<IBXRApplication> object = Linked(application);
     const vx::com::DispatchTable& table = object->GetDispatchTable();
@@ -77,6 +61,11 @@ TEST_F(ApplicationObjectTest, TheTableDescribesTheWindowMembers)
         L"get Visible 0x60020001 (retval:pVal ) Application visible",
         L"put Visible 0x60020001 (in:newVal ) Application visible",
         L"method BringToFront 0x60020102 () Bring Application to the Front",
+        L"get ActiveDocument 0x60020003 (retval:ppDocument ) Active document",
+        L"method NewDocument 0x60020104 (in:strLibraryName in:strBaseFolder in:IncludedClassStores "
+        L"retval:ppDocument ) Create a new library",
+        L"method OpenDocument 0x60020105 (in:strFilePath retval:ppDocument ) Open an existing library",
+        L"method DoFileNew 0x60020106 () Show the new library dialog",
     };
     EXPECT_EQ(vxtest::DescribeDispatchTable(table), described);
     EXPECT_EQ(vx::com::GuidToText(CLSID_BXRApplication), L"{38000222-C110-4D6D-8299-BF19AB8AF9F5}");

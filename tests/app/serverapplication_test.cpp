@@ -1,3 +1,6 @@
+#include "documenttestsupport.h"
+#include "fakeautomationapplication.h"
+
 #include "app/mainframe.h"
 #include "app/serverapplication.h"
 #include "app/serverlifetime.h"
@@ -18,7 +21,8 @@ protected:
 
     CServerLifetime lifetime{PlatformGivesUserControl()};
     CMainFrame frame;
-    CServerApplication application{frame, lifetime};
+    FakeApplication fake;
+    CServerApplication application{frame, lifetime, fake.documents};
 };
 
 TEST_F(ServerApplicationTest, TheWindowCarriesTheProductTitle)
@@ -49,7 +53,7 @@ TEST_F(ServerApplicationTest, AMinimisedHiddenWindowIsRestoredWhenShown)
 TEST_F(ServerApplicationTest, AWindowDisplayGivesControlExactlyWhileShown)
 {
     CServerLifetime seen(true);
-    CServerApplication shown(frame, seen);
+    CServerApplication shown(frame, seen, fake.documents);
     shown.ShowMainWindow(true);
     EXPECT_TRUE(seen.UserHasControl());
     shown.ShowMainWindow(false);
@@ -74,6 +78,47 @@ TEST_F(ServerApplicationTest, ClosingWithNothingHeldEndsTheServer)
     application.ShowMainWindow(true);
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(ending.count(), 1);
+}
+
+TEST_F(ServerApplicationTest, ClosingAModifiedDocumentAsksFirst)
+{
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool clientHolds;
+        bool closes;
+        bool documentStays;
+        int endings;
+    };
+    const Case cases[] = {
+        {"cancelled", PromptAnswer::Cancel, false, false, true, 0},
+        {"not saved, nothing held", PromptAnswer::No, false, true, false, 1},
+        {"not saved, a client holds objects", PromptAnswer::No, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        doctest::PumpFiles files;
+        doctest::ScriptedPrompt prompt;
+        prompt.answers = {c.answer};
+        CServerLifetime own(PlatformGivesUserControl());
+        CMainFrame window;
+        CServerApplication served(window, own, fake.documents);
+        window.SetCloseHandler([&served] { return served.MayCloseMainWindow(); });
+        QSignalSpy ending(&own, &CServerLifetime::ending);
+        ASSERT_NE(fake.documents.OpenDocumentFile(files.Path("Pumps.vxcl")), nullptr) << c.name;
+        fake.documents.GetLibraryDocument()->SetModifiedFlag(true);
+        served.ShowMainWindow(true);
+        if (c.clientHolds) CVXBXRModule::Instance().Lock();
+
+        EXPECT_EQ(window.close(), c.closes) << c.name;
+
+        if (c.clientHolds) CVXBXRModule::Instance().Unlock();
+        EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>{L"Save changes to " + files.Path("Pumps.vxcl") + L"?"})
+            << c.name;
+        EXPECT_EQ(fake.documents.GetLibraryDocument() != nullptr, c.documentStays) << c.name;
+        EXPECT_EQ(window.isVisible(), c.documentStays) << c.name;
+        EXPECT_EQ(ending.count(), c.endings) << c.name;
+        fake.documents.CloseDocument();
+    }
 }
 
 } // namespace
