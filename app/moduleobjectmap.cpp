@@ -1,5 +1,7 @@
 #include "app/moduleobjectmap.h"
 
+#include "app/covxbxrapp.h"
+#include "app/covxbxrdoc.h"
 #include "classstore/covxbxrattributeusage.h"
 
 namespace vxmodule {
@@ -7,8 +9,8 @@ namespace vxmodule {
 namespace {
 
 constexpr ModuleClass kObjectMap[] = {
-    {L"CLSID_BXRApplication", {0x38000222, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}}},
-    {L"CLSID_BXRDocument", {0x38000221, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}}},
+    {L"CLSID_BXRApplication", CLSID_BXRApplication},
+    {L"CLSID_BXRDocument", CLSID_BXRDocument},
     {L"CLSID_BXRAttributeUsage", CLSID_BXRAttributeUsage},
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/covxbxrdoc.h"
+#include "classstore/vxbxrtypelibrary.h"
 #include "platform/guid.h"
 
 #include <span>
@@ -10,8 +12,8 @@
 namespace vxmodule {
 
 // The server's application id: the document class's id, as it always was.
-constexpr vx::com::Guid kAppId{0x38000221, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}};
-constexpr vx::com::Guid kLibId{0x38000000, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}};
+constexpr vx::com::Guid kAppId = CLSID_BXRDocument;
+constexpr vx::com::Guid kLibId = LIBID_VXBXR;
 constexpr std::wstring_view kMajorVersion = L"380";
 constexpr std::wstring_view kMinorVersion = L"0";
 
