@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/definitionlibrary.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/guid.h"
 
@@ -29,6 +30,18 @@ std::size_t FindAttributeByGuid(const std::vector<std::unique_ptr<AttributeItem>
     if (guid.IsNull()) return attributes.size();
     while (at < attributes.size() && !(attributes[at]->GetGUID() == guid)) ++at;
     return at;
+}
+
+// The first attribute whose name equals the name without regard to case; a
+// null name finds only an attribute without a name.
+template <class AttributeItem>
+AttributeItem* FindAttributeByName(const std::vector<std::unique_ptr<AttributeItem>>& attributes,
+                                   const wchar_t* name)
+{
+    for (const auto& attribute : attributes) {
+        if (StringEqualNoCase(attribute->GetName(), name)) return attribute.get();
+    }
+    return nullptr;
 }
 
 // The library that holds the attribute's primary definition; null when the

@@ -17,18 +17,10 @@ void AppendAttributes(const std::vector<std::unique_ptr<CCSClassAttribute>>& att
     for (const auto& attribute : attributes) out.push_back(attribute.get());
 }
 
-CCSClassAttribute* FindByName(const std::vector<std::unique_ptr<CCSClassAttribute>>& attributes, const wchar_t* name)
-{
-    for (const auto& attribute : attributes) {
-        if (StringEqualNoCase(attribute->GetName(), name)) return attribute.get();
-    }
-    return nullptr;
-}
-
 CCSClassAttribute* FindLocalAttribute(const CCSClass& item, const wchar_t* name)
 {
-    CCSClassAttribute* found = FindByName(item.GetOwnAttributes(), name);
-    return found != nullptr ? found : FindByName(item.GetRoleAttributes(), name);
+    CCSClassAttribute* found = FindAttributeByName(item.GetOwnAttributes(), name);
+    return found != nullptr ? found : FindAttributeByName(item.GetRoleAttributes(), name);
 }
 
 bool IsDisplayNameCandidate(const CCSClassAttribute& attribute)

@@ -52,6 +52,11 @@ void CCSClassView::GetAttributes(std::vector<CCSClassViewAttribute*>& out) const
     for (const auto& attribute : attributes_) out.push_back(attribute.get());
 }
 
+CCSClassViewAttribute* CCSClassView::FindAttribute(const wchar_t* name) const
+{
+    return FindAttributeByName(attributes_, name);
+}
+
 CCSClassView* CCSClassView::GetParentView() const
 {
     const COMClassView* primary = GetPrimaryDefinition();

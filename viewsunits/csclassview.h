@@ -34,6 +34,8 @@ public:
 
     // Empties the list and fills it with the attributes in order.
     void GetAttributes(std::vector<CCSClassViewAttribute*>& out) const;
+    // The first attribute of the name without regard to case, or null.
+    CCSClassViewAttribute* FindAttribute(const wchar_t* name) const;
     // No definition lies in a library that may not be edited.
     bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
 

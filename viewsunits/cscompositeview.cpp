@@ -32,6 +32,11 @@ void CCSCompositeView::GetBindings(std::vector<CCSClassViewBinding*>& out) const
     out.insert(out.end(), bindings_.begin(), bindings_.end());
 }
 
+CCSCompositeViewAttribute* CCSCompositeView::FindAttribute(const wchar_t* name) const
+{
+    return FindAttributeByName(attributes_, name);
+}
+
 bool CCSCompositeView::AddBinding(CCSClassViewBinding* binding)
 {
     if (std::find(bindings_.begin(), bindings_.end(), binding) != bindings_.end()) return false;

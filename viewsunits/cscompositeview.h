@@ -31,6 +31,8 @@ public:
 
     // Empties the list and fills it with the attributes in order.
     void GetAttributes(std::vector<CCSCompositeViewAttribute*>& out) const;
+    // The first attribute of the name without regard to case, or null.
+    CCSCompositeViewAttribute* FindAttribute(const wchar_t* name) const;
 
     // Appends the bindings that name the view, in order.
     void GetBindings(std::vector<CCSClassViewBinding*>& out) const;

@@ -117,6 +117,14 @@ TEST_F(ClassViews, ANodeViewIsLocatedBelowItsTopView)
     EXPECT_EQ(name, L"");
 }
 
+TEST_F(ClassViews, AnAttributeIsFoundByItsNameInAnyCase)
+{
+    BuildNodes(libraries.Root());
+    EXPECT_EQ(Text(flangeView->FindAttribute(L"BOLTS")->GetName()), L"Bolts");
+    EXPECT_EQ(flangeView->FindAttribute(L"Bolt"), nullptr);
+    EXPECT_EQ(flangeView->FindAttribute(nullptr), nullptr);
+}
+
 // Parents are found through the store's lookup by GUID, which must follow
 // every change of the index: a view filed, re-keyed or retired.
 TEST_F(ClassViews, AParentViewIsFoundByItsGuidWhateverTheIndexWentThrough)
