@@ -1,6 +1,7 @@
 #include "app/automationstartup.h"
 
 #include "app/applicationidentity.h"
+#include "app/applicationstartup.h"
 #include "app/automationapplication.h"
 #include "app/automationserver.h"
 #include "app/covxbxrapp.h"
@@ -8,13 +9,12 @@
 #include "app/mainframe.h"
 #include "app/preferences.h"
 #include "app/protocoldescriptors.h"
-#include "app/qtuserprompt.h"
 #include "app/serverapplication.h"
 #include "app/serverclasses.h"
 #include "app/serverlifetime.h"
+#include "app/usercontrolshell.h"
 #include "app/vxbxrapp.h"
 #include "globalinclude/automationsession.h"
-#include "globalinclude/userpromptregistry.h"
 #include "globalinclude/utf8output.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/unknown.h"
@@ -64,26 +64,10 @@ std::optional<std::wstring> UnsavedDocument(const CVXBXRApp& documents)
     return document->GetPathName();
 }
 
-// Message boxes only while a user has control of the window: nobody else
-// could answer them.
-class PromptWhileUserHasControl {
-public:
-    PromptWhileUserHasControl(CServerLifetime& lifetime, CMainFrame& frame) : prompt_(&frame)
-    {
-        QObject::connect(&lifetime, &CServerLifetime::userControlChanged, &lifetime,
-                         [this](bool control) { UserPromptRegistry::Install(control ? &prompt_ : nullptr); });
-    }
-    ~PromptWhileUserHasControl() { UserPromptRegistry::Install(nullptr); }
-    PromptWhileUserHasControl(const PromptWhileUserHasControl&) = delete;
-    PromptWhileUserHasControl& operator=(const PromptWhileUserHasControl&) = delete;
-
-private:
-    QtUserPrompt prompt_;
-};
-
 void ConnectLifetime(CAutomationServer& server, CServerLifetime& lifetime, CServerApplication& application,
-                     CMainFrame& frame)
+                     CMainFrame& frame, CUserControlShell& shell)
 {
+    QObject::connect(&lifetime, &CServerLifetime::userControlChanged, &shell, &CUserControlShell::OnUserControlChanged);
     QObject::connect(&server, &CAutomationServer::requestServed, &lifetime, &CServerLifetime::CheckLock);
     QObject::connect(&server, &CAutomationServer::inputEnded, &lifetime, &CServerLifetime::CheckLock);
     QObject::connect(&lifetime, &CServerLifetime::userControlChanged, &lifetime, &CServerLifetime::CheckLock);
@@ -91,16 +75,18 @@ void ConnectLifetime(CAutomationServer& server, CServerLifetime& lifetime, CServ
     frame.SetCloseHandler([&application] { return application.MayCloseMainWindow(); });
 }
 
-int Serve(ProtocolDescriptors descriptors, const Preferences& preferences)
+int Serve(ProtocolDescriptors descriptors)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     // Declared first, destroyed last: the document goes after the server has
     // let go of every object that reaches it.
     CVXBXRApp documents;
+    StartApplicationObject(documents);
     CServerLifetime lifetime(PlatformGivesUserControl());
     lifetime.SetUnsavedChangesQuery([&documents] { return UnsavedDocument(documents); });
     CMainFrame frame;
-    const PromptWhileUserHasControl prompt(lifetime, frame);
+    ConnectMainFrame(documents, frame);
+    CUserControlShell shell(&frame);
     CServerApplication application(frame, lifetime, documents);
     const RunningApplicationScope running(application);
     vx::com::ComPtr<IBXRApplication> linked = LinkedApplicationObject(application);
@@ -111,13 +97,13 @@ int Serve(ProtocolDescriptors descriptors, const Preferences& preferences)
     AutomationSession session(*linked, L"VXBXR.Application", ServerClasses());
     linked.Reset();  // handle 1 holds it now: the client's release may end the server
     CAutomationServer server(session, descriptors);
-    ConnectLifetime(server, lifetime, application, frame);
+    ConnectLifetime(server, lifetime, application, frame, shell);
     QTimer::singleShot(0, &server, &CAutomationServer::Start);
     (void)QApplication::exec();  // the server always ends with 0 once it has served
     // Shut-down: the preferences are kept, nothing more is read or served,
     // and whatever the client still holds is released before the
     // application, its window and its document go.
-    SavePreferences(preferences);
+    SavePreferences(documents.GetPreferences());
     server.Stop();
     documents.CloseDocument();
     return 0;
@@ -137,7 +123,5 @@ int RunAutomationServer(int& argc, char** argv)
     QApplication qtApplication(argc, argv);
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
     SetUpApplicationIdentity();
-    Preferences preferences;
-    LoadPreferences(preferences);
-    return Serve(*descriptors, preferences);
+    return Serve(*descriptors);
 }

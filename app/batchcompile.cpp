@@ -1,6 +1,7 @@
 #include "app/batchcompile.h"
 
 #include "app/librarydocument.h"
+#include "app/reportlinetext.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/reportinfo.h"
@@ -9,18 +10,6 @@
 #include "platform/format.h"
 
 #include <utility>
-
-namespace {
-
-// "code: construct: message" for a line of the check, the message alone for
-// the summary, which has no code.
-std::wstring ReportLineText(const CReportEntry& entry)
-{
-    if (entry.code.empty()) return vx::Format(L"%ls\n", entry.message);
-    return vx::Format(L"%ls: %ls: %ls\n", entry.code, entry.constructName, entry.message);
-}
-
-} // namespace
 
 CBatchCompile::CBatchCompile(std::wstring libraryFile, std::wstring classStoreFile, std::FILE* messages)
     : libraryFile_(std::move(libraryFile)), classStoreFile_(std::move(classStoreFile)), messages_(messages)

@@ -1,5 +1,7 @@
 #include "app/displayplatform.h"
 
+#include <QGuiApplication>
+
 #include <cstdlib>
 
 namespace {
@@ -19,4 +21,10 @@ bool WindowPlatformAvailable() { return HasDisplay() || IsSet("QT_QPA_PLATFORM")
 void UseOffscreenPlatformWithoutDisplay()
 {
     if (!WindowPlatformAvailable()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+bool PlatformGivesUserControl()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }

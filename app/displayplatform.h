@@ -8,3 +8,8 @@ bool WindowPlatformAvailable();
 // the offscreen platform, so that a server started where nobody can see a
 // window still makes one. Must run before the application object exists.
 void UseOffscreenPlatformWithoutDisplay();
+
+// Whether the platform the application runs on shows its windows to a user:
+// false on the offscreen and minimal platforms, where nobody could answer a
+// message box. Asks the running application.
+bool PlatformGivesUserControl();

@@ -1,24 +1,18 @@
 #include "app/librarydocument.h"
 
+#include "app/compilecheck.h"
 #include "app/documentautomationlink.h"
 #include "globalinclude/reporterror.h"
-#include "globalinclude/reportinfo.h"
 #include "globalinclude/vxcomexception.h"
 
 namespace {
 
-// Until the main frame offers its own check, the whole store is checked
-// without warnings.
-bool CheckWholeStore(CVXClassStore& store)
-{
-    CReportInfo report;
-    store.RunCheck(report, false, nullptr, false);
-    return report.GetErrorCount() == 0;
-}
+// A document without an application's preferences checks without warnings.
+bool CheckWithoutWarnings(CVXClassStore& store) { return CheckStoreBeforeCompile(store, false); }
 
 } // namespace
 
-LibraryDocument::LibraryDocument(QObject* parent) : QObject(parent), checkBeforeCompile_(CheckWholeStore)
+LibraryDocument::LibraryDocument(QObject* parent) : QObject(parent), checkBeforeCompile_(CheckWithoutWarnings)
 {
     store_.SetClassStoreHost(this);
 }

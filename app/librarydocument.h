@@ -80,8 +80,9 @@ public:
     // modified library that is not a compiled class store is written, root
     // first, and the first failure ends it with its error on the thread.
     [[nodiscard]] HRESULT SaveWithoutQuestions();
-    // Add Library: an include of the root chosen by the user. True when it was
-    // added or the user cancelled.
+    // Add Library: an include of the root chosen by the user; a library that
+    // does not exist yet is made only when the user confirms it. True when it
+    // was added or the user cancelled or declined.
     [[nodiscard]] bool OnAddInclude();
     // Make Class Store, with its questions.
     void OnCompileClassStore();

@@ -5,9 +5,13 @@
 #include "globalinclude/waitcursor.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/errorinfo.h"
+#include "platform/filepath.h"
+#include "platform/format.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -19,19 +23,33 @@ std::wstring ThreadErrorDescription()
     return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
 }
 
+constexpr wchar_t kAddIncludeTitle[] = L"Add Existing or New Include";
+
+// A name typed into the chooser may be a slip: a new, empty library is made
+// only when the user confirms it. No (and a run without a user) chooses
+// nothing.
+bool ConfirmNewInclude(const std::wstring& path)
+{
+    std::error_code failed;
+    if (std::filesystem::exists(vx::ToNativePath(path), failed)) return true;
+    const std::wstring text = vx::Format(L"The include %ls does not exist yet.\nDo you want to create it?", path);
+    const PromptMessage question{text, kAddIncludeTitle, PromptIcon::Question, PromptButtons::YesNo};
+    return UserPromptRegistry::Current().Ask(question) == PromptAnswer::Yes;
+}
+
 } // namespace
 
 bool LibraryDocument::OnAddInclude()
 {
     const std::wstring folder = store_.GetRootLibrary()->GetFolder();
     FileChoice choice;
-    choice.title = L"Add Existing or New Include";
+    choice.title = kAddIncludeTitle;
     choice.filter = L"Class Library Includes (*.vxci);;Class Stores (*.vxcs)";
     choice.defaultSuffix = L"vxci";
     choice.folder = folder;
     choice.mayNotExist = true;
     const std::optional<std::wstring> path = UserPromptRegistry::Current().ChooseFileToOpen(choice);
-    if (!path) return true;
+    if (!path || !ConfirmNewInclude(*path)) return true;
 
     HRESULT added = S_OK;
     {

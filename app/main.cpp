@@ -25,7 +25,9 @@ int main(int argc, char** argv)
 
     const StartMode mode = DecideStartMode(info);
     if (mode == StartMode::AutomationServer) return RunAutomationServer(argc, argv);
-    if (mode == StartMode::EmptyWindow || mode == StartMode::OpenFile) return RunWindowedEditor(argc, argv);
+    if (mode == StartMode::EmptyWindow || mode == StartMode::OpenFile) {
+        return RunWindowedEditor(argc, argv, info.GetFileName());
+    }
     if (mode == StartMode::Register || mode == StartMode::Unregister) return RunRegistrationStep(mode, argc, argv);
     if (mode == StartMode::BatchUsageError) {
         PrintUsage();

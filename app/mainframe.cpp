@@ -1,5 +1,9 @@
 #include "app/mainframe.h"
 
+#include "app/librarydocument.h"
+#include "app/qstringwide.h"
+#include "platform/filepath.h"
+
 #include <QCloseEvent>
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
@@ -17,4 +21,11 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::OnDocumentChanged(LibraryDocument* document)
+{
+    QString title = QString::fromUtf8(kMainFrameTitle);
+    if (document != nullptr) title += QStringLiteral(" - ") + ToQString(vx::PathFileName(document->GetPathName()));
+    setWindowTitle(title);
 }

@@ -4,8 +4,6 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
 
-#include <QGuiApplication>
-
 CServerLifetime::CServerLifetime(bool displayGivesControl, std::FILE* stream)
     : displayGivesControl_(displayGivesControl), stream_(stream)
 {
@@ -35,10 +33,4 @@ void CServerLifetime::End()
         }
     }
     emit ending();
-}
-
-bool PlatformGivesUserControl()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }

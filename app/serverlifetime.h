@@ -50,6 +50,3 @@ private:
     bool ending_ = false;
     UnsavedChangesQuery unsavedChanges_;
 };
-
-// Whether the platform the application runs on shows windows to a user.
-bool PlatformGivesUserControl();

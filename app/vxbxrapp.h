@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/librarydocument.h"
+#include "app/preferences.h"
 #include "app/recentfilelist.h"
 #include "globalinclude/errordisplay.h"
 #include "platform/hresult.h"
@@ -9,7 +10,9 @@
 #include <QSettings>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 struct NewLibraryParameters;
 
@@ -32,6 +35,13 @@ public:
     // The owner of the messages of every document from now on.
     void SetOwnerWindow(WindowHandle owner) { owner_ = owner; }
     const RecentFileList& GetRecentFileList() const { return recent_; }
+    // The user's preferences, loaded at start-up and stored at shut-down. The
+    // check before a compile reads ShowWarnings each time it runs.
+    Preferences& GetPreferences() { return preferences_; }
+    const Preferences& GetPreferences() const { return preferences_; }
+    // The help file that the help command opens (see HelpFilePath).
+    const std::wstring& GetHelpFilePath() const { return helpFilePath_; }
+    void SetHelpFilePath(std::wstring path) { helpFilePath_ = std::move(path); }
 
     // Closes the open document after its save prompt and opens the path. A
     // cancelled prompt or a failed save keeps the open document, which is
@@ -57,4 +67,6 @@ private:
     RecentFileList recent_;
     std::unique_ptr<LibraryDocument> document_;
     WindowHandle owner_ = nullptr;
+    Preferences preferences_;
+    std::wstring helpFilePath_;
 };

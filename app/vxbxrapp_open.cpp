@@ -1,5 +1,6 @@
 #include "app/vxbxrapp.h"
 
+#include "app/compilecheck.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/nocase.h"
 
@@ -16,6 +17,10 @@ LibraryDocument* CVXBXRApp::OpenDocumentFile(std::wstring_view path)
     connect(document_.get(), &LibraryDocument::documentChanged, this, &CVXBXRApp::documentChanged,
             Qt::DirectConnection);
     document_->SetOwnerWindow(owner_);
+    // The preference is read when the check runs: a change made in the
+    // preferences dialog counts from the next compile on.
+    document_->SetCheckBeforeCompile(
+        [this](CVXClassStore& store) { return CheckStoreBeforeCompile(store, preferences_.showWarnings); });
     if (!document_->Open(path)) {
         document_.reset();
         return nullptr;

@@ -3,12 +3,12 @@
 #include "app/applicationidentity.h"
 #include "app/batchexitstatus.h"
 #include "app/displayplatform.h"
-#include "app/mainframe.h"
+#include "app/editorsession.h"
 #include "globalinclude/utf8output.h"
 
 #include <QApplication>
 
-int RunWindowedEditor(int& argc, char** argv)
+int RunWindowedEditor(int& argc, char** argv, std::wstring_view fileName)
 {
     if (!WindowPlatformAvailable()) {
         vx::WriteUtf8(stderr, L"vxbxr: there is no display to show the window on; "
@@ -17,7 +17,13 @@ int RunWindowedEditor(int& argc, char** argv)
     }
     QApplication application(argc, argv);
     SetUpApplicationIdentity();
-    CMainFrame frame;
-    frame.show();
-    return QApplication::exec();
+    CEditorSession editor(PlatformGivesUserControl());
+    if (!fileName.empty() && !editor.OpenCommandLineFile(fileName)) {
+        editor.ShutDown();
+        return ToExitCode(BatchExitStatus::OpenFailed);
+    }
+    editor.GetMainFrame().show();
+    const int status = QApplication::exec();
+    editor.ShutDown();
+    return status;
 }

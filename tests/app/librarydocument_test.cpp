@@ -100,10 +100,12 @@ TEST_F(AddInclude, ACancelledChoiceChangesNothing)
     EXPECT_TRUE(hints.empty());
 }
 
-// A name that does not exist yet is made beside the root, empty.
+// A name that does not exist yet is made beside the root, empty, once the
+// user has confirmed it.
 TEST_F(AddInclude, ANewIncludeIsMadeAddedAndTheViewsRefreshed)
 {
     prompt.files = {files.Path("Valves.vxci")};
+    prompt.answers = {PromptAnswer::Yes};
 
     EXPECT_TRUE(document.OnAddInclude());
 
@@ -111,18 +113,54 @@ TEST_F(AddInclude, ANewIncludeIsMadeAddedAndTheViewsRefreshed)
     EXPECT_TRUE(std::filesystem::exists(files.File("Valves.vxci")));
     EXPECT_EQ(hints, std::vector<int>{LibraryDocument::PlainUpdate});
     EXPECT_EQ(prompt.waitDepth, 0);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              L"The include " + files.Path("Valves.vxci") + L" does not exist yet.\nDo you want to create it?");
+    EXPECT_EQ(prompt.asked[0].caption, L"Add Existing or New Include");
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNo);
+}
+
+// No, which is also the answer of a run without a user, makes nothing.
+TEST_F(AddInclude, ANewIncludeDeclinedChangesNothing)
+{
+    prompt.files = {files.Path("Valves.vxci")};
+    prompt.answers = {PromptAnswer::No};
+    const std::string root = ReadBytes(files.File("Pumps.vxcl"));
+
+    EXPECT_TRUE(document.OnAddInclude());
+
+    EXPECT_FALSE(std::filesystem::exists(files.File("Valves.vxci")));
+    EXPECT_EQ(document.GetClassStore().GetLibraries().size(), 2u);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(hints.empty());
+    EXPECT_EQ(ReadBytes(files.File("Pumps.vxcl")), root);
+    EXPECT_EQ(HeadlessAnswer(PromptButtons::YesNo), PromptAnswer::No);
+}
+
+// An existing library is added without a question.
+TEST_F(AddInclude, AnExistingLibraryIsAddedWithoutAQuestion)
+{
+    std::filesystem::copy_file(files.File("PumpParts.vxci"), files.File("Seals.vxci"));
+    prompt.files = {files.Path("Seals.vxci")};
+
+    EXPECT_TRUE(document.OnAddInclude());
+
     EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(document.GetClassStore().GetLibraries().size(), 3u);
+    EXPECT_EQ(hints, std::vector<int>{LibraryDocument::PlainUpdate});
 }
 
 TEST_F(AddInclude, AFailureIsShownInAWarningWithItsDescription)
 {
     prompt.files = {files.Path("missing/Valves.vxci")};
+    prompt.answers = {PromptAnswer::Yes};
 
     EXPECT_FALSE(document.OnAddInclude());
 
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_FALSE(prompt.asked[0].text.empty());
-    EXPECT_EQ(prompt.asked[0].text.find(L"<VXError"), std::wstring::npos) << "the description, not the chain";
+    ASSERT_EQ(prompt.asked.size(), 2u) << "the new-include question, then the failure";
+    const AskedMessage& failure = prompt.asked[1];
+    EXPECT_FALSE(failure.text.empty());
+    EXPECT_EQ(failure.text.find(L"<VXError"), std::wstring::npos) << "the description, not the chain";
     EXPECT_TRUE(hints.empty());
     EXPECT_EQ(document.GetClassStore().GetLibraries().size(), 2u);
 }

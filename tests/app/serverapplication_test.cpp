@@ -1,6 +1,7 @@
 #include "documenttestsupport.h"
 #include "fakeautomationapplication.h"
 
+#include "app/displayplatform.h"
 #include "app/mainframe.h"
 #include "app/serverapplication.h"
 #include "app/serverlifetime.h"

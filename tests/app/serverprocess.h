@@ -27,6 +27,8 @@ public:
     int Wait();
     // What the server wrote to stderr so far.
     std::string Err() const;
+    // The server's XDG_CONFIG_HOME, which lives as long as this object.
+    std::string ConfigFolder() const { return folder_ + "/config"; }
     // Every stdout line read so far.
     const std::vector<std::string>& Lines() const { return lines_; }
 

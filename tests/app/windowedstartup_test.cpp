@@ -1,9 +1,11 @@
 #include "programrun.h"
 #include "support/scoped_env.h"
+#include "support/scoped_temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,23 @@ TEST(WindowedStartup, WithoutADisplayTheEditorSaysSoAndExitsWithTheUsageStatus)
                            "<class store file>\" for a compile without one\n");
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Start-up ends when the named library does not open: the window never shows
+// and the shut-down still stores the preferences. Offscreen nobody could
+// answer a message box, so the messages go to stderr.
+TEST(WindowedStartup, ALibraryThatDoesNotOpenEndsTheProgramWithTheOpenFailedStatus)
+{
+    vxtest::ScopedTempFolder folder;
+    const std::string missing = folder.File("nope.vxcl");
+
+    const ProgramRun run =
+        RunProgram({missing}, {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + folder.File("config")});
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Unable to open document " + missing + "\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::filesystem::exists(folder.File("config/Brenmark/ProductSettings.xml")));
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+class CMainFrame;
+class CVXBXRApp;
+
+// The start-up steps that the editor and the automation server share, once the
+// Qt application exists: the help file path from the program's own path, and
+// the user's preferences.
+void StartApplicationObject(CVXBXRApp& application);
+
+// The main window owns the documents' messages and shows which library is open.
+void ConnectMainFrame(CVXBXRApp& application, CMainFrame& frame);

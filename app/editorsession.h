@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/mainframe.h"
+#include "app/usercontrolshell.h"
+#include "app/vxbxrapp.h"
+
+#include <string_view>
+
+// The editor between start-up and shut-down: the application object with its
+// preferences and help file, and the main window that owns every message and
+// shows the open library. The user has control all along where the platform
+// shows the window to one: questions and errors are then message boxes;
+// elsewhere (offscreen) they take their unattended answers, as nobody could
+// close a box. Made once the Qt application exists.
+class CEditorSession {
+public:
+    explicit CEditorSession(bool userHasControl);
+    CEditorSession(const CEditorSession&) = delete;
+    CEditorSession& operator=(const CEditorSession&) = delete;
+
+    // Opens the library named on the command line. When it does not open, the
+    // user is told "Unable to open document <path>" after the load's own
+    // errors, and false is returned: start-up ends there.
+    [[nodiscard]] bool OpenCommandLineFile(std::wstring_view path);
+    // Shut-down: the preferences are stored, then the document is closed.
+    void ShutDown();
+
+    CVXBXRApp& GetApplication() { return application_; }
+    CMainFrame& GetMainFrame() { return frame_; }
+
+private:
+    // The frame goes last: the document's messages name it as their owner.
+    CMainFrame frame_;
+    CVXBXRApp application_;
+    CUserControlShell shell_;
+};
