@@ -4,6 +4,7 @@
 #include "app/documentautomationlink.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/vxcomexception.h"
+#include "platform/nocase.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ bool LibraryDocument::Open(std::wstring_view path)
     if (path.empty()) return false;
     loadOutcome_ = store_.LoadRootLibrary(path);
     if (Failed(loadOutcome_.GetRootResult())) return false;
-    path_ = path;
+    // An upgraded legacy root was saved under a new name: the document carries
+    // the root's actual path, which is also what receivers of the notice see.
+    const std::wstring_view rootPath = store_.GetRootLibrary()->GetPath().view();
+    path_ = rootPath.empty() || vx::EqualNoCase(rootPath, path) ? path : rootPath;
     emit documentChanged(this);
     return true;
 }

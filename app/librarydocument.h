@@ -66,7 +66,9 @@ public:
     void New();
     // Loads the root library at the path with its includes. A root that cannot
     // be read or did not load whole fails the open: nothing is told, and the
-    // load has shown why. A failed include is shown and skipped.
+    // load has shown why. A failed include is shown and skipped. The path name
+    // becomes the root's own path, which differs from the one given when the
+    // load upgraded a legacy root.
     [[nodiscard]] bool Open(std::wstring_view path);
     // What the last Open met, for callers that want every library whole.
     const LoadOutcome& GetLoadOutcome() const { return loadOutcome_; }

@@ -1,7 +1,6 @@
 #include "app/vxbxrapp.h"
 
 #include "app/compilecheck.h"
-#include "objectmodel/omvxclasslibrary.h"
 #include "platform/nocase.h"
 
 #include <string>
@@ -26,12 +25,8 @@ LibraryDocument* CVXBXRApp::OpenDocumentFile(std::wstring_view path)
         return nullptr;
     }
     recent_.Add(path);
-    // An upgraded legacy root was saved under a new name: the document carries
-    // the root's actual path from now on.
-    const std::wstring_view rootPath = document_->GetClassStore().GetRootLibrary()->GetPath().view();
-    if (!rootPath.empty() && !vx::EqualNoCase(rootPath, document_->GetPathName())) {
-        document_->SetPathName(std::wstring(rootPath));
-        recent_.Add(rootPath);
-    }
+    // An upgraded legacy root was saved under a new name, which the document
+    // carries: it heads the recent files.
+    if (!vx::EqualNoCase(document_->GetPathName(), path)) recent_.Add(document_->GetPathName());
     return document_.get();
 }

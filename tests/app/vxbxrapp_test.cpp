@@ -143,10 +143,16 @@ TEST_F(ApplicationDocuments, TheDocumentPathFollowsAnUpgradedRoot)
         fs::copy_file(std::string(VX_FIXTURES_DIR) + "/legacy/" + name, files.File(name));
     }
 
+    std::vector<std::wstring> pathsTold;
+    QObject::connect(&app, &CVXBXRApp::documentChanged, [&](LibraryDocument* d) {
+        if (d != nullptr) pathsTold.push_back(d->GetPathName());
+    });
+
     LibraryDocument* document = app.OpenDocumentFile(files.Path("Old.qcl"));
 
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetPathName(), files.Path("Old.vxcl"));
+    EXPECT_EQ(pathsTold, std::vector<std::wstring>{files.Path("Old.vxcl")}) << "the window's title names the new file";
     EXPECT_EQ(Setting("38.0/VXBXR/Recent File List/File1"), QString::fromStdString(files.File("Old.vxcl")));
     EXPECT_EQ(Setting("38.0/VXBXR/Recent File List/File2"), QString::fromStdString(files.File("Old.qcl")));
 }
