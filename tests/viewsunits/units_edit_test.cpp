@@ -93,8 +93,10 @@ TEST_F(UnitsEdit, TheReCombineOfADeleteIsQuietAndTheThresholdComesBack)
     Load("Broken.vxcl");
     CVXBXRModule& module = CVXBXRModule::Instance();
     const LogSeverity before = module.GetLogThreshold();
+    const std::size_t linesBefore = log.Lines().size();
     EXPECT_TRUE(QuantityType(L"Length").Delete(nullptr));
     EXPECT_EQ(module.GetLogThreshold(), before);
+    EXPECT_EQ(log.Lines().size(), linesBefore);
     EXPECT_EQ(store.FindQuantityType(L"Diameter"), nullptr);
     EXPECT_FALSE(Holds(SavedBytes(Library(L"Units.vxci")), "QuantityTypeDefn"));
 }

@@ -209,6 +209,20 @@ TEST_F(UnitsRename, AUnitSetIsNotRenamedOntoAnotherSet)
     EXPECT_FALSE(Root().IsModified());
 }
 
+// A class store's default keeps the old unit set's name; only a warning says so.
+TEST_F(UnitsRename, ADefaultInAClassStoreKeepsTheOldUnitSetName)
+{
+    Load("Compiled.vxcl");
+    CCSUnitSet* nautical = store.FindItem<CCSUnitSet>(L"Nautical");
+    ASSERT_NE(nautical, nullptr);
+    log.Clear();
+    EXPECT_EQ(nautical->SetName(L"Sea"), EditResult::Written);
+    EXPECT_EQ(ChangeLines(), (Lines{L"[3] WARNING: Unable to update the Unit Set defaults for Quantity Type Mass, it "
+                                    L"is part of the Class Store UnitStore"}));
+    EXPECT_EQ(std::wstring(QuantityType(L"Mass").GetDefaultUOM(L"Nautical")), L"kg");
+    EXPECT_TRUE(Holds(SavedBytes(Root()), "<UnitSet Name=\"Sea\" PrimaryGUID="));
+}
+
 // The views' attributes follow the rename of what their types name.
 TEST_F(UnitsRename, RenamesReachClassAndCompositeViewAttributes)
 {
