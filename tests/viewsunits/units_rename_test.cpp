@@ -108,6 +108,8 @@ TEST_F(UnitsRename, RenamingAUnitCorrectsDefaultsAndTheFirstDisplayEntry)
                   L"[2] Renaming the UOM inch in the UOM display order of QuantityType Length",
                   L"[3] WARNING: Unable to rename the UOM inch for Unit Set Imperial in Quantity Type Bore, it is "
                   L"part of the Class Store UnitStore",
+                  L"[3] WARNING: Unable to rename the UOM inch in the UOM display order of Quantity Type Bore, it "
+                  L"is part of the Class Store UnitStore",
                   L"[2] Renaming the UOM inch for Unit Set Imperial in QuantityType Span",
                   L"[2] Renaming the UOM inch in the UOM display order of QuantityType Span",
               }));
@@ -271,6 +273,23 @@ TEST_F(UnitsRename, UsagesListClassesThenViewsOfEachKind)
               (Lines{L"The Enumeration is used as the type of attribute Pipe::Coat",
                      L"The Enumeration is used as the type of Class View attribute PipeSheet::Coat",
                      L"The Enumeration is used as the type of Composite View attribute PipeComposite::Coat"}));
+}
+
+// An extension that gives an attribute its quantity type makes it a usage,
+// as the rename corrects it.
+TEST_F(UnitsRename, AnExtensionNamingTheQuantityTypeIsAUsage)
+{
+    Load("Compiled.vxcl");
+    CUsageInfo usages;
+    QuantityType(L"Length").FindUsages(usages);
+    Lines texts;
+    for (std::size_t i = 0; i < usages.GetCount(); ++i) texts.emplace_back(usages.GetAt(i).text);
+    EXPECT_EQ(texts, (Lines{L"The Quantity Type is used as the type of attribute Pipe::Size",
+                            L"The Quantity Type is used as the type of attribute Pipe::Span"}));
+    CUsageInfo massUsages;
+    QuantityType(L"Mass").FindUsages(massUsages);
+    ASSERT_EQ(massUsages.GetCount(), 1u);
+    EXPECT_EQ(massUsages.GetAt(0).text, L"The Quantity Type is used as the type of attribute Pipe::Size");
 }
 
 } // namespace
