@@ -1,6 +1,7 @@
 #include "viewsunits/units_fixture.h"
 
 #include "classstore/cstestsupport.h"
+#include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omenumeration.h"
 #include "support/threaderror.h"
 #include "viewsunits/csenumeration.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,21 @@ TEST_F(EnumerationEdit, DeletingTheRootExtensionKeepsTheEnumeration)
     EXPECT_EQ(store.FindItem<CCSEnumeration>(L"Moves"), nullptr);
     EXPECT_FALSE(Holds(SavedBytes(Root()), "Moves"));
     EXPECT_FALSE(Holds(SavedBytes(Library(L"EnumInc.vxci")), "Moves"));
+}
+
+TEST_F(EnumerationEdit, AFailedReCombineRestoresTheThresholdAndKeepsTheDeleteDone)
+{
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    module.SetLogThreshold(LogSeverity::Detail);
+    {
+        vxtest::FailingCombineSink failing;
+        EXPECT_THROW((void)moves->Delete(&Root()), std::runtime_error);
+    }
+    EXPECT_EQ(module.GetLogThreshold(), LogSeverity::Detail);
+    EXPECT_EQ(store.FindItem<CCSEnumeration>(L"Moves"), moves);
+    EXPECT_FALSE(Holds(SavedBytes(Root()), "Moves"));
+    store.Combine();
+    EXPECT_EQ(OptionNames(*moves), (Names{L"I1", L"I2"}));
 }
 
 TEST_F(EnumerationEdit, DeletingThePrimaryTakesEveryDefinition)

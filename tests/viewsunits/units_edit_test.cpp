@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,34 @@ TEST_F(UnitsEdit, TheReCombineOfADeleteIsQuietAndTheThresholdComesBack)
     EXPECT_EQ(log.Lines().size(), linesBefore);
     EXPECT_EQ(store.FindQuantityType(L"Diameter"), nullptr);
     EXPECT_FALSE(Holds(SavedBytes(Library(L"Units.vxci")), "QuantityTypeDefn"));
+}
+
+// A re-combine that fails still leaves the threshold as it was, and what the
+// delete took away stays away.
+TEST_F(UnitsEdit, AFailedReCombineRestoresTheThreshold)
+{
+    Load("Broken.vxcl");
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    module.SetLogThreshold(LogSeverity::Detail);
+    CCSQuantityType& length = QuantityType(L"Length");
+    CCSUnitSet* imperial = store.FindItem<CCSUnitSet>(L"Imperial");
+    const ComPtr<FakeWrapper> lengthWrapper = Wrap(length);
+    const ComPtr<FakeWrapper> imperialWrapper = Wrap(*imperial);
+    {
+        vxtest::FailingCombineSink failing;
+        EXPECT_THROW((void)length.Delete(nullptr), std::runtime_error);
+        EXPECT_THROW((void)imperial->Delete(nullptr), std::runtime_error);
+    }
+    EXPECT_EQ(module.GetLogThreshold(), LogSeverity::Detail);
+    EXPECT_FALSE(lengthWrapper->IsConnected());
+    EXPECT_FALSE(imperialWrapper->IsConnected());
+    EXPECT_EQ(store.FindQuantityType(L"Length"), nullptr);
+    EXPECT_EQ(store.FindItem<CCSUnitSet>(L"Imperial"), nullptr);
+    COMVXClassLibrary& units = Library(L"Units.vxci");
+    EXPECT_EQ(DefinitionNames<COMQuantityType>(units), Names{L"Diameter"});
+    EXPECT_EQ(DefinitionNames<COMUnitSet>(units), Names{L"Metric"});
+    store.Combine();
+    EXPECT_EQ(store.FindQuantityType(L"Diameter"), nullptr);
 }
 
 // The unit set goes, and the re-combine drops the defaults that named it.
