@@ -3,6 +3,8 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
 
+#include <algorithm>
+
 namespace {
 
 inline constexpr wchar_t kCannotCorrectClassName[] =
@@ -32,9 +34,24 @@ void CCSClassAttribute::CorrectEnumerationName(const wchar_t* oldName, const wch
                      kCorrectingEnumerationName);
 }
 
+// The effective quantity type is the last one any definition gives, so an
+// extension naming the old name must follow too, or the attribute would name a
+// quantity type that no longer exists.
 void CCSClassAttribute::CorrectQuantityTypeName(const wchar_t* oldName, const wchar_t* newName)
 {
-    CorrectReference(&COMAttribute::QuantityType, oldName, newName, kCannotUpdateQuantityType, kUpdatingQuantityType);
+    if (IsRoleAttribute() || oldName == nullptr) return;
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    for (COMAttribute* definition : GetDefinitions()) {
+        if (!StringEqualNoCase(definition->QuantityType.c_str(), oldName)) continue;
+        if (IsInCompiledLibrary(*definition)) {
+            module.LogMessage(LogSeverity::Warning, kCannotUpdateQuantityType, GetShowingClassName(), GetName(),
+                              LibraryOf(*definition)->Name);
+            continue;
+        }
+        module.LogMessage(LogSeverity::Progress, kUpdatingQuantityType, GetShowingClassName(), GetName());
+        definition->QuantityType.Assign(newName);
+        MarkDefinitionChanged(*definition);
+    }
 }
 
 void CCSClassAttribute::CorrectReference(OwnedString COMAttribute::*field, const wchar_t* oldName,
@@ -62,9 +79,18 @@ void CCSClassAttribute::FindEnumerationUsages(const wchar_t* enumerationName, CU
     AddUsage(&COMAttribute::EnumName, enumerationName, kEnumerationUsage, ColumnType, usages);
 }
 
+// Any definition may give the quantity type, as the rename corrects them all.
 void CCSClassAttribute::FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const
 {
-    AddUsage(&COMAttribute::QuantityType, quantityTypeName, kQuantityTypeUsage, ColumnQuantityType, usages);
+    if (IsRoleAttribute() || quantityTypeName == nullptr) return;
+    const auto& definitions = GetDefinitions();
+    const bool named = std::any_of(definitions.begin(), definitions.end(), [&](const COMAttribute* definition) {
+        return StringEqualNoCase(definition->QuantityType.c_str(), quantityTypeName);
+    });
+    if (named) {
+        usages.AddUsage(GetLocation(ColumnQuantityType), GetName(),
+                        vx::Format(kQuantityTypeUsage, GetShowingClassName(), GetName()));
+    }
 }
 
 void CCSClassAttribute::AddUsage(OwnedString COMAttribute::*field, const wchar_t* name, const wchar_t* text,

@@ -13,17 +13,6 @@ constexpr std::size_t kSheetOptionTextLimit = 255;
 
 using Options = std::vector<COMOption*>;
 
-// The option names of every definition joined by one separator each, as a
-// spreadsheet export writes them.
-std::size_t OptionsTextLength(const std::vector<COMEnumeration*>& definitions)
-{
-    std::size_t sum = 0;
-    for (const COMEnumeration* definition : definitions) {
-        for (const auto& option : definition->Options) sum += option->Name.length() + 1;
-    }
-    return sum == 0 ? 0 : sum - 1;
-}
-
 template <class Same>
 bool HasOther(const Options& options, const COMOption& option, Same same)
 {
@@ -67,7 +56,7 @@ void CCSEnumeration::Check(CReportInfo& list, bool showWarnings, const COMVXClas
     }
     Options options;
     GetOptions(options);
-    const std::size_t length = OptionsTextLength(GetDefinitions());
+    const std::size_t length = GetOptionsTextLength();
     if (!options.empty() && length > kSheetOptionTextLimit) {
         const std::wstring total = std::to_wstring(length);
         list.AddReport(CheckMessageId::OptionTextTooLong, options.front()->GetLocation(0), total, total);

@@ -67,6 +67,52 @@ public:
     void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
 
+    // A base type has no primary or a primary that names no base type.
+    bool IsBaseType() const;
+    // The quantity type the primary names as its base (null when the store has
+    // none of that name), the item itself when it names none; null without a
+    // primary.
+    CCSQuantityType* GetBaseType() const;
+    // The own UOM item of that name without regard to case, or null.
+    CCSUOM* FindOwnUOM(const wchar_t* name) const;
+
+    // Deletes the definition of the library, or the whole quantity type when
+    // that is its primary or only one, or when no library is given; the store
+    // combines again quietly. True when the whole quantity type went.
+    bool Delete(const COMVXClassLibrary* library);
+    // Moves the definition of the source library, its units with it, to the
+    // target; nothing without one there.
+    void MoveToLibrary(COMVXClassLibrary& source, COMVXClassLibrary& target);
+    // Renames the quantity type and every definition, re-files it and corrects
+    // the attributes that name it, and for a base type the types derived from
+    // it. Unchanged for the same name without regard to case; refused, with
+    // nothing changed, for an empty name or one another quantity type has.
+    EditResult SetName(const wchar_t* newName);
+    // The attributes of classes, composite views and class views that name the
+    // quantity type, in this order.
+    void FindUsages(class CUsageInfo& usages) const;
+
+    // A new unit (linear, factor 1, offset 0, a fresh GUID) in the editable
+    // definition, made in the root library when needed. Null, with nothing
+    // changed, for a derived type, a name the type finds already, or when no
+    // definition can take it.
+    CCSUOM* AddUOM(const wchar_t* name);
+    // Deletes every definition of the unit and the unit item; the defaults and
+    // display entries naming it go at the next combine. False, with nothing
+    // changed, for a derived type, a unit of another type, or a unit with a
+    // definition in a library that may not be edited.
+    bool DeleteUOM(CCSUOM* uom);
+    // Whether the unit may be renamed or deleted: an own unit of a base type
+    // with no definition in a library that may not be edited.
+    bool CanEditUOM(const CCSUOM* uom) const;
+    // After a unit rename: the defaults naming the old unit and the first
+    // display entry naming it take the new name, except in class stores,
+    // which a warning names instead.
+    void RenameUOMReferences(const wchar_t* oldName, const wchar_t* newName);
+    // After a unit set rename: the default of the old unit set moves to the new
+    // name, replacing one that name had, except in class stores.
+    void RenameUnitSetReferences(const wchar_t* oldName, const wchar_t* newName);
+
     // A new automation wrapper of the quantity type, as its internal interface with
     // one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
@@ -81,12 +127,13 @@ private:
     const wchar_t* OwnFirstDisplayUOM() const;
     const wchar_t* OwnDefaultUOM(const wchar_t* unitSetName) const;
     const wchar_t* FirstDisplayUOMFrom(Visited& visited) const;
-    CCSUOM* FindOwnUOM(const wchar_t* name) const;
     // The base type at the end of the walk, this type itself for a base type.
     const CCSQuantityType* RootBaseType() const;
     // Counts the references it drops, or would drop while an include is missing.
     std::size_t CorrectUnitReferences(COMQuantityType& definition, bool keep);
     bool IsKnownUOM(const wchar_t* name) const;
+    // For a base type that was renamed: the types derived from it follow.
+    void CorrectDerivedBaseNames(const wchar_t* oldName);
 
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSUOM>> uoms_;

@@ -26,6 +26,15 @@ constexpr wchar_t kRemovingDisplayUOM[] =
 constexpr wchar_t kKeepingUnitReferences[] =
     L"    Unit references of Quantity Type %ls that seem undefined are kept, as an included library did not load\n";
 
+// The unit sets are post-processed after the quantity types, and one without
+// a primary leaves the store then: a default naming it goes now, so that no
+// compile before the next combine writes a default for a unit set it leaves out.
+bool UnitSetStays(const CVXClassStore& store, const wchar_t* name)
+{
+    const CCSUnitSet* unitSet = store.FindItem<CCSUnitSet>(name);
+    return unitSet != nullptr && unitSet->GetPrimaryDefinition() != nullptr;
+}
+
 } // namespace
 
 bool CCSQuantityType::PostCombine(const wchar_t* name)
@@ -60,7 +69,7 @@ std::size_t CCSQuantityType::CorrectUnitReferences(COMQuantityType& definition, 
     StringPairMap& defaults = definition.UnitSetUOMs;
     for (std::size_t i = defaults.size(); i-- > 0;) {
         const StringPair& pair = defaults[i];
-        const bool unitSetKnown = store_ == nullptr || store_->FindItem<CCSUnitSet>(pair.name.c_str()) != nullptr;
+        const bool unitSetKnown = store_ == nullptr || UnitSetStays(*store_, pair.name.c_str());
         if (unitSetKnown && IsKnownUOM(pair.value.c_str())) continue;
         ++count;
         if (keep) continue;
@@ -84,16 +93,15 @@ std::size_t CCSQuantityType::CorrectUnitReferences(COMQuantityType& definition, 
     return count;
 }
 
-// A derived type looks its units up in its base type; one whose base type is
-// not there cannot tell, so every name counts as known.
+// A derived type asks the base type it names, which answers from its own
+// walk: types naming each other as bases then find each other's units. One
+// whose base type is not there cannot tell, so every name counts as known.
 bool CCSQuantityType::IsKnownUOM(const wchar_t* name) const
 {
     const COMQuantityType* primary = GetPrimaryDefinition();
-    if (primary != nullptr && !primary->BaseTypeName.IsEmpty() &&
-        LookupQuantityType(primary->BaseTypeName.c_str()) == nullptr) {
-        return true;
-    }
-    return FindUOM(name) != nullptr;
+    if (primary == nullptr || primary->BaseTypeName.IsEmpty()) return FindOwnUOM(name) != nullptr;
+    const CCSQuantityType* base = LookupQuantityType(primary->BaseTypeName.c_str());
+    return base == nullptr || base->FindUOM(name) != nullptr;
 }
 
 const CCSQuantityType* CCSQuantityType::RootBaseType() const

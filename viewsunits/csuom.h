@@ -30,7 +30,17 @@ public:
     COMUOM* CreateExtension(const COMUOM& primary, COMVXClassLibrary& target);
     void CompileXML(class CheckedXMLWriter& writer) const;
 
+    // No definition lies in a library that may not be edited.
+    bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
+    // Renames every definition, then the defaults and display entries of its
+    // quantity type and of the types derived from it follow. Unchanged for the
+    // same name without regard to case; refused, with nothing changed, for an
+    // empty name, a name another unit of the quantity type has, or a unit with
+    // a definition in a library that may not be edited.
+    EditResult SetName(const wchar_t* newName);
+
 private:
+    void RenameReferences(const wchar_t* oldName, const wchar_t* newName);
     double GetConversionValue(double COMUOM::*field) const;
 
     CCSQuantityType* quantityType_;
