@@ -2,10 +2,12 @@
 
 #include "classstore/csclass.h"
 #include "platform/errorinfo.h"
+#include "platform/utf8.h"
 #include "viewsunits/route_dump.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -80,6 +82,8 @@ const ParseCase kParseCases[] = {
     {L"Streams[Phase='Liquid'].Temperature", L"ok", L"<Streams>[Phase|='Liquid']<Temperature>"},
     {L"Parts(*).Weight", L"ok", L"<Parts>(*)<Weight>"},
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << (c.text != nullptr ? vx::WideToUtf8(c.text) : "(null)"); }
 
 class RouteParse : public ::testing::TestWithParam<ParseCase> {
 protected:
