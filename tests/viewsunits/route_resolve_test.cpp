@@ -157,3 +157,51 @@ const ResolveCase kFromC1[] = {
 INSTANTIATE_TEST_SUITE_P(FromC1, RouteResolveCycles, ::testing::ValuesIn(kFromC1));
 
 } // namespace
+
+namespace {
+
+struct SingleValuedCase {
+    const wchar_t* route;
+    bool singleValued;
+};
+
+// Resolved from Pump; Nozzles and the Drivers role are vectors.
+const SingleValuedCase kSingleValuedCases[] = {
+    {L"Motor", true},
+    {L"Motor.X", true},
+    {L"Nozzles", false},
+    {L"Nozzles(1)", true},
+    {L"Nozzles(*)", false},
+    {L"Nozzles()", false},
+    {L"Nozzles(*).Size", false},
+    {L"Nozzles(2).Size", true},
+    {L"Nozzles[Seq=MAX]", true},
+    {L"Nozzles[Seq=*]", false},
+    {L"Nozzles[Seq=MAX].Size", true},
+    {L"Drivers", false},
+    {L"Drivers(1)", true},
+    {L"Drivers(1).X", true},
+};
+
+using RouteSingleValued = vxtest::RouteStoreTest;
+
+TEST_F(RouteSingleValued, FollowsWildcardsAndTheLastStep)
+{
+    for (const SingleValuedCase& c : kSingleValuedCases) {
+        CRoute route;
+        ASSERT_EQ(route.Parse(c.route), S_OK) << vx::WideToUtf8(c.route);
+        ASSERT_EQ(route.Resolve(&Class(L"Pump")), S_OK) << vx::WideToUtf8(c.route);
+        EXPECT_EQ(route.IsSingleValued(), c.singleValued) << vx::WideToUtf8(c.route);
+    }
+}
+
+TEST(RouteSingleValuedUnresolved, AStepThatReachedNothingCountsAsSingle)
+{
+    CRoute route;
+    ASSERT_EQ(route.Parse(L"A.B"), S_OK);
+    EXPECT_TRUE(route.IsSingleValued());
+    ASSERT_EQ(route.Parse(L"A(*).B"), S_OK);
+    EXPECT_FALSE(route.IsSingleValued());
+}
+
+} // namespace
