@@ -32,7 +32,9 @@ void CCSCompositeViewAttribute::Check(CReportInfo& list, bool showWarnings, cons
     if (!IsInCheckScope(GetDefinitions(), library, force)) return;
     const CLocationObject location = CheckLocation(*this, CompositeAttributeColumn::Name);
     std::wstring error;
-    if (!ValidateAttributeName(GetName(), error)) list.AddReport(CheckMessageId::InvalidName, location, GetName(), error);
+    if (!ValidateAttributeName(GetName(), error)) {
+        list.AddReport(CheckMessageId::InvalidName, location, GetName(), error);
+    }
     if (HasNamesake(*this)) list.AddReport(CheckMessageId::AttributeDefinedMultipleTimes, location, GetName());
     CheckTypeReferences(list);
     CheckRoute(list, showWarnings);

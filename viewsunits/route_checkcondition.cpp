@@ -84,8 +84,8 @@ bool IsDefinedContextValue(std::wstring_view value, const CCSClassAttribute& att
     return false;
 }
 
-HRESULT CheckPick(const CCSClassAttribute& attribute, const CCSClass* ownClass, const CRouteSegment& segment,
-                  const std::wstring& lhs)
+[[nodiscard]] HRESULT CheckPick(const CCSClassAttribute& attribute, const CCSClass* ownClass,
+                                const CRouteSegment& segment, const std::wstring& lhs)
 {
     if (attribute.IsSingleValued()) return S_OK;
     if (ownClass == nullptr) return RouteFailure(kNoClassToLookIn, segment.name);
@@ -97,7 +97,7 @@ HRESULT CheckPick(const CCSClassAttribute& attribute, const CCSClass* ownClass, 
     return S_OK;
 }
 
-HRESULT CheckSelf(const CCSClassAttribute& attribute, std::wstring_view value)
+[[nodiscard]] HRESULT CheckSelf(const CCSClassAttribute& attribute, std::wstring_view value)
 {
     const std::wstring name = SelfAttributeName(value);
     const CCSClass* holder = HoldingClass(attribute);
@@ -110,7 +110,8 @@ HRESULT CheckSelf(const CCSClassAttribute& attribute, std::wstring_view value)
     return S_OK;
 }
 
-HRESULT CheckClassValue(const CCSClassAttribute& attribute, const CCSClass& ownClass, const std::wstring& value)
+[[nodiscard]] HRESULT CheckClassValue(const CCSClassAttribute& attribute, const CCSClass& ownClass,
+                                      const std::wstring& value)
 {
     const CVXClassStore* store = ownClass.GetClassStore();
     const CCSClass* named = store != nullptr ? store->FindClass(value.c_str()) : nullptr;

@@ -32,7 +32,7 @@ bool HasOption(const CCSEnumeration& enumeration, std::wstring_view value)
 // An option that a closed enumeration lacks is an error. One that an open
 // enumeration lacks may still be entered, so the failure carries the warning's
 // check id and the option for the composite view check to report.
-HRESULT CheckOption(const CCSClassAttribute& attribute, const std::wstring& value)
+[[nodiscard]] HRESULT CheckOption(const CCSClassAttribute& attribute, const std::wstring& value)
 {
     const CVXClassStore* store = attribute.GetClassStore();
     const CCSEnumeration* enumeration =

@@ -19,7 +19,10 @@ namespace {
 
 using vxtest::Sorted;
 
-std::vector<std::wstring> SortedLines(const CReportInfo& list) { return vxtest::SortedReportLines(list, 0, list.GetCount()); }
+std::vector<std::wstring> SortedLines(const CReportInfo& list)
+{
+    return vxtest::SortedReportLines(list, 0, list.GetCount());
+}
 
 // The composite view checks on the route fixture: PumpView has one attribute
 // per finding, Bad.View a name that breaks the item name rule, and the view in
@@ -174,8 +177,8 @@ TEST_F(RouteCheck, AnOptionAClosedEnumerationLacksIsAnError)
                          L"E-R102 3 [GasSize] {15,PumpView,GasSize,5} The Route failed to resolve (Invalid usage of "
                          L"conditional routes (Option Gas not found))"),
               1);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::wstring& line) { return line.starts_with(L"W-R203"); }),
-              0);
+    const auto optionWarning = [](const std::wstring& line) { return line.starts_with(L"W-R203"); };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), optionWarning), 0);
 }
 
 // The check leaves no error behind on the thread for the next one to chain.

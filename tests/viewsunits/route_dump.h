@@ -14,13 +14,17 @@ namespace vxtest {
 // when it has a condition. A null text shows as "~".
 inline std::wstring DumpRoute(const CRoute& route)
 {
-    const auto text = [](const OwnedString& value) { return value.IsNull() ? std::wstring(L"~") : std::wstring(value.view()); };
+    const auto text = [](const OwnedString& value) {
+        return value.IsNull() ? std::wstring(L"~") : std::wstring(value.view());
+    };
     std::wstring out;
     for (std::size_t i = 0; i < route.GetCount(); ++i) {
         const CRouteSegment& segment = route[i];
         out += L"<" + text(segment.name) + L">";
         if (!segment.index.IsNull()) out += L"(" + text(segment.index) + L")";
-        if (!segment.lhs.IsNull() || !segment.rhs.IsNull()) out += L"[" + text(segment.lhs) + L"|" + text(segment.rhs) + L"]";
+        if (!segment.lhs.IsNull() || !segment.rhs.IsNull()) {
+            out += L"[" + text(segment.lhs) + L"|" + text(segment.rhs) + L"]";
+        }
     }
     return out;
 }
