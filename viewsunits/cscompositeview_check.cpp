@@ -8,7 +8,7 @@
 
 #include <string>
 
-void CCSCompositeView::Check(CReportInfo& list, bool, const COMVXClassLibrary* library, bool force) const
+void CCSCompositeView::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const
 {
     if (!IsInCheckScope(GetDefinitions(), library, force)) return;
     const CLocationObject location{ItemCompositeView, GetName() != nullptr ? GetName() : L"", L"", 0};
@@ -21,4 +21,5 @@ void CCSCompositeView::Check(CReportInfo& list, bool, const COMVXClassLibrary* l
     } else if (store_ == nullptr || store_->FindClass(className) == nullptr) {
         list.AddReport(CheckMessageId::CompositeViewClassMissing, location, GetName(), className);
     }
+    for (const auto& attribute : attributes_) attribute->Check(list, showWarnings, library, force);
 }

@@ -49,6 +49,13 @@ public:
     COMCompositeViewAttribute* CreateExtension(const COMCompositeViewAttribute& primary, COMVXClassLibrary& target);
     void CompileXML(class CheckedXMLWriter& writer) const;
 
+    // Checks: the name, namesakes in the view, the type's references and the
+    // route with the class attribute it reaches.
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    void CheckTypeReferences(class CReportInfo& list) const;
+    void CheckRoute(class CReportInfo& list, bool showWarnings) const;
+    void CheckRouteTarget(class CReportInfo& list, bool showWarnings, const class CCSClassAttribute& target) const;
+
 private:
     // The value of the editable definition (none made) when set, else the primary's.
     const OwnedString* PreferEditable(OwnedString COMCompositeViewAttribute::*field) const;

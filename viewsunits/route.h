@@ -2,8 +2,11 @@
 
 #include "globalinclude/countedarray.h"
 #include "globalinclude/ownedstring.h"
+#include "platform/hresult.h"
 
 #include <cstddef>
+#include <set>
+#include <string>
 
 class CCSClass;
 class CCSClassAttribute;
@@ -20,6 +23,9 @@ struct CRouteSegment {
     OwnedString index;
     CCSClass* reachedClass = nullptr;              // not owned
     CCSClassAttribute* reachedAttribute = nullptr;  // not owned
+
+    // Copying and resolving routes: the texts duplicated, the pointers copied.
+    void Assign(const CRouteSegment& other);
 };
 
 // The parsed route of a composite view attribute: its steps, first step first.
@@ -37,6 +43,36 @@ public:
     // Frees every segment with its texts and the storage.
     void RemoveAll() { segments_.Free(); }
 
+    // Parsing, resolving and judging a route.
+
+    // Empties the route, keeping its storage, then appends one segment per step
+    // of the text. E_FAIL with the first syntax error's message on the thread;
+    // the segments of the steps before it stay. A null text, an empty one and
+    // one of blanks give no segment.
+    [[nodiscard]] HRESULT Parse(const wchar_t* text);
+    // Binds each segment, from the start class on, to the class and class
+    // attribute it reaches. E_FAIL with the first failure's message on the
+    // thread; the segments bound before it keep what they reached. A condition
+    // value that only an open enumeration lacks fails with "WARNING:62,<value>".
+    [[nodiscard]] HRESULT Resolve(CCSClass* startClass);
+    // Whether the resolved route yields one value: no "*" index anywhere, and
+    // the last step indexed, picked by a condition without "*", or reaching a
+    // single-valued attribute.
+    bool IsSingleValued() const;
+
 private:
+    using EnteredClasses = std::set<const CCSClass*>;
+
+    // Whether the attribute of the segment at the position exists on the class
+    // or, depth first, on a subclass from which the rest of the route can be
+    // followed along each attribute's own class; found is where it was met.
+    bool FindInSubclasses(CCSClass& start, std::size_t position, CCSClass*& found) const;
+    bool FindFrom(CCSClass& item, std::size_t position, EnteredClasses& entered, CCSClass*& found) const;
+    // Tests the condition of an intermediate step against the attribute it
+    // passes through.
+    [[nodiscard]] static HRESULT CheckCondition(const CRouteSegment& segment, const CCSClassAttribute& attribute);
+    // Tests a condition value against the attribute that the condition names.
+    [[nodiscard]] static HRESULT CheckConditionValue(const CCSClassAttribute& attribute, const std::wstring& value);
+
     CountedArray<CRouteSegment> segments_;
 };
