@@ -1,4 +1,5 @@
 #include "compositeview_fixture.h"
+#include "globalinclude/logthresholdguard.h"
 #include "globalinclude/usageinfo.h"
 #include "globalinclude/vxbxrmodule.h"
 
@@ -142,6 +143,7 @@ TEST_F(CompositeUsages, BoundClassViewsListHiddenNodeViewsOnlyWhenTheLogShowsEve
     const Row sheet{L"The Composite View is used by Class View Sheet", L"Sheet", v, ItemClassView};
     const Row node{L"The Composite View is used by Class View {F1E30000-0000-0000-0000-000000000002}",
                    L"{F1E30000-0000-0000-0000-000000000002}", v, ItemClassView};
+    const CLogThresholdGuard restored;
     CUsageInfo usages;
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
     View(L"V").FindUsages(usages);
@@ -151,7 +153,6 @@ TEST_F(CompositeUsages, BoundClassViewsListHiddenNodeViewsOnlyWhenTheLogShowsEve
     View(L"V").FindUsages(usages);
     // In the order the bindings were combined.
     EXPECT_EQ(Rows(usages), (std::vector<Row>{node, sheet}));
-    CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
 }
 
 TEST_F(CompositeUsages, TypeUsagesNameTheAttributeAndItsColumn)

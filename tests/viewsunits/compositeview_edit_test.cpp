@@ -1,5 +1,6 @@
 #include "classstore/cstestsupport.h"
 #include "compositeview_fixture.h"
+#include "globalinclude/logthresholdguard.h"
 #include "globalinclude/vxbxrmodule.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +108,35 @@ TEST_F(CompositeEdit, EnumerationRenameCorrectsAnEditablePrimaryOnly)
     EXPECT_THAT(SavedView(Library(L"Base.vxci"), "V"), HasSubstr("<EnumName>Duty</EnumName>"));
     EXPECT_EQ(Text(Attribute(L"S", L"s2").GetPrimaryDefinition()->EnumName.c_str()), L"ServiceType");
     EXPECT_FALSE(Root().IsModified());
+}
+
+// A read-only file still takes the correction, with the warning that it
+// must be made writable before the save.
+TEST_F(CompositeEdit, ACorrectionInAReadOnlyFileWarns)
+{
+    MakeReadOnly("Base.vxci");
+    Load();
+    log.Clear();
+    View(L"V").OnEnumerationRenamed(L"ServiceType", L"Duty");
+    const std::vector<std::wstring> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], L"[2] Correcting Enumeration Name of Composite View attribute V::b2");
+    EXPECT_EQ(lines[1], L"[3] Warning a change has been made to the read-only library \"Base\"");
+    EXPECT_EQ(Text(Attribute(L"V", L"b2").GetPrimaryDefinition()->EnumName.c_str()), L"Duty");
+    EXPECT_TRUE(Library(L"Base.vxci").IsModified());
+}
+
+TEST_F(CompositeEdit, SettersWithoutAnEditableLibraryChangeNothing)
+{
+    MakeReadOnly("Root.vxcl");
+    Load();
+    CCSCompositeViewAttribute& f1 = Attribute(L"F", L"f1");
+    EXPECT_EQ(f1.SetRoute(L"Tag"), EditResult::Refused);
+    EXPECT_EQ(f1.SetMultiplicity(L"n"), EditResult::Refused);
+    EXPECT_EQ(f1.SetDataType(AttributeTypeInteger), EditResult::Refused);
+    EXPECT_EQ(f1.GetDefinitions().size(), 1u);
+    EXPECT_EQ(View(L"F").GetDefinitions().size(), 1u);
+    for (const auto& library : store.GetLibraries()) EXPECT_FALSE(library->IsModified());
 }
 
 // An extension that gives the effective quantity type follows the rename as
@@ -219,7 +249,7 @@ TEST_F(CompositeEdit, DeletingTheRootExtensionKeepsTheView)
 TEST_F(CompositeEdit, DeletingThePrimaryRemovesEveryDefinitionQuietly)
 {
     Load();
-    CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Trace);
+    const CLogThresholdGuard everything(LogSeverity::Trace);
     CCSCompositeView& v = View(L"V");
     auto wrapper = vx::com::MakeRef<vxtest::FakeWrapper>();
     v.SetWrapper(vx::com::ComPtr<ivxCSItem>(wrapper.Get()));
@@ -292,6 +322,34 @@ TEST_F(CompositeEdit, CopyingAViewCopiesItsClassTextsAndAttributes)
               "      <Route>Service</Route>\n"
               "    </CompositeViewAttribute>\n"
               "  </CompositeView>");
+}
+
+TEST_F(CompositeEdit, CopyingAnObjectAttributeCopiesItsClass)
+{
+    Load();
+    CCSCompositeView* copy = store.NewCompositeView(L"W2", nullptr);
+    ASSERT_NE(copy, nullptr);
+    View(L"W").CopyTo(*copy);
+    EXPECT_THAT(SavedView(Root(), "W2"),
+                HasSubstr("Multiplicity=\"1\" Type=\"Object\">\n"
+                          "      <ClassName>Motor</ClassName>\n"
+                          "      <Route>Drive</Route>\n"));
+    EXPECT_EQ(Attribute(L"W2", L"w1").GetTypeClass(), store.FindClass(L"Motor"));
+}
+
+// The class goes into the target's primary only when no definition of the
+// target lies in a library that may not be edited.
+TEST_F(CompositeEdit, CopyingIntoAViewWithAReadOnlyDefinitionKeepsItsClass)
+{
+    MakeReadOnly("Base.vxci");
+    Load();
+    View(L"V").CopyTo(View(L"W"));
+    EXPECT_EQ(Text(View(L"W").GetPrimaryDefinition()->ClassName.c_str()), L"Motor");
+    EXPECT_FALSE(Library(L"Base.vxci").IsModified());
+    // Its editable definition lies in the read-only file, which takes no new
+    // attribute, and no extension is made beside it.
+    EXPECT_EQ(AttributeNames(L"W"), std::vector<std::wstring>{L"w1"});
+    EXPECT_FALSE(Root().IsModified());
 }
 
 } // namespace
