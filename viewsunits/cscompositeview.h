@@ -129,6 +129,9 @@ private:
     std::vector<COMCompositeViewAttribute*> pendingExtensions_;
 
     void JoinPendingExtensions();
+    // The last attribute whose primary the existing editable definition
+    // holds; null when there is none.
+    const CCSCompositeViewAttribute* LastAttributeOfEditableDefinition() const;
     void DeleteDefinition(COMCompositeView* definition);
     bool CanSwapWithNext(std::size_t position) const;
     void SwapWithNext(std::size_t position);

@@ -2,6 +2,7 @@
 
 #include "classstore/attributemerge.h"
 #include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
 #include "globalinclude/vxbxrmodule.h"
 
 #include <algorithm>
@@ -58,9 +59,7 @@ void DropOrphanExtension(COMCompositeViewAttribute& extension, const wchar_t* vi
     COMCompositeView* holder = extension.Owner;
     if (keep || holder == nullptr) return;
     MarkDefinitionChanged(*holder);
-    auto& children = holder->Attributes;
-    children.erase(std::find_if(children.begin(), children.end(),
-                                [&extension](const auto& owned) { return owned.get() == &extension; }));
+    TakeOwned(holder->Attributes, &extension);
 }
 
 } // namespace

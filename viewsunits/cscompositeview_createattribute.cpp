@@ -92,13 +92,18 @@ CCSCompositeViewAttribute* CCSCompositeView::CreateAttribute(const CCSCompositeV
     return made;
 }
 
-CCSCompositeViewAttribute* CCSCompositeView::AppendAttribute(const wchar_t* name)
+const CCSCompositeViewAttribute* CCSCompositeView::LastAttributeOfEditableDefinition() const
 {
     const COMCompositeView* editable = GetExistingEditableDefinition();
-    const auto held = std::find_if(attributes_.rbegin(), attributes_.rend(), [editable](const auto& attribute) {
-        return editable != nullptr && PrimaryHolderOf(*attribute) == editable;
-    });
-    const CCSCompositeViewAttribute* anchor = held != attributes_.rend() ? held->get() : nullptr;
+    if (editable == nullptr) return nullptr;
+    const auto held = std::find_if(attributes_.rbegin(), attributes_.rend(),
+                                   [editable](const auto& attribute) { return PrimaryHolderOf(*attribute) == editable; });
+    return held != attributes_.rend() ? held->get() : nullptr;
+}
+
+CCSCompositeViewAttribute* CCSCompositeView::AppendAttribute(const wchar_t* name)
+{
+    const CCSCompositeViewAttribute* anchor = LastAttributeOfEditableDefinition();
     return CreateAttribute(anchor, anchor != nullptr, name);
 }
 

@@ -14,7 +14,9 @@ constexpr wchar_t kAttributeInLockedLibrary[] =
 EditResult CCSCompositeViewAttribute::SetName(const wchar_t* name)
 {
     if (StringEqual(GetName(), name)) return EditResult::Unchanged;
-    if (!AllDefinitionsEditable()) return RefuseEdit(E_ACCESSDENIED, kAttributeInLockedLibrary, TextRef(GetName()).view());
+    if (!AllDefinitionsEditable()) {
+        return RefuseEdit(E_ACCESSDENIED, kAttributeInLockedLibrary, TextRef(GetName()).view());
+    }
     const OwnedString newName(name);
     SetItemName(newName.c_str());
     for (COMCompositeViewAttribute* definition : GetDefinitions()) {

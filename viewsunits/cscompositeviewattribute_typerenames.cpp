@@ -23,7 +23,8 @@ void CCSCompositeViewAttribute::OnEnumerationRenamed(const wchar_t* oldName, con
     CVXBXRModule& module = CVXBXRModule::Instance();
     const wchar_t* viewName = view_ != nullptr ? view_->GetName() : nullptr;
     if (IsInCompiledLibrary(*primary)) {
-        module.LogMessage(LogSeverity::Warning, kEnumerationInClassStore, viewName, GetName(), LibraryOf(*primary)->Name);
+        module.LogMessage(LogSeverity::Warning, kEnumerationInClassStore, viewName, GetName(),
+                          LibraryOf(*primary)->Name);
         return;
     }
     module.LogMessage(LogSeverity::Progress, kCorrectingEnumeration, viewName, GetName());

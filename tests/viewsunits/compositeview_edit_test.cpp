@@ -352,4 +352,12 @@ TEST_F(CompositeEdit, CopyingIntoAViewWithAReadOnlyDefinitionKeepsItsClass)
     EXPECT_FALSE(Root().IsModified());
 }
 
+TEST_F(CompositeEdit, AViewCopiedOntoItselfStaysAsItIs)
+{
+    Load();
+    View(L"V").CopyTo(View(L"V"));
+    EXPECT_EQ(AttributeNames(L"V"), (std::vector<std::wstring>{L"r1", L"b1", L"b2"}));
+    for (const auto& library : store.GetLibraries()) EXPECT_FALSE(library->IsModified());
+}
+
 } // namespace
