@@ -26,7 +26,8 @@ public:
 
     // Appends the definition and merges its attribute definitions into the
     // attribute items, ordered by the precedence of the library of each
-    // attribute's primary definition, the root library's first.
+    // attribute's primary definition, the root library's first. An attribute
+    // extension whose attribute has no item yet waits for the post-combine.
     void AddDefinition(COMCompositeView& definition);
     // Forgets the definitions of the view and of its attributes, and the bindings.
     void ClearDefinitions();
@@ -45,7 +46,9 @@ public:
     COMCompositeView* CreateExtension(const COMCompositeView& primary, COMVXClassLibrary& target);
     // After the combine: false for a view without a primary definition, and,
     // with its definitions dropped, for one whose class is not defined; a view
-    // that stays drops the attributes that no library defines any more.
+    // that stays joins the waiting extensions to their attributes (deleting
+    // those whose attribute is gone, unless an include did not load) and drops
+    // the attributes that no library defines any more.
     bool PostCombine(const wchar_t* name);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CompileXML(class CheckedXMLWriter& writer) const;

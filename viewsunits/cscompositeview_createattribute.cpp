@@ -96,8 +96,8 @@ const CCSCompositeViewAttribute* CCSCompositeView::LastAttributeOfEditableDefini
 {
     const COMCompositeView* editable = GetExistingEditableDefinition();
     if (editable == nullptr) return nullptr;
-    const auto held = std::find_if(attributes_.rbegin(), attributes_.rend(),
-                                   [editable](const auto& attribute) { return PrimaryHolderOf(*attribute) == editable; });
+    const auto heldByEditable = [editable](const auto& attribute) { return PrimaryHolderOf(*attribute) == editable; };
+    const auto held = std::find_if(attributes_.rbegin(), attributes_.rend(), heldByEditable);
     return held != attributes_.rend() ? held->get() : nullptr;
 }
 
