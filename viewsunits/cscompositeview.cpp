@@ -6,19 +6,12 @@
 
 #include <algorithm>
 
-void CCSCompositeView::AddDefinition(COMCompositeView& definition)
-{
-    CCSItemT::AddDefinition(definition);
-    const bool keepOrphans = store_ != nullptr && store_->KeepsOrphanedDefinitions();
-    MergeAttributeDefinitions(attributes_, definition, GetName(), keepOrphans,
-                              [this] { return std::make_unique<CCSCompositeViewAttribute>(this); });
-}
-
 void CCSCompositeView::ClearDefinitions()
 {
     CCSItemT::ClearDefinitions();
     for (const auto& attribute : attributes_) attribute->ClearDefinitions();
     bindings_.clear();
+    pendingExtensions_.clear();
 }
 
 void CCSCompositeView::GetAttributes(std::vector<CCSCompositeViewAttribute*>& out) const
@@ -53,4 +46,18 @@ void CCSCompositeView::DisconnectWrappers()
 {
     for (const auto& attribute : attributes_) attribute->DisconnectWrapper();
     DisconnectWrapper();
+}
+
+bool CCSCompositeView::IndexOfAttribute(const CCSCompositeViewAttribute* attribute, std::size_t& position) const
+{
+    const auto at = std::find_if(attributes_.begin(), attributes_.end(),
+                                 [attribute](const auto& owned) { return owned.get() == attribute; });
+    if (attribute == nullptr || at == attributes_.end()) return false;
+    position = static_cast<std::size_t>(at - attributes_.begin());
+    return true;
+}
+
+CLocationObject CCSCompositeView::GetLocation() const
+{
+    return CLocationObject{ItemCompositeView, std::wstring(TextRef(GetName()).view()), L"", 0};
 }

@@ -23,6 +23,7 @@ bool CCSCompositeView::PostCombine(const wchar_t* name)
         module.LogMessage(LogSeverity::Warning, L"    Removing composite %ls, the class %ls is not defined\n", name, primary->ClassName);
         return LeaveStoreAfterCombine(*this, store_);
     }
+    JoinPendingExtensions();
     if (DropChildrenWithoutPrimary(attributes_, store_)) module.LogMessage(LogSeverity::Warning, kSomeAttributesRemoved, name);
     return true;
 }

@@ -1,15 +1,19 @@
 #include "viewsunits/cscompositeview.h"
 
 #include "classstore/vxclassstore.h"
+#include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/textref.h"
 #include "globalinclude/usageinfo.h"
 #include "platform/format.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
 
 #include <string>
 
 namespace {
 
 constexpr wchar_t kImplementedBy[] = L"The class is implemented by composite view %ls";
+constexpr wchar_t kUsedByClassView[] = L"The Composite View is used by Class View %ls";
 
 } // namespace
 
@@ -17,6 +21,34 @@ void CCSCompositeView::AddClassUsage(const CCSClass& looked, CUsageInfo& usages)
 {
     const COMCompositeView* primary = GetPrimaryDefinition();
     if (primary == nullptr || store_ == nullptr || store_->FindClass(primary->ClassName.c_str()) != &looked) return;
-    const CLocationObject location{ItemCompositeView, std::wstring(TextRef(GetName()).view()), L"", 0};
-    usages.AddUsage(location, GetName(), vx::Format(kImplementedBy, GetName()));
+    usages.AddUsage(GetLocation(), GetName(), vx::Format(kImplementedBy, GetName()));
+}
+
+void CCSCompositeView::FindUsages(CUsageInfo& usages) const
+{
+    if (store_ == nullptr) return;
+    // The hidden node views are listed only when the log shows everything.
+    const bool showHidden = CVXBXRModule::Instance().GetLogThreshold() == LogSeverity::Trace;
+    for (const CCSClassViewBinding* binding : bindings_) {
+        const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
+        const CCSClassView* classView =
+            primary != nullptr ? store_->FindItem<CCSClassView>(primary->ClassViewName.c_str()) : nullptr;
+        if (classView == nullptr) continue;
+        const COMClassView* viewPrimary = classView->GetPrimaryDefinition();
+        if (!showHidden && viewPrimary != nullptr && !viewPrimary->ParentViewGUID.IsNull()) continue;
+        usages.AddUsage(GetLocation(), classView->GetName(), vx::Format(kUsedByClassView, classView->GetName()),
+                        ItemClassView);
+    }
+}
+
+void CCSCompositeView::FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const
+{
+    const COMCompositeView* primary = GetPrimaryDefinition();
+    if (primary == nullptr || store_ == nullptr || store_->FindClass(primary->ClassName.c_str()) == nullptr) return;
+    for (const auto& attribute : attributes_) attribute->AddEnumerationUsage(enumerationName, usages);
+}
+
+void CCSCompositeView::FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const
+{
+    for (const auto& attribute : attributes_) attribute->AddQuantityTypeUsage(quantityTypeName, usages);
 }

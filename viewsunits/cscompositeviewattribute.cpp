@@ -1,6 +1,11 @@
 #include "viewsunits/cscompositeviewattribute.h"
 
+#include "classstore/definitionlibrary.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/textref.h"
 #include "viewsunits/cscompositeview.h"
+
+#include <string>
 
 CVXClassStore* CCSCompositeViewAttribute::GetClassStore() const
 {
@@ -118,4 +123,24 @@ COMCompositeViewAttribute* CCSCompositeViewAttribute::CreateExtension(const COMC
     extension.ReferenceGUID = primary.PrimaryGUID;
     parent->SetModified(true);
     return &extension;
+}
+
+CCSClass* CCSCompositeViewAttribute::GetTypeClass() const
+{
+    const COMCompositeViewAttribute* primary = GetPrimaryDefinition();
+    const CVXClassStore* store = GetClassStore();
+    if (primary == nullptr || store == nullptr || primary->ClassName.IsEmpty()) return nullptr;
+    return store->FindClass(primary->ClassName.c_str());
+}
+
+CLocationObject CCSCompositeViewAttribute::GetLocation(std::int32_t column) const
+{
+    const wchar_t* viewName = view_ != nullptr ? view_->GetName() : nullptr;
+    return CLocationObject{ItemCompositeViewAttribute, std::wstring(TextRef(viewName).view()),
+                           std::wstring(TextRef(GetName()).view()), column};
+}
+
+COMCompositeViewAttribute* CCSCompositeViewAttribute::GetDefinitionInLibrary(const COMVXClassLibrary* library) const
+{
+    return FirstDefinitionIn(GetDefinitions(), library);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "classstore/csitemt.h"
+#include "globalinclude/locationobject.h"
 #include "objectmodel/omcompositeview.h"
 #include "objectmodel/omtypes.h"
 
+#include <cstdint>
+
+class CCSClass;
 class CCSCompositeView;
+class CUsageInfo;
 class CVXClassStore;
 
 // The merged attribute of a composite view: every COMCompositeViewAttribute
@@ -55,6 +60,38 @@ public:
     void CheckTypeReferences(class CReportInfo& list) const;
     void CheckRoute(class CReportInfo& list, bool showWarnings) const;
     void CheckRouteTarget(class CReportInfo& list, bool showWarnings, const class CCSClassAttribute& target) const;
+
+    // Editing the attribute, following renames and answering usages.
+
+    // Written to the editable definition (made when needed); empty becomes
+    // "1"; nothing when it equals the effective value without regard to case.
+    EditResult SetMultiplicity(const wchar_t* text);
+    // Written to the editable definition (made when needed) when it differs
+    // from the effective route with regard to case.
+    EditResult SetRoute(const wchar_t* text);
+    // Renames every definition; refused while a definition lies in a library
+    // that may not be edited. Names are not tested: the check reports them.
+    EditResult SetName(const wchar_t* name);
+    // No definition lies in a library that may not be edited.
+    bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
+    // The class the primary names; null when it names none.
+    CCSClass* GetTypeClass() const;
+    // Kind 15 with the view's and the attribute's names; the column selects
+    // the field (0 Name, 2 Type, 4 Quantity Type, 5 Route).
+    CLocationObject GetLocation(std::int32_t column) const;
+    // The first definition held in the library; null when none is.
+    COMCompositeViewAttribute* GetDefinitionInLibrary(const COMVXClassLibrary* library) const;
+    // Gives the target this attribute's texts, custom properties,
+    // multiplicity, route, type and the type's names.
+    void CopyTo(CCSCompositeViewAttribute& target) const;
+    // The primary's enumeration follows the rename; every source definition
+    // that names the quantity type follows its rename. A compiled definition
+    // keeps the old name with a warning.
+    void OnEnumerationRenamed(const wchar_t* oldName, const wchar_t* newName);
+    void OnQuantityTypeRenamed(const wchar_t* oldName, const wchar_t* newName);
+    // A usage when the primary names the enumeration (the quantity type).
+    void AddEnumerationUsage(const wchar_t* enumerationName, CUsageInfo& usages) const;
+    void AddQuantityTypeUsage(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
 
 private:
     // The value of the editable definition (none made) when set, else the primary's.

@@ -1,0 +1,81 @@
+#include "viewsunits/cscompositeview.h"
+
+#include "classstore/attributemerge.h"
+#include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
+#include "globalinclude/vxbxrmodule.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+void CCSCompositeView::AddDefinition(COMCompositeView& definition)
+{
+    CCSItemT::AddDefinition(definition);
+    const COMVXClassLibrary* library = LibraryOf(definition);
+    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const auto makeAttribute = [this] { return std::make_unique<CCSCompositeViewAttribute>(this); };
+    for (const auto& child : definition.Attributes) {
+        if (child->IsPrimary()) {
+            MergePrimaryAttribute(attributes_, *child, precedence, makeAttribute);
+            continue;
+        }
+        // A library processed before the one that holds the primary may still
+        // extend it, so an extension without its attribute waits for the end.
+        const std::size_t at = FindAttributeByGuid(attributes_, child->ReferenceGUID);
+        if (at < attributes_.size()) {
+            attributes_[at]->AddDefinition(*child);
+        } else {
+            pendingExtensions_.push_back(child.get());
+        }
+    }
+}
+
+namespace {
+
+// Puts the attribute's definitions back into the order of the view
+// definitions that hold them, after an extension joined late.
+void OrderByViewDefinitions(CCSCompositeViewAttribute& attribute, const std::vector<COMCompositeView*>& views)
+{
+    std::vector<COMCompositeViewAttribute*> definitions = attribute.GetDefinitions();
+    const auto rank = [&views](const COMCompositeViewAttribute* definition) {
+        return std::find(views.begin(), views.end(), definition->Owner) - views.begin();
+    };
+    std::stable_sort(definitions.begin(), definitions.end(),
+                     [&rank](const auto* a, const auto* b) { return rank(a) < rank(b); });
+    attribute.ClearDefinitions();
+    for (COMCompositeViewAttribute* definition : definitions) attribute.AddDefinition(*definition);
+}
+
+// An extension whose attribute no library defines: deleted from its view
+// definition, unless an include is missing, which may hold the attribute.
+void DropOrphanExtension(COMCompositeViewAttribute& extension, const wchar_t* viewName, bool keep)
+{
+    CVXBXRModule::Instance().LogMessage(
+        LogSeverity::Warning, keep ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, viewName,
+        extension.Name);
+    COMCompositeView* holder = extension.Owner;
+    if (keep || holder == nullptr) return;
+    MarkDefinitionChanged(*holder);
+    TakeOwned(holder->Attributes, &extension);
+}
+
+} // namespace
+
+void CCSCompositeView::JoinPendingExtensions()
+{
+    const bool keep = store_ != nullptr && store_->KeepsOrphanedDefinitions();
+    const std::vector<COMCompositeViewAttribute*> pending = std::move(pendingExtensions_);
+    pendingExtensions_.clear();
+    for (COMCompositeViewAttribute* extension : pending) {
+        const std::size_t at = FindAttributeByGuid(attributes_, extension->ReferenceGUID);
+        if (at == attributes_.size()) {
+            DropOrphanExtension(*extension, GetName(), keep);
+            continue;
+        }
+        attributes_[at]->AddDefinition(*extension);
+        OrderByViewDefinitions(*attributes_[at], GetDefinitions());
+    }
+}

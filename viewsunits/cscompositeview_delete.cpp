@@ -1,0 +1,50 @@
+#include "viewsunits/cscompositeview.h"
+
+#include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/logthresholdguard.h"
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+bool CCSCompositeView::Delete(COMVXClassLibrary* library)
+{
+    if (store_ == nullptr) return false;
+    const std::vector<COMCompositeView*> definitions = GetDefinitions();
+    const COMCompositeView* inLibrary = library != nullptr ? FirstDefinitionIn(definitions, library) : nullptr;
+    const bool whole = library == nullptr ||
+                       (inLibrary != nullptr && (definitions.size() == 1 || inLibrary == GetPrimaryDefinition()));
+    std::unique_ptr<CCSCompositeView> unindexed = whole ? store_->TakeItem(*this) : nullptr;
+    for (std::size_t i = definitions.size(); i-- > 0;) {
+        if (!whole && definitions[i]->Library != library) continue;
+        DeleteDefinition(definitions[i]);
+        if (!whole) break;
+    }
+    // Retired before the re-combine, which no longer sees the view; its
+    // wrappers are cut off at once.
+    store_->Retire(std::move(unindexed));
+    CLogThresholdGuard quiet(LogSeverity::Warning);
+    store_->Combine();
+    return whole;
+}
+
+void CCSCompositeView::DeleteDefinition(COMCompositeView* definition)
+{
+    RemoveDefinition(definition);
+    // The attributes forget the attribute definitions that go with it, so
+    // that none points at them until the next combine.
+    for (const auto& attribute : attributes_) {
+        const std::vector<COMCompositeViewAttribute*> held = attribute->GetDefinitions();
+        for (const COMCompositeViewAttribute* child : held) {
+            if (child->Owner == definition) attribute->RemoveDefinition(child);
+        }
+    }
+    std::erase_if(pendingExtensions_, [definition](const auto* child) { return child->Owner == definition; });
+    COMVXClassLibrary* library = definition->Library;
+    if (library == nullptr) return;
+    library->SetModifiedByDefinition(true);
+    TakeOwned(library->CompositeViews, definition);
+}
