@@ -59,6 +59,10 @@ public:
     // one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
 
+    // For the deletion of a class view binding.
+    // Takes the binding out of the list; false when it was not listed.
+    bool RemoveBinding(const CCSClassViewBinding* binding);
+
 private:
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSCompositeViewAttribute>> attributes_;
