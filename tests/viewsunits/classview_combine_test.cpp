@@ -2,6 +2,8 @@
 
 #include "viewsunits/cscompositeview.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +110,31 @@ TEST_F(ClassViewCombine, HiddenNodeViewsAreNamedThroughTheirNodes)
     EXPECT_FALSE(View(L"Top").HasParentView());
     EXPECT_EQ(Attribute(L"{F1E30000-0000-0000-0000-000000000022}", L"Leaf").GetTopClassView(), &View(L"Top"));
     EXPECT_EQ(Attribute(L"Top", L"Node").GetReferencedClassView(), &View(L"{F1E30000-0000-0000-0000-000000000021}"));
+    EXPECT_EQ(Attribute(L"Top", L"Node").GetTopClassView(), &View(L"Top"));
+
+    CLocationObject location;
+    Attribute(L"{F1E30000-0000-0000-0000-000000000022}", L"Leaf").GetLocation(location, 9);
+    EXPECT_EQ(location, (CLocationObject{ItemClassViewAttribute, L"Top", L"Node.SubNode.Leaf", 9}));
+}
+
+TEST_F(ClassViewCombine, EditabilityFollowsTheLibraryAnEditWouldGoTo)
+{
+    ASSERT_EQ(::chmod(folder.File("R.vxcl").c_str(), 0444), 0);
+    Load();
+    // Datasheet: a class store primary and an extension in the read-only root.
+    EXPECT_FALSE(View(L"Datasheet").IsEditable());
+    EXPECT_FALSE(View(L"Datasheet").AllDefinitionsEditable());
+    // V: its primary in the writable include B.
+    EXPECT_TRUE(View(L"V").IsEditable());
+    EXPECT_FALSE(View(L"V").AllDefinitionsEditable());
+    EXPECT_TRUE(Attribute(L"V", L"b1").AllDefinitionsEditable());
+    EXPECT_TRUE(Attribute(L"V", L"r1").CanEdit());
+    EXPECT_FALSE(Attribute(L"V", L"r1").AllDefinitionsEditable());
+    EXPECT_FALSE(Attribute(L"V", L"r2").CanEdit());
+
+    CCSClassView& v = View(L"V");
+    EXPECT_EQ(v.IndexOfAttribute(v.FindAttribute(L"b1")), 2u);
+    EXPECT_EQ(v.IndexOfAttribute(&Attribute(L"Top", L"Node")), 4u);
 }
 
 // N.vxci binds Top and Top.Node to CV, but not Top.Node.SubNode.

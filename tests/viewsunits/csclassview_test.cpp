@@ -249,6 +249,8 @@ TEST_F(ClassViews, ParentLinksThatFormACycleEndTheWalks)
     x.GetLocation(location);
     EXPECT_EQ(location, (CLocationObject{ItemClassViewAttribute, L"Y", L"ToX", 0}));
     EXPECT_EQ(y.GetQualifiedName(), L"X.ToY");
+    EXPECT_EQ(x.GetTopParentView(), &y);
+    EXPECT_EQ(y.GetTopParentView(), &x);
 }
 
 TEST_F(ClassViews, ANodeViewExtensionExtendsItsParentInTheSameLibraryFirst)
