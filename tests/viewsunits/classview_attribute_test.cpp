@@ -262,3 +262,29 @@ TEST_F(ClassViewAttributeEdits, AViewRenameCorrectsTheAttributesThatNameIt)
 }
 
 } // namespace
+
+namespace {
+
+// Links.ToV names V; b2 names the enumeration Finish. Both lie outside the
+// class stores, so the renames reach them and their files.
+TEST_F(ClassViewAttributeEdits, RenameFollowUpsCorrectWritableLibraries)
+{
+    AppendToFile("R.vxcl", "  <ClassView Name=\"Links\" PrimaryGUID=\"{F1E30000-0000-0000-0000-000000000030}\" Visible=\"1\">\n"
+                           "    <ClassViewAttribute Name=\"ToV\" PrimaryGUID=\"{F1E3A000-0000-0000-0000-000000000030}\" "
+                           "Multiplicity=\"1\" Type=\"Object\">\n      <ClassViewName>V</ClassViewName>\n"
+                           "    </ClassViewAttribute>\n  </ClassView>\n");
+    Load();
+    log.Clear();
+    EXPECT_EQ(View(L"V").SetName(L"W"), EditResult::Written);
+    EXPECT_TRUE(log.Contains(L"[2] Correcting Class View Name of Class View attribute Links::ToV"));
+    EXPECT_EQ(Text(Attribute(L"Links", L"ToV").GetClassViewName()), L"W");
+    EXPECT_NE(SavedBytes(Root()).find("<ClassViewName>W</ClassViewName>"), std::string::npos);
+
+    Attribute(L"W", L"b2").CorrectEnumerationName(L"FINISH", L"Coat");
+    Attribute(L"W", L"b1").CorrectEnumerationName(L"FINISH", L"Coat");
+    EXPECT_TRUE(log.Contains(L"[2] Correcting Enumeration Name of Class View attribute W::b2"));
+    EXPECT_FALSE(log.Contains(L"[2] Correcting Enumeration Name of Class View attribute W::b1"));
+    EXPECT_NE(SavedBytes(Library(L"B.vxci")).find("<EnumName>Coat</EnumName>"), std::string::npos);
+}
+
+} // namespace

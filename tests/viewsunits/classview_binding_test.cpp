@@ -211,6 +211,13 @@ TEST_F(ClassViewBindings, TheWrapperAnswersTheNameUntilTheBindingIsDeleted)
     EXPECT_EQ(name.View(), L"V::CV");
     EXPECT_EQ(wrapper->get_Name(nullptr), E_POINTER);
 
+    store.Combine();
+    ASSERT_EQ(Binding(L"V::CV"), binding);
+    ASSERT_EQ(binding->GetInterface(&again), S_OK);
+    EXPECT_EQ(again, wrapper);
+    again->Release();
+    EXPECT_EQ(wrapper->get_Name(&name), S_OK);
+
     EXPECT_TRUE(binding->Delete(nullptr));
     EXPECT_EQ(wrapper->get_Name(&name), E_UNEXPECTED);
     EXPECT_EQ(vxtest::ThreadErrorDescription(), L"This object has been disconnected");

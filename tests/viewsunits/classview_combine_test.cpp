@@ -208,3 +208,25 @@ TEST_F(ClassViewCombine, BindingsAreListedByBothViews)
 }
 
 } // namespace
+
+namespace {
+
+// N.vxci is missing: the root's extension of an attribute that no loaded
+// library defines may extend one of N's, so it stays in the file.
+TEST_F(ClassViewCombine, WithAnIncludeMissingAnUnmatchedAttributeExtensionStays)
+{
+    AppendToFile("R.vxcl", "  <ClassView Name=\"V\" ReferenceGUID=\"{F1E30000-0000-0000-0000-000000000001}\">\n"
+                           "    <ClassViewAttribute Name=\"x\" ReferenceGUID=\"{F1E3A000-0000-0000-0000-0000000000FF}\">\n"
+                           "      <Units>m</Units>\n"
+                           "    </ClassViewAttribute>\n"
+                           "  </ClassView>\n");
+    std::filesystem::remove(folder.File("N.vxci"));
+    Load();
+    EXPECT_TRUE(log.Contains(
+        L"[3] Attribute extension V::x is kept, its original attribute may lie in a library that did not load"));
+    EXPECT_FALSE(Root().IsModified());
+    EXPECT_NE(SavedBytes(Root()).find("F1E3A000-0000-0000-0000-0000000000FF"), std::string::npos);
+    EXPECT_EQ(AttributeNames(L"V"), (std::vector<std::wstring>{L"r1", L"r2", L"b1", L"b2"}));
+}
+
+} // namespace
