@@ -5,6 +5,7 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/guid.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -124,4 +125,81 @@ void MergeAttributeDefinitions(std::vector<std::unique_ptr<AttributeItem>>& attr
         }
         ++i;
     }
+}
+
+// Matching of extensions after every definition of the parent was added, for
+// the class views: an include may extend an attribute whose primary lies in a
+// library that the combine adds later (the root), so an extension that finds
+// no attribute yet waits instead of being deleted.
+
+// As MergeAttributeDefinitions, except that an extension whose attribute is not
+// there yet is appended to waiting and stays in its parent definition.
+template <class AttributeItem, class ParentDefinition, class MakeAttribute>
+void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& attributes, ParentDefinition& definition,
+                                   std::vector<typename AttributeItem::DefinitionType*>& waiting,
+                                   MakeAttribute makeAttribute)
+{
+    const COMVXClassLibrary* library = LibraryOf(definition);
+    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    for (const auto& child : definition.Attributes) {
+        if (child->IsPrimary()) {
+            MergePrimaryAttribute(attributes, *child, precedence, makeAttribute);
+            continue;
+        }
+        const std::size_t at = FindAttributeByGuid(attributes, child->ReferenceGUID);
+        if (at < attributes.size()) {
+            attributes[at]->AddDefinition(*child);
+        } else {
+            waiting.push_back(child.get());
+        }
+    }
+}
+
+// Puts the extension among the attribute's definitions in processing order:
+// before the first definition of a library that the combine added after the
+// extension's library (a lower precedence index), so that later libraries
+// still override it.
+template <class AttributeItem, class AttributeDefinition>
+void InsertInProcessingOrder(AttributeItem& attribute, AttributeDefinition& extension)
+{
+    const COMVXClassLibrary* library = LibraryOf(extension);
+    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    std::vector<AttributeDefinition*> definitions = attribute.GetDefinitions();
+    auto at = definitions.begin();
+    while (at != definitions.end()) {
+        const COMVXClassLibrary* other = LibraryOf(**at);
+        if (other != nullptr && other->PrecedenceIndex < precedence) break;
+        ++at;
+    }
+    definitions.insert(at, &extension);
+    attribute.ClearDefinitions();
+    for (AttributeDefinition* definition : definitions) attribute.AddDefinition(*definition);
+}
+
+// Joins each waiting extension to the attribute with the GUID it names. One
+// whose attribute is still missing is deleted from its parent definition (its
+// library marked changed), unless orphans are kept; either way a line says so.
+template <class AttributeItem>
+void AttachWaitingExtensions(std::vector<std::unique_ptr<AttributeItem>>& attributes,
+                             std::vector<typename AttributeItem::DefinitionType*>& waiting, const wchar_t* parentName,
+                             bool keepOrphans)
+{
+    for (auto* child : waiting) {
+        const std::size_t at = FindAttributeByGuid(attributes, child->ReferenceGUID);
+        if (at < attributes.size()) {
+            InsertInProcessingOrder(*attributes[at], *child);
+            continue;
+        }
+        CVXBXRModule::Instance().LogMessage(
+            LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension,
+            parentName, child->Name);
+        if (keepOrphans || child->Owner == nullptr) continue;
+        auto& siblings = child->Owner->Attributes;
+        const auto owned = std::find_if(siblings.begin(), siblings.end(),
+                                        [child](const auto& sibling) { return sibling.get() == child; });
+        if (owned == siblings.end()) continue;
+        MarkDefinitionChanged(*child->Owner);
+        siblings.erase(owned);
+    }
+    waiting.clear();
 }

@@ -82,7 +82,7 @@ void MakeNodeViewPublic(CCSClassView& view)
     AllowRefusal(view.SetName(fullName.c_str()));
     std::vector<CCSClassViewBinding*> bindings;
     view.GetBindings(bindings);
-    for (CCSClassViewBinding* binding : bindings) AllowRefusal(binding->SetName(binding->BuildName().c_str()));
+    for (CCSClassViewBinding* binding : bindings) AllowRefusal(binding->RebuildName());
 }
 
 } // namespace
@@ -132,6 +132,6 @@ void CombinePass::CreateMissingBindings(CCSClassView& view)
         view.GetFullName(fullName, true);
         CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"Creating missing binding for to Composite %ls for node %ls\n", name,
                                             fullName);
-        view.CreateViewBinding(*composite, library);
+        view.CreateViewBinding(composite, library);
     }
 }

@@ -67,7 +67,7 @@ void BindAsParent(const CVXClassStore& store, CCSClassView& view, const CCSClass
         const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
         if (primary == nullptr || primary->CompositeName.IsEmpty()) continue;
         CCSCompositeView* composite = store.FindItem<CCSCompositeView>(primary->CompositeName.c_str());
-        if (composite != nullptr) view.CreateViewBinding(*composite, nullptr);
+        if (composite != nullptr) view.CreateViewBinding(composite, nullptr);
     }
 }
 

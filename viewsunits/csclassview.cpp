@@ -34,15 +34,21 @@ void AppendNodeNames(std::wstring& text, const std::vector<const CCSClassViewAtt
 void CCSClassView::AddDefinition(COMClassView& definition)
 {
     CCSItemT::AddDefinition(definition);
+    MergeAttributeDefinitionsLate(attributes_, definition, waitingExtensions_,
+                                  [this] { return std::make_unique<CCSClassViewAttribute>(this); });
+}
+
+void CCSClassView::AttachWaitingExtensions()
+{
     const bool keepOrphans = store_ != nullptr && store_->KeepsOrphanedDefinitions();
-    MergeAttributeDefinitions(attributes_, definition, GetName(), keepOrphans,
-                              [this] { return std::make_unique<CCSClassViewAttribute>(this); });
+    ::AttachWaitingExtensions(attributes_, waitingExtensions_, GetName(), keepOrphans);
 }
 
 void CCSClassView::ClearDefinitions()
 {
     CCSItemT::ClearDefinitions();
     for (const auto& attribute : attributes_) attribute->ClearDefinitions();
+    waitingExtensions_.clear();
     bindings_.clear();
 }
 
@@ -55,6 +61,31 @@ void CCSClassView::GetAttributes(std::vector<CCSClassViewAttribute*>& out) const
 CCSClassViewAttribute* CCSClassView::FindAttribute(const wchar_t* name) const
 {
     return FindAttributeByName(attributes_, name);
+}
+
+std::size_t CCSClassView::IndexOfAttribute(const CCSClassViewAttribute* attribute) const
+{
+    const auto at = std::find_if(attributes_.begin(), attributes_.end(),
+                                 [attribute](const auto& held) { return held.get() == attribute; });
+    return static_cast<std::size_t>(at - attributes_.begin());
+}
+
+bool CCSClassView::HasParentView() const
+{
+    const COMClassView* primary = GetPrimaryDefinition();
+    return primary != nullptr && !primary->ParentViewGUID.IsNull();
+}
+
+CCSClassView* CCSClassView::GetTopParentView()
+{
+    std::vector<const CCSClassView*> visited{this};
+    CCSClassView* top = this;
+    while (CCSClassView* parent = top->GetParentView()) {
+        if (std::find(visited.begin(), visited.end(), parent) != visited.end()) break;
+        visited.push_back(parent);
+        top = parent;
+    }
+    return top;
 }
 
 CCSClassView* CCSClassView::GetParentView() const
@@ -128,6 +159,11 @@ bool CCSClassView::AddBinding(CCSClassViewBinding* binding)
     if (std::find(bindings_.begin(), bindings_.end(), binding) != bindings_.end()) return false;
     bindings_.push_back(binding);
     return true;
+}
+
+bool CCSClassView::RemoveBinding(const CCSClassViewBinding* binding)
+{
+    return std::erase(bindings_, binding) != 0;
 }
 
 COMClassView* CCSClassView::CreateExtension(const COMClassView& primary, COMVXClassLibrary& target)

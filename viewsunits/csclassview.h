@@ -27,8 +27,14 @@ public:
 
     // Appends the definition and merges its attribute definitions into the
     // attribute items, ordered by the precedence of the library of each
-    // attribute's primary definition, the root library's first.
+    // attribute's primary definition, the root library's first. An extension
+    // whose attribute is not there yet waits for AttachWaitingExtensions, as
+    // its primary may lie in a library that the combine adds later.
     void AddDefinition(COMClassView& definition);
+    // Joins the waiting extensions to their attributes, in processing order;
+    // the ones whose attribute no definition gives are deleted, or kept while
+    // an include is missing. PostCombine calls it for a view that stays.
+    void AttachWaitingExtensions();
     // Forgets the definitions of the view and of its attributes, and the bindings.
     void ClearDefinitions();
 
@@ -36,12 +42,23 @@ public:
     void GetAttributes(std::vector<CCSClassViewAttribute*>& out) const;
     // The first attribute of the name without regard to case, or null.
     CCSClassViewAttribute* FindAttribute(const wchar_t* name) const;
+    // The position of the attribute in the list; the list's size when the view
+    // does not hold it.
+    std::size_t IndexOfAttribute(const CCSClassViewAttribute* attribute) const;
     // No definition lies in a library that may not be edited.
     bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
+    // The library that an edit would go to (the editable definition's, else the
+    // root library) may take it.
+    bool IsEditable() const { return CanEdit(); }
 
     // The view whose item GUID the primary names as parent; null for a public
     // view or when no view has that GUID.
     CCSClassView* GetParentView() const;
+    // The primary names a parent view: the view is a hidden node view.
+    bool HasParentView() const;
+    // The last view reached going up through the parent views; the view itself
+    // for a public view. A parent met twice ends the walk.
+    CCSClassView* GetTopParentView();
     // The attribute of the parent view whose item GUID the primary names.
     CCSClassViewAttribute* GetParentAttribute() const;
     // The node attribute names from the top view down to this view, joined by
@@ -59,6 +76,8 @@ public:
     void GetBindings(std::vector<CCSClassViewBinding*>& out) const;
     // Lists the binding when it is not listed yet; false when it was.
     bool AddBinding(CCSClassViewBinding* binding);
+    // Takes the binding out of the list; false when it was not listed.
+    bool RemoveBinding(const CCSClassViewBinding* binding);
 
     // An empty, visible extension of the primary at the end of the library's
     // class views. The parent view of a node view is given an extension in the
@@ -75,11 +94,31 @@ public:
     EditResult SetName(const wchar_t* name);
     // The view's binding to the composite view, made as a new primary in the
     // library (null: the first library of the view that may be edited, else the
-    // root library) when the view has none; null when there is no library.
-    CCSClassViewBinding* CreateViewBinding(CCSCompositeView& compositeView, COMVXClassLibrary* library);
+    // root library) when the view has none. Null, with nothing made and the
+    // reason on the thread, without a composite view or when that library may
+    // not be edited.
+    CCSClassViewBinding* CreateViewBinding(CCSCompositeView* compositeView, COMVXClassLibrary* library);
+    // Binds every node view of this view (the views whose top view it is, this
+    // one included, in index order) that is not bound to the composite view.
+    void CreateNodeViewBindings(CCSCompositeView& compositeView);
+    // Deletes the view's binding to the composite view of the name, then those
+    // of its node views; false, changing nothing, when the view has none.
+    bool RemoveViewBinding(const wchar_t* compositeName);
     // The first binding whose primary names the composite view; null for an
     // empty name.
+    CCSClassViewBinding* FindBinding(const CCSCompositeView& compositeView) const;
     CCSClassViewBinding* FindBindingByCompositeName(const wchar_t* compositeName) const;
+    // The first binding to a composite view of the class; else, walking the
+    // class's superclasses in inheritance order, the first binding to a
+    // composite view of the first one that has one.
+    CCSClassViewBinding* FindBindingForClass(const wchar_t* className) const;
+    // Adds a usage for every composite view attribute that a binding maps the
+    // class view attribute of the name to.
+    void FindMappedAttributeUsages(const wchar_t* name, class CUsageInfo& usages) const;
+    // After the rename of one of its attributes: the mappings of every binding
+    // of the view follow.
+    void CorrectMappedAttributeName(const CCSClassViewAttribute& attribute, const wchar_t* oldName,
+                                    const wchar_t* newName) const;
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();
@@ -101,6 +140,7 @@ private:
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSClassViewAttribute>> attributes_;
     std::vector<CCSClassViewBinding*> bindings_;
+    std::vector<COMClassViewAttribute*> waitingExtensions_;
     // Set while the parent views are asked for extensions, so that parent links
     // that lead back here cannot make a second extension.
     bool makingExtension_ = false;

@@ -1,12 +1,23 @@
 #include "classstore/definitionlibrary.h"
+#include "classstore/editrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
+#include "globalinclude/textref.h"
 #include "objectmodel/guidsource.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
 
 #include <string>
+
+namespace {
+
+constexpr wchar_t kBindingWithoutComposite[] = L"The class view %ls cannot be bound: no composite view was given";
+constexpr wchar_t kBindingInLockedLibrary[] =
+    L"The class view %ls cannot be bound to %ls: the library \"%ls\" (%ls) cannot be edited";
+constexpr wchar_t kBindingWithoutLibrary[] = L"The class view %ls cannot be bound to %ls: no library can take it";
+
+} // namespace
 
 CCSClassViewBinding* CCSClassView::FindBindingByCompositeName(const wchar_t* compositeName) const
 {
@@ -18,20 +29,40 @@ CCSClassViewBinding* CCSClassView::FindBindingByCompositeName(const wchar_t* com
     return nullptr;
 }
 
-CCSClassViewBinding* CCSClassView::CreateViewBinding(CCSCompositeView& compositeView, COMVXClassLibrary* library)
+CCSClassViewBinding* CCSClassView::FindBinding(const CCSCompositeView& compositeView) const
 {
-    if (CCSClassViewBinding* existing = FindBindingByCompositeName(compositeView.GetName())) return existing;
+    return FindBindingByCompositeName(compositeView.GetName());
+}
+
+CCSClassViewBinding* CCSClassView::CreateViewBinding(CCSCompositeView* compositeView, COMVXClassLibrary* library)
+{
+    const std::wstring_view viewName = TextRef(GetName()).view();
+    if (compositeView == nullptr) {
+        AllowRefusal(RefuseEdit(E_INVALIDARG, kBindingWithoutComposite, viewName));
+        return nullptr;
+    }
+    if (CCSClassViewBinding* existing = FindBinding(*compositeView)) return existing;
     COMVXClassLibrary* target = library;
     for (const COMClassView* definition : GetDefinitions()) {
         if (target != nullptr) break;
         if (!IsLibraryReadOnly(LibraryOf(*definition))) target = LibraryOf(*definition);
     }
     if (target == nullptr && store_ != nullptr) target = store_->GetRootLibrary();
-    if (target == nullptr || store_ == nullptr) return nullptr;
+    const std::wstring_view compositeName = TextRef(compositeView->GetName()).view();
+    if (target == nullptr || store_ == nullptr) {
+        AllowRefusal(RefuseEdit(E_FAIL, kBindingWithoutLibrary, viewName, compositeName));
+        return nullptr;
+    }
+    // A binding made where it can never be saved would vanish at the next load.
+    if (target->IsReadOnly()) {
+        AllowRefusal(RefuseEdit(E_ACCESSDENIED, kBindingInLockedLibrary, viewName, compositeName, target->Name.view(),
+                                target->GetPath().view()));
+        return nullptr;
+    }
     COMClassViewBinding& definition = target->AddClassViewBinding();
     NewItemGUID(definition.PrimaryGUID);
     definition.ClassViewName.Assign(GetName());
-    definition.CompositeName.Assign(compositeView.GetName());
+    definition.CompositeName.Assign(compositeView->GetName());
     std::wstring name(definition.ClassViewName.view());
     name += L"::";
     name += definition.CompositeName.view();
@@ -40,6 +71,6 @@ CCSClassViewBinding* CCSClassView::CreateViewBinding(CCSCompositeView& composite
     CCSClassViewBinding& binding = store_->FindOrCreateItem<CCSClassViewBinding>(definition.Name.c_str());
     binding.AddDefinition(definition);
     AddBinding(&binding);
-    compositeView.AddBinding(&binding);
+    compositeView->AddBinding(&binding);
     return &binding;
 }

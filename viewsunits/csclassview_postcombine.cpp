@@ -23,6 +23,7 @@ bool CCSClassView::PostCombine(const wchar_t* name)
     if (primary == nullptr) return Remove(kRemovingClassView, name);
     if (!primary->Visible && primary->ParentViewGUID.IsNull()) return Remove(kRemovingNodeView, name);
     if (!primary->ParentViewGUID.IsNull() && !HangsBelowPublicView()) return Remove(kRemovingOrphanNodeView, name);
+    AttachWaitingExtensions();
     CorrectNodeVisibility();
     if (DropChildrenWithoutPrimary(attributes_, store_)) {
         CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, kSomeAttributesRemoved, name);

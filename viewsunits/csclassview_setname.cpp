@@ -14,28 +14,6 @@ namespace {
 
 constexpr wchar_t kDuplicateName[] = L"The name given is a duplicate name";
 
-// The node attribute of another view that leads to the renamed view follows
-// the new name, unless a class store holds it.
-void CorrectNodeAttribute(const CCSClassView& view, CCSClassViewAttribute& attribute, const wchar_t* oldName,
-                          const wchar_t* newName)
-{
-    COMClassViewAttribute* primary = attribute.GetPrimaryDefinition();
-    if (primary == nullptr || !StringEqualNoCase(primary->ClassViewName.c_str(), oldName)) return;
-    CVXBXRModule& module = CVXBXRModule::Instance();
-    const COMVXClassLibrary* library = LibraryOf(*primary);
-    if (library != nullptr && library->Compiled) {
-        module.LogMessage(
-            LogSeverity::Warning, L"WARNING: Unable to correct Class View Name of Class View attribute %ls::%ls - it is defined in Class "
-               L"Store %ls\n",
-            view.GetName(), attribute.GetName(), library->Name);
-        return;
-    }
-    module.LogMessage(LogSeverity::Progress, L"Correcting Class View Name of Class View attribute %ls::%ls\n", view.GetName(),
-                      attribute.GetName());
-    primary->ClassViewName.Assign(newName);
-    MarkDefinitionChanged(*primary);
-}
-
 } // namespace
 
 EditResult CCSClassView::SetName(const wchar_t* name)
@@ -64,6 +42,6 @@ void CCSClassView::CorrectNodeAttributesOfOtherViews(const wchar_t* oldName, con
     for (const auto& entry : store_->Index<CCSClassView>()) {
         if (entry.item.get() == this) continue;
         for (const auto& attribute : entry.item->attributes_)
-            CorrectNodeAttribute(*entry.item, *attribute, oldName, newName);
+            attribute->CorrectClassViewName(oldName, newName);
     }
 }

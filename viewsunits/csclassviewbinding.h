@@ -41,18 +41,70 @@ public:
     // Takes the GUID again from the definitions, as the next combine would: for
     // a binding whose primary was just given one.
     void TakeGUIDFromDefinitions();
-    // The class view's name, "::" and the composite view's name, from the
-    // primary; the item's name without a primary.
-    std::wstring BuildName() const;
+
+    // The class view and the composite view that the primary names; null
+    // without a primary or when the store has no item of that name.
+    class CCSClassView* GetClassView() const;
+    class CCSCompositeView* GetCompositeView() const;
+    // The name that matches bindings between stores: the class view's full
+    // name with its top view (the primary's ClassViewName when no view has
+    // it), "::" and the composite view's name. Empty without a primary.
+    std::wstring BuildFullName() const;
+
+    // The composite view attribute that the class view attribute of the name
+    // is mapped to: in each definition the first mapping from the name, the
+    // last of these deciding. Null when none maps it or the last one taken
+    // cancels the mapping with an empty target.
+    const wchar_t* GetMappedCompositeAttribute(const wchar_t* name) const;
+    // The target of the last mapping from the attribute's name over every
+    // mapping of every definition, "" for a cancelled one, null for none.
+    // Unless allDefinitions, definitions in class stores other than the
+    // library are passed over.
+    const wchar_t* GetMappingTarget(const class CCSClassViewAttribute& attribute, const COMVXClassLibrary* library,
+                                    bool allDefinitions) const;
+    // Maps the class view attribute to the composite view attribute in the
+    // editable definition (made when needed). A new mapping in a definition
+    // other than the primary first cancels the primary's own mapping from the
+    // name when the binding does not write back. Refused without a definition
+    // that can take it.
+    EditResult SetMapping(const wchar_t* from, const wchar_t* to);
+    // Takes the first mapping from the name out of every definition that may
+    // be edited; a mapping that a read-only definition still gives is
+    // cancelled in the editable definition (made when needed).
+    EditResult RemoveMapping(const wchar_t* from);
+
+    // Deletes the definition of the library, or the whole binding when that is
+    // its primary or its only definition, or when no library is given: then
+    // the binding leaves both views' lists and the store, which keeps it
+    // retired. True when the whole binding went; nothing happens for a library
+    // without a definition of it.
+    bool Delete(const COMVXClassLibrary* library);
+
     // Renames the binding, its definitions and its index entry; nothing for a
-    // name equal to the current one without regard to case, or one that another
-    // binding has.
+    // name equal to the current one without regard to case. Refused, with
+    // nothing changed, for a name that another binding has.
     EditResult SetName(const wchar_t* name);
-    // After a class view rename: a binding whose primary names the old class
-    // view names the new one in every definition and is renamed to match.
+    // Forms the name again from the primary: the class view's name, "::" and
+    // the composite view's name, or the braced GUID when either is empty.
+    // Refused, keeping the current name and index entry, when another binding
+    // has the new one.
+    EditResult RebuildName();
+    // After a rename of a class view (a composite view): a binding whose
+    // primary names the old one names the new one in every definition and
+    // takes the name formed from it.
     void CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName);
+    void CorrectCompositeName(const wchar_t* oldName, const wchar_t* newName);
+    // After a rename of a class view attribute (a composite view attribute):
+    // every mapping from (to) the old name in every definition follows.
+    void CorrectClassViewAttributeName(const wchar_t* oldName, const wchar_t* newName);
+    void CorrectCompositeAttributeName(const wchar_t* oldName, const wchar_t* newName);
+
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CompileXML(class CheckedXMLWriter& writer) const;
+
+    // A new automation wrapper of the binding (CoCSClassViewBinding), as its
+    // internal interface with one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
 
 private:
     CVXClassStore* store_;

@@ -1,15 +1,8 @@
 #include "globalinclude/stringhelpers.h"
+#include "platform/guid.h"
 #include "viewsunits/csclassviewbinding.h"
 
-std::wstring CCSClassViewBinding::BuildName() const
-{
-    const COMClassViewBinding* primary = GetPrimaryDefinition();
-    if (primary == nullptr) return GetName() != nullptr ? std::wstring(GetName()) : std::wstring();
-    std::wstring name(primary->ClassViewName.view());
-    name += L"::";
-    name += primary->CompositeName.view();
-    return name;
-}
+#include <string>
 
 EditResult CCSClassViewBinding::SetName(const wchar_t* name)
 {
@@ -17,13 +10,17 @@ EditResult CCSClassViewBinding::SetName(const wchar_t* name)
     return Rename(name);
 }
 
-void CCSClassViewBinding::CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName)
+EditResult CCSClassViewBinding::RebuildName()
 {
     const COMClassViewBinding* primary = GetPrimaryDefinition();
-    if (primary == nullptr || !StringEqualNoCase(primary->ClassViewName.c_str(), oldName)) return;
-    for (COMClassViewBinding* definition : GetDefinitions()) {
-        definition->ClassViewName.Assign(newName);
-        MarkDefinitionChanged(*definition);
+    if (primary == nullptr) return EditResult::Unchanged;
+    std::wstring name;
+    if (primary->ClassViewName.IsEmpty() || primary->CompositeName.IsEmpty()) {
+        name = vx::com::GuidToText(GetGUID());
+    } else {
+        name = primary->ClassViewName.view();
+        name += L"::";
+        name += primary->CompositeName.view();
     }
-    AllowRefusal(Rename(BuildName().c_str()));
+    return Rename(name.c_str());
 }

@@ -123,6 +123,10 @@ public:
     void FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
 
+    // For the deletion of a class view binding.
+    // Takes the binding out of the list; false when it was not listed.
+    bool RemoveBinding(const CCSClassViewBinding* binding);
+
 private:
     CVXClassStore* store_;
     std::vector<std::unique_ptr<CCSCompositeViewAttribute>> attributes_;

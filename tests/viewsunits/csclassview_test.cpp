@@ -214,7 +214,7 @@ TEST_F(ClassViews, ABindingIsMadeOnceInTheFirstEditableLibraryOfTheView)
     CCSCompositeView& form = store.FindOrCreateItem<CCSCompositeView>(L"Form");
     form.AddDefinition(Named(include.AddCompositeView(), L"Form", TestGuid(9)));
 
-    CCSClassViewBinding* binding = sheet.CreateViewBinding(form, nullptr);
+    CCSClassViewBinding* binding = sheet.CreateViewBinding(&form, nullptr);
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(Text(binding->GetName()), L"Sheet::Form");
     ASSERT_EQ(include.ClassViewBindings.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(ClassViews, ABindingIsMadeOnceInTheFirstEditableLibraryOfTheView)
     EXPECT_FALSE(libraries.Root().IsModified());
     EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"sheet::form"), binding);
 
-    EXPECT_EQ(sheet.CreateViewBinding(form, nullptr), binding);
+    EXPECT_EQ(sheet.CreateViewBinding(&form, nullptr), binding);
     EXPECT_EQ(include.ClassViewBindings.size(), 1u);
     std::vector<CCSClassViewBinding*> bindings;
     sheet.GetBindings(bindings);
@@ -249,6 +249,8 @@ TEST_F(ClassViews, ParentLinksThatFormACycleEndTheWalks)
     x.GetLocation(location);
     EXPECT_EQ(location, (CLocationObject{ItemClassViewAttribute, L"Y", L"ToX", 0}));
     EXPECT_EQ(y.GetQualifiedName(), L"X.ToY");
+    EXPECT_EQ(x.GetTopParentView(), &y);
+    EXPECT_EQ(y.GetTopParentView(), &x);
 }
 
 TEST_F(ClassViews, ANodeViewExtensionExtendsItsParentInTheSameLibraryFirst)
@@ -400,6 +402,8 @@ TEST_F(ClassViews, AnOrphanedAttributeExtensionNamesItsView)
     Named(libraries.Root().ClassViews.front()->AddAttribute(), L"Gone", {}, TestGuid(99));
     view.ClearDefinitions();
     view.AddDefinition(*libraries.Root().ClassViews.front());
+    EXPECT_TRUE(capture.pane.lines.empty());
+    EXPECT_TRUE(view.PostCombine(L"V"));
     ASSERT_EQ(capture.pane.lines.size(), 1u);
     EXPECT_EQ(capture.pane.lines[0].text,
               L"Attribute extension V::Gone is being deleted the original attribute no longer exists\n");

@@ -1,0 +1,53 @@
+#include "classstore/definitionlibrary.h"
+#include "globalinclude/stringhelpers.h"
+#include "viewsunits/csclassviewbinding.h"
+
+namespace {
+
+// Every definition names the new view when the primary names the old one;
+// the binding then takes the name formed from its views.
+void CorrectViewName(CCSClassViewBinding& binding, OwnedString COMClassViewBinding::*field, const wchar_t* oldName,
+                     const wchar_t* newName)
+{
+    const COMClassViewBinding* primary = binding.GetPrimaryDefinition();
+    if (primary == nullptr || !StringEqualNoCase((primary->*field).c_str(), oldName)) return;
+    for (COMClassViewBinding* definition : binding.GetDefinitions()) {
+        (definition->*field).Assign(newName);
+        MarkDefinitionChanged(*definition);
+    }
+    AllowRefusal(binding.RebuildName());
+}
+
+void CorrectMappingEnds(const CCSClassViewBinding& binding, OwnedString COMClassViewMapping::*end,
+                        const wchar_t* oldName, const wchar_t* newName)
+{
+    for (COMClassViewBinding* definition : binding.GetDefinitions()) {
+        for (const auto& mapping : definition->Mappings) {
+            if (!StringEqualNoCase(((*mapping).*end).c_str(), oldName)) continue;
+            ((*mapping).*end).Assign(newName);
+            MarkDefinitionChanged(*definition);
+        }
+    }
+}
+
+} // namespace
+
+void CCSClassViewBinding::CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName)
+{
+    CorrectViewName(*this, &COMClassViewBinding::ClassViewName, oldName, newName);
+}
+
+void CCSClassViewBinding::CorrectCompositeName(const wchar_t* oldName, const wchar_t* newName)
+{
+    CorrectViewName(*this, &COMClassViewBinding::CompositeName, oldName, newName);
+}
+
+void CCSClassViewBinding::CorrectClassViewAttributeName(const wchar_t* oldName, const wchar_t* newName)
+{
+    CorrectMappingEnds(*this, &COMClassViewMapping::From, oldName, newName);
+}
+
+void CCSClassViewBinding::CorrectCompositeAttributeName(const wchar_t* oldName, const wchar_t* newName)
+{
+    CorrectMappingEnds(*this, &COMClassViewMapping::To, oldName, newName);
+}

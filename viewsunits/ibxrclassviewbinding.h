@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/bstr.h"
+#include "platform/dispatch.h"
+#include "platform/guid.h"
+#include "platform/hresult.h"
+
+#include <string_view>
+
+// The dual interface of a class view binding for automation clients: only its
+// name, read-only. No automation method hands out bindings.
+class IBXRClassViewBinding : public vx::com::IDispatchBase {
+public:
+    // {38000119-C110-4D6D-8299-BF19AB8AF9F5}
+    static constexpr vx::com::Guid kIID{0x38000119, 0xC110, 0x4D6D, {0x82, 0x99, 0xBF, 0x19, 0xAB, 0x8A, 0xF9, 0xF5}};
+    static constexpr std::wstring_view kName = L"IBXRClassViewBinding";
+
+    [[nodiscard]] virtual HRESULT get_Name(vx::com::Bstr* name) = 0;
+
+    const vx::com::DispatchTable& GetDispatchTable() const final;
+
+protected:
+    ~IBXRClassViewBinding() override = default;
+};
