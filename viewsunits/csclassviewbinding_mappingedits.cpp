@@ -12,11 +12,13 @@
 
 namespace {
 
-COMClassViewMapping* FirstMappingFrom(const COMClassViewBinding& definition, const wchar_t* from)
+// Of two mappings of one name in a definition the later is in force: the
+// file read again keeps only that one.
+COMClassViewMapping* LastMappingFrom(const COMClassViewBinding& definition, const wchar_t* from)
 {
-    const auto at = std::find_if(definition.Mappings.begin(), definition.Mappings.end(),
+    const auto at = std::find_if(definition.Mappings.rbegin(), definition.Mappings.rend(),
                                  [from](const auto& mapping) { return StringEqualNoCase(mapping->From.c_str(), from); });
-    return at == definition.Mappings.end() ? nullptr : at->get();
+    return at == definition.Mappings.rend() ? nullptr : at->get();
 }
 
 void AppendMapping(COMClassViewBinding& definition, const wchar_t* from, const wchar_t* to)
@@ -30,7 +32,7 @@ EditResult CCSClassViewBinding::SetMapping(const wchar_t* from, const wchar_t* t
 {
     COMClassViewBinding* editable = GetEditableDefinition(true, nullptr, false);
     if (editable == nullptr) return RefuseEdit(E_FAIL, kNoLibraryTakesEdit, L"mappings", TextRef(GetName()).view());
-    if (COMClassViewMapping* mapping = FirstMappingFrom(*editable, from)) {
+    if (COMClassViewMapping* mapping = LastMappingFrom(*editable, from)) {
         if (StringEqual(mapping->To.c_str(), to)) return EditResult::Unchanged;
         mapping->To.Assign(to);
         editable->SetModified(true);
@@ -41,7 +43,7 @@ EditResult CCSClassViewBinding::SetMapping(const wchar_t* from, const wchar_t* t
         // The class view gains a definition beside the binding's, so that the
         // library that now maps the view also holds the view.
         if (CCSClassView* view = GetClassView()) view->GetEditableDefinition(true, nullptr, false);
-        if (const COMClassViewMapping* own = FirstMappingFrom(*primary, from)) {
+        if (const COMClassViewMapping* own = LastMappingFrom(*primary, from)) {
             AppendMapping(*editable, own->From.c_str(), L"");
         }
     }

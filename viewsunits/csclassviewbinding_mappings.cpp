@@ -8,9 +8,9 @@ const wchar_t* CCSClassViewBinding::GetMappedCompositeAttribute(const wchar_t* n
     const COMClassViewMapping* taken = nullptr;
     for (const COMClassViewBinding* definition : GetDefinitions()) {
         for (const auto& mapping : definition->Mappings) {
-            if (!StringEqualNoCase(mapping->From.c_str(), name)) continue;
-            taken = mapping.get();
-            break;
+            // A name mapped twice in one definition reads back as its later
+            // mapping, so the later one is the mapping in force.
+            if (StringEqualNoCase(mapping->From.c_str(), name)) taken = mapping.get();
         }
     }
     if (taken == nullptr || taken->To.IsEmpty()) return nullptr;

@@ -118,6 +118,7 @@ TEST_F(ClassViewBindings, ANewMappingInAnExtensionCancelsThePrimarysFirst)
     EXPECT_EQ(binding->SetMapping(L"Flow", L"Rate2"), EditResult::Written);
     EXPECT_EQ(binding->SetMapping(L"Kind", L"Rate3"), EditResult::Written);
     EXPECT_EQ(binding->SetMapping(L"kind", L"Rate3"), EditResult::Unchanged);
+    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Rate2");
     EXPECT_NE(SavedBytes(Root()).find("    <ClassViewMapping From=\"Kind\" To=\"Rate3\"/>\r\n"
                                       "    <ClassViewMapping From=\"Flow\" To=\"\"/>\r\n"
                                       "    <ClassViewMapping From=\"Flow\" To=\"Rate2\"/>\r\n"),
@@ -127,6 +128,25 @@ TEST_F(ClassViewBindings, ANewMappingInAnExtensionCancelsThePrimarysFirst)
     ASSERT_EQ(reloaded.LoadRootLibrary(folder.WideFile("R.vxcl")).GetRootResult(), S_OK);
     const CCSClassViewBinding* again = reloaded.FindItem<CCSClassViewBinding>(L"Datasheet::PumpCV");
     EXPECT_EQ(Text(again->GetMappedCompositeAttribute(L"Flow")), L"Rate2");
+}
+
+// A second edit of a mapping that cancels the primary's changes the mapping
+// in force, the later one, in memory and in the file read again.
+TEST_F(ClassViewBindings, ASecondMappingEditChangesTheMappingInForce)
+{
+    Load();
+    CCSClassViewBinding* binding = Binding(L"Datasheet::PumpCV");
+    EXPECT_EQ(binding->SetMapping(L"Flow", L"Rate2"), EditResult::Written);
+    EXPECT_EQ(binding->SetMapping(L"Flow", L"Rate4"), EditResult::Written);
+    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Rate4");
+    EXPECT_NE(SavedBytes(Root()).find("    <ClassViewMapping From=\"Flow\" To=\"\"/>\r\n"
+                                      "    <ClassViewMapping From=\"Flow\" To=\"Rate4\"/>\r\n"),
+              std::string::npos);
+
+    CVXClassStore reloaded;
+    ASSERT_EQ(reloaded.LoadRootLibrary(folder.WideFile("R.vxcl")).GetRootResult(), S_OK);
+    const CCSClassViewBinding* again = reloaded.FindItem<CCSClassViewBinding>(L"Datasheet::PumpCV");
+    EXPECT_EQ(Text(again->GetMappedCompositeAttribute(L"Flow")), L"Rate4");
 }
 
 TEST_F(ClassViewBindings, MappingTargetsPassOverOtherClassStoresUnlessAllAreAsked)
