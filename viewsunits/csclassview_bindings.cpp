@@ -15,15 +15,6 @@ namespace {
 
 constexpr wchar_t kMappedToCompositeAttribute[] = L"The Class View Attribute is mapped to Composite Attribute %ls::%ls";
 
-// Where the composite view attribute shows: its row on the composite view's
-// form, the name column selected.
-CLocationObject CompositeAttributeLocation(const CCSCompositeView& compositeView,
-                                           const CCSCompositeViewAttribute& attribute)
-{
-    return CLocationObject{ItemCompositeViewAttribute, std::wstring(TextRef(compositeView.GetName()).view()),
-                           std::wstring(TextRef(attribute.GetName()).view()), 0};
-}
-
 // The first of the bindings whose composite view is of the class.
 CCSClassViewBinding* BindingToClass(const std::vector<CCSClassViewBinding*>& bindings, const wchar_t* className)
 {
@@ -85,7 +76,7 @@ void CCSClassView::FindMappedAttributeUsages(const wchar_t* name, CUsageInfo& us
         const wchar_t* mapped = binding->GetMappedCompositeAttribute(name);
         const CCSCompositeViewAttribute* target = mapped != nullptr ? compositeView->FindAttribute(mapped) : nullptr;
         if (target == nullptr) continue;
-        usages.AddUsage(CompositeAttributeLocation(*compositeView, *target), target->GetName(),
+        usages.AddUsage(target->GetLocation(CCSCompositeViewAttribute::kNameColumn), target->GetName(),
                         vx::Format(kMappedToCompositeAttribute, compositeView->GetName(), target->GetName()));
     }
 }

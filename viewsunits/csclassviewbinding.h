@@ -5,6 +5,7 @@
 #include "objectmodel/omclassviewbinding.h"
 
 #include <string>
+#include <vector>
 
 class CVXClassStore;
 
@@ -62,6 +63,10 @@ public:
     // library are passed over.
     const wchar_t* GetMappingTarget(const class CCSClassViewAttribute& attribute, const COMVXClassLibrary* library,
                                     bool allDefinitions) const;
+    // Appends the sources of the mappings to the composite view attribute,
+    // the definitions from the last to the first, that the binding still maps
+    // to it; once per such mapping.
+    void GetAttributesMappedTo(const wchar_t* compositeAttribute, std::vector<std::wstring>& out) const;
     // Maps the class view attribute to the composite view attribute in the
     // editable definition (made when needed). A new mapping in a definition
     // other than the primary first cancels the primary's own mapping from the
@@ -72,6 +77,12 @@ public:
     // be edited; a mapping that a read-only definition still gives is
     // cancelled in the editable definition (made when needed).
     EditResult RemoveMapping(const wchar_t* from);
+
+    // Takes every mapping to the composite view attribute of the name out of
+    // every definition that may be edited; a source that a read-only
+    // definition still maps to it is cancelled in the editable definition
+    // (made when needed; left mapped when there is none).
+    void RemoveMappingsTo(const wchar_t* to);
 
     // Deletes the definition of the library, or the whole binding when that is
     // its primary or its only definition, or when no library is given: then

@@ -82,9 +82,13 @@ public:
     // The first definition in the source library goes to the target library
     // with its attribute definitions; both libraries are marked changed.
     void MoveToLibrary(COMVXClassLibrary& source, COMVXClassLibrary& target);
-    // Renames every definition and the index entry. Refused, changing nothing,
-    // for an empty name and for the name of another composite view.
+    // Renames every definition and the index entry; the bindings that name the
+    // view follow. Refused, changing nothing, for an empty name and for the
+    // name of another composite view.
     EditResult SetName(const wchar_t* name);
+    // One of the view's attributes was renamed: the mappings of the bindings
+    // that name the old name follow.
+    void OnAttributeRenamed(const wchar_t* oldName, const wchar_t* newName);
     // An enumeration or quantity type was renamed: each attribute follows.
     void OnEnumerationRenamed(const wchar_t* oldName, const wchar_t* newName);
     void OnQuantityTypeRenamed(const wchar_t* oldName, const wchar_t* newName);
@@ -120,6 +124,13 @@ public:
     // log shows everything), and attributes typed by the enumeration (only
     // when the view's class exists) or by the quantity type.
     void FindUsages(CUsageInfo& usages) const;
+    // The class view attributes that the bindings map to the composite view
+    // attribute of the name, at their Link column.
+    void FindAttributeMappingUsages(const wchar_t* attributeName, CUsageInfo& usages) const;
+    // The attributes whose routes, from the view's class, pass through the
+    // class attribute; nothing when the class is not in the store.
+    void FindRouteUsages(const class CCSClassAttribute& attribute, const wchar_t* attributeName,
+                         CUsageInfo& usages) const;
     void FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
 

@@ -4,6 +4,7 @@
 #include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/logthresholdguard.h"
+#include "viewsunits/csclassviewbinding.h"
 
 #include <cstddef>
 #include <memory>
@@ -17,6 +18,9 @@ bool CCSCompositeView::Delete(COMVXClassLibrary* library)
     const COMCompositeView* inLibrary = library != nullptr ? FirstDefinitionIn(definitions, library) : nullptr;
     const bool whole = library == nullptr ||
                        (inLibrary != nullptr && (definitions.size() == 1 || inLibrary == GetPrimaryDefinition()));
+    // The bindings go first, while they still find the view by its name.
+    const std::vector<CCSClassViewBinding*> bindings = bindings_;
+    for (std::size_t i = bindings.size(); i-- > 0;) (void)bindings[i]->Delete(whole ? nullptr : library);  // either way
     std::unique_ptr<CCSCompositeView> unindexed = whole ? store_->TakeItem(*this) : nullptr;
     for (std::size_t i = definitions.size(); i-- > 0;) {
         if (!whole && definitions[i]->Library != library) continue;

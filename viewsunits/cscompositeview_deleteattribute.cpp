@@ -3,6 +3,7 @@
 #include "classstore/definitionlibrary.h"
 #include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
+#include "viewsunits/csclassviewbinding.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,6 +19,8 @@ bool CCSCompositeView::CanDeleteAttribute(const CCSCompositeViewAttribute* attri
 bool CCSCompositeView::DeleteAttribute(CCSCompositeViewAttribute* attribute)
 {
     if (!CanDeleteAttribute(attribute)) return false;
+    // No binding may keep mapping a class view attribute to it.
+    for (CCSClassViewBinding* binding : bindings_) binding->RemoveMappingsTo(attribute->GetName());
     const std::vector<COMCompositeViewAttribute*> definitions = attribute->GetDefinitions();
     attribute->ClearDefinitions();
     for (COMCompositeViewAttribute* definition : definitions) {

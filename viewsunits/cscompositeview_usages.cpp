@@ -41,6 +41,16 @@ void CCSCompositeView::FindUsages(CUsageInfo& usages) const
     }
 }
 
+void CCSCompositeView::FindRouteUsages(const CCSClassAttribute& attribute, const wchar_t* attributeName,
+                                       CUsageInfo& usages) const
+{
+    const COMCompositeView* primary = GetPrimaryDefinition();
+    CCSClass* viewClass =
+        primary != nullptr && store_ != nullptr ? store_->FindClass(primary->ClassName.c_str()) : nullptr;
+    if (viewClass == nullptr) return;
+    for (const auto& item : attributes_) item->AddRouteUsage(attribute, attributeName, usages, viewClass);
+}
+
 void CCSCompositeView::FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const
 {
     const COMCompositeView* primary = GetPrimaryDefinition();

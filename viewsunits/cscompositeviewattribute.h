@@ -69,15 +69,21 @@ public:
     // Written to the editable definition (made when needed) when it differs
     // from the effective route with regard to case.
     EditResult SetRoute(const wchar_t* text);
-    // Renames every definition; refused while a definition lies in a library
+    // Renames every definition, and the mappings of the view's bindings that
+    // name the attribute follow; refused while a definition lies in a library
     // that may not be edited. Names are not tested: the check reports them.
     EditResult SetName(const wchar_t* name);
     // No definition lies in a library that may not be edited.
     bool AllDefinitionsEditable() const { return AreAllDefinitionsWritable(); }
     // The class the primary names; null when it names none.
     CCSClass* GetTypeClass() const;
+    // The columns of the view's form that a location selects.
+    static constexpr std::int32_t kNameColumn = 0;
+    static constexpr std::int32_t kTypeColumn = 2;
+    static constexpr std::int32_t kQuantityTypeColumn = 4;
+    static constexpr std::int32_t kRouteColumn = 5;
     // Kind 15 with the view's and the attribute's names; the column selects
-    // the field (0 Name, 2 Type, 4 Quantity Type, 5 Route).
+    // the field.
     CLocationObject GetLocation(std::int32_t column) const;
     // The first definition held in the library; null when none is.
     COMCompositeViewAttribute* GetDefinitionInLibrary(const COMVXClassLibrary* library) const;
@@ -89,6 +95,13 @@ public:
     // keeps the old name with a warning.
     void OnEnumerationRenamed(const wchar_t* oldName, const wchar_t* newName);
     void OnQuantityTypeRenamed(const wchar_t* oldName, const wchar_t* newName);
+    // The class view attributes that the view's bindings map to this attribute.
+    void FindUsages(CUsageInfo& usages) const;
+    // A usage when the effective route, resolved from the start class, passes
+    // through the class attribute. With a name, a route that does not contain
+    // it (without regard to case) is not parsed.
+    void AddRouteUsage(const class CCSClassAttribute& attribute, const wchar_t* attributeName, CUsageInfo& usages,
+                       CCSClass* startClass) const;
     // A usage when the primary names the enumeration (the quantity type).
     void AddEnumerationUsage(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void AddQuantityTypeUsage(const wchar_t* quantityTypeName, CUsageInfo& usages) const;

@@ -5,7 +5,6 @@
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/stringhelpers.h"
 #include "viewsunits/cscompositeview.h"
-#include "viewsunits/cscompositeviewattribute_checklocation.h"
 
 #include <algorithm>
 #include <string>
@@ -30,7 +29,7 @@ void CCSCompositeViewAttribute::Check(CReportInfo& list, bool showWarnings, cons
                                       bool force) const
 {
     if (!IsInCheckScope(GetDefinitions(), library, force)) return;
-    const CLocationObject location = CheckLocation(*this, CompositeAttributeColumn::Name);
+    const CLocationObject location = GetLocation(kNameColumn);
     std::wstring error;
     if (!ValidateAttributeName(GetName(), error)) {
         list.AddReport(CheckMessageId::InvalidName, location, GetName(), error);

@@ -6,10 +6,10 @@
 #include "globalinclude/errortext.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/stringhelpers.h"
+#include "globalinclude/textref.h"
 #include "platform/errorinfo.h"
 #include "platform/nocase.h"
 #include "viewsunits/cscompositeview.h"
-#include "viewsunits/cscompositeviewattribute_checklocation.h"
 #include "viewsunits/route.h"
 #include "viewsunits/routewarning.h"
 
@@ -44,7 +44,7 @@ CCSClass* ViewClass(const CCSCompositeViewAttribute& attribute)
 // other failure is an error.
 void CCSCompositeViewAttribute::CheckRoute(CReportInfo& list, bool showWarnings) const
 {
-    const CLocationObject location = CheckLocation(*this, CompositeAttributeColumn::Route);
+    const CLocationObject location = GetLocation(kRouteColumn);
     const wchar_t* text = GetRoute();
     if (IsEmptyText(text)) {
         if (showWarnings) list.AddReport(CheckMessageId::RouteNotSet, location, GetName());

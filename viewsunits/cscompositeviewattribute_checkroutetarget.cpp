@@ -6,7 +6,6 @@
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/textref.h"
 #include "platform/nocase.h"
-#include "viewsunits/cscompositeviewattribute_checklocation.h"
 #include "viewsunits/csquantitytype.h"
 
 namespace {
@@ -18,7 +17,7 @@ bool SameName(const wchar_t* a, const wchar_t* b) { return vx::EqualNoCase(TextR
 const CCSQuantityType* BaseTypeOf(const CVXClassStore& store, const wchar_t* name)
 {
     const CCSQuantityType* quantityType = store.FindQuantityType(name);
-    return quantityType != nullptr ? store.FindQuantityType(quantityType->GetBaseTypeName()) : nullptr;
+    return quantityType != nullptr ? quantityType->GetBaseType() : nullptr;
 }
 
 bool HaveSameBaseType(const CVXClassStore* store, const wchar_t* a, const wchar_t* b)
@@ -35,11 +34,11 @@ void CCSCompositeViewAttribute::CheckRouteTarget(CReportInfo& list, bool showWar
 {
     const AttributeType type = GetDataType();
     if (type != target.GetDataType()) {
-        list.AddReport(CheckMessageId::RouteTypeMismatch, CheckLocation(*this, CompositeAttributeColumn::Name),
+        list.AddReport(CheckMessageId::RouteTypeMismatch, GetLocation(kNameColumn),
                        GetName());
         return;
     }
-    const CLocationObject location = CheckLocation(*this, CompositeAttributeColumn::Route);
+    const CLocationObject location = GetLocation(kRouteColumn);
     const COMCompositeViewAttribute* primary = GetPrimaryDefinition();
     switch (type) {
     case AttributeTypeEnumeration:

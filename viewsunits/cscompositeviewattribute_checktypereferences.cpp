@@ -4,13 +4,12 @@
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/stringhelpers.h"
 #include "viewsunits/csenumeration.h"
-#include "viewsunits/cscompositeviewattribute_checklocation.h"
 
 void CCSCompositeViewAttribute::CheckTypeReferences(CReportInfo& list) const
 {
     const CVXClassStore* store = GetClassStore();
     const COMCompositeViewAttribute* primary = GetPrimaryDefinition();
-    const CLocationObject typeColumn = CheckLocation(*this, CompositeAttributeColumn::Type);
+    const CLocationObject typeColumn = GetLocation(kTypeColumn);
     switch (GetDataType()) {
     case AttributeTypeNotSet: list.AddReport(CheckMessageId::AttributeTypeNotSet, typeColumn, GetName()); break;
     case AttributeTypeObject: {
@@ -37,7 +36,7 @@ void CCSCompositeViewAttribute::CheckTypeReferences(CReportInfo& list) const
         const wchar_t* quantityType = GetQuantityType();
         if (!IsEmptyText(quantityType) && (store == nullptr || store->FindQuantityType(quantityType) == nullptr)) {
             list.AddReport(CheckMessageId::AttributeQuantityTypeMissing,
-                           CheckLocation(*this, CompositeAttributeColumn::QuantityType), GetName(), quantityType);
+                           GetLocation(kQuantityTypeColumn), GetName(), quantityType);
         }
         break;
     }

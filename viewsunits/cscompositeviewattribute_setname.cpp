@@ -3,6 +3,7 @@
 #include "classstore/editrefusal.h"
 #include "classstore/stringequal.h"
 #include "globalinclude/textref.h"
+#include "viewsunits/cscompositeview.h"
 
 namespace {
 
@@ -17,11 +18,13 @@ EditResult CCSCompositeViewAttribute::SetName(const wchar_t* name)
     if (!AllDefinitionsEditable()) {
         return RefuseEdit(E_ACCESSDENIED, kAttributeInLockedLibrary, TextRef(GetName()).view());
     }
+    const OwnedString oldName(GetName());
     const OwnedString newName(name);
     SetItemName(newName.c_str());
     for (COMCompositeViewAttribute* definition : GetDefinitions()) {
         definition->SetModified(true);
         definition->Name = newName;
     }
+    if (view_ != nullptr) view_->OnAttributeRenamed(oldName.c_str(), newName.c_str());
     return EditResult::Written;
 }

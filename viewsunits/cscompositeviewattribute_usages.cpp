@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int32_t kTypeColumn = 2;
-constexpr std::int32_t kQuantityTypeColumn = 4;
 constexpr wchar_t kEnumerationUsage[] = L"The Enumeration is used as the type of Composite View attribute %ls::%ls";
 constexpr wchar_t kQuantityTypeUsage[] = L"The Quantity Type is used as the type of attribute %ls::%ls";
 
@@ -28,4 +26,9 @@ void CCSCompositeViewAttribute::AddQuantityTypeUsage(const wchar_t* quantityType
     if (primary == nullptr || !StringEqualNoCase(primary->QuantityType.c_str(), quantityTypeName)) return;
     const wchar_t* viewName = view_ != nullptr ? view_->GetName() : nullptr;
     usages.AddUsage(GetLocation(kQuantityTypeColumn), GetName(), vx::Format(kQuantityTypeUsage, viewName, GetName()));
+}
+
+void CCSCompositeViewAttribute::FindUsages(CUsageInfo& usages) const
+{
+    if (view_ != nullptr) view_->FindAttributeMappingUsages(GetName(), usages);
 }
