@@ -89,7 +89,8 @@ public:
     // keeps the old name with a warning.
     void OnEnumerationRenamed(const wchar_t* oldName, const wchar_t* newName);
     void OnQuantityTypeRenamed(const wchar_t* oldName, const wchar_t* newName);
-    // A usage when the primary names the enumeration (the quantity type).
+    // A usage when the primary names the enumeration, or when any definition
+    // names the quantity type (an extension may give the effective one).
     void AddEnumerationUsage(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void AddQuantityTypeUsage(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
 
