@@ -1,6 +1,6 @@
 #include "classstore/csclass.h"
 
-#include "globalinclude/stringpairmap.h"
+#include "classstore/copycommonproperties.h"
 
 // The target keeps what it refuses: each step goes on whatever the one before
 // it could write.
@@ -8,12 +8,7 @@ void CCSClass::CopyTo(CCSClass& target) const
 {
     // A class is no copy of itself; its attribute list would grow under the walk.
     if (&target == this) return;
-    AllowRefusal(target.SetDisplayName(GetDisplayName()));
-    AllowRefusal(target.SetDescription(GetDescription()));
-    AllowRefusal(target.SetCategoryName(GetCategoryName()));
-    StringPairMap properties;
-    GetCustomProperties(properties);
-    AllowRefusal(target.SetCustomProperties(properties));
+    CopyCommonProperties(*this, target);
     AllowRefusal(target.SetDisplayNameAttribute(GetDisplayNameAttribute()));
     OwnedStringArray superclasses;
     GetSuperClassNames(superclasses);

@@ -1,5 +1,7 @@
 #include "classstore/csclassattribute.h"
 
+#include "classstore/copycommonproperties.h"
+
 // The target takes what it may: a property it refuses keeps the target's value.
 void CCSClassAttribute::CopyPropertiesTo(CCSClassAttribute& target, bool copyGuid) const
 {
@@ -7,9 +9,7 @@ void CCSClassAttribute::CopyPropertiesTo(CCSClassAttribute& target, bool copyGui
     if (toOwnAttribute) AllowRefusal(target.SetDisplayName(GetOwnDisplayName()));
     AllowRefusal(target.SetDescription(CCSItemT::GetDescription()));
     if (toOwnAttribute) AllowRefusal(target.SetCategoryName(GetCategoryName()));
-    StringPairMap properties;
-    GetCustomProperties(properties);
-    AllowRefusal(target.SetCustomProperties(properties));
+    CopyCustomProperties(*this, target);
     AllowRefusal(target.SetMultiplicity(GetMultiplicity()));
     if (toOwnAttribute) {
         CopyFlagsTo(target);

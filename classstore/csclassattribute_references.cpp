@@ -1,9 +1,9 @@
 #include "classstore/csclassattribute.h"
-#include "globalinclude/usageinfo.h"
-#include "globalinclude/vxbxrmodule.h"
-#include "platform/format.h"
 
-#include <algorithm>
+#include "classstore/anydefinitionnames.h"
+#include "classstore/correctdefinitionname.h"
+#include "globalinclude/usageinfo.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -40,17 +40,10 @@ void CCSClassAttribute::CorrectEnumerationName(const wchar_t* oldName, const wch
 void CCSClassAttribute::CorrectQuantityTypeName(const wchar_t* oldName, const wchar_t* newName)
 {
     if (IsRoleAttribute() || oldName == nullptr) return;
-    CVXBXRModule& module = CVXBXRModule::Instance();
+    const NameCorrectionTexts texts{kUpdatingQuantityType, kCannotUpdateQuantityType};
     for (COMAttribute* definition : GetDefinitions()) {
-        if (!StringEqualNoCase(definition->QuantityType.c_str(), oldName)) continue;
-        if (IsInCompiledLibrary(*definition)) {
-            module.LogMessage(LogSeverity::Warning, kCannotUpdateQuantityType, GetShowingClassName(), GetName(),
-                              LibraryOf(*definition)->Name);
-            continue;
-        }
-        module.LogMessage(LogSeverity::Progress, kUpdatingQuantityType, GetShowingClassName(), GetName());
-        definition->QuantityType.Assign(newName);
-        MarkDefinitionChanged(*definition);
+        CorrectDefinitionName(*definition, &COMAttribute::QuantityType, oldName, newName, texts, GetShowingClassName(),
+                              GetName());
     }
 }
 
@@ -58,15 +51,9 @@ void CCSClassAttribute::CorrectReference(OwnedString COMAttribute::*field, const
                                          const wchar_t* newName, const wchar_t* warning, const wchar_t* progress)
 {
     COMAttribute* primary = GetOwnPrimary();
-    if (primary == nullptr || oldName == nullptr || !StringEqualNoCase((primary->*field).c_str(), oldName)) return;
-    CVXBXRModule& module = CVXBXRModule::Instance();
-    if (IsInCompiledLibrary(*primary)) {
-        module.LogMessage(LogSeverity::Warning, warning, GetShowingClassName(), GetName(), LibraryOf(*primary)->Name);
-        return;
-    }
-    module.LogMessage(LogSeverity::Progress, progress, GetShowingClassName(), GetName());
-    (primary->*field).Assign(newName);
-    MarkDefinitionChanged(*primary);
+    if (primary == nullptr || oldName == nullptr) return;
+    CorrectDefinitionName(*primary, field, oldName, newName, NameCorrectionTexts{progress, warning},
+                          GetShowingClassName(), GetName());
 }
 
 void CCSClassAttribute::FindClassUsages(const wchar_t* className, CUsageInfo& usages) const
@@ -83,11 +70,7 @@ void CCSClassAttribute::FindEnumerationUsages(const wchar_t* enumerationName, CU
 void CCSClassAttribute::FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const
 {
     if (IsRoleAttribute() || quantityTypeName == nullptr) return;
-    const auto& definitions = GetDefinitions();
-    const bool named = std::any_of(definitions.begin(), definitions.end(), [&](const COMAttribute* definition) {
-        return StringEqualNoCase(definition->QuantityType.c_str(), quantityTypeName);
-    });
-    if (named) {
+    if (AnyDefinitionNames(GetDefinitions(), &COMAttribute::QuantityType, quantityTypeName)) {
         usages.AddUsage(GetLocation(ColumnQuantityType), GetName(),
                         vx::Format(kQuantityTypeUsage, GetShowingClassName(), GetName()));
     }

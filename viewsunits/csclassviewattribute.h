@@ -89,6 +89,12 @@ public:
     void CorrectEnumerationName(const wchar_t* oldName, const wchar_t* newName);
     void CorrectQuantityTypeName(const wchar_t* oldName, const wchar_t* newName);
 
+    // A usage, at the type column (the quantity type column), when the
+    // primary names the enumeration, or when any definition names the
+    // quantity type.
+    void FindEnumerationUsages(const wchar_t* enumerationName, class CUsageInfo& usages) const;
+    void FindQuantityTypeUsages(const wchar_t* quantityTypeName, class CUsageInfo& usages) const;
+
     // An empty extension of the primary in the view's editable definition for
     // the target library; null when the view has none there.
     COMClassViewAttribute* CreateExtension(const COMClassViewAttribute& primary, COMVXClassLibrary& target);

@@ -1,45 +1,27 @@
-#include "classstore/definitionlibrary.h"
-#include "globalinclude/stringhelpers.h"
-#include "globalinclude/vxbxrmodule.h"
+#include "classstore/correctdefinitionname.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewattribute.h"
 
 namespace {
 
-struct CorrectionTexts {
-    const wchar_t* corrected;
-    const wchar_t* inClassStore;
-};
-
-constexpr CorrectionTexts kClassViewTexts{
+constexpr NameCorrectionTexts kClassViewTexts{
     L"Correcting Class View Name of Class View attribute %ls::%ls\n",
     L"WARNING: Unable to correct Class View Name of Class View attribute %ls::%ls - it is defined in Class Store %ls\n"};
-constexpr CorrectionTexts kEnumerationTexts{
+constexpr NameCorrectionTexts kEnumerationTexts{
     L"Correcting Enumeration Name of Class View attribute %ls::%ls\n",
     L"WARNING: Unable to correct Enumeration Name of Class View attribute %ls::%ls - it is defined in Class Store "
     L"%ls\n"};
-constexpr CorrectionTexts kQuantityTypeTexts{
+constexpr NameCorrectionTexts kQuantityTypeTexts{
     L"Updating Quantity Type of attribute %ls::%ls\n",
     L"WARNING: Unable to update Quantity Type of attribute %ls::%ls - it is defined in the Class Store %ls\n"};
 
-// A definition that names the old item names the new one; a class store is
-// never written, so its definition only gets the warning.
 void CorrectDefinition(const CCSClassViewAttribute& attribute, COMClassViewAttribute& definition,
                        OwnedString COMClassViewAttribute::*field, const wchar_t* oldName, const wchar_t* newName,
-                       const CorrectionTexts& texts)
+                       const NameCorrectionTexts& texts)
 {
-    if (!StringEqualNoCase((definition.*field).c_str(), oldName)) return;
-    CVXBXRModule& module = CVXBXRModule::Instance();
     const CCSClassView* view = attribute.GetClassView();
     const wchar_t* viewName = view != nullptr ? view->GetName() : nullptr;
-    if (IsInCompiledLibrary(definition)) {
-        module.LogMessage(LogSeverity::Warning, texts.inClassStore, viewName, attribute.GetName(),
-                          LibraryOf(definition)->Name);
-        return;
-    }
-    module.LogMessage(LogSeverity::Progress, texts.corrected, viewName, attribute.GetName());
-    (definition.*field).Assign(newName);
-    definition.SetModified(true);
+    CorrectDefinitionName(definition, field, oldName, newName, texts, viewName, attribute.GetName());
 }
 
 } // namespace

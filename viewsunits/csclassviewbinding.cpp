@@ -19,7 +19,7 @@ CCSCompositeView* CCSClassViewBinding::GetCompositeView() const
     return store_->FindItem<CCSCompositeView>(primary->CompositeName.c_str());
 }
 
-std::wstring CCSClassViewBinding::BuildFullName() const
+std::wstring CCSClassViewBinding::BuildName() const
 {
     const COMClassViewBinding* primary = GetPrimaryDefinition();
     if (primary == nullptr) return std::wstring();

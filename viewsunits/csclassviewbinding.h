@@ -50,7 +50,7 @@ public:
     // The name that matches bindings between stores: the class view's full
     // name with its top view (the primary's ClassViewName when no view has
     // it), "::" and the composite view's name. Empty without a primary.
-    std::wstring BuildFullName() const;
+    std::wstring BuildName() const;
 
     // The composite view attribute that the class view attribute of the name
     // is mapped to: in each definition the first mapping from the name, the

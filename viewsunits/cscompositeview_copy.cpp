@@ -1,6 +1,6 @@
 #include "viewsunits/cscompositeview.h"
 
-#include "viewsunits/cscompositeview_copycommon.h"
+#include "classstore/copycommonproperties.h"
 
 void CCSCompositeView::CopyTo(CCSCompositeView& target) const
 {

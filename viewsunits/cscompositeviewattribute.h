@@ -102,7 +102,8 @@ public:
     // it (without regard to case) is not parsed.
     void AddRouteUsage(const class CCSClassAttribute& attribute, const wchar_t* attributeName, CUsageInfo& usages,
                        CCSClass* startClass) const;
-    // A usage when the primary names the enumeration (the quantity type).
+    // A usage when the primary names the enumeration, or when any definition
+    // names the quantity type (an extension may give the effective one).
     void AddEnumerationUsage(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void AddQuantityTypeUsage(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
 

@@ -1,6 +1,6 @@
 #include "viewsunits/cscompositeviewattribute.h"
 
-#include "viewsunits/cscompositeview_copycommon.h"
+#include "classstore/copycommonproperties.h"
 
 void CCSCompositeViewAttribute::CopyTo(CCSCompositeViewAttribute& target) const
 {

@@ -1,5 +1,6 @@
 #include "viewsunits/cscompositeviewattribute.h"
 
+#include "classstore/anydefinitionnames.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/usageinfo.h"
 #include "platform/format.h"
@@ -22,8 +23,7 @@ void CCSCompositeViewAttribute::AddEnumerationUsage(const wchar_t* enumerationNa
 
 void CCSCompositeViewAttribute::AddQuantityTypeUsage(const wchar_t* quantityTypeName, CUsageInfo& usages) const
 {
-    const COMCompositeViewAttribute* primary = GetPrimaryDefinition();
-    if (primary == nullptr || !StringEqualNoCase(primary->QuantityType.c_str(), quantityTypeName)) return;
+    if (!AnyDefinitionNames(GetDefinitions(), &COMCompositeViewAttribute::QuantityType, quantityTypeName)) return;
     const wchar_t* viewName = view_ != nullptr ? view_->GetName() : nullptr;
     usages.AddUsage(GetLocation(kQuantityTypeColumn), GetName(), vx::Format(kQuantityTypeUsage, viewName, GetName()));
 }

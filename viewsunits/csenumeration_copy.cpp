@@ -1,5 +1,6 @@
 #include "viewsunits/csenumeration.h"
 
+#include "classstore/copycommonproperties.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/trimmedtext.h"
 #include "globalinclude/stringhelpers.h"
@@ -44,9 +45,5 @@ void CCSEnumeration::CopyProperties(const CCSEnumeration& source, CCSEnumeration
             MarkDefinitionChanged(*definition);
         }
     }
-    AllowRefusal(target.SetDescription(source.GetDescription()));
-    AllowRefusal(target.SetCategoryName(source.GetCategoryName()));
-    StringPairMap properties;
-    source.GetCustomProperties(properties);
-    AllowRefusal(target.SetCustomProperties(properties));
+    CopyDescriptiveProperties(source, target);
 }

@@ -2,7 +2,9 @@
 
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
-#include "viewsunits/unitviewreferences.h"
+#include "viewsunits/classviewattributewalk.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/typereferencerenames.h"
 
 EditResult CCSEnumeration::SetName(const wchar_t* newName)
 {
@@ -10,8 +12,10 @@ EditResult CCSEnumeration::SetName(const wchar_t* newName)
     const OwnedString oldName = definitions.empty() ? OwnedString(GetName()) : definitions.front()->Name;
     const EditResult result = Rename(newName);
     if (result != EditResult::Written || store_ == nullptr) return result;
-    for (const auto& entry : store_->Index<CCSClass>()) entry.item->CorrectEnumerationName(oldName.c_str(), newName);
-    CorrectViewEnumerationNames(*store_, oldName.c_str(), newName);
+    CorrectTypeReferences(*store_,
+                          {&CCSClass::CorrectEnumerationName, &CCSClassViewAttribute::CorrectEnumerationName,
+                           &CCSCompositeView::OnEnumerationRenamed},
+                          oldName.c_str(), newName);
     return result;
 }
 
@@ -19,6 +23,7 @@ void CCSEnumeration::FindUsages(CUsageInfo& usages) const
 {
     if (store_ == nullptr) return;
     for (const auto& entry : store_->Index<CCSClass>()) entry.item->FindEnumerationUsages(GetName(), usages);
-    FindClassViewEnumerationUsages(*store_, GetName(), usages);
-    FindCompositeViewEnumerationUsages(*store_, GetName(), usages);
+    ForEachClassViewAttribute(
+        *store_, [&](const CCSClassViewAttribute& attribute) { attribute.FindEnumerationUsages(GetName(), usages); });
+    for (const auto& entry : store_->Index<CCSCompositeView>()) entry.item->FindEnumerationUsages(GetName(), usages);
 }

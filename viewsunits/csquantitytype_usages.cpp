@@ -2,12 +2,14 @@
 
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
-#include "viewsunits/unitviewreferences.h"
+#include "viewsunits/classviewattributewalk.h"
+#include "viewsunits/cscompositeview.h"
 
 void CCSQuantityType::FindUsages(CUsageInfo& usages) const
 {
     if (store_ == nullptr) return;
     for (const auto& entry : store_->Index<CCSClass>()) entry.item->FindQuantityTypeUsages(GetName(), usages);
-    FindCompositeViewQuantityTypeUsages(*store_, GetName(), usages);
-    FindClassViewQuantityTypeUsages(*store_, GetName(), usages);
+    for (const auto& entry : store_->Index<CCSCompositeView>()) entry.item->FindQuantityTypeUsages(GetName(), usages);
+    ForEachClassViewAttribute(
+        *store_, [&](const CCSClassViewAttribute& attribute) { attribute.FindQuantityTypeUsages(GetName(), usages); });
 }

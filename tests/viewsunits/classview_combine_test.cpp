@@ -204,7 +204,7 @@ TEST_F(ClassViewCombine, BindingsAreListedByBothViews)
     EXPECT_NE(std::find(listed.begin(), listed.end(), binding), listed.end());
     EXPECT_EQ(binding->GetClassView(), &View(L"V"));
     EXPECT_EQ(binding->GetCompositeView(), store.FindItem<CCSCompositeView>(L"CV"));
-    EXPECT_EQ(Binding(L"{F1E30000-0000-0000-0000-000000000021}::CV")->BuildFullName(), L"Top.Node::CV");
+    EXPECT_EQ(Binding(L"{F1E30000-0000-0000-0000-000000000021}::CV")->BuildName(), L"Top.Node::CV");
 }
 
 } // namespace
