@@ -34,8 +34,7 @@ void CCSCompositeViewAttribute::CheckRouteTarget(CReportInfo& list, bool showWar
 {
     const AttributeType type = GetDataType();
     if (type != target.GetDataType()) {
-        list.AddReport(CheckMessageId::RouteTypeMismatch, GetLocation(kNameColumn),
-                       GetName());
+        list.AddReport(CheckMessageId::RouteTypeMismatch, GetLocation(kNameColumn), GetName());
         return;
     }
     const CLocationObject location = GetLocation(kRouteColumn);
