@@ -28,16 +28,15 @@ HRESULT CoCSAttribute::get_Association(std::int32_t* myRole, IBXRAssociation** a
     });
 }
 
-// Only routes through composite views use an attribute in a way listed here;
-// the store finds none until it holds composite views that name routes.
+// Only routes through composite views are listed: the class, enumeration and
+// quantity type usages of the attribute are not.
 HRESULT CoCSAttribute::AttributeUsage(com::SafeArrayPtr* usages)
 {
     return Run([&](VXComException& record) {
-        Connected(record);
+        const CCSClassAttribute& attribute = Connected(record);
         CheckOutPointer(record, usages);
-        // Routes of composite views are not resolved yet, so none can name
-        // the attribute: the list is empty.
-        const CUsageInfo routes;
+        CUsageInfo routes;
+        attribute.FindRouteUsages(routes);
         record.SetResult(CreateAttributeUsageVector(routes, *usages));
         if (Failed(record.hr)) Rethrow(record);
     });

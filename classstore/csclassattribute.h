@@ -182,6 +182,9 @@ public:
     void FindClassUsages(const wchar_t* className, CUsageInfo& usages) const;
     void FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void FindQuantityTypeUsages(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
+    // The composite view attributes whose routes pass through this attribute,
+    // view by view in index order; none for an attribute without a name.
+    void FindRouteUsages(CUsageInfo& usages) const;
 
 private:
     // Role i of the association's primary definition; null for an own attribute,

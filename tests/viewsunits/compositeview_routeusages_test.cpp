@@ -1,6 +1,8 @@
 #include "route_fixture.h"
 
+#include "classstore/ibxrclassattribute.h"
 #include "globalinclude/usageinfo.h"
+#include "support/dispatchcall.h"
 #include "support/threaderror.h"
 #include "viewsunits/cscompositeview.h"
 
@@ -70,6 +72,31 @@ TEST_F(CompositeRouteUsageEntry, PointsAtTheRouteColumnOfTheAttribute)
     EXPECT_EQ(entry.location, (CLocationObject{ItemCompositeViewAttribute, L"PumpView", L"DriverName", 5}));
     EXPECT_EQ(entry.name, L"DriverName");
     EXPECT_EQ(entry.kind, ItemCompositeViewAttribute);
+}
+
+// The class attribute asks every composite view; its automation object hands
+// the same usages out as records.
+TEST_F(CompositeRouteUsageEntry, TheClassAttributeCollectsTheUsagesOfEveryView)
+{
+    CCSClassAttribute* attribute = Class(L"Motor").FindAttribute(L"X", false);
+    ASSERT_NE(attribute, nullptr);
+    CUsageInfo usages;
+    attribute->FindRouteUsages(usages);
+    std::vector<std::wstring> texts;
+    for (const CUsageEntry& entry : usages.GetEntries()) texts.push_back(entry.text);
+    EXPECT_EQ(texts, (std::vector<std::wstring>{AttributeUsage(L"DriverName"), AttributeUsage(L"_Hidden")}));
+
+    IBXRClassAttribute* wrapper = nullptr;
+    ASSERT_EQ(attribute->GetInterface(&wrapper), S_OK);
+    const auto held = vx::com::ComPtr<IBXRClassAttribute>::Adopt(wrapper);
+    const vxtest::DispatchReply reply = vxtest::CallMethod(*held, L"AttributeUsage");
+    EXPECT_EQ(reply.hr, S_OK);
+    const vx::com::SafeArray* records = reply.result.array();
+    ASSERT_NE(records, nullptr);
+    vx::com::SafeArrayBound bound;
+    ASSERT_EQ(records->GetBound(1, bound), S_OK);
+    EXPECT_EQ(bound.count, 2u);
+    EXPECT_EQ(bound.lowerBound, 1);
 }
 
 } // namespace
