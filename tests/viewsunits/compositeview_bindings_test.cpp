@@ -159,7 +159,8 @@ TEST_F(CompositeViewBindings, AMappingThatNoLongerDecidesIsNoUsage)
     Load();
     COMClassViewBinding* extension = Binding(L"{F1E30000-0000-0000-0000-000000000021}::CV")->GetDefinitions().back();
     ASSERT_EQ(extension->Library, &Root());
-    extension->Mappings.push_back(std::make_unique<COMClassViewMapping>(L"SubNode", L"x"));
+    // The earlier of two mappings of one name does not decide.
+    extension->Mappings.insert(extension->Mappings.begin(), std::make_unique<COMClassViewMapping>(L"SubNode", L"x"));
     EXPECT_EQ(MappingUsageTexts(L"CV", L"x"), (std::vector<std::wstring>{std::wstring(kMappedBy) + L"V::r1"}));
 }
 
