@@ -54,13 +54,11 @@ Variant Texts(const std::vector<Variant>& elements)
     return Variant::FromArray(std::move(array));
 }
 
-// How often the file includes the library.
-int Includes(const std::string& file, const std::string& library)
+// How often the text stands in the bytes.
+int Occurrences(const std::string& bytes, const std::string& text)
 {
-    const std::string bytes = ReadBytes(file);
-    const std::string element = "<Include Library=\"" + library + "\"";
     int count = 0;
-    for (auto at = bytes.find(element); at != std::string::npos; at = bytes.find(element, at + 1)) ++count;
+    for (auto at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++count;
     return count;
 }
 
@@ -344,10 +342,10 @@ TEST_F(DocumentObjectTest, NewDocumentIncludesTheGivenClassStores)
             continue;
         }
         const std::string bytes = ReadBytes(file);
-        int all = 0;
-        for (auto at = bytes.find("<Include "); at != std::string::npos; at = bytes.find("<Include ", at + 1)) ++all;
-        EXPECT_EQ(all, static_cast<int>(c.includes.size())) << c.name;
-        for (const std::string& library : c.includes) EXPECT_EQ(Includes(file, library), 1) << c.name;
+        EXPECT_EQ(Occurrences(bytes, "<Include "), static_cast<int>(c.includes.size())) << c.name;
+        for (const std::string& library : c.includes) {
+            EXPECT_EQ(Occurrences(bytes, "<Include Library=\"" + library + "\""), 1) << c.name;
+        }
         application.documents.CloseDocument();
         fs::remove_all(files.File("dm"));
     }

@@ -1,39 +1,26 @@
+#include "documenttestsupport.h"
 #include "serverprocess.h"
-
-#include "support/scoped_temp_folder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
 using nlohmann::json;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A client of a server that serves a copy of the pump library.
 class DocumentClient : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"Pumps.vxcl", "PumpParts.vxci"}) {
-            std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/batch/" + name, folder.File(name));
-        }
-        original = ReadFile(Library());
+        original = doctest::ReadBytes(Library());
         ASSERT_TRUE(server.ReadLine().has_value());
     }
 
-    std::string Library() const { return folder.File("Pumps.vxcl"); }
+    std::string Library() const { return files.File("Pumps.vxcl"); }
 
     // Sends the request and reads its reply, which must succeed.
     json Call(int object, const std::string& member, const std::string& invoke, const json& args = json::array())
@@ -68,7 +55,7 @@ protected:
         for (const std::string& line : server.Lines()) EXPECT_TRUE(json::accept(line)) << line;
     }
 
-    vxtest::ScopedTempFolder folder;
+    doctest::PumpFiles files;
     std::string original;
     ServerProcess server;
     int id = 0;
@@ -85,7 +72,7 @@ TEST_F(DocumentClient, AnEditSavedByTheClientIsInTheFileOnceTheServerHasEnded)
     while (server.ReadLine().has_value()) {
     }
     EXPECT_EQ(server.Wait(), 0) << server.Err();
-    const std::string saved = ReadFile(Library());
+    const std::string saved = doctest::ReadBytes(Library());
     EXPECT_NE(saved.find("Duty point of the pump"), std::string::npos);
     EXPECT_NE(saved.find("<Class Name=\"Pump\""), std::string::npos);
     ExpectEveryLineIsJson();
@@ -97,7 +84,7 @@ TEST_F(DocumentClient, UnsavedChangesAtTheEndOfInputAreDroppedWithOneLine)
     server.CloseInput();
     EXPECT_EQ(server.ReadLine(), std::nullopt);
     EXPECT_EQ(server.Wait(), 0) << server.Err();
-    EXPECT_EQ(ReadFile(Library()), original);
+    EXPECT_EQ(doctest::ReadBytes(Library()), original);
     const std::string line = "the unsaved changes to " + Library() + " are dropped\n";
     const std::string err = server.Err();
     const auto first = err.find(line);
