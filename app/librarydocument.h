@@ -144,6 +144,10 @@ private:
     }
 
     // Save steps.
+    // Modified libraries other than compiled class stores, which are read, never written.
+    static bool IsToBeWritten(const COMVXClassLibrary& library);
+    // The libraries to write whose files are read-only, in their save order.
+    std::vector<COMVXClassLibrary*> ReadOnlyLibrariesToWrite() const;
     bool ConfirmReadOnlyFiles(const std::vector<COMVXClassLibrary*>& readOnly);
     bool MakeFilesWritable(const std::vector<COMVXClassLibrary*>& readOnly);
     bool WriteModifiedLibraries();

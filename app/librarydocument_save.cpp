@@ -8,20 +8,24 @@
 
 #include <string>
 
-namespace {
-
-// Compiled class stores are read, never written.
-bool IsToBeWritten(const COMVXClassLibrary& library) { return !library.Compiled && library.IsModified(); }
-
-} // namespace
-
-bool LibraryDocument::Save()
+bool LibraryDocument::IsToBeWritten(const COMVXClassLibrary& library)
 {
-    CWaitCursor wait;
+    return !library.Compiled && library.IsModified();
+}
+
+std::vector<COMVXClassLibrary*> LibraryDocument::ReadOnlyLibrariesToWrite() const
+{
     std::vector<COMVXClassLibrary*> readOnly;
     for (COMVXClassLibrary* library : store_.GetPrecedenceList()) {
         if (IsToBeWritten(*library) && library->IsFileReadOnly()) readOnly.push_back(library);
     }
+    return readOnly;
+}
+
+bool LibraryDocument::Save()
+{
+    CWaitCursor wait;
+    const std::vector<COMVXClassLibrary*> readOnly = ReadOnlyLibrariesToWrite();
     if (!readOnly.empty() && !ConfirmReadOnlyFiles(readOnly)) return false;
     if (!MakeFilesWritable(readOnly)) return false;
     const bool written = WriteModifiedLibraries();
