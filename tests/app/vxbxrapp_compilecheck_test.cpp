@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +27,7 @@ void MakeWarningOnly(const PumpFiles& files)
     const std::size_t at = text.find(stringType, text.find("Name=\"Service\""));
     ASSERT_NE(at, std::string::npos);
     text.replace(at, stringType.size(), "Type=\"Real\"");
-    std::ofstream(files.File("Pumps.vxcl"), std::ios::binary | std::ios::trunc) << text;
+    vxtest::WriteBytes(files.File("Pumps.vxcl"), text);
 }
 
 void UseCheckErrors(const PumpFiles& files)
