@@ -84,8 +84,7 @@ void CCSClassView::FindMappedAttributeUsages(const wchar_t* name, CUsageInfo& us
     }
 }
 
-void CCSClassView::CorrectMappedAttributeName(const CCSClassViewAttribute&, const wchar_t* oldName,
-                                              const wchar_t* newName) const
+void CCSClassView::CorrectMappedAttributeName(const wchar_t* oldName, const wchar_t* newName) const
 {
     for (CCSClassViewBinding* binding : bindings_) binding->CorrectClassViewAttributeName(oldName, newName);
 }
