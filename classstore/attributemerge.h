@@ -45,6 +45,15 @@ AttributeItem* FindAttributeByName(const std::vector<std::unique_ptr<AttributeIt
     return nullptr;
 }
 
+// The precedence index of the library that holds the definition; 0 for a
+// definition outside a library.
+template <class Definition>
+std::int32_t PrecedenceOf(const Definition& definition)
+{
+    const COMVXClassLibrary* library = LibraryOf(definition);
+    return library != nullptr ? library->PrecedenceIndex : 0;
+}
+
 // The library that holds the attribute's primary definition; null when the
 // attribute has no primary.
 template <class AttributeItem>
@@ -111,8 +120,7 @@ template <class AttributeItem, class ParentDefinition, class MakeAttribute>
 void MergeAttributeDefinitions(std::vector<std::unique_ptr<AttributeItem>>& attributes, ParentDefinition& definition,
                                const wchar_t* parentName, bool keepOrphans, MakeAttribute makeAttribute)
 {
-    const COMVXClassLibrary* library = LibraryOf(definition);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const std::int32_t precedence = PrecedenceOf(definition);
     auto& children = definition.Attributes;
     for (std::size_t i = 0; i < children.size();) {
         auto& child = *children[i];
@@ -139,8 +147,7 @@ void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& 
                                    std::vector<typename AttributeItem::DefinitionType*>& waiting,
                                    MakeAttribute makeAttribute)
 {
-    const COMVXClassLibrary* library = LibraryOf(definition);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const std::int32_t precedence = PrecedenceOf(definition);
     for (const auto& child : definition.Attributes) {
         if (child->IsPrimary()) {
             MergePrimaryAttribute(attributes, *child, precedence, makeAttribute);
@@ -162,8 +169,7 @@ void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& 
 template <class AttributeItem, class AttributeDefinition>
 void InsertInProcessingOrder(AttributeItem& attribute, AttributeDefinition& extension)
 {
-    const COMVXClassLibrary* library = LibraryOf(extension);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const std::int32_t precedence = PrecedenceOf(extension);
     std::vector<AttributeDefinition*> definitions = attribute.GetDefinitions();
     auto at = definitions.begin();
     while (at != definitions.end()) {
