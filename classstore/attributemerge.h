@@ -95,6 +95,14 @@ void MergePrimaryAttribute(std::vector<std::unique_ptr<AttributeItem>>& attribut
     PlaceAttribute(attributes, std::move(attribute), precedence);
 }
 
+// Says that the extension's attribute is gone and whether the extension goes too.
+template <class AttributeDefinition>
+void LogOrphanExtension(const AttributeDefinition& child, const wchar_t* parentName, bool keepOrphans)
+{
+    CVXBXRModule::Instance().LogMessage(
+        LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, parentName, child.Name);
+}
+
 // False when the extension's attribute is gone and the extension must go too.
 template <class AttributeItem, class AttributeDefinition>
 bool MergeExtensionAttribute(std::vector<std::unique_ptr<AttributeItem>>& attributes, AttributeDefinition& child,
@@ -105,8 +113,7 @@ bool MergeExtensionAttribute(std::vector<std::unique_ptr<AttributeItem>>& attrib
         attributes[at]->AddDefinition(child);
         return true;
     }
-    CVXBXRModule::Instance().LogMessage(
-        LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, parentName, child.Name);
+    LogOrphanExtension(child, parentName, keepOrphans);
     return keepOrphans;
 }
 
@@ -196,9 +203,7 @@ void AttachWaitingExtensions(std::vector<std::unique_ptr<AttributeItem>>& attrib
             InsertInProcessingOrder(*attributes[at], *child);
             continue;
         }
-        CVXBXRModule::Instance().LogMessage(
-            LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension,
-            parentName, child->Name);
+        LogOrphanExtension(*child, parentName, keepOrphans);
         if (keepOrphans || child->Owner == nullptr) continue;
         auto& siblings = child->Owner->Attributes;
         const auto owned = std::find_if(siblings.begin(), siblings.end(),
