@@ -1,11 +1,11 @@
 #pragma once
 
 #include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/guid.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -204,13 +204,9 @@ void AttachWaitingExtensions(std::vector<std::unique_ptr<AttributeItem>>& attrib
             continue;
         }
         LogOrphanExtension(*child, parentName, keepOrphans);
-        if (keepOrphans || child->Owner == nullptr) continue;
-        auto& siblings = child->Owner->Attributes;
-        const auto owned = std::find_if(siblings.begin(), siblings.end(),
-                                        [child](const auto& sibling) { return sibling.get() == child; });
-        if (owned == siblings.end()) continue;
-        MarkDefinitionChanged(*child->Owner);
-        siblings.erase(owned);
+        auto* owner = child->Owner;
+        if (keepOrphans || owner == nullptr) continue;
+        if (TakeOwned(owner->Attributes, child) != nullptr) MarkDefinitionChanged(*owner);
     }
     waiting.clear();
 }
