@@ -1,11 +1,11 @@
 #pragma once
 
 #include "classstore/definitionlibrary.h"
+#include "classstore/takeowned.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/guid.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,6 +43,15 @@ AttributeItem* FindAttributeByName(const std::vector<std::unique_ptr<AttributeIt
         if (StringEqualNoCase(attribute->GetName(), name)) return attribute.get();
     }
     return nullptr;
+}
+
+// The precedence index of the library that holds the definition; 0 for a
+// definition outside a library.
+template <class Definition>
+std::int32_t PrecedenceOf(const Definition& definition)
+{
+    const COMVXClassLibrary* library = LibraryOf(definition);
+    return library != nullptr ? library->PrecedenceIndex : 0;
 }
 
 // The library that holds the attribute's primary definition; null when the
@@ -86,6 +95,14 @@ void MergePrimaryAttribute(std::vector<std::unique_ptr<AttributeItem>>& attribut
     PlaceAttribute(attributes, std::move(attribute), precedence);
 }
 
+// Says that the extension's attribute is gone and whether the extension goes too.
+template <class AttributeDefinition>
+void LogOrphanExtension(const AttributeDefinition& child, const wchar_t* parentName, bool keepOrphans)
+{
+    CVXBXRModule::Instance().LogMessage(
+        LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, parentName, child.Name);
+}
+
 // False when the extension's attribute is gone and the extension must go too.
 template <class AttributeItem, class AttributeDefinition>
 bool MergeExtensionAttribute(std::vector<std::unique_ptr<AttributeItem>>& attributes, AttributeDefinition& child,
@@ -96,8 +113,7 @@ bool MergeExtensionAttribute(std::vector<std::unique_ptr<AttributeItem>>& attrib
         attributes[at]->AddDefinition(child);
         return true;
     }
-    CVXBXRModule::Instance().LogMessage(
-        LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension, parentName, child.Name);
+    LogOrphanExtension(child, parentName, keepOrphans);
     return keepOrphans;
 }
 
@@ -111,8 +127,7 @@ template <class AttributeItem, class ParentDefinition, class MakeAttribute>
 void MergeAttributeDefinitions(std::vector<std::unique_ptr<AttributeItem>>& attributes, ParentDefinition& definition,
                                const wchar_t* parentName, bool keepOrphans, MakeAttribute makeAttribute)
 {
-    const COMVXClassLibrary* library = LibraryOf(definition);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const std::int32_t precedence = PrecedenceOf(definition);
     auto& children = definition.Attributes;
     for (std::size_t i = 0; i < children.size();) {
         auto& child = *children[i];
@@ -139,8 +154,7 @@ void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& 
                                    std::vector<typename AttributeItem::DefinitionType*>& waiting,
                                    MakeAttribute makeAttribute)
 {
-    const COMVXClassLibrary* library = LibraryOf(definition);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const std::int32_t precedence = PrecedenceOf(definition);
     for (const auto& child : definition.Attributes) {
         if (child->IsPrimary()) {
             MergePrimaryAttribute(attributes, *child, precedence, makeAttribute);
@@ -162,8 +176,7 @@ void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& 
 template <class AttributeItem, class AttributeDefinition>
 void InsertInProcessingOrder(AttributeItem& attribute, AttributeDefinition& extension)
 {
-    const COMVXClassLibrary* library = LibraryOf(extension);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
+    const std::int32_t precedence = PrecedenceOf(extension);
     std::vector<AttributeDefinition*> definitions = attribute.GetDefinitions();
     auto at = definitions.begin();
     while (at != definitions.end()) {
@@ -190,16 +203,10 @@ void AttachWaitingExtensions(std::vector<std::unique_ptr<AttributeItem>>& attrib
             InsertInProcessingOrder(*attributes[at], *child);
             continue;
         }
-        CVXBXRModule::Instance().LogMessage(
-            LogSeverity::Warning, keepOrphans ? kKeepingOrphanAttributeExtension : kDeletingOrphanAttributeExtension,
-            parentName, child->Name);
-        if (keepOrphans || child->Owner == nullptr) continue;
-        auto& siblings = child->Owner->Attributes;
-        const auto owned = std::find_if(siblings.begin(), siblings.end(),
-                                        [child](const auto& sibling) { return sibling.get() == child; });
-        if (owned == siblings.end()) continue;
-        MarkDefinitionChanged(*child->Owner);
-        siblings.erase(owned);
+        LogOrphanExtension(*child, parentName, keepOrphans);
+        auto* owner = child->Owner;
+        if (keepOrphans || owner == nullptr) continue;
+        if (TakeOwned(owner->Attributes, child) != nullptr) MarkDefinitionChanged(*owner);
     }
     waiting.clear();
 }

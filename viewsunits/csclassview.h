@@ -117,8 +117,7 @@ public:
     void FindMappedAttributeUsages(const wchar_t* name, class CUsageInfo& usages) const;
     // After the rename of one of its attributes: the mappings of every binding
     // of the view follow.
-    void CorrectMappedAttributeName(const CCSClassViewAttribute& attribute, const wchar_t* oldName,
-                                    const wchar_t* newName) const;
+    void CorrectMappedAttributeName(const wchar_t* oldName, const wchar_t* newName) const;
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     void CompileXML(class CheckedXMLWriter& writer) const;
     void DisconnectWrappers();

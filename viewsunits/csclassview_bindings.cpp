@@ -24,17 +24,23 @@ CCSClassViewBinding* BindingToClass(const std::vector<CCSClassViewBinding*>& bin
     return nullptr;
 }
 
+// The node views of the top view, the top view among them, in the order of
+// the index.
+std::vector<CCSClassView*> NodeViewsOf(const CVXClassStore& store, const CCSClassView& top)
+{
+    std::vector<CCSClassView*> nodeViews;
+    for (const auto& entry : store.Index<CCSClassView>()) {
+        if (entry.item->GetTopParentView() == &top) nodeViews.push_back(entry.item.get());
+    }
+    return nodeViews;
+}
+
 } // namespace
 
-// The node views, this view among them, in the order of the index.
 void CCSClassView::CreateNodeViewBindings(CCSCompositeView& compositeView)
 {
     if (store_ == nullptr) return;
-    std::vector<CCSClassView*> nodeViews;
-    for (const auto& entry : store_->Index<CCSClassView>()) {
-        if (entry.item->GetTopParentView() == this) nodeViews.push_back(entry.item.get());
-    }
-    for (CCSClassView* view : nodeViews) {
+    for (CCSClassView* view : NodeViewsOf(*store_, *this)) {
         if (view->FindBinding(compositeView) == nullptr) view->CreateViewBinding(&compositeView, nullptr);
     }
 }
@@ -44,11 +50,8 @@ bool CCSClassView::RemoveViewBinding(const wchar_t* compositeName)
     CCSClassViewBinding* own = FindBindingByCompositeName(compositeName);
     if (own == nullptr || store_ == nullptr) return false;
     own->Delete(nullptr);
-    std::vector<CCSClassView*> nodeViews;
-    for (const auto& entry : store_->Index<CCSClassView>()) {
-        if (entry.item.get() != this && entry.item->GetTopParentView() == this) nodeViews.push_back(entry.item.get());
-    }
-    for (CCSClassView* view : nodeViews) {
+    for (CCSClassView* view : NodeViewsOf(*store_, *this)) {
+        if (view == this) continue;
         if (CCSClassViewBinding* binding = view->FindBindingByCompositeName(compositeName)) binding->Delete(nullptr);
     }
     return true;
@@ -81,8 +84,7 @@ void CCSClassView::FindMappedAttributeUsages(const wchar_t* name, CUsageInfo& us
     }
 }
 
-void CCSClassView::CorrectMappedAttributeName(const CCSClassViewAttribute&, const wchar_t* oldName,
-                                              const wchar_t* newName) const
+void CCSClassView::CorrectMappedAttributeName(const wchar_t* oldName, const wchar_t* newName) const
 {
     for (CCSClassViewBinding* binding : bindings_) binding->CorrectClassViewAttributeName(oldName, newName);
 }

@@ -32,6 +32,6 @@ EditResult CCSClassViewAttribute::SetName(const wchar_t* name)
         definition->SetModified(true);
     }
     SetItemName(name);
-    if (view_ != nullptr) view_->CorrectMappedAttributeName(*this, oldName.c_str(), name);
+    if (view_ != nullptr) view_->CorrectMappedAttributeName(oldName.c_str(), name);
     return EditResult::Written;
 }

@@ -53,9 +53,9 @@ public:
     std::wstring BuildName() const;
 
     // The composite view attribute that the class view attribute of the name
-    // is mapped to: in each definition the first mapping from the name, the
-    // last of these deciding. Null when none maps it or the last one taken
-    // cancels the mapping with an empty target.
+    // is mapped to: the last mapping from the name over every mapping of every
+    // definition decides. Null when none maps it or that one cancels the
+    // mapping with an empty target.
     const wchar_t* GetMappedCompositeAttribute(const wchar_t* name) const;
     // The target of the last mapping from the attribute's name over every
     // mapping of every definition, "" for a cancelled one, null for none.

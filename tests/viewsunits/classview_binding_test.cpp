@@ -210,10 +210,6 @@ TEST_F(ClassViewBindings, TheCheckHasNothingToSayAboutBindings)
     EXPECT_TRUE(report.GetEntries().empty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ClassViewBindings, TheWrapperAnswersTheNameUntilTheBindingIsDeleted)
 {
     Load();
