@@ -18,9 +18,8 @@ namespace {
 
 using vx::com::ComPtr;
 using vxtest::FakeWrapper;
+using vxtest::Holds;
 using Names = std::vector<std::wstring>;
-
-bool Holds(const std::string& bytes, const std::string& text) { return bytes.find(text) != std::string::npos; }
 
 template <class Definition>
 Names DefinitionNames(const COMVXClassLibrary& library)

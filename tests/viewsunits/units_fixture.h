@@ -88,6 +88,9 @@ private:
     ScopedGuidSource scopedGuids_;
 };
 
+// Whether the saved bytes hold the text.
+inline bool Holds(const std::string& bytes, const std::string& text) { return bytes.find(text) != std::string::npos; }
+
 // The text between the first occurrence of start and the end marker after it.
 inline std::string Between(const std::string& bytes, const std::string& start, const std::string& end)
 {
