@@ -24,9 +24,7 @@ using Names = std::vector<std::wstring>;
 template <class Definition>
 Names DefinitionNames(const COMVXClassLibrary& library)
 {
-    Names names;
-    for (const auto& definition : library.Definitions<Definition>()) names.emplace_back(definition->Name.view());
-    return names;
+    return vxtest::DefinitionNames(library.Definitions<Definition>());
 }
 
 ComPtr<FakeWrapper> Wrap(auto& item)
