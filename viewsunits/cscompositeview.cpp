@@ -3,8 +3,16 @@
 #include "classstore/attributemerge.h"
 #include "classstore/toplevelextension.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/stringhelpers.h"
 
 #include <algorithm>
+
+CCSClass* CCSCompositeView::GetViewClass() const
+{
+    const COMCompositeView* primary = GetPrimaryDefinition();
+    if (primary == nullptr || store_ == nullptr || IsEmptyText(primary->ClassName.c_str())) return nullptr;
+    return store_->FindClass(primary->ClassName.c_str());
+}
 
 void CCSCompositeView::ClearDefinitions()
 {

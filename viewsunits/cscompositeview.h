@@ -23,6 +23,9 @@ public:
 
     CSItemType GetType() const override { return ItemCompositeView; }
     CVXClassStore* GetClassStore() const { return store_; }
+    // The class the primary definition names, or none: without a primary, a
+    // store or a class name, or when the store has no such class.
+    CCSClass* GetViewClass() const;
 
     // Appends the definition and merges its attribute definitions into the
     // attribute items, ordered by the precedence of the library of each

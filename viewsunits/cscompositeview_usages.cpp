@@ -19,8 +19,7 @@ constexpr wchar_t kUsedByClassView[] = L"The Composite View is used by Class Vie
 
 void CCSCompositeView::AddClassUsage(const CCSClass& looked, CUsageInfo& usages) const
 {
-    const COMCompositeView* primary = GetPrimaryDefinition();
-    if (primary == nullptr || store_ == nullptr || store_->FindClass(primary->ClassName.c_str()) != &looked) return;
+    if (GetViewClass() != &looked) return;
     usages.AddUsage(GetLocation(), GetName(), vx::Format(kImplementedBy, GetName()));
 }
 
@@ -44,17 +43,14 @@ void CCSCompositeView::FindUsages(CUsageInfo& usages) const
 void CCSCompositeView::FindRouteUsages(const CCSClassAttribute& attribute, const wchar_t* attributeName,
                                        CUsageInfo& usages) const
 {
-    const COMCompositeView* primary = GetPrimaryDefinition();
-    CCSClass* viewClass =
-        primary != nullptr && store_ != nullptr ? store_->FindClass(primary->ClassName.c_str()) : nullptr;
+    CCSClass* viewClass = GetViewClass();
     if (viewClass == nullptr) return;
     for (const auto& item : attributes_) item->AddRouteUsage(attribute, attributeName, usages, viewClass);
 }
 
 void CCSCompositeView::FindEnumerationUsages(const wchar_t* enumerationName, CUsageInfo& usages) const
 {
-    const COMCompositeView* primary = GetPrimaryDefinition();
-    if (primary == nullptr || store_ == nullptr || store_->FindClass(primary->ClassName.c_str()) == nullptr) return;
+    if (GetViewClass() == nullptr) return;
     for (const auto& attribute : attributes_) attribute->AddEnumerationUsage(enumerationName, usages);
 }
 

@@ -28,15 +28,6 @@ std::wstring TakeRouteError()
     return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
 }
 
-CCSClass* ViewClass(const CCSCompositeViewAttribute& attribute)
-{
-    const CCSCompositeView* view = attribute.GetCompositeView();
-    const COMCompositeView* primary = view != nullptr ? view->GetPrimaryDefinition() : nullptr;
-    const CVXClassStore* store = attribute.GetClassStore();
-    if (primary == nullptr || store == nullptr || IsEmptyText(primary->ClassName.c_str())) return nullptr;
-    return store->FindClass(primary->ClassName.c_str());
-}
-
 } // namespace
 
 // A route failure that only carries a doubtful condition value reports its
@@ -50,7 +41,8 @@ void CCSCompositeViewAttribute::CheckRoute(CReportInfo& list, bool showWarnings)
         if (showWarnings) list.AddReport(CheckMessageId::RouteNotSet, location, GetName());
         return;
     }
-    CCSClass* viewClass = ViewClass(*this);
+    const CCSCompositeView* view = GetCompositeView();
+    CCSClass* viewClass = view != nullptr ? view->GetViewClass() : nullptr;
     if (viewClass == nullptr) return;
     CRoute route;
     if (Failed(route.Parse(text))) {

@@ -33,6 +33,14 @@ COMOption& InsertNewOption(COMEnumeration& definition, std::size_t position, con
     return option;
 }
 
+// After an option, its own definition takes the new one; at the very start,
+// the editable definition does.
+bool MayInsertAfter(const CCSEnumeration& enumeration, const COMOption* point)
+{
+    if (point != nullptr) return point->Owner != nullptr && !IsLibraryReadOnly(LibraryOf(*point->Owner));
+    return enumeration.CanEdit();
+}
+
 } // namespace
 
 void CCSEnumeration::GetOptionsInListOrder(std::vector<COMOption*>& out) const
@@ -84,15 +92,13 @@ bool CCSEnumeration::FindInsertionPoint(const COMOption* anchor, bool after, con
 bool CCSEnumeration::CanInsertOption(const COMOption* anchor, bool after) const
 {
     const COMOption* point = nullptr;
-    if (!FindInsertionPoint(anchor, after, point)) return false;
-    if (point != nullptr) return point->Owner != nullptr && !IsLibraryReadOnly(LibraryOf(*point->Owner));
-    return CanEdit();
+    return FindInsertionPoint(anchor, after, point) && MayInsertAfter(*this, point);
 }
 
 COMOption* CCSEnumeration::InsertOption(const COMOption* anchor, bool after, const wchar_t* name)
 {
     const COMOption* point = nullptr;
-    if (!CanInsertOption(anchor, after) || !FindInsertionPoint(anchor, after, point)) return nullptr;
+    if (!FindInsertionPoint(anchor, after, point) || !MayInsertAfter(*this, point)) return nullptr;
     if (point != nullptr) return &InsertNewOption(*point->Owner, PositionIn(*point->Owner, point) + 1, name, 0);
     COMEnumeration* definition = GetEditableDefinition(true, nullptr, false);
     return definition != nullptr ? &InsertNewOption(*definition, 0, name, 0) : nullptr;

@@ -7,20 +7,14 @@
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
 #include "viewsunits/csquantitytype.h"
-
-#include <algorithm>
+#include "viewsunits/unititemedits.h"
 
 EditResult CCSUnitSet::SetName(const wchar_t* newName)
 {
     if (!IsEmptyText(newName) && StringEqualNoCase(GetName(), newName)) return EditResult::Unchanged;
-    const auto& definitions = GetDefinitions();
-    const auto locked = std::find_if(definitions.begin(), definitions.end(), [](const COMUnitSet* definition) {
-        return IsLibraryReadOnly(LibraryOf(*definition));
-    });
-    if (locked != definitions.end()) {
-        const COMVXClassLibrary* library = LibraryOf(**locked);
-        return RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, L"name", TextRef(GetName()).view(),
-                          library->Name.view(), library->GetPath().view());
+    if (const COMVXClassLibrary* locked = FirstLockedLibrary(GetDefinitions())) {
+        return RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, L"name", TextRef(GetName()).view(), locked->Name.view(),
+                          locked->GetPath().view());
     }
     const OwnedString oldName(GetName());
     const EditResult result = Rename(newName);

@@ -7,8 +7,7 @@
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
 #include "viewsunits/csquantitytype.h"
-
-#include <algorithm>
+#include "viewsunits/unititemedits.h"
 
 namespace {
 
@@ -20,13 +19,9 @@ EditResult CCSUOM::SetName(const wchar_t* newName)
 {
     if (IsEmptyText(newName)) return RefuseEdit(E_INVALIDARG, kEmptyItemName, TextRef(GetName()).view());
     if (StringEqualNoCase(GetName(), newName)) return EditResult::Unchanged;
-    const auto& definitions = GetDefinitions();
-    const auto locked = std::find_if(definitions.begin(), definitions.end(),
-                                     [](const COMUOM* definition) { return IsLibraryReadOnly(LibraryOf(*definition)); });
-    if (locked != definitions.end()) {
-        const COMVXClassLibrary* library = LibraryOf(**locked);
-        return RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, L"name", TextRef(GetName()).view(),
-                          library->Name.view(), library->GetPath().view());
+    if (const COMVXClassLibrary* locked = FirstLockedLibrary(GetDefinitions())) {
+        return RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, L"name", TextRef(GetName()).view(), locked->Name.view(),
+                          locked->GetPath().view());
     }
     const CCSUOM* other = quantityType_ != nullptr ? quantityType_->FindOwnUOM(newName) : nullptr;
     if (other != nullptr && other != this) {
@@ -34,7 +29,7 @@ EditResult CCSUOM::SetName(const wchar_t* newName)
                           TextRef(quantityType_->GetName()).view());
     }
     const OwnedString oldName(GetName());
-    for (COMUOM* definition : definitions) {
+    for (COMUOM* definition : GetDefinitions()) {
         definition->Name.Assign(newName);
         MarkDefinitionChanged(*definition);
     }

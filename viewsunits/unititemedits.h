@@ -11,9 +11,20 @@
 #include <utility>
 #include <vector>
 
-// Deletes and moves of the top-level unit and enumeration items, which all keep
+// Renames, deletes and moves of the top-level unit and enumeration items, which all keep
 // their definitions in one list of their library and have no other item
 // pointing into them that a combine would not mend.
+
+// The library of the first definition that sits in a read-only one, or none:
+// a rename writes every definition, so one locked library refuses it.
+template <class Definition>
+const COMVXClassLibrary* FirstLockedLibrary(const std::vector<Definition*>& definitions)
+{
+    for (const Definition* definition : definitions) {
+        if (IsLibraryReadOnly(LibraryOf(*definition))) return LibraryOf(*definition);
+    }
+    return nullptr;
+}
 
 // Takes the definition out of the item and out of its library's list (the
 // library marked changed) and destroys it with what it owns.

@@ -1,8 +1,8 @@
 #include "classstore/csclass.h"
 
 #include "classstore/csclasstestsupport.h"
-#include "globalinclude/debugsink.h"
 #include "globalinclude/vxbxrmodule.h"
+#include "support/failingcombinesink.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +15,9 @@ namespace {
 
 using vxtest::ClassStoreTest;
 using vxtest::DefinitionNames;
+using vxtest::FailingCombineSink;
 using vxtest::FakeWrapper;
 using vxtest::ItemNames;
-
-// Fails the next combine where it begins: the debug output is the one place
-// every log line passes, also under the raised threshold of a delete.
-class FailingCombineSink final : public IDebugSink {
-public:
-    FailingCombineSink() : previous_(CVXBXRModule::Instance().SetDebugSink(this)) {}
-    ~FailingCombineSink() { CVXBXRModule::Instance().SetDebugSink(previous_); }
-    FailingCombineSink(const FailingCombineSink&) = delete;
-    FailingCombineSink& operator=(const FailingCombineSink&) = delete;
-
-    void Write(std::wstring_view text) override
-    {
-        if (text.starts_with(L"Combining Class Libraries...\n")) throw std::runtime_error("combine failed");
-    }
-
-private:
-    IDebugSink* previous_;
-};
 
 vx::com::ComPtr<FakeWrapper> Wrap(CCSClassAttribute& item)
 {

@@ -17,12 +17,11 @@ namespace {
 
 using vx::com::ComPtr;
 using vxtest::FakeWrapper;
+using vxtest::Holds;
 using vxtest::Named;
 using vxtest::OptionNames;
 using vxtest::TestGuid;
 using Names = std::vector<std::wstring>;
-
-bool Holds(const std::string& bytes, const std::string& text) { return bytes.find(text) != std::string::npos; }
 
 Names OptionsOf(const COMEnumeration& definition)
 {

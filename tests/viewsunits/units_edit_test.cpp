@@ -18,16 +18,13 @@ namespace {
 
 using vx::com::ComPtr;
 using vxtest::FakeWrapper;
+using vxtest::Holds;
 using Names = std::vector<std::wstring>;
-
-bool Holds(const std::string& bytes, const std::string& text) { return bytes.find(text) != std::string::npos; }
 
 template <class Definition>
 Names DefinitionNames(const COMVXClassLibrary& library)
 {
-    Names names;
-    for (const auto& definition : library.Definitions<Definition>()) names.emplace_back(definition->Name.view());
-    return names;
+    return vxtest::DefinitionNames(library.Definitions<Definition>());
 }
 
 ComPtr<FakeWrapper> Wrap(auto& item)

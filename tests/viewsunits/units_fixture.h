@@ -2,12 +2,11 @@
 
 #include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"
-#include "globalinclude/debugsink.h"
-#include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/guidsource.h"
 #include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/filepath.h"
+#include "support/failingcombinesink.h"
 #include "support/scoped_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +14,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vxtest {
@@ -91,24 +88,8 @@ private:
     ScopedGuidSource scopedGuids_;
 };
 
-// Fails the next combine where it begins, while it lives: the debug output is
-// the one place every log line passes, also under the raised threshold of a
-// delete.
-class FailingCombineSink final : public IDebugSink {
-public:
-    FailingCombineSink() : previous_(CVXBXRModule::Instance().SetDebugSink(this)) {}
-    ~FailingCombineSink() { CVXBXRModule::Instance().SetDebugSink(previous_); }
-    FailingCombineSink(const FailingCombineSink&) = delete;
-    FailingCombineSink& operator=(const FailingCombineSink&) = delete;
-
-    void Write(std::wstring_view text) override
-    {
-        if (text.starts_with(L"Combining Class Libraries...\n")) throw std::runtime_error("combine failed");
-    }
-
-private:
-    IDebugSink* previous_;
-};
+// Whether the saved bytes hold the text.
+inline bool Holds(const std::string& bytes, const std::string& text) { return bytes.find(text) != std::string::npos; }
 
 // The text between the first occurrence of start and the end marker after it.
 inline std::string Between(const std::string& bytes, const std::string& start, const std::string& end)

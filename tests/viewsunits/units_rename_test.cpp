@@ -15,9 +15,8 @@
 
 namespace {
 
+using vxtest::Holds;
 using Lines = std::vector<std::wstring>;
-
-bool Holds(const std::string& bytes, const std::string& text) { return bytes.find(text) != std::string::npos; }
 
 class UnitsRename : public vxtest::UnitsFixtureTest {
 protected:
