@@ -94,6 +94,9 @@ public:
     void MoveToLibrary(COMVXClassLibrary* source, COMVXClassLibrary* target);
     // One usage when a role names the class.
     void FindClassUsages(const wchar_t* className, CUsageInfo& usages) const;
+    // The route usages of the two role attributes: the one each role shows in
+    // the class that the other role names, own or inherited.
+    void FindRouteUsages(CUsageInfo& usages) const;
     // Kind Association and the association's name.
     CLocationObject GetLocation() const;
 

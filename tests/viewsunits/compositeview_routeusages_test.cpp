@@ -1,5 +1,6 @@
 #include "route_fixture.h"
 
+#include "classstore/csassociation.h"
 #include "classstore/ibxrclassattribute.h"
 #include "globalinclude/usageinfo.h"
 #include "support/dispatchcall.h"
@@ -97,6 +98,17 @@ TEST_F(CompositeRouteUsageEntry, TheClassAttributeCollectsTheUsagesOfEveryView)
     ASSERT_EQ(records->GetBound(1, bound), S_OK);
     EXPECT_EQ(bound.count, 2u);
     EXPECT_EQ(bound.lowerBound, 1);
+}
+
+// Pump shows the Drivers role, whose routes the view takes; Motor shows
+// DrivenPump, which no route passes.
+TEST_F(CompositeRouteUsageEntry, TheAssociationCollectsTheUsagesOfBothRoleAttributes)
+{
+    CUsageInfo usages;
+    store.FindItem<CCSAssociation>(L"PumpDriver")->FindRouteUsages(usages);
+    std::vector<std::wstring> texts;
+    for (const CUsageEntry& entry : usages.GetEntries()) texts.push_back(entry.text);
+    EXPECT_EQ(texts, (std::vector<std::wstring>{AssociationUsage(L"DriverName"), AssociationUsage(L"AllDrivers")}));
 }
 
 } // namespace
