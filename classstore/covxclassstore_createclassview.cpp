@@ -2,8 +2,7 @@
 #include "classstore/covxclassstore.h"
 
 #include "classstore/allitemkinds.h"
-#include "classstore/stringequal.h"
-#include "globalinclude/stringpairmap.h"
+#include "classstore/mergedcustomproperty.h"
 
 namespace com = vx::com;
 
@@ -16,10 +15,7 @@ constexpr CreateTexts kClassViewTexts{L"Cannot create a Class View with an empty
 // name: a new definition of that name joins it.
 bool IsDisabled(const CCSClassView& view)
 {
-    StringPairMap merged;
-    view.GetCustomProperties(merged);
-    const SearchResult disable = merged.Find(L"Disable");
-    return disable.found && StringEqual(merged[disable.index].value.c_str(), L"True");
+    return HasCustomPropertyValue(view, L"Disable", L"True");
 }
 
 void CheckClassViewNameFree(VXComException& record, const CVXClassStore& store, const wchar_t* name)

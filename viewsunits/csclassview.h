@@ -126,6 +126,13 @@ public:
     // one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
 
+    // Checks and usages
+    // Every attribute of every class view that names this view as its type.
+    void FindUsages(class CUsageInfo& usages) const;
+    // Every attribute of this view that names the enumeration (the quantity type).
+    void FindEnumerationUsages(const wchar_t* enumerationName, class CUsageInfo& usages) const;
+    void FindQuantityTypeUsages(const wchar_t* quantityTypeName, class CUsageInfo& usages) const;
+
 private:
     bool Remove(const wchar_t* message, const wchar_t* name);
     // The node attributes above the view lead up to a view that is public.

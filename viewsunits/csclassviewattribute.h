@@ -100,6 +100,23 @@ public:
     COMClassViewAttribute* CreateExtension(const COMClassViewAttribute& primary, COMVXClassLibrary& target);
     void CompileXML(class CheckedXMLWriter& writer) const;
 
+    // Checks and usages
+    // The bindings of the view that map the attribute, asked through the view.
+    void FindUsages(class CUsageInfo& usages) const;
+    // A usage, at the type column, when the primary names the class view.
+    void FindClassViewUsages(const wchar_t* classViewName, class CUsageInfo& usages) const;
+    // The name, namesakes in the view and the type's references when the
+    // attribute is in scope; the mappings always, so that a view kept only in
+    // a class store still has its quantity types compared.
+    void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
+    // The items the type names exist; errors only.
+    void CheckType(class CReportInfo& list, bool showWarnings) const;
+    // The agreement with each composite view attribute that a binding of the
+    // view maps the attribute to. Unless forced, only the quantity types of a
+    // Real pair are compared.
+    void CheckMappings(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
+                       bool force) const;
+
 private:
     EditResult SetPrimaryName(OwnedString COMClassViewAttribute::*field, AttributeType type, const wchar_t* name);
     // Writes the value into the editable definition (made when needed).

@@ -2,6 +2,7 @@
 
 #include "classstore/definitionlibrary.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
 #include "viewsunits/cscompositeview.h"
 
@@ -25,6 +26,11 @@ const wchar_t* CCSCompositeViewAttribute::GetMultiplicity() const
 {
     const OwnedString* multiplicity = PreferEditable(&COMCompositeViewAttribute::Multiplicity);
     return multiplicity != nullptr ? multiplicity->c_str() : L"";
+}
+
+bool CCSCompositeViewAttribute::IsScalar() const
+{
+    return !StringEqualNoCase(GetMultiplicity(), L"n");
 }
 
 const wchar_t* CCSCompositeViewAttribute::GetQuantityType() const

@@ -30,6 +30,8 @@ public:
     // The editable definition's value when set, else the primary's; "" when
     // neither has one.
     const wchar_t* GetMultiplicity() const;
+    // The multiplicity is not "n", without regard to case.
+    bool IsScalar() const;
     // The editable definition's value when set, else the primary's; null when
     // neither has one.
     const wchar_t* GetQuantityType() const;

@@ -6,9 +6,7 @@
 #include "globalinclude/errortext.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/stringhelpers.h"
-#include "globalinclude/textref.h"
 #include "platform/errorinfo.h"
-#include "platform/nocase.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/route.h"
 #include "viewsunits/routewarning.h"
@@ -62,7 +60,7 @@ void CCSCompositeViewAttribute::CheckRoute(CReportInfo& list, bool showWarnings)
         }
         return;
     }
-    const bool vector = vx::EqualNoCase(TextRef(GetMultiplicity()).view(), L"n");
+    const bool vector = !IsScalar();
     const bool singleValued = route.IsSingleValued();
     if (!vector && !singleValued) list.AddReport(CheckMessageId::ScalarRouteToVector, location, GetName());
     if (vector && singleValued) list.AddReport(CheckMessageId::VectorRouteToScalar, location, GetName());

@@ -2,7 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
-#include "viewsunits/classviewattributewalk.h"
+#include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/typereferencerenames.h"
 
@@ -23,7 +23,6 @@ void CCSEnumeration::FindUsages(CUsageInfo& usages) const
 {
     if (store_ == nullptr) return;
     for (const auto& entry : store_->Index<CCSClass>()) entry.item->FindEnumerationUsages(GetName(), usages);
-    ForEachClassViewAttribute(
-        *store_, [&](const CCSClassViewAttribute& attribute) { attribute.FindEnumerationUsages(GetName(), usages); });
+    for (const auto& entry : store_->Index<CCSClassView>()) entry.item->FindEnumerationUsages(GetName(), usages);
     for (const auto& entry : store_->Index<CCSCompositeView>()) entry.item->FindEnumerationUsages(GetName(), usages);
 }
