@@ -20,9 +20,8 @@ enum class Direction { Up, Down };
 // The position of the first of the two attributes to swap; none when the
 // attribute is not in the list, has no neighbour that way, or may not swap
 // with it.
-template <class AttributeItem>
-std::optional<std::size_t> FirstOfSwap(const std::vector<std::unique_ptr<AttributeItem>>& attributes,
-                                       const AttributeItem* attribute, Direction direction)
+std::optional<std::size_t> FirstOfSwap(const std::vector<std::unique_ptr<CCSClassViewAttribute>>& attributes,
+                                       const CCSClassViewAttribute* attribute, Direction direction)
 {
     const std::size_t at = PositionInList(attributes, attribute);
     if (at == attributes.size()) return std::nullopt;

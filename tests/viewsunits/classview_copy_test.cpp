@@ -121,6 +121,19 @@ TEST_F(ClassViewCopy, ALockedTargetKeepsItsApplicationFields)
     EXPECT_EQ(Text(View(L"StoreOnly").GetDisplayName()), L"Top sheet");
 }
 
+// With the root read-only, StoreOnly has no definition that could take an
+// attribute: every attribute is left out, and no node view is made for one.
+TEST_F(ClassViewCopy, AttributesTheTargetCannotTakeAreLeftOut)
+{
+    MakeReadOnly("R.vxcl");
+    Load();
+    const std::size_t views = ViewCount();
+    View(L"Top").CopyTo(View(L"StoreOnly"), true);
+    EXPECT_EQ(AttributeNames(L"StoreOnly"), (Names{L"Tag"}));
+    EXPECT_EQ(ViewCount(), views);
+    EXPECT_FALSE(AnyLibraryModified());
+}
+
 TEST_F(ClassViewCopy, AViewCopiedOntoItselfStaysAsItIs)
 {
     Load();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,11 @@ struct RefusedInsert {
     const wchar_t* positionView;
     const wchar_t* position;
     bool after;
+    // A part of the reason left on the thread.
+    const wchar_t* reason;
 };
+
+void PrintTo(const RefusedInsert& c, std::ostream* out) { *out << c.what; }
 
 class ClassViewRefusedInserts : public vxtest::ClassViewEditTest,
                                 public ::testing::WithParamInterface<RefusedInsert> {};
@@ -76,21 +81,26 @@ TEST_P(ClassViewRefusedInserts, ChangeNothing)
     const Names before = AttributeNames(c.view);
     EXPECT_FALSE(view.CanInsertAttribute(position, c.after));
     EXPECT_EQ(view.AddAttribute(position, c.after, L"y"), nullptr);
-    EXPECT_NE(vxtest::ThreadErrorDescription(), L"(none)");
+    const std::wstring reason = vxtest::ThreadErrorDescription();
+    EXPECT_NE(reason.find(c.reason), std::wstring::npos) << Text(reason.c_str());
     EXPECT_EQ(AttributeNames(c.view), before);
     EXPECT_FALSE(AnyLibraryModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClassViewRefusedInserts,
-    ::testing::Values(RefusedInsert{"AfterWithoutPosition", nullptr, L"V", nullptr, nullptr, true},
-                      RefusedInsert{"PositionOfAnotherView", nullptr, L"V", L"Datasheet", L"Flow", true},
-                      // The neighbour's primary lies in the compiled class store,
-                      // which is never saved: the attribute would be lost.
-                      RefusedInsert{"BehindCompiledPrimary", nullptr, L"Datasheet", L"Datasheet", L"Flow", true},
-                      RefusedInsert{"BeforeCompiledPrimary", nullptr, L"Datasheet", L"Datasheet", L"Kind", false},
-                      RefusedInsert{"BehindReadOnlyFile", "B.vxci", L"V", L"V", L"b1", true},
-                      RefusedInsert{"TopOfReadOnlyRoot", "R.vxcl", L"StoreOnly", nullptr, nullptr, false}),
+    ::testing::Values(
+        RefusedInsert{"AfterWithoutPosition", nullptr, L"V", nullptr, nullptr, true, L"no attribute was given"},
+        RefusedInsert{"PositionOfAnotherView", nullptr, L"V", L"Datasheet", L"Flow", true, L"not one of its own"},
+        // The neighbour's primary lies in the compiled class store, which is
+        // never saved: the attribute would be lost.
+        RefusedInsert{"BehindCompiledPrimary", nullptr, L"Datasheet", L"Datasheet", L"Flow", true,
+                      L"the library 'S'"},
+        RefusedInsert{"BeforeCompiledPrimary", nullptr, L"Datasheet", L"Datasheet", L"Kind", false,
+                      L"the library 'S'"},
+        RefusedInsert{"BehindReadOnlyFile", "B.vxci", L"V", L"V", L"b1", true, L"the library 'B'"},
+        RefusedInsert{"TopOfReadOnlyRoot", "R.vxcl", L"StoreOnly", nullptr, nullptr, false,
+                      L"no library of class view StoreOnly"}),
     [](const ::testing::TestParamInfo<RefusedInsert>& info) { return std::string(info.param.what); });
 
 // Datasheet's editable definition is R's extension, which holds no primary:
@@ -113,6 +123,8 @@ struct RefusedMove {
     const wchar_t* attribute;
     bool up;
 };
+
+void PrintTo(const RefusedMove& c, std::ostream* out) { *out << c.what; }
 
 class ClassViewRefusedMoves : public vxtest::ClassViewEditTest, public ::testing::WithParamInterface<RefusedMove> {};
 
