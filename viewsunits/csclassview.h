@@ -133,6 +133,47 @@ public:
     void FindEnumerationUsages(const wchar_t* enumerationName, class CUsageInfo& usages) const;
     void FindQuantityTypeUsages(const wchar_t* quantityTypeName, class CUsageInfo& usages) const;
 
+    // Attribute list edits and copies
+    //
+    // A new attribute behind the position (after), or behind the attribute
+    // before it: its primary goes into the view definition that holds the
+    // primary of the attribute it follows, else first into the editable
+    // definition (made when needed). Null, changing nothing, with the reason on
+    // the thread, when the position is not in the list, after is set without a
+    // position, or that definition's library may not be edited (a compiled
+    // class store would lose it).
+    CCSClassViewAttribute* AddAttribute(const CCSClassViewAttribute* position, bool after, const wchar_t* name);
+    // Behind the last attribute whose primary the existing editable definition
+    // holds, else first (import and merge keep the file order).
+    CCSClassViewAttribute* AppendAttribute(const wchar_t* name);
+    // Whether AddAttribute would take the attribute: the library it writes
+    // into may be edited.
+    bool CanInsertAttribute(const CCSClassViewAttribute* position, bool after) const;
+    // The neighbour's primary lies in the attribute's own library, which may
+    // be edited.
+    bool CanMoveAttributeUp(const CCSClassViewAttribute* attribute) const;
+    bool CanMoveAttributeDown(const CCSClassViewAttribute* attribute) const;
+    // Swaps the attribute with its neighbour; every editable library's view
+    // definition then lists its attribute definitions in the merged order.
+    // False, changing nothing, with the reason on the thread, when the Can
+    // test refuses.
+    bool MoveAttributeUp(const CCSClassViewAttribute* attribute);
+    bool MoveAttributeDown(const CCSClassViewAttribute* attribute);
+    // Gives the target this view's texts, custom properties, application
+    // fields (only when every definition of the target may be edited; the
+    // date stays) and a copy of each attribute, hidden node views included;
+    // with copyMappings the attributes' mappings follow into the target's
+    // bindings. An attribute the target cannot take is left out.
+    void CopyTo(CCSClassView& target, bool copyMappings) const;
+    // The comma-separated names, trimmed of blanks, tabs and line feeds,
+    // sorted and without repeats (both without regard to case), empty ones
+    // dropped, as the application class list.
+    EditResult SetApplicationClasses(const wchar_t* text);
+    // Into the primary; unchanged when it holds the same names in the same
+    // order without regard to case; refused when a definition of the view
+    // lies in a library that may not be edited.
+    EditResult SetApplicationClassList(const SortedStringSet& list);
+
 private:
     bool Remove(const wchar_t* message, const wchar_t* name);
     // The node attributes above the view lead up to a view that is public.

@@ -117,6 +117,16 @@ public:
     void CheckMappings(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library,
                        bool force) const;
 
+    // Attribute list edits and copies
+    //
+    // Gives the target this attribute's texts, custom properties,
+    // multiplicity, help text and type with what the type uses. A node
+    // attribute's hidden view is copied into a new hidden view that the target
+    // leads to; with copyMappings the mappings of every binding of the view
+    // follow into the target view's bindings (made when missing), except for
+    // a node attribute, whose hidden view carries them.
+    void CopyTo(CCSClassViewAttribute& target, bool copyMappings) const;
+
 private:
     EditResult SetPrimaryName(OwnedString COMClassViewAttribute::*field, AttributeType type, const wchar_t* name);
     // Writes the value into the editable definition (made when needed).

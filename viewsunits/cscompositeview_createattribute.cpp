@@ -5,8 +5,8 @@
 #include "classstore/editrefusal.h"
 #include "globalinclude/textref.h"
 #include "objectmodel/guidsource.h"
+#include "viewsunits/viewattributelist.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -19,32 +19,6 @@ constexpr wchar_t kNoDefinitionTakesAttribute[] =
 constexpr wchar_t kAttributeInLockedLibrary[] =
     L"Cannot create the attribute \"%ls\": the library \"%ls\" (%ls) cannot be edited";
 
-// The view definition that holds the attribute's primary; null without one.
-COMCompositeView* PrimaryHolderOf(const CCSCompositeViewAttribute& attribute)
-{
-    const COMCompositeViewAttribute* primary = attribute.GetPrimaryDefinition();
-    return primary != nullptr ? primary->Owner : nullptr;
-}
-
-// The attribute a new one follows: the position itself when after is set,
-// else the one before it (null: the new one goes first). Nothing when after is
-// set without a position or the position is not in the list.
-std::optional<const CCSCompositeViewAttribute*> FindAnchor(const CCSCompositeView& view,
-                                                           const CCSCompositeViewAttribute* position, bool after)
-{
-    if (position == nullptr) {
-        if (after) return std::nullopt;
-        return nullptr;
-    }
-    std::size_t at = 0;
-    if (!view.IndexOfAttribute(position, at)) return std::nullopt;
-    if (after) return position;
-    if (at == 0) return nullptr;
-    std::vector<CCSCompositeViewAttribute*> attributes;
-    view.GetAttributes(attributes);
-    return attributes[at - 1];
-}
-
 // A new primary with its own GUID, a scalar and no type, placed after the
 // anchor's primary in the target, else at the front of the target's list.
 COMCompositeViewAttribute& AddPrimaryDefinition(COMCompositeView& target, const CCSCompositeViewAttribute* anchor,
@@ -54,11 +28,8 @@ COMCompositeViewAttribute& AddPrimaryDefinition(COMCompositeView& target, const 
     definition->Name.Assign(name);
     NewItemGUID(definition->PrimaryGUID);
     definition->Multiplicity.Assign(L"1");
-    const COMCompositeViewAttribute* after = anchor != nullptr ? anchor->GetPrimaryDefinition() : nullptr;
-    auto& list = target.Attributes;
-    auto at = std::find_if(list.begin(), list.end(), [after](const auto& owned) { return owned.get() == after; });
-    at = at == list.end() ? list.begin() : at + 1;
-    return **list.insert(at, std::move(definition));
+    const COMCompositeViewAttribute* behind = anchor != nullptr ? anchor->GetPrimaryDefinition() : nullptr;
+    return PlaceNewDefinition(target, std::move(definition), behind);
 }
 
 } // namespace
@@ -66,7 +37,7 @@ COMCompositeViewAttribute& AddPrimaryDefinition(COMCompositeView& target, const 
 CCSCompositeViewAttribute* CCSCompositeView::CreateAttribute(const CCSCompositeViewAttribute* position, bool after,
                                                              const wchar_t* name)
 {
-    const std::optional<const CCSCompositeViewAttribute*> anchor = FindAnchor(*this, position, after);
+    const std::optional<const CCSCompositeViewAttribute*> anchor = FindInsertAnchor(attributes_, position, after);
     if (!anchor) return nullptr;
     COMCompositeView* target =
         *anchor != nullptr ? PrimaryHolderOf(**anchor) : GetEditableDefinition(true, nullptr, false);
@@ -94,11 +65,7 @@ CCSCompositeViewAttribute* CCSCompositeView::CreateAttribute(const CCSCompositeV
 
 const CCSCompositeViewAttribute* CCSCompositeView::LastAttributeOfEditableDefinition() const
 {
-    const COMCompositeView* editable = GetExistingEditableDefinition();
-    if (editable == nullptr) return nullptr;
-    const auto heldByEditable = [editable](const auto& attribute) { return PrimaryHolderOf(*attribute) == editable; };
-    const auto held = std::find_if(attributes_.rbegin(), attributes_.rend(), heldByEditable);
-    return held != attributes_.rend() ? held->get() : nullptr;
+    return LastAttributeHeldBy(attributes_, GetExistingEditableDefinition());
 }
 
 CCSCompositeViewAttribute* CCSCompositeView::AppendAttribute(const wchar_t* name)
@@ -109,7 +76,7 @@ CCSCompositeViewAttribute* CCSCompositeView::AppendAttribute(const wchar_t* name
 
 bool CCSCompositeView::CanEditAttribute(const CCSCompositeViewAttribute* position, bool after) const
 {
-    const std::optional<const CCSCompositeViewAttribute*> anchor = FindAnchor(*this, position, after);
+    const std::optional<const CCSCompositeViewAttribute*> anchor = FindInsertAnchor(attributes_, position, after);
     if (!anchor) return false;
     if (*anchor == nullptr) return CanEdit();
     const COMVXClassLibrary* library = PrimaryLibraryOf(**anchor);
