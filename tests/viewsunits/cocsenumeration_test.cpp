@@ -101,7 +101,9 @@ TEST_F(EnumerationMembers, TheDispatchTableListsTheMembersInInterfaceOrder)
                   L"method RemoveOption 0x6002010b (in:strName ) Remove an Option",
               }));
     for (const com::DispatchMember& member : table.members) {
-        for (const com::DispatchParam& param : member.Params()) EXPECT_EQ(param.optional, param.name == L"vIntegerValue");
+        for (const com::DispatchParam& param : member.Params()) {
+            EXPECT_EQ(param.optional, param.name == L"vIntegerValue");
+        }
     }
 }
 
