@@ -4,6 +4,7 @@
 #include "objectmodel/omenumeration.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CVXClassStore;
@@ -78,6 +79,18 @@ public:
     // A new automation wrapper of the enumeration, as its internal interface with
     // one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
+    // Automation edits of the flags and of single options. The flags live on
+    // the primary definition (refused without one, or in a library that may not
+    // be edited); an option's value and its removal stay in the definition that
+    // holds it (refused when its library may not be edited). Each edit marks
+    // the library modified, also when the value was already the same.
+    EditResult SetEnumIsClosed(bool closed);
+    EditResult SetStoreAsInteger(bool asInteger);
+    EditResult SetOptionValue(COMOption& option, std::int32_t value);
+    // Takes the option out of its definition and destroys it; the store does
+    // not combine again.
+    EditResult RemoveOption(const COMOption& option);
 
 private:
     // The option that a new one goes right after; null when it goes first into

@@ -1,5 +1,9 @@
-#include "viewsunits/csenumeration.h"
+#include "viewsunits/cocsenumeration.h"
 
-// The wrappers of this kind come with its automation interface; until then
-// the hand-out of enumerations fails and leaves the item as it is.
-HRESULT CCSEnumeration::CreateCoObject(vx::com::ComPtr<ivxCSItem>&) { return E_NOTIMPL; }
+HRESULT CCSEnumeration::CreateCoObject(vx::com::ComPtr<ivxCSItem>& out)
+{
+    void* created = nullptr;
+    const HRESULT hr = CoCSEnumeration::CreateInstance(this, ivxCSEnumeration::kIID, &created);
+    if (Succeeded(hr)) out = vx::com::ComPtr<ivxCSItem>::Adopt(static_cast<ivxCSEnumeration*>(created));
+    return hr;
+}

@@ -255,7 +255,6 @@ TEST_F(CreateItems, AViewsAndUnitsHandOutFailsAfterTheItemWasMade)
         const wchar_t* count;
     };
     const Case cases[] = {
-        {L"CreateEnumeration", {Arg(L"Shade")}, L"EnumerationCount"},
         {L"CreateClassView", {Arg(L"Sheet")}, L"ClassViewCount"},
         {L"CreateCompositeView", {Arg(L"Whole"), Arg(L"Pipe")}, L"CompositeViewCount"},
         {L"CreateQuantityType", {Arg(L"Area")}, L"QuantityTypeCount"},
@@ -266,6 +265,8 @@ TEST_F(CreateItems, AViewsAndUnitsHandOutFailsAfterTheItemWasMade)
         EXPECT_EQ(Create(c.member, c.args).hr, kPendingHandOut) << c.member;
         EXPECT_EQ(GetProperty(*classStore, c.count).result.i4(), count + 1) << c.member;
     }
+    EXPECT_EQ(ResultName(Create(L"CreateEnumeration", {Arg(L"Shade")})), L"Shade");
+    EXPECT_EQ(GetProperty(*classStore, L"EnumerationCount").result.i4(), 3);
     EXPECT_EQ(LibraryOfItem<CCSEnumeration>(L"shade"), &Root());
     EXPECT_EQ(LibraryOfItem<CCSUnitSet>(L"metric"), &Root());
     EXPECT_TRUE(Root().IsModified());
