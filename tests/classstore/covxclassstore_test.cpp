@@ -143,7 +143,8 @@ TEST_F(ClassStoreObject, PositionsCountFromOneAndStayWithinTheCount)
         }
     }
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"Association", 1)), L"PumpDrivenBy");
-    for (const wchar_t* member : {L"Enumeration", L"ClassView", L"CompositeView", L"QuantityType", L"UnitSet"}) {
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"CompositeView", 2)), L"PumpComposite");
+    for (const wchar_t* member : {L"Enumeration", L"ClassView", L"QuantityType", L"UnitSet"}) {
         EXPECT_EQ(GetProperty(*classStore, member, 1).hr, kPendingHandOut) << member;
     }
 }
@@ -162,13 +163,13 @@ TEST_F(ClassStoreObject, FindsByNameWithoutRegardToCaseAndAnswersNothingForAnUnk
         }
     }
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindAssociation", L"PUMPDRIVENBY")), L"PumpDrivenBy");
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindCompositeView", L"MOTORCOMPOSITE")), L"MotorComposite");
     struct Pending {
         const wchar_t* member;
         const wchar_t* name;
     };
     for (const Pending& p : {Pending{L"FindEnumeration", L"material"}, Pending{L"FindClassView", L"pumpdatasheet"},
-                             Pending{L"FindCompositeView", L"MOTORCOMPOSITE"}, Pending{L"FindQuantityType", L"mass"},
-                             Pending{L"FindUnitSet", L"si"}}) {
+                             Pending{L"FindQuantityType", L"mass"}, Pending{L"FindUnitSet", L"si"}}) {
         EXPECT_EQ(CallMethod(*classStore, p.member, p.name).hr, kPendingHandOut) << p.member;
     }
 }
