@@ -62,16 +62,17 @@ TEST_F(CompositeViewClient, AttributesMatricesAndNullTextsTravelWhole)
 
     const json matrix = {{"vt", "ARRAY"},          {"type", "VARIANT"}, {"dims", {2, 2}},
                          {"lbounds", {0, 0}},      {"v", {"K2", "v2", "K1", "v1"}}};
-    EXPECT_EQ(Call(view, "CustomProperties", "put", {matrix}).value("hr", -1), 0);
+    const json put = Call(view, "CustomProperties", "put", json::array({matrix}));
+    EXPECT_EQ(put.value("hr", -1), 0) << put.dump();
     const json read = Call(view, "CustomProperties", "get")["result"];
-    EXPECT_EQ(read["dims"], json({2, 2}));
+    ASSERT_EQ(read["dims"], json({2, 2}));
     EXPECT_EQ(read["lbounds"], json({1, 1}));
     EXPECT_EQ(read["v"][0]["v"], "K1");
     EXPECT_EQ(read["v"][3]["v"], "v2");
 
     const json wrongShape = {{"vt", "ARRAY"}, {"type", "VARIANT"}, {"dims", {3, 1}}, {"lbounds", {1, 1}},
                              {"v", {"a", "b", "c"}}};
-    const json refused = Call(view, "CustomProperties", "put", {wrongShape});
+    const json refused = Call(view, "CustomProperties", "put", json::array({wrongShape}));
     EXPECT_EQ(refused.value("name", ""), "E_FAIL");
     EXPECT_NE(refused.value("description", "").find("Properties Matrix x-first dimension must be 2"),
               std::string::npos);

@@ -213,8 +213,9 @@ TEST_F(CompositeViewMembers, RenamesFollowTheRulesOfTheNameIndex)
     EXPECT_FALSE(Root().IsModified());
     EXPECT_FALSE(Library(L"Base.vxci").IsModified());
 
-    const DispatchReply empty = PutProperty(*v, L"Name", L"");
-    EXPECT_EQ(empty.hr, E_INVALIDARG);
+    ExpectError(PutProperty(*v, L"Name", L""), E_INVALIDARG, L"The name of V cannot be empty");
+    ExpectError(PutProperty(*v, L"Name", static_cast<const wchar_t*>(nullptr)), E_INVALIDARG,
+                L"The name of V cannot be empty");
     EXPECT_EQ(TextOf(GetProperty(*v, L"Name")), L"V");
 
     EXPECT_EQ(PutProperty(*v, L"Name", L"v").hr, S_OK);
