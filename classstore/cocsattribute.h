@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/attributetypeargument.h"
 #include "classstore/cocsassociation.h"
 #include "classstore/cocsitemt.h"
 #include "classstore/csclassattribute.h"
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 
-inline constexpr wchar_t kAttributeTypeNotValid[] = L"argument %ls is not a valid attribute type";
 inline constexpr wchar_t kAttributeFlagNotValid[] = L"argument %ls is not a valid boolean value";
 
 // The automation face of a class attribute, own or role attribute: its values

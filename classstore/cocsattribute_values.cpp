@@ -1,44 +1,15 @@
 #include "classstore/cocsattribute.h"
 
+#include "classstore/attributetypeargument.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/stringequal.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
 #include "objectmodel/omtypes.h"
 
-#include <array>
-#include <optional>
-
 namespace com = vx::com;
 
 namespace {
-
-struct TypeWord {
-    const wchar_t* word;
-    AttributeType type;
-};
-
-constexpr std::array<TypeWord, 11> kTypeWords = {{
-    {L"Binary", AttributeTypeBinary},
-    {L"Bool", AttributeTypeBoolean},
-    {L"Boolean", AttributeTypeBoolean},
-    {L"Date", AttributeTypeDate},
-    {L"Enum", AttributeTypeEnumeration},
-    {L"Enumeration", AttributeTypeEnumeration},
-    {L"Int", AttributeTypeInteger},
-    {L"Integer", AttributeTypeInteger},
-    {L"Object", AttributeTypeObject},
-    {L"Real", AttributeTypeReal},
-    {L"String", AttributeTypeString},
-}};
-
-AttributeType TypeOfWord(VXComException& record, const wchar_t* text)
-{
-    for (const TypeWord& word : kTypeWords) {
-        if (StringEqualNoCase(text, word.word)) return word.type;
-    }
-    ThrowVXComException(record, E_FAIL, kAttributeTypeNotValid, TextRef(text).view());
-}
 
 bool FlagOfWord(VXComException& record, const wchar_t* text)
 {
@@ -85,7 +56,7 @@ HRESULT CoCSAttribute::put_Type(const com::Bstr& type)
     return Run([&](VXComException& record) {
         CCSClassAttribute& attribute = Connected(record);
         CheckAttributeEditable(record, attribute, &CCSClassAttribute::AreAllDefinitionsWritable);
-        const AttributeType wanted = TypeOfWord(record, type.Get());
+        const AttributeType wanted = AttributeTypeArgument(record, type.Get());
         CheckAttributeEditTaken(record, attribute.SetDataType(wanted, attribute.GetPrimaryDefinition()), attribute);
     });
 }

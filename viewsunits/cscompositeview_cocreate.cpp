@@ -1,5 +1,11 @@
-#include "viewsunits/cscompositeview.h"
+#include "viewsunits/cocscompositeview.h"
 
-// The wrappers of this kind come with its automation interface; until then
-// the hand-out of composite views fails and leaves the item as it is.
-HRESULT CCSCompositeView::CreateCoObject(vx::com::ComPtr<ivxCSItem>&) { return E_NOTIMPL; }
+namespace com = vx::com;
+
+HRESULT CCSCompositeView::CreateCoObject(com::ComPtr<ivxCSItem>& out)
+{
+    void* created = nullptr;
+    const HRESULT hr = CoCSCompositeView::CreateInstance(this, ivxCSCompositeView::kIID, &created);
+    if (Succeeded(hr)) out = com::ComPtr<ivxCSItem>::Adopt(static_cast<ivxCSCompositeView*>(created));
+    return hr;
+}

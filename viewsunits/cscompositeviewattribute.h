@@ -109,6 +109,11 @@ public:
     void AddEnumerationUsage(const wchar_t* enumerationName, CUsageInfo& usages) const;
     void AddQuantityTypeUsage(const wchar_t* quantityTypeName, CUsageInfo& usages) const;
 
+    // Automation.
+    // A new automation wrapper of the attribute, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
     // The value of the editable definition (none made) when set, else the primary's.
     const OwnedString* PreferEditable(OwnedString COMCompositeViewAttribute::*field) const;

@@ -256,7 +256,6 @@ TEST_F(CreateItems, AViewsAndUnitsHandOutFailsAfterTheItemWasMade)
     };
     const Case cases[] = {
         {L"CreateClassView", {Arg(L"Sheet")}, L"ClassViewCount"},
-        {L"CreateCompositeView", {Arg(L"Whole"), Arg(L"Pipe")}, L"CompositeViewCount"},
         {L"CreateQuantityType", {Arg(L"Area")}, L"QuantityTypeCount"},
         {L"CreateUnitSet", {Arg(L"Metric")}, L"UnitSetCount"},
     };
@@ -311,7 +310,9 @@ TEST_F(CreateItems, AClassViewDisabledWithTrueTakesANewDefinitionOfItsName)
 TEST_F(CreateItems, ACompositeViewTakesTheClassAsTheClassSpellsIt)
 {
     Open();
-    EXPECT_EQ(Create(L"CreateCompositeView", {Arg(L"Whole"), Arg(L"pUMP"), Arg(L"piping")}).hr, kPendingHandOut);
+    const DispatchReply made = Create(L"CreateCompositeView", {Arg(L"Whole"), Arg(L"pUMP"), Arg(L"piping")});
+    EXPECT_EQ(made.hr, S_OK);
+    EXPECT_EQ(ResultName(made), L"Whole");
     const CCSCompositeView* whole = store.FindItem<CCSCompositeView>(L"Whole");
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->GetPrimaryDefinition()->ClassName.view(), L"Pump");

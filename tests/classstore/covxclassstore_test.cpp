@@ -144,7 +144,8 @@ TEST_F(ClassStoreObject, PositionsCountFromOneAndStayWithinTheCount)
     }
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"Association", 1)), L"PumpDrivenBy");
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"Enumeration", 2)), L"Material");
-    for (const wchar_t* member : {L"ClassView", L"CompositeView", L"QuantityType", L"UnitSet"}) {
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"CompositeView", 2)), L"PumpComposite");
+    for (const wchar_t* member : {L"ClassView", L"QuantityType", L"UnitSet"}) {
         EXPECT_EQ(GetProperty(*classStore, member, 1).hr, kPendingHandOut) << member;
     }
 }
@@ -164,12 +165,12 @@ TEST_F(ClassStoreObject, FindsByNameWithoutRegardToCaseAndAnswersNothingForAnUnk
     }
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindAssociation", L"PUMPDRIVENBY")), L"PumpDrivenBy");
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindEnumeration", L"material")), L"Material");
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindCompositeView", L"MOTORCOMPOSITE")), L"MotorComposite");
     struct Pending {
         const wchar_t* member;
         const wchar_t* name;
     };
-    for (const Pending& p : {Pending{L"FindClassView", L"pumpdatasheet"},
-                             Pending{L"FindCompositeView", L"MOTORCOMPOSITE"}, Pending{L"FindQuantityType", L"mass"},
+    for (const Pending& p : {Pending{L"FindClassView", L"pumpdatasheet"}, Pending{L"FindQuantityType", L"mass"},
                              Pending{L"FindUnitSet", L"si"}}) {
         EXPECT_EQ(CallMethod(*classStore, p.member, p.name).hr, kPendingHandOut) << p.member;
     }
