@@ -24,8 +24,8 @@ using vxtest::ResultObject;
 
 constexpr wchar_t kDisconnected[] = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
 constexpr wchar_t kIndexOutOfRange[] = L"Index should be between 1 and Count (inclusive)";
-// Views and units are handed out once their wrappers exist; until then their
-// hand-out fails with this.
+// Views are handed out once their wrappers exist; until then their hand-out
+// fails with this.
 constexpr HRESULT kPendingHandOut = E_NOTIMPL;
 
 void* IdentityOf(com::IUnknownBase& object)
@@ -143,7 +143,9 @@ TEST_F(ClassStoreObject, PositionsCountFromOneAndStayWithinTheCount)
         }
     }
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"Association", 1)), L"PumpDrivenBy");
-    for (const wchar_t* member : {L"Enumeration", L"ClassView", L"CompositeView", L"QuantityType", L"UnitSet"}) {
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"QuantityType", 1)), L"Length");
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"UnitSet", 1)), L"Imperial");
+    for (const wchar_t* member : {L"Enumeration", L"ClassView", L"CompositeView"}) {
         EXPECT_EQ(GetProperty(*classStore, member, 1).hr, kPendingHandOut) << member;
     }
 }
@@ -162,13 +164,14 @@ TEST_F(ClassStoreObject, FindsByNameWithoutRegardToCaseAndAnswersNothingForAnUnk
         }
     }
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindAssociation", L"PUMPDRIVENBY")), L"PumpDrivenBy");
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindQuantityType", L"mass")), L"Mass");
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindUnitSet", L"si")), L"SI");
     struct Pending {
         const wchar_t* member;
         const wchar_t* name;
     };
     for (const Pending& p : {Pending{L"FindEnumeration", L"material"}, Pending{L"FindClassView", L"pumpdatasheet"},
-                             Pending{L"FindCompositeView", L"MOTORCOMPOSITE"}, Pending{L"FindQuantityType", L"mass"},
-                             Pending{L"FindUnitSet", L"si"}}) {
+                             Pending{L"FindCompositeView", L"MOTORCOMPOSITE"}}) {
         EXPECT_EQ(CallMethod(*classStore, p.member, p.name).hr, kPendingHandOut) << p.member;
     }
 }
