@@ -2,10 +2,14 @@
 
 #include "platform/systemmessage.h"
 #include "support/threaderror.h"
+#include "viewsunits/ivxcsquantitytype.h"
+#include "viewsunits/ivxcsunitset.h"
+#include "viewsunits/ivxcsuom.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -100,6 +104,32 @@ TEST_F(UnitSetMembers, EveryMemberOfADeletedUnitSetAnswersDisconnected)
     }
     EXPECT_EQ(nautical->get_Name(nullptr), E_POINTER);
     EXPECT_EQ(vxtest::ThreadErrorDescription(), com::FormatSystemMessage(E_POINTER));
+}
+
+// The internal face names the kind and the item; class information the
+// coclass of each wrapper.
+TEST_F(UnitSetMembers, EachUnitKindAnswersForItsInternalFaceAndCoclass)
+{
+    Open();
+    const auto expect = [](com::IUnknownBase& dual, const com::Guid& internalIID, const auto& item, CSItemType kind,
+                           std::wstring_view coclass) {
+        SCOPED_TRACE(testing::Message() << std::wstring(coclass));
+        void* internal = nullptr;
+        ASSERT_EQ(dual.QueryInterface(internalIID, &internal), S_OK);
+        const auto face = com::ComPtr<ivxCSItem>::Adopt(static_cast<ivxCSItem*>(internal));
+        EXPECT_EQ(face->GetType(), kind);
+        EXPECT_EQ(std::wstring(face->GetName()), item.GetName());
+        EXPECT_EQ(face->GetGUID(), item.GetGUID());
+        void* info = nullptr;
+        ASSERT_EQ(dual.QueryInterface(com::kIID_IProvideClassInfo2, &info), S_OK);
+        const auto provider =
+            com::ComPtr<com::IProvideClassInfo2Base>::Adopt(static_cast<com::IProvideClassInfo2Base*>(info));
+        EXPECT_EQ(provider->GetClassInfo().coclassName, coclass);
+    };
+    expect(*Wrapped(L"SI"), ivxCSUnitSet::kIID, UnitSet(L"SI"), ItemUnitSet, L"BXRUnitSet");
+    expect(*Wrap<IBXRQuantityType>(QuantityType(L"Span")), ivxCSQuantityType::kIID, QuantityType(L"Span"),
+           ItemQuantityType, L"BXRQuantityType");
+    expect(*Wrap<IBXRUOM>(UOM(L"Length", L"mm")), ivxCSUOM::kIID, UOM(L"Length", L"mm"), ItemUOM, L"BXRUOM");
 }
 
 } // namespace
