@@ -30,6 +30,7 @@ enum class ParamType : std::uint8_t {
     Variant,       // VARIANT
     VariantArray,  // SAFEARRAY(VARIANT)
     Bool,          // VARIANT_BOOL
+    Double,        // double: 64-bit real, VT_R8
     Interface,     // a pointer to a dual interface
 };
 

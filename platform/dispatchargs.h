@@ -48,6 +48,14 @@ struct ArgHolder<VARIANT_BOOL> : InArg {
 };
 
 template <>
+struct ArgHolder<double> : InArg {
+    static constexpr bool Accepts(const DispatchParam& p) { return IsIn(p) && p.type.code == ParamType::Double; }
+    explicit ArgHolder(const Variant* in) : value(in->r8()) {}
+    double Get() const { return value; }
+    double value;
+};
+
+template <>
 struct ArgHolder<const Bstr&> : InArg {
     static constexpr bool Accepts(const DispatchParam& p) { return IsIn(p) && p.type.code == ParamType::Bstr; }
     explicit ArgHolder(const Variant* in) : value(in->text()) {}
@@ -118,6 +126,15 @@ struct ArgHolder<VARIANT_BOOL*> : OutArg {
     VARIANT_BOOL* Get() { return &value; }
     void Store(const DispatchParam&, Variant& out) { out = Variant::FromBool(value != VARIANT_FALSE); }
     VARIANT_BOOL value = VARIANT_FALSE;
+};
+
+template <>
+struct ArgHolder<double*> : OutArg {
+    using OutArg::OutArg;
+    static constexpr bool Accepts(const DispatchParam& p) { return IsOut(p) && p.type.code == ParamType::Double; }
+    double* Get() { return &value; }
+    void Store(const DispatchParam&, Variant& out) { out = Variant::FromR8(value); }
+    double value = 0.0;
 };
 
 template <>

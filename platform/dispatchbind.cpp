@@ -20,6 +20,7 @@ VARTYPE ScalarType(ParamType type)
     case ParamType::Int: return VT_INT;
     case ParamType::Bstr: return VT_BSTR;
     case ParamType::Bool: return VT_BOOL;
+    case ParamType::Double: return VT_R8;
     default: return VT_EMPTY;
     }
 }

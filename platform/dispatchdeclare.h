@@ -36,6 +36,7 @@ inline constexpr DispatchType kBSTR{ParamType::Bstr, {}, nullptr};
 inline constexpr DispatchType kVARIANT{ParamType::Variant, {}, nullptr};
 inline constexpr DispatchType kSafeArrayOfVariant{ParamType::VariantArray, {}, nullptr};
 inline constexpr DispatchType kVariantBool{ParamType::Bool, {}, nullptr};
+inline constexpr DispatchType kDouble{ParamType::Double, {}, nullptr};
 template <class T>
 inline constexpr DispatchType InterfaceOf{ParamType::Interface, T::kName, &T::kIID};
 

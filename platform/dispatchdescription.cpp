@@ -48,6 +48,7 @@ std::wstring_view ParamTypeName(const DispatchType& type)
     case ParamType::Variant: return L"VARIANT";
     case ParamType::VariantArray: return L"SAFEARRAY(VARIANT)";
     case ParamType::Bool: return L"VARIANT_BOOL";
+    case ParamType::Double: return L"double";
     case ParamType::Interface: return type.interfaceName;
     }
     return L"VARIANT";

@@ -117,6 +117,13 @@ public:
     // one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
 
+    // Automation: maps the unit set to the unit where the mapping shows (over a
+    // later definition's mapping into that definition, else into the editable
+    // definition, made when needed). Unchanged when the effective default names
+    // the unit already without regard to case; refused, with nothing changed,
+    // when that definition may not be edited.
+    EditResult SetUnitSetUOM(const wchar_t* unitSetName, const wchar_t* uomName);
+
 private:
     using Visited = std::vector<const CCSQuantityType*>;
 

@@ -1,5 +1,11 @@
-#include "viewsunits/csquantitytype.h"
+#include "viewsunits/cocsquantitytype.h"
 
-// The wrappers of this kind come with its automation interface; until then
-// the hand-out of quantity types fails and leaves the item as it is.
-HRESULT CCSQuantityType::CreateCoObject(vx::com::ComPtr<ivxCSItem>&) { return E_NOTIMPL; }
+namespace com = vx::com;
+
+HRESULT CCSQuantityType::CreateCoObject(com::ComPtr<ivxCSItem>& out)
+{
+    void* created = nullptr;
+    const HRESULT hr = CoCSQuantityType::CreateInstance(this, ivxCSQuantityType::kIID, &created);
+    if (Succeeded(hr)) out = com::ComPtr<ivxCSItem>::Adopt(static_cast<ivxCSQuantityType*>(created));
+    return hr;
+}

@@ -1,5 +1,11 @@
-#include "viewsunits/csunitset.h"
+#include "viewsunits/cocsunitset.h"
 
-// The wrappers of this kind come with its automation interface; until then
-// the hand-out of unit sets fails and leaves the item as it is.
-HRESULT CCSUnitSet::CreateCoObject(vx::com::ComPtr<ivxCSItem>&) { return E_NOTIMPL; }
+namespace com = vx::com;
+
+HRESULT CCSUnitSet::CreateCoObject(com::ComPtr<ivxCSItem>& out)
+{
+    void* created = nullptr;
+    const HRESULT hr = CoCSUnitSet::CreateInstance(this, ivxCSUnitSet::kIID, &created);
+    if (Succeeded(hr)) out = com::ComPtr<ivxCSItem>::Adopt(static_cast<ivxCSUnitSet*>(created));
+    return hr;
+}

@@ -39,7 +39,21 @@ public:
     // a definition in a library that may not be edited.
     EditResult SetName(const wchar_t* newName);
 
+    // Conversion edits and the automation wrapper. Each setter writes where the
+    // value shows: over a later definition's value into that definition, else
+    // into the editable definition, made when needed. Unchanged when the value
+    // equals the effective one; refused, with nothing changed, when that
+    // definition may not be edited. A factor or offset at or below -1e60 means
+    // "not set": it clears the override, so an earlier definition's value shows.
+    EditResult SetFormula(UOMFormula formula);
+    EditResult SetFactor(double factor);
+    EditResult SetOffset(double offset);
+    // A new automation wrapper of the unit, as its internal interface with one
+    // reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
 private:
+    EditResult SetConversionValue(double COMUOM::*field, double value, const wchar_t* what);
     void RenameReferences(const wchar_t* oldName, const wchar_t* newName);
     double GetConversionValue(double COMUOM::*field) const;
 

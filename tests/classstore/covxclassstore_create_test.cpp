@@ -20,8 +20,8 @@ using vxtest::GetProperty;
 using vxtest::ReplyText;
 using vxtest::ResultName;
 
-// Views and units are handed out once their wrappers exist; until then their
-// hand-out fails with this, after the item was made.
+// Views are handed out once their wrappers exist; until then their hand-out
+// fails with this, after the item was made.
 constexpr HRESULT kPendingHandOut = E_NOTIMPL;
 const com::Variant kNullText = Arg(static_cast<const wchar_t*>(nullptr));
 
@@ -246,22 +246,23 @@ TEST_F(CreateItems, AReadOnlyFileTakesNoNewItem)
     EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(CreateItems, AViewsAndUnitsHandOutFailsAfterTheItemWasMade)
+TEST_F(CreateItems, AViewsAndUnitsHandOutComesAfterTheItemWasMade)
 {
     Open();
     struct Case {
         const wchar_t* member;
         std::vector<com::Variant> args;
         const wchar_t* count;
+        HRESULT hr;
     };
     const Case cases[] = {
-        {L"CreateClassView", {Arg(L"Sheet")}, L"ClassViewCount"},
-        {L"CreateQuantityType", {Arg(L"Area")}, L"QuantityTypeCount"},
-        {L"CreateUnitSet", {Arg(L"Metric")}, L"UnitSetCount"},
+        {L"CreateClassView", {Arg(L"Sheet")}, L"ClassViewCount", kPendingHandOut},
+        {L"CreateQuantityType", {Arg(L"Area")}, L"QuantityTypeCount", S_OK},
+        {L"CreateUnitSet", {Arg(L"Metric")}, L"UnitSetCount", S_OK},
     };
     for (const Case& c : cases) {
         const std::int32_t count = GetProperty(*classStore, c.count).result.i4();
-        EXPECT_EQ(Create(c.member, c.args).hr, kPendingHandOut) << c.member;
+        EXPECT_EQ(Create(c.member, c.args).hr, c.hr) << c.member;
         EXPECT_EQ(GetProperty(*classStore, c.count).result.i4(), count + 1) << c.member;
     }
     EXPECT_EQ(ResultName(Create(L"CreateEnumeration", {Arg(L"Shade")})), L"Shade");
@@ -338,7 +339,7 @@ TEST_F(CreateItems, AQuantityTypeNamesItsBaseTypeWhenOneIsGiven)
         {L"Q5", com::Variant(), L"(null)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Create(L"CreateQuantityType", {Arg(c.name), c.base}).hr, kPendingHandOut) << c.name;
+        EXPECT_EQ(ResultName(Create(L"CreateQuantityType", {Arg(c.name), c.base})), c.name);
         const CCSQuantityType* made = store.FindQuantityType(c.name);
         ASSERT_NE(made, nullptr) << c.name;
         const COMQuantityType& definition = *made->GetPrimaryDefinition();

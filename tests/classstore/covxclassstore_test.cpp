@@ -24,8 +24,8 @@ using vxtest::ResultObject;
 
 constexpr wchar_t kDisconnected[] = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
 constexpr wchar_t kIndexOutOfRange[] = L"Index should be between 1 and Count (inclusive)";
-// Views and units are handed out once their wrappers exist; until then their
-// hand-out fails with this.
+// Views are handed out once their wrappers exist; until then their hand-out
+// fails with this.
 constexpr HRESULT kPendingHandOut = E_NOTIMPL;
 
 void* IdentityOf(com::IUnknownBase& object)
@@ -145,7 +145,9 @@ TEST_F(ClassStoreObject, PositionsCountFromOneAndStayWithinTheCount)
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"Association", 1)), L"PumpDrivenBy");
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"Enumeration", 2)), L"Material");
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"CompositeView", 2)), L"PumpComposite");
-    for (const wchar_t* member : {L"ClassView", L"QuantityType", L"UnitSet"}) {
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"QuantityType", 1)), L"Length");
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"UnitSet", 1)), L"Imperial");
+    for (const wchar_t* member : {L"ClassView"}) {
         EXPECT_EQ(GetProperty(*classStore, member, 1).hr, kPendingHandOut) << member;
     }
 }
@@ -166,12 +168,13 @@ TEST_F(ClassStoreObject, FindsByNameWithoutRegardToCaseAndAnswersNothingForAnUnk
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindAssociation", L"PUMPDRIVENBY")), L"PumpDrivenBy");
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindEnumeration", L"material")), L"Material");
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindCompositeView", L"MOTORCOMPOSITE")), L"MotorComposite");
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindQuantityType", L"mass")), L"Mass");
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindUnitSet", L"si")), L"SI");
     struct Pending {
         const wchar_t* member;
         const wchar_t* name;
     };
-    for (const Pending& p : {Pending{L"FindClassView", L"pumpdatasheet"}, Pending{L"FindQuantityType", L"mass"},
-                             Pending{L"FindUnitSet", L"si"}}) {
+    for (const Pending& p : {Pending{L"FindClassView", L"pumpdatasheet"}}) {
         EXPECT_EQ(CallMethod(*classStore, p.member, p.name).hr, kPendingHandOut) << p.member;
     }
 }
