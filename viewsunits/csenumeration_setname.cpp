@@ -3,6 +3,7 @@
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "viewsunits/classviewattributewalk.h"
+#include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/typereferencerenames.h"
 
@@ -13,7 +14,7 @@ EditResult CCSEnumeration::SetName(const wchar_t* newName)
     const EditResult result = Rename(newName);
     if (result != EditResult::Written || store_ == nullptr) return result;
     CorrectTypeReferences(*store_,
-                          {&CCSClass::CorrectEnumerationName, &CCSClassViewAttribute::CorrectEnumerationName,
+                          {&CCSClass::CorrectEnumerationName, &CCSClassView::CorrectEnumerationName,
                            &CCSCompositeView::OnEnumerationRenamed},
                           oldName.c_str(), newName);
     return result;
