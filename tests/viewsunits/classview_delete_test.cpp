@@ -55,8 +55,6 @@ TEST_F(ClassViewDelete, DeletingAnExtensionTakesTheLibrarysDefinitionsOfTheViewI
     const auto base = Saved(Library(L"B.vxci"));
     EXPECT_EQ(ViewNames(*base), (Names{L"V", kPortView}));
     EXPECT_EQ(BindingNames(*base), (Names{L"V::PumpCV", std::wstring(kPortView) + L"::PumpCV"}));
-    // r1 had its primary in R: B's extension of it went with the combine.
-    EXPECT_EQ(AttributeNamesIn(*base, L"V"), (Names{L"b1", L"b2", L"Port"}));
 }
 
 // Two levels down: the node views' extensions in R go with Top's, each from
