@@ -33,7 +33,9 @@ public:
     SearchResult Find(const wchar_t* name) const
     {
         const NullableText key = ToNullable(name);
-        SearchResult where = BinarySearch(entries_.size(), [&](std::size_t i) { return CompareNullableNoCase(key, ToNullable(entries_[i].name)); });
+        SearchResult where = BinarySearch(entries_.size(), [&](std::size_t i) {
+            return CompareNullableNoCase(key, ToNullable(entries_[i].name));
+        });
         while (where.found && where.index > 0 && HoldsName(where.index - 1, key)) --where.index;
         return where;
     }

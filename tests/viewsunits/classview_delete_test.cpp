@@ -57,6 +57,18 @@ TEST_F(ClassViewDelete, DeletingAnExtensionTakesTheLibrarysDefinitionsOfTheViewI
     EXPECT_EQ(BindingNames(*base), (Names{L"V::PumpCV", std::wstring(kPortView) + L"::PumpCV"}));
 }
 
+// The read-only warnings come before the threshold goes up; the combine's
+// lines stay out of the pane.
+TEST_F(ClassViewDelete, DeletingFromAReadOnlyFileWarnsInThePane)
+{
+    LoadSet();
+    MakeReadOnly("R.vxcl");
+    EXPECT_FALSE(View(L"V").Delete(&Root()));
+    EXPECT_TRUE(log.Contains(L"[3] Warning a change has been made to the read-only library \"R\""));
+    EXPECT_FALSE(log.Contains(L"[2] Combining Class Libraries..."));
+    EXPECT_EQ(ViewNames(Root()), (Names{L"Datasheet", L"Top", kNodeView, kSubNodeView, L"Old", L"Links"}));
+}
+
 // Two levels down: the node views' extensions in R go with Top's, each from
 // its own view, and N keeps every primary.
 TEST_F(ClassViewDelete, DeletingAnExtensionReachesNodeViewsOfNodeViews)
