@@ -2,7 +2,6 @@
 #include "classstore/covxclassstore.h"
 
 #include "classstore/allitemkinds.h"
-#include "classstore/mergedcustomproperty.h"
 
 namespace com = vx::com;
 
@@ -13,15 +12,10 @@ constexpr CreateTexts kClassViewTexts{L"Cannot create a Class View with an empty
 
 // A class view whose merged "Disable" property is exactly "True" gives up its
 // name: a new definition of that name joins it.
-bool IsDisabled(const CCSClassView& view)
-{
-    return HasCustomPropertyValue(view, L"Disable", L"True");
-}
-
 void CheckClassViewNameFree(VXComException& record, const CVXClassStore& store, const wchar_t* name)
 {
     const CCSClassView* namesake = store.FindItem<CCSClassView>(name);
-    if (namesake != nullptr && !IsDisabled(*namesake)) {
+    if (namesake != nullptr && !namesake->IsDisabled()) {
         ThrowVXComException(record, E_FAIL, kClassViewTexts.duplicate, name);
     }
 }

@@ -1,7 +1,7 @@
 #include "classstore/csclass.h"
 
 #include "classstore/definitionlibrary.h"
-#include "classstore/takeowned.h"
+#include "classstore/deletedefinition.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/logthresholdguard.h"
 
@@ -37,18 +37,8 @@ bool CCSClass::Delete(COMVXClassLibrary* library)
 void CCSClass::DeleteDefinition(COMClass* definition)
 {
     RemoveDefinition(definition);
-    // The attributes forget the definition's attribute definitions before
-    // they go, so that none points at them until the next combine.
-    for (const auto& attribute : ownAttributes_) {
-        const std::vector<COMAttribute*> held = attribute->GetDefinitions();
-        for (const COMAttribute* attributeDefinition : held) {
-            if (attributeDefinition->Owner == definition) attribute->RemoveDefinition(attributeDefinition);
-        }
-    }
-    COMVXClassLibrary* library = definition->Library;
-    if (library == nullptr) return;
-    library->SetModifiedByDefinition(true);
-    TakeOwned(library->Classes, definition);
+    ForgetChildDefinitions(ownAttributes_, definition);
+    DestroyInLibrary(definition);
 }
 
 void CCSClass::DeleteAllDefinitions()

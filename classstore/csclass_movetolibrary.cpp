@@ -1,19 +1,9 @@
 #include "classstore/csclass.h"
 
 #include "classstore/definitionlibrary.h"
-#include "classstore/takeowned.h"
-
-#include <memory>
-#include <utility>
+#include "classstore/movedefinition.h"
 
 void CCSClass::MoveToLibrary(COMVXClassLibrary& source, COMVXClassLibrary& target)
 {
-    COMClass* definition = FirstDefinitionIn(GetDefinitions(), &source);
-    std::unique_ptr<COMClass> moved = definition != nullptr ? TakeOwned(source.Classes, definition) : nullptr;
-    if (moved == nullptr) return;
-    // Its attribute definitions belong to it and follow without a change.
-    moved->Library = &target;
-    target.Classes.push_back(std::move(moved));
-    source.SetModifiedByDefinition(true);
-    target.SetModifiedByDefinition(true);
+    if (COMClass* definition = FirstDefinitionIn(GetDefinitions(), &source)) MoveDefinition(*definition, source, target);
 }

@@ -142,6 +142,11 @@ public:
 protected:
     CCSItemT() = default;
 
+    // As Rename, except that a name another item of the kind has is taken
+    // too: the item is filed beside that one until the next combine merges
+    // their definitions. Only for the kinds whose items may share a name.
+    EditResult RenameBesideNamesakes(const wchar_t* newName);
+
     void SetItemName(const wchar_t* name) { name_.Assign(name); }
     Item& Self() { return static_cast<Item&>(*this); }
     const Item& Self() const { return static_cast<const Item&>(*this); }
@@ -162,6 +167,7 @@ protected:
     EditResult WriteLastNonEmpty(OwnedString Owner::*field, OwnedString value, const wchar_t* what);
 
 private:
+    EditResult RenameTo(const wchar_t* newName, bool besideNamesakes);
     Definition* FindEditableCandidate(bool& writable) const;
     Definition* MakeExtension(COMVXClassLibrary* library);
     EditResult SetCommonText(OwnedString OMBase::*field, const wchar_t* current, const wchar_t* text,
@@ -494,10 +500,22 @@ EditResult CCSItemT<Item, Definition>::SetCustomProperties(const StringPairMap& 
 template <class Item, class Definition>
 EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
 {
+    return RenameTo(newName, false);
+}
+
+template <class Item, class Definition>
+EditResult CCSItemT<Item, Definition>::RenameBesideNamesakes(const wchar_t* newName)
+{
+    return RenameTo(newName, true);
+}
+
+template <class Item, class Definition>
+EditResult CCSItemT<Item, Definition>::RenameTo(const wchar_t* newName, bool besideNamesakes)
+{
     if (IsEmptyText(newName)) return RefuseEdit(E_INVALIDARG, kEmptyItemName, TextRef(GetName()).view());
     if (StringEqual(name_.c_str(), newName)) return EditResult::Unchanged;
     CVXClassStore* store = Self().GetClassStore();
-    if (store != nullptr) {
+    if (store != nullptr && !besideNamesakes) {
         const NameIndex<Item>& index = store->template Index<Item>();
         const SearchResult taken = index.Find(newName);
         if (taken.found && index[taken.index].item.get() != &Self()) {
@@ -510,6 +528,11 @@ EditResult CCSItemT<Item, Definition>::Rename(const wchar_t* newName)
         MarkDefinitionChanged(*definition);
     }
     name_ = name;
-    if (store != nullptr) store->RenameItem(Self(), name.c_str());
+    if (store == nullptr) return EditResult::Written;
+    if (besideNamesakes) {
+        store->RenameItemBeside(Self(), name.c_str());
+    } else {
+        store->RenameItem(Self(), name.c_str());
+    }
     return EditResult::Written;
 }

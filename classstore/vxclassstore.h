@@ -201,6 +201,10 @@ public:
     // does not hold the item or another item holds the name.
     template <class T>
     bool RenameItem(const T& item, const wchar_t* newName);
+    // Files the item under its new name behind the items that have it already
+    // (NameIndex::RenameBeside); false when the index does not hold the item.
+    template <class T>
+    bool RenameItemBeside(const T& item, const wchar_t* newName);
     // Takes the item out of its index onto the retired list; its wrappers and
     // those of its sub-items are disconnected. Nothing happens to an item that
     // the index does not hold.
@@ -309,6 +313,14 @@ template <class T>
 bool CVXClassStore::RenameItem(const T& item, const wchar_t* newName)
 {
     if (!MutableIndex<T>().Rename(&item, newName)) return false;
+    NoteIndexChange();
+    return true;
+}
+
+template <class T>
+bool CVXClassStore::RenameItemBeside(const T& item, const wchar_t* newName)
+{
+    if (!MutableIndex<T>().RenameBeside(&item, newName)) return false;
     NoteIndexChange();
     return true;
 }

@@ -28,11 +28,16 @@ public:
     NameIndex(const NameIndex&) = delete;
     NameIndex& operator=(const NameIndex&) = delete;
 
-    // With the null rules: a null name is smaller than every name.
+    // With the null rules: a null name is smaller than every name. Of entries
+    // filed under one name (see RenameBeside) the first is found.
     SearchResult Find(const wchar_t* name) const
     {
         const NullableText key = ToNullable(name);
-        return BinarySearch(entries_.size(), [&](std::size_t i) { return CompareNullableNoCase(key, ToNullable(entries_[i].name)); });
+        SearchResult where = BinarySearch(entries_.size(), [&](std::size_t i) {
+            return CompareNullableNoCase(key, ToNullable(entries_[i].name));
+        });
+        while (where.found && where.index > 0 && HoldsName(where.index - 1, key)) --where.index;
+        return where;
     }
 
     // The item indexed under the name, or null; the index keeps it.
@@ -87,6 +92,34 @@ public:
         const SearchResult place = Find(newName);
         entries_.InsertAt(place.index, std::move(entry));
         return true;
+    }
+
+    // Files the item under its new name behind the entries that hold the name
+    // already, so that entries of one name keep the order in which they were
+    // filed. For the one kind whose items may share a name until the next
+    // combine merges them; every other rename goes through Rename. False,
+    // changing nothing, when the item has no entry.
+    bool RenameBeside(const T* item, const wchar_t* newName)
+    {
+        const std::size_t at = PositionOf(item);
+        if (at == entries_.size()) return false;
+        NameIndexEntry<T> entry = std::move(entries_[at]);
+        entries_.RemoveAt(at);
+        entry.name.Assign(newName);
+        entries_.InsertAt(PastNamesakes(newName), std::move(entry));
+        return true;
+    }
+
+    // The items filed under the name, in the order they were filed.
+    std::vector<T*> FindItems(const wchar_t* name) const
+    {
+        std::vector<T*> items;
+        const NullableText key = ToNullable(name);
+        const SearchResult first = Find(name);
+        for (std::size_t i = first.index; first.found && i < entries_.size() && HoldsName(i, key); ++i) {
+            items.push_back(entries_[i].item.get());
+        }
+        return items;
     }
 
     std::size_t size() const { return entries_.size(); }
@@ -145,6 +178,20 @@ private:
             while (entries_.size() > oldSize) entries_.RemoveAt(entries_.size() - 1);
             throw;
         }
+    }
+
+    bool HoldsName(std::size_t index, const NullableText& key) const
+    {
+        return CompareNullableNoCase(key, ToNullable(entries_[index].name)) == 0;
+    }
+
+    // The position behind the last entry of the name, or where it would go.
+    std::size_t PastNamesakes(const wchar_t* name) const
+    {
+        const NullableText key = ToNullable(name);
+        std::size_t at = Find(name).index;
+        while (at < entries_.size() && HoldsName(at, key)) ++at;
+        return at;
     }
 
     std::size_t PositionOf(const T* item) const

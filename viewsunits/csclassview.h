@@ -174,7 +174,42 @@ public:
     // lies in a library that may not be edited.
     EditResult SetApplicationClassList(const SortedStringSet& list);
 
+    // Delete, move and rename
+    // The merged custom property "Disable" is exactly "True": the view lets
+    // another view take its name.
+    bool IsDisabled() const;
+    // Deletes the view's definition in the library, its node views' and its
+    // bindings' there; the whole view with its bindings when that definition
+    // is its primary or only one, or without a library (its hidden node views
+    // then go with the combine). The store combines again once, with the log
+    // kept from the output pane. True when the whole view went.
+    bool Delete(COMVXClassLibrary* library);
+    // The attribute is the view's and no definition of it lies in a library
+    // that may not be edited.
+    bool CanDeleteAttribute(const CCSClassViewAttribute* attribute) const;
+    // Deletes every definition of the attribute and the attribute itself; a
+    // node attribute takes its hidden view along (which makes the store
+    // combine again), any other its mappings in the view's bindings. False,
+    // changing nothing, when CanDeleteAttribute refuses.
+    bool DeleteAttribute(CCSClassViewAttribute* attribute);
+    // Moves the definitions that the source library holds of the view, of its
+    // node views and of their bindings to the end of the target's lists. The
+    // caller combines.
+    void MoveToLibrary(COMVXClassLibrary& from, COMVXClassLibrary& to);
+    // After a rename of an enumeration or a quantity type: every attribute of
+    // the view follows.
+    void CorrectEnumerationName(const wchar_t* oldName, const wchar_t* newName);
+    void CorrectQuantityTypeName(const wchar_t* oldName, const wchar_t* newName);
+
 private:
+    // Delete, move and rename
+    // Takes the definition out of the view, its attributes and its library,
+    // and destroys it.
+    void DeleteDefinition(COMClassView* definition);
+    // Takes the attribute definition out of the view definition that holds it
+    // and destroys it.
+    void DeleteAttributeDefinition(CCSClassViewAttribute& attribute, COMClassViewAttribute* definition);
+
     bool Remove(const wchar_t* message, const wchar_t* name);
     // The node attributes above the view lead up to a view that is public.
     bool HangsBelowPublicView() const;

@@ -4,6 +4,7 @@
 #include "globalinclude/textref.h"
 #include "globalinclude/usageinfo.h"
 #include "platform/format.h"
+#include "viewsunits/classviewnodes.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
@@ -22,17 +23,6 @@ CCSClassViewBinding* BindingToClass(const std::vector<CCSClassViewBinding*>& bin
         if (StringEqualNoCase(binding->GetCompositeClassName(), className)) return binding;
     }
     return nullptr;
-}
-
-// The node views of the top view, the top view among them, in the order of
-// the index.
-std::vector<CCSClassView*> NodeViewsOf(const CVXClassStore& store, const CCSClassView& top)
-{
-    std::vector<CCSClassView*> nodeViews;
-    for (const auto& entry : store.Index<CCSClassView>()) {
-        if (entry.item->GetTopParentView() == &top) nodeViews.push_back(entry.item.get());
-    }
-    return nodeViews;
 }
 
 } // namespace

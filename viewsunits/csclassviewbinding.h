@@ -117,6 +117,16 @@ public:
     // internal interface with one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
 
+    // Delete, move and rename
+    // After its class view took the name of a view whose "Disable" is "True":
+    // as CorrectClassViewName, except that the binding is filed beside a
+    // binding of its new name, until the next combine merges the two.
+    void CorrectClassViewNameBesideNamesakes(const wchar_t* oldName, const wchar_t* newName);
+
 private:
+    // The class view's name, "::" and the composite view's name from the
+    // primary, or the braced GUID when either is empty; empty without a primary.
+    std::wstring NameFromPrimary() const;
+
     CVXClassStore* store_;
 };

@@ -2,20 +2,23 @@
 #include "globalinclude/stringhelpers.h"
 #include "viewsunits/csclassviewbinding.h"
 
+#include <string>
+
 namespace {
 
 // Every definition names the new view when the primary names the old one;
-// the binding then takes the name formed from its views.
-void CorrectViewName(CCSClassViewBinding& binding, OwnedString COMClassViewBinding::*field, const wchar_t* oldName,
-                     const wchar_t* newName)
+// false, changing nothing, when it does not. The binding is then to take the
+// name formed from its views.
+bool CorrectViewName(const CCSClassViewBinding& binding, OwnedString COMClassViewBinding::*field,
+                     const wchar_t* oldName, const wchar_t* newName)
 {
     const COMClassViewBinding* primary = binding.GetPrimaryDefinition();
-    if (primary == nullptr || !StringEqualNoCase((primary->*field).c_str(), oldName)) return;
+    if (primary == nullptr || !StringEqualNoCase((primary->*field).c_str(), oldName)) return false;
     for (COMClassViewBinding* definition : binding.GetDefinitions()) {
         (definition->*field).Assign(newName);
         MarkDefinitionChanged(*definition);
     }
-    AllowRefusal(binding.RebuildName());
+    return true;
 }
 
 void CorrectMappingEnds(const CCSClassViewBinding& binding, OwnedString COMClassViewMapping::*end,
@@ -34,12 +37,19 @@ void CorrectMappingEnds(const CCSClassViewBinding& binding, OwnedString COMClass
 
 void CCSClassViewBinding::CorrectClassViewName(const wchar_t* oldName, const wchar_t* newName)
 {
-    CorrectViewName(*this, &COMClassViewBinding::ClassViewName, oldName, newName);
+    if (CorrectViewName(*this, &COMClassViewBinding::ClassViewName, oldName, newName)) AllowRefusal(RebuildName());
+}
+
+void CCSClassViewBinding::CorrectClassViewNameBesideNamesakes(const wchar_t* oldName, const wchar_t* newName)
+{
+    if (!CorrectViewName(*this, &COMClassViewBinding::ClassViewName, oldName, newName)) return;
+    const std::wstring name = NameFromPrimary();
+    AllowRefusal(RenameBesideNamesakes(name.c_str()));
 }
 
 void CCSClassViewBinding::CorrectCompositeName(const wchar_t* oldName, const wchar_t* newName)
 {
-    CorrectViewName(*this, &COMClassViewBinding::CompositeName, oldName, newName);
+    if (CorrectViewName(*this, &COMClassViewBinding::CompositeName, oldName, newName)) AllowRefusal(RebuildName());
 }
 
 void CCSClassViewBinding::CorrectClassViewAttributeName(const wchar_t* oldName, const wchar_t* newName)

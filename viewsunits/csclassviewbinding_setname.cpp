@@ -12,15 +12,17 @@ EditResult CCSClassViewBinding::SetName(const wchar_t* name)
 
 EditResult CCSClassViewBinding::RebuildName()
 {
+    const std::wstring name = NameFromPrimary();
+    return name.empty() ? EditResult::Unchanged : Rename(name.c_str());
+}
+
+std::wstring CCSClassViewBinding::NameFromPrimary() const
+{
     const COMClassViewBinding* primary = GetPrimaryDefinition();
-    if (primary == nullptr) return EditResult::Unchanged;
-    std::wstring name;
-    if (primary->ClassViewName.IsEmpty() || primary->CompositeName.IsEmpty()) {
-        name = vx::com::GuidToText(GetGUID());
-    } else {
-        name = primary->ClassViewName.view();
-        name += L"::";
-        name += primary->CompositeName.view();
-    }
-    return Rename(name.c_str());
+    if (primary == nullptr) return {};
+    if (primary->ClassViewName.IsEmpty() || primary->CompositeName.IsEmpty()) return vx::com::GuidToText(GetGUID());
+    std::wstring name(primary->ClassViewName.view());
+    name += L"::";
+    name += primary->CompositeName.view();
+    return name;
 }

@@ -1,7 +1,7 @@
 #include "viewsunits/cscompositeview.h"
 
 #include "classstore/definitionlibrary.h"
-#include "classstore/takeowned.h"
+#include "classstore/deletedefinition.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/logthresholdguard.h"
 #include "viewsunits/csclassviewbinding.h"
@@ -38,17 +38,7 @@ bool CCSCompositeView::Delete(COMVXClassLibrary* library)
 void CCSCompositeView::DeleteDefinition(COMCompositeView* definition)
 {
     RemoveDefinition(definition);
-    // The attributes forget the attribute definitions that go with it, so
-    // that none points at them until the next combine.
-    for (const auto& attribute : attributes_) {
-        const std::vector<COMCompositeViewAttribute*> held = attribute->GetDefinitions();
-        for (const COMCompositeViewAttribute* child : held) {
-            if (child->Owner == definition) attribute->RemoveDefinition(child);
-        }
-    }
+    ForgetChildDefinitions(attributes_, definition);
     std::erase_if(pendingExtensions_, [definition](const auto* child) { return child->Owner == definition; });
-    COMVXClassLibrary* library = definition->Library;
-    if (library == nullptr) return;
-    library->SetModifiedByDefinition(true);
-    TakeOwned(library->CompositeViews, definition);
+    DestroyInLibrary(definition);
 }

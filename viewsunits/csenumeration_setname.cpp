@@ -13,7 +13,7 @@ EditResult CCSEnumeration::SetName(const wchar_t* newName)
     const EditResult result = Rename(newName);
     if (result != EditResult::Written || store_ == nullptr) return result;
     CorrectTypeReferences(*store_,
-                          {&CCSClass::CorrectEnumerationName, &CCSClassViewAttribute::CorrectEnumerationName,
+                          {&CCSClass::CorrectEnumerationName, &CCSClassView::CorrectEnumerationName,
                            &CCSCompositeView::OnEnumerationRenamed},
                           oldName.c_str(), newName);
     return result;

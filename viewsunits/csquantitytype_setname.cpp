@@ -4,7 +4,7 @@
 #include "classstore/correctdefinitionname.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
-#include "viewsunits/csclassviewattribute.h"
+#include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/typereferencerenames.h"
 
@@ -24,7 +24,7 @@ EditResult CCSQuantityType::SetName(const wchar_t* newName)
     const EditResult result = Rename(newName);
     if (result != EditResult::Written || store_ == nullptr) return result;
     CorrectTypeReferences(*store_,
-                          {&CCSClass::CorrectQuantityTypeName, &CCSClassViewAttribute::CorrectQuantityTypeName,
+                          {&CCSClass::CorrectQuantityTypeName, &CCSClassView::CorrectQuantityTypeName,
                            &CCSCompositeView::OnQuantityTypeRenamed},
                           oldName.c_str(), newName);
     if (base) CorrectDerivedBaseNames(oldName.c_str());

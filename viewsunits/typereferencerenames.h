@@ -1,7 +1,7 @@
 #pragma once
 
 class CCSClass;
-class CCSClassViewAttribute;
+class CCSClassView;
 class CCSCompositeView;
 class CVXClassStore;
 
@@ -9,12 +9,12 @@ class CVXClassStore;
 // enumeration, a quantity type), one per kind of holder.
 struct TypeReferenceCorrections {
     void (CCSClass::*inClass)(const wchar_t* oldName, const wchar_t* newName);
-    void (CCSClassViewAttribute::*inClassViewAttribute)(const wchar_t* oldName, const wchar_t* newName);
+    void (CCSClassView::*inClassView)(const wchar_t* oldName, const wchar_t* newName);
     void (CCSCompositeView::*inCompositeView)(const wchar_t* oldName, const wchar_t* newName);
 };
 
-// Every class, then every attribute of every class view, then every composite
-// view of the store runs its correction, so that the log lists them in that
-// order.
+// Every class, then every class view (which passes it to each of its
+// attributes), then every composite view of the store runs its correction, so
+// that the log lists them in that order.
 void CorrectTypeReferences(CVXClassStore& store, const TypeReferenceCorrections& corrections, const wchar_t* oldName,
                            const wchar_t* newName);

@@ -319,6 +319,35 @@ TEST(NameIndex, RenameToATakenNameOrOfAnAbsentItemChangesNothing)
     EXPECT_EQ(index.FindItem(L"a"), a);
 }
 
+// Items filed beside a namesake keep the order they were filed in; every
+// lookup of the name finds the first, also with many entries around it, and
+// a plain rename onto the name is still refused.
+TEST(NameIndex, RenameBesideKeepsNamesakesInTheOrderFiled)
+{
+    NameIndex<Item> index;
+    for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e", L"f", L"g"}) Insert(index, name);
+    const Item* shared = index.FindItem(L"d");
+    const Item* first = Insert(index, L"x");
+    const Item* second = Insert(index, L"y");
+    EXPECT_TRUE(index.RenameBeside(first, L"D"));
+    EXPECT_TRUE(index.RenameBeside(second, L"d"));
+    EXPECT_EQ(IndexNames(index), (std::vector<std::wstring>{L"a", L"b", L"c", L"d", L"D", L"d", L"e", L"f", L"g"}));
+    EXPECT_EQ(index.FindItems(L"D"), (std::vector<Item*>{index[3].item.get(), index[4].item.get(), index[5].item.get()}));
+    EXPECT_EQ(index.FindItems(L"D").front(), shared);
+    EXPECT_EQ(index.FindItems(L"D").back(), second);
+    EXPECT_EQ(index.FindItem(L"d"), shared);
+    EXPECT_EQ(index.Find(L"D"), (SearchResult{true, 3}));
+    EXPECT_TRUE(index.FindItems(L"z").empty());
+
+    const Item* other = index.FindItem(L"g");
+    EXPECT_FALSE(index.Rename(other, L"d"));
+    // Renamed again, an entry leaves its namesakes.
+    EXPECT_TRUE(index.RenameBeside(first, L"h"));
+    EXPECT_EQ(index.FindItems(L"d"), (std::vector<Item*>{index[3].item.get(), index[4].item.get()}));
+    EXPECT_EQ(index.FindItem(L"H"), first);
+    EXPECT_FALSE(index.RenameBeside(nullptr, L"d"));
+}
+
 TEST(CLocationObject, StartsEmptyAndCopiesFieldByField)
 {
     const CLocationObject none;
