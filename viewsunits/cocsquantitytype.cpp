@@ -61,8 +61,7 @@ HRESULT CoCSQuantityType::get_CustomProperty(const com::Bstr& key, com::Bstr* va
 {
     return Run([&](VXComException& record) {
         const CCSQuantityType& item = Connected(record);
-        CheckOutPointer(record, value);
-        AnswerUnitCustomProperty(item, key, *value);
+        AnswerCustomProperty(record, item, key, value);
     });
 }
 
@@ -77,8 +76,7 @@ HRESULT CoCSQuantityType::get_CustomProperties(com::SafeArrayPtr* properties)
 {
     return Run([&](VXComException& record) {
         const CCSQuantityType& item = Connected(record);
-        CheckOutPointer(record, properties);
-        AnswerUnitCustomProperties(record, item, *properties);
+        AnswerCustomPropertyMatrix(record, item, properties);
     });
 }
 

@@ -42,8 +42,7 @@ HRESULT CoCSUOM::get_CustomProperty(const com::Bstr& key, com::Bstr* value)
 {
     return Run([&](VXComException& record) {
         const CCSUOM& item = Connected(record);
-        CheckOutPointer(record, value);
-        AnswerUnitCustomProperty(item, key, *value);
+        AnswerCustomProperty(record, item, key, value);
     });
 }
 
@@ -58,8 +57,7 @@ HRESULT CoCSUOM::get_CustomProperties(com::SafeArrayPtr* properties)
 {
     return Run([&](VXComException& record) {
         const CCSUOM& item = Connected(record);
-        CheckOutPointer(record, properties);
-        AnswerUnitCustomProperties(record, item, *properties);
+        AnswerCustomPropertyMatrix(record, item, properties);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/bstr.h"
 #include "platform/hresult.h"
 #include "platform/safearray.h"
+#include "viewsunits/wrappercustomproperties.h"
 
 // The members that the automation wrappers of quantity types, units of
 // measure and unit sets share, each raising through the member's record.
@@ -56,37 +57,11 @@ void PutUnitDescription(VXComException& record, Item& item, const vx::com::Bstr&
 }
 
 template <class Item>
-StringPairMap UnitCustomProperties(const Item& item)
-{
-    StringPairMap properties;
-    item.GetCustomProperties(properties);
-    return properties;
-}
-
-// The value, or an empty text when the item has no such property.
-template <class Item>
-void AnswerUnitCustomProperty(const Item& item, const vx::com::Bstr& key, vx::com::Bstr& out)
-{
-    const StringPairMap properties = UnitCustomProperties(item);
-    const wchar_t* text = CustomPropertyValue(properties, key.Get());
-    out = vx::com::Bstr(text != nullptr ? text : L"");
-}
-
-template <class Item>
 void PutUnitCustomProperty(VXComException& record, Item& item, const vx::com::Bstr& key,
                            const vx::com::Bstr& value, const wchar_t* refusal)
 {
     if (!item.CanEdit()) RaiseUnitRefusal(record, item, refusal);
-    StringPairMap properties = UnitCustomProperties(item);
-    properties.SetAt(key.Get(), value.Get());
-    CheckUnitEditTaken(record, item.SetCustomProperties(properties), item, refusal);
-}
-
-template <class Item>
-void AnswerUnitCustomProperties(VXComException& record, const Item& item, vx::com::SafeArrayPtr& out)
-{
-    record.SetResult(CreateCustomPropertyMatrix(UnitCustomProperties(item), out));
-    if (Failed(record.hr)) Rethrow(record);
+    CheckUnitEditTaken(record, SetOneCustomProperty(item, key, value), item, refusal);
 }
 
 // The matrix replaces the whole set; an unchanged set writes nothing and a set
@@ -94,7 +69,5 @@ void AnswerUnitCustomProperties(VXComException& record, const Item& item, vx::co
 template <class Item>
 void PutUnitCustomProperties(VXComException& record, Item& item, vx::com::SafeArray* matrix, const wchar_t* refusal)
 {
-    StringPairMap wanted;
-    ReadCustomPropertyMatrix(record, matrix, wanted);
-    CheckUnitEditTaken(record, item.SetCustomProperties(wanted), item, refusal);
+    CheckUnitEditTaken(record, ReplaceCustomProperties(record, item, matrix), item, refusal);
 }
