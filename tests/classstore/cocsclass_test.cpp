@@ -1,6 +1,7 @@
 #include "classstore/classwrapperfixture.h"
 #include "classstore/csclass.h"
 #include "platform/systemmessage.h"
+#include "support/disconnectedreplies.h"
 #include "support/threaderror.h"
 
 #include <gtest/gtest.h>
@@ -420,7 +421,6 @@ protected:
 
 TEST_F(DeletedClassMembers, EveryMemberAnswersTheDisconnectError)
 {
-    const std::wstring element = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
     struct Case {
         const char* name;
         DispatchReply reply;
@@ -446,11 +446,7 @@ TEST_F(DeletedClassMembers, EveryMemberAnswersTheDisconnectError)
         {"put CustomProperties", PutProperty(*pipe, L"CustomProperties", com::Variant::FromArray(nullptr))},
         {"AddSuperClass", CallMethod(*pipe, L"AddSuperClass", L"Pump")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.reply.hr, E_UNEXPECTED);
-        EXPECT_EQ(c.reply.errorText, element);
-    }
+    vxtest::ExpectEveryReplyDisconnected(cases);
     auto& wrapper = static_cast<CoCSClass&>(*pipe);
     EXPECT_FALSE(wrapper.IsConnected());
     EXPECT_THROW((void)wrapper.GetName(), VXComException);

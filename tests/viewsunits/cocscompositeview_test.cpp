@@ -1,6 +1,7 @@
 #include "classstore/classstorewrapperfixture.h"
 #include "classstore/cocsinstances.h"
 #include "platform/systemmessage.h"
+#include "support/disconnectedreplies.h"
 #include "support/threaderror.h"
 #include "viewsunits/compositewrapperfixture.h"
 
@@ -333,7 +334,6 @@ protected:
 
 TEST_F(DeletedCompositeViewMembers, EveryMemberAnswersTheDisconnectError)
 {
-    const std::wstring element = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
     struct Case {
         const char* name;
         DispatchReply reply;
@@ -357,11 +357,7 @@ TEST_F(DeletedCompositeViewMembers, EveryMemberAnswersTheDisconnectError)
         {"get Class", GetProperty(*w, L"Class")},
         {"attribute get Name", GetProperty(*w1, L"Name")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.reply.hr, E_UNEXPECTED);
-        EXPECT_EQ(c.reply.errorText, element);
-    }
+    vxtest::ExpectEveryReplyDisconnected(cases);
     auto& wrapper = static_cast<CoCSCompositeView&>(*w);
     EXPECT_FALSE(wrapper.IsConnected());
     EXPECT_THROW((void)wrapper.GetName(), VXComException);

@@ -6,6 +6,7 @@
 #include "classstore/cstestsupport.h"
 #include "classstore/dispatchtabledescription.h"
 #include "platform/systemmessage.h"
+#include "support/disconnectedreplies.h"
 #include "support/dispatchcall.h"
 #include "support/threaderror.h"
 #include "viewsunits/cocsenumeration.h"
@@ -427,7 +428,6 @@ protected:
 
 TEST_F(DeletedEnumerationMembers, EveryMemberAnswersTheDisconnectError)
 {
-    const std::wstring element = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
     struct Case {
         const char* name;
         DispatchReply reply;
@@ -447,11 +447,7 @@ TEST_F(DeletedEnumerationMembers, EveryMemberAnswersTheDisconnectError)
         {"AddOption", CallMethod(*moves, L"AddOption", L"N")},
         {"RemoveOption", CallMethod(*moves, L"RemoveOption", L"R1")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.reply.hr, E_UNEXPECTED);
-        EXPECT_EQ(c.reply.errorText, element);
-    }
+    vxtest::ExpectEveryReplyDisconnected(cases);
     auto& wrapper = static_cast<CoCSEnumeration&>(*moves);
     EXPECT_FALSE(wrapper.IsConnected());
     EXPECT_THROW((void)wrapper.GetName(), VXComException);
