@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/migrationservice.h"
+#include "import/migrationservice.h"
 #include "app/vxbxrmigrationcb.h"
 #include "classstore/csbase.h"
 #include "classstore/loadoutcome.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/migrationservice.h"
+#include "import/migrationservice.h"
 
 class LibraryDocument;
 

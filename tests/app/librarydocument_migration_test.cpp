@@ -2,7 +2,7 @@
 
 #include "app/documentautomationlink.h"
 #include "app/librarydocument.h"
-#include "app/migrationservice.h"
+#include "import/migrationservice.h"
 #include "app/vxbxrmigrationcb.h"
 #include "support/threaderror.h"
 
@@ -37,6 +37,16 @@ public:
     {
         loaded.emplace_back(path.View());
         return loadResult;
+    }
+    [[nodiscard]] HRESULT TranslateClass(const vx::com::Bstr&, vx::com::Bstr* newName) override
+    {
+        *newName = vx::com::Bstr(L"");
+        return S_OK;
+    }
+    [[nodiscard]] HRESULT TranslateRoute(const vx::com::Bstr&, const vx::com::Bstr&, vx::com::Bstr* translated) override
+    {
+        *translated = vx::com::Bstr(L"");
+        return S_OK;
     }
 
     std::vector<ComPtr<IVXMigrationCB>> callbacks;

@@ -35,6 +35,13 @@ class IVXMigrationService : public vx::com::IUnknownBase {
 public:
     [[nodiscard]] virtual HRESULT SetCallback(IVXMigrationCB* callback) = 0;
     [[nodiscard]] virtual HRESULT LoadMappingFiles(const vx::com::Bstr& path) = 0;
+    // The new name of an old class; an empty text when there is no mapping.
+    [[nodiscard]] virtual HRESULT TranslateClass(const vx::com::Bstr& oldName, vx::com::Bstr* newName) = 0;
+    // The route of the class in the working data model: an empty text when the
+    // route is unknown, the route itself (ignoring case) when it is known and
+    // unchanged, else its translation.
+    [[nodiscard]] virtual HRESULT TranslateRoute(const vx::com::Bstr& className, const vx::com::Bstr& route,
+                                                 vx::com::Bstr* translated) = 0;
 };
 
 // Makes the service; a failure is the result with its error text on the thread.

@@ -1,4 +1,4 @@
-#include "app/migrationservice.h"
+#include "import/migrationservice.h"
 
 #include "globalinclude/vxcomexception.h"
 
