@@ -61,6 +61,15 @@ protected:
         VXComException record;
         return RunMethod(record, [&] { body(record); });
     }
+    // The frame of a member that names itself: its null out-pointers and its
+    // trace lines carry the name.
+    template <class Body>
+    [[nodiscard]] HRESULT Run(const wchar_t* methodName, Body&& body)
+    {
+        VXComException record;
+        record.methodName = methodName;
+        return RunMethod(record, [&] { body(record); });
+    }
     // The item, or the disconnect error raised through the record.
     Item& Connected(VXComException& record) const
     {

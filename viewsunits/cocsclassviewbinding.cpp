@@ -12,7 +12,7 @@ HRESULT CCSClassViewBinding::CreateCoObject(com::ComPtr<ivxCSItem>& out)
 
 HRESULT CoCSClassViewBinding::get_Name(com::Bstr* name)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassViewBinding::get_Name", [&](VXComException& record) {
         CheckOutPointer(record, name);
         *name = com::Bstr(Connected(record).GetName());
     });

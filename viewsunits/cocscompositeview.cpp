@@ -31,17 +31,17 @@ void CheckNameFree(VXComException& record, const CCSCompositeView& view, const w
 
 } // namespace
 
-HRESULT CoCSCompositeView::GetText(com::Bstr* out, TextGetter getter)
+HRESULT CoCSCompositeView::GetText(const wchar_t* methodName, com::Bstr* out, TextGetter getter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CheckOutPointer(record, out);
         *out = com::Bstr((Connected(record).*getter)());
     });
 }
 
-HRESULT CoCSCompositeView::PutText(const com::Bstr& text, TextSetter setter)
+HRESULT CoCSCompositeView::PutText(const wchar_t* methodName, const com::Bstr& text, TextSetter setter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CCSCompositeView& view = Connected(record);
         if (!view.CanEdit()) RaiseCompositeViewNotEditable(record, view);
         CheckCompositeViewEditTaken(record, (view.*setter)(text.Get()), view);
@@ -50,7 +50,7 @@ HRESULT CoCSCompositeView::PutText(const com::Bstr& text, TextSetter setter)
 
 HRESULT CoCSCompositeView::put_Name(const com::Bstr& name)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeView::put_Name", [&](VXComException& record) {
         CCSCompositeView& view = Connected(record);
         if (!view.AllDefinitionsEditable()) RaiseCompositeViewNotEditable(record, view);
         CheckNameFree(record, view, name.Get());
@@ -61,41 +61,41 @@ HRESULT CoCSCompositeView::put_Name(const com::Bstr& name)
     });
 }
 
-HRESULT CoCSCompositeView::get_Name(com::Bstr* name) { return GetText(name, &CCSCompositeView::GetName); }
+HRESULT CoCSCompositeView::get_Name(com::Bstr* name) { return GetText(L"CoCSCompositeView::get_Name", name, &CCSCompositeView::GetName); }
 
 HRESULT CoCSCompositeView::put_DisplayName(const com::Bstr& displayName)
 {
-    return PutText(displayName, &CCSCompositeView::SetDisplayName);
+    return PutText(L"CoCSCompositeView::put_DisplayName", displayName, &CCSCompositeView::SetDisplayName);
 }
 
 HRESULT CoCSCompositeView::get_DisplayName(com::Bstr* displayName)
 {
-    return GetText(displayName, &CCSCompositeView::GetDisplayName);
+    return GetText(L"CoCSCompositeView::get_DisplayName", displayName, &CCSCompositeView::GetDisplayName);
 }
 
 HRESULT CoCSCompositeView::put_Description(const com::Bstr& description)
 {
-    return PutText(description, &CCSCompositeView::SetDescription);
+    return PutText(L"CoCSCompositeView::put_Description", description, &CCSCompositeView::SetDescription);
 }
 
 HRESULT CoCSCompositeView::get_Description(com::Bstr* description)
 {
-    return GetText(description, &CCSCompositeView::GetDescription);
+    return GetText(L"CoCSCompositeView::get_Description", description, &CCSCompositeView::GetDescription);
 }
 
 HRESULT CoCSCompositeView::put_CategoryName(const com::Bstr& categoryName)
 {
-    return PutText(categoryName, &CCSCompositeView::SetCategoryName);
+    return PutText(L"CoCSCompositeView::put_CategoryName", categoryName, &CCSCompositeView::SetCategoryName);
 }
 
 HRESULT CoCSCompositeView::get_CategoryName(com::Bstr* categoryName)
 {
-    return GetText(categoryName, &CCSCompositeView::GetCategoryName);
+    return GetText(L"CoCSCompositeView::get_CategoryName", categoryName, &CCSCompositeView::GetCategoryName);
 }
 
 HRESULT CoCSCompositeView::get_Class(IBXRClass** viewedClass)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeView::get_Class", [&](VXComException& record) {
         const CCSCompositeView& view = Connected(record);
         CheckOutPointer(record, viewedClass);
         *viewedClass = nullptr;

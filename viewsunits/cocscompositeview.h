@@ -54,8 +54,8 @@ private:
     using TextGetter = const wchar_t* (CCSCompositeView::*)() const;
     using TextSetter = EditResult (CCSCompositeView::*)(const wchar_t*);
 
-    [[nodiscard]] HRESULT GetText(vx::com::Bstr* out, TextGetter getter);
-    [[nodiscard]] HRESULT PutText(const vx::com::Bstr& text, TextSetter setter);
+    [[nodiscard]] HRESULT GetText(const wchar_t* methodName, vx::com::Bstr* out, TextGetter getter);
+    [[nodiscard]] HRESULT PutText(const wchar_t* methodName, const vx::com::Bstr& text, TextSetter setter);
 };
 
 // Raises "Class %ls is not in an editable library" (E_FAIL, with the view's name).

@@ -48,7 +48,7 @@ const CCSCompositeViewAttribute* FirstAttributeOfEditableDefinition(const CCSCom
 
 HRESULT CoCSCompositeView::get_Attributes(com::SafeArrayPtr* attributes)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeView::get_Attributes", [&](VXComException& record) {
         const CCSCompositeView& view = Connected(record);
         CheckOutPointer(record, attributes);
         std::vector<CCSCompositeViewAttribute*> list;
@@ -59,7 +59,7 @@ HRESULT CoCSCompositeView::get_Attributes(com::SafeArrayPtr* attributes)
 
 HRESULT CoCSCompositeView::FindAttribute(const com::Bstr& name, IBXRCompositeViewAttribute** attribute)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeView::FindAttribute", [&](VXComException& record) {
         const CCSCompositeView& view = Connected(record);
         CheckOutPointer(record, attribute);
         *attribute = nullptr;
@@ -73,7 +73,7 @@ HRESULT CoCSCompositeView::FindAttribute(const com::Bstr& name, IBXRCompositeVie
 // name is not tested and may repeat one the view has.
 HRESULT CoCSCompositeView::AddAttribute(const com::Bstr& name, IBXRCompositeViewAttribute** attribute)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeView::AddAttribute", [&](VXComException& record) {
         CCSCompositeView& view = Connected(record);
         CheckOutPointer(record, attribute);
         *attribute = nullptr;

@@ -20,18 +20,18 @@ namespace {
 
 } // namespace
 
-HRESULT CoCSCompositeViewAttribute::GetText(com::Bstr* out, TextGetter getter)
+HRESULT CoCSCompositeViewAttribute::GetText(const wchar_t* methodName, com::Bstr* out, TextGetter getter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CheckOutPointer(record, out);
         *out = com::Bstr((Connected(record).*getter)());
     });
 }
 
-HRESULT CoCSCompositeViewAttribute::PutText(const com::Bstr& text, EditCheck check, TextSetter setter,
+HRESULT CoCSCompositeViewAttribute::PutText(const wchar_t* methodName, const com::Bstr& text, EditCheck check, TextSetter setter,
                                             const wchar_t* refusal)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CCSCompositeViewAttribute& attribute = Connected(record);
         if (!(attribute.*check)()) Refuse(record, refusal, attribute);
         if ((attribute.*setter)(text.Get()) == EditResult::Refused) Refuse(record, refusal, attribute);
@@ -40,55 +40,55 @@ HRESULT CoCSCompositeViewAttribute::PutText(const com::Bstr& text, EditCheck che
 
 HRESULT CoCSCompositeViewAttribute::put_Name(const com::Bstr& name)
 {
-    return PutText(name, &CCSCompositeViewAttribute::AllDefinitionsEditable, &CCSCompositeViewAttribute::SetName,
+    return PutText(L"CoCSCompositeViewAttribute::put_Name", name, &CCSCompositeViewAttribute::AllDefinitionsEditable, &CCSCompositeViewAttribute::SetName,
                    kCompositeAttributeNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_Name(com::Bstr* name)
 {
-    return GetText(name, &CCSCompositeViewAttribute::GetName);
+    return GetText(L"CoCSCompositeViewAttribute::get_Name", name, &CCSCompositeViewAttribute::GetName);
 }
 
 HRESULT CoCSCompositeViewAttribute::put_Multiplicity(const com::Bstr& multiplicity)
 {
-    return PutText(multiplicity, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetMultiplicity,
+    return PutText(L"CoCSCompositeViewAttribute::put_Multiplicity", multiplicity, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetMultiplicity,
                    kCompositeAttributeNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_Multiplicity(com::Bstr* multiplicity)
 {
-    return GetText(multiplicity, &CCSCompositeViewAttribute::GetMultiplicity);
+    return GetText(L"CoCSCompositeViewAttribute::get_Multiplicity", multiplicity, &CCSCompositeViewAttribute::GetMultiplicity);
 }
 
 HRESULT CoCSCompositeViewAttribute::put_DisplayName(const com::Bstr& displayName)
 {
-    return PutText(displayName, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetDisplayName,
+    return PutText(L"CoCSCompositeViewAttribute::put_DisplayName", displayName, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetDisplayName,
                    kCompositeAttributeTextNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_DisplayName(com::Bstr* displayName)
 {
-    return GetText(displayName, &CCSCompositeViewAttribute::GetDisplayName);
+    return GetText(L"CoCSCompositeViewAttribute::get_DisplayName", displayName, &CCSCompositeViewAttribute::GetDisplayName);
 }
 
 HRESULT CoCSCompositeViewAttribute::put_Description(const com::Bstr& description)
 {
-    return PutText(description, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetDescription,
+    return PutText(L"CoCSCompositeViewAttribute::put_Description", description, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetDescription,
                    kCompositeAttributeTextNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_Description(com::Bstr* description)
 {
-    return GetText(description, &CCSCompositeViewAttribute::GetDescription);
+    return GetText(L"CoCSCompositeViewAttribute::get_Description", description, &CCSCompositeViewAttribute::GetDescription);
 }
 
 HRESULT CoCSCompositeViewAttribute::put_CategoryName(const com::Bstr& categoryName)
 {
-    return PutText(categoryName, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetCategoryName,
+    return PutText(L"CoCSCompositeViewAttribute::put_CategoryName", categoryName, &CCSCompositeViewAttribute::CanEdit, &CCSCompositeViewAttribute::SetCategoryName,
                    kCompositeAttributeTextNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_CategoryName(com::Bstr* categoryName)
 {
-    return GetText(categoryName, &CCSCompositeViewAttribute::GetCategoryName);
+    return GetText(L"CoCSCompositeViewAttribute::get_CategoryName", categoryName, &CCSCompositeViewAttribute::GetCategoryName);
 }

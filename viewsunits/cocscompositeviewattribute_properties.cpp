@@ -24,12 +24,12 @@ void CheckPropertyEditTaken(VXComException& record, EditResult result, const CCS
 
 HRESULT CoCSCompositeViewAttribute::get_CustomProperty(const com::Bstr& key, com::Bstr* value)
 {
-    return Run([&](VXComException& record) { AnswerCustomProperty(record, Connected(record), key, value); });
+    return Run(L"CoCSCompositeViewAttribute::get_CustomProperty", [&](VXComException& record) { AnswerCustomProperty(record, Connected(record), key, value); });
 }
 
 HRESULT CoCSCompositeViewAttribute::put_CustomProperty(const com::Bstr& key, const com::Bstr& value)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::put_CustomProperty", [&](VXComException& record) {
         CCSCompositeViewAttribute& attribute = Connected(record);
         if (!attribute.CanEdit()) RefuseProperty(record, attribute);
         CheckPropertyEditTaken(record, SetOneCustomProperty(attribute, key, value), attribute);
@@ -38,14 +38,14 @@ HRESULT CoCSCompositeViewAttribute::put_CustomProperty(const com::Bstr& key, con
 
 HRESULT CoCSCompositeViewAttribute::get_CustomProperties(com::SafeArrayPtr* properties)
 {
-    return Run([&](VXComException& record) { AnswerCustomPropertyMatrix(record, Connected(record), properties); });
+    return Run(L"CoCSCompositeViewAttribute::get_CustomProperties", [&](VXComException& record) { AnswerCustomPropertyMatrix(record, Connected(record), properties); });
 }
 
 // No editability test of its own: a set that changes and cannot be stored is
 // refused by the setter before it writes anything.
 HRESULT CoCSCompositeViewAttribute::put_CustomProperties(com::SafeArray* properties)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::put_CustomProperties", [&](VXComException& record) {
         CCSCompositeViewAttribute& attribute = Connected(record);
         CheckPropertyEditTaken(record, ReplaceCustomProperties(record, attribute, properties), attribute);
     });
@@ -53,7 +53,7 @@ HRESULT CoCSCompositeViewAttribute::put_CustomProperties(com::SafeArray* propert
 
 HRESULT CoCSCompositeViewAttribute::AttributeUsage(com::SafeArrayPtr* usages)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::AttributeUsage", [&](VXComException& record) {
         const CCSCompositeViewAttribute& attribute = Connected(record);
         CheckOutPointer(record, usages);
         CUsageInfo mapped;

@@ -19,7 +19,7 @@ const wchar_t* PrimaryText(const CCSCompositeViewAttribute& attribute, OwnedStri
 
 HRESULT CoCSCompositeViewAttribute::put_Type(const com::Bstr& type)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::put_Type", [&](VXComException& record) {
         CCSCompositeViewAttribute& attribute = Connected(record);
         const auto refuse = [&] {
             ThrowVXComException(record, E_FAIL, kCompositeAttributeNotEditable, TextRef(attribute.GetName()).view());
@@ -32,7 +32,7 @@ HRESULT CoCSCompositeViewAttribute::put_Type(const com::Bstr& type)
 
 HRESULT CoCSCompositeViewAttribute::get_Type(com::Bstr* type)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::get_Type", [&](VXComException& record) {
         CheckOutPointer(record, type);
         *type = com::Bstr(GetAttributeTypeName(Connected(record).GetDataType()));
     });
@@ -40,24 +40,24 @@ HRESULT CoCSCompositeViewAttribute::get_Type(com::Bstr* type)
 
 HRESULT CoCSCompositeViewAttribute::put_Route(const com::Bstr& route)
 {
-    return PutText(route, &CCSCompositeViewAttribute::AllDefinitionsEditable, &CCSCompositeViewAttribute::SetRoute,
+    return PutText(L"CoCSCompositeViewAttribute::put_Route", route, &CCSCompositeViewAttribute::AllDefinitionsEditable, &CCSCompositeViewAttribute::SetRoute,
                    kCompositeAttributeNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_Route(com::Bstr* route)
 {
-    return GetText(route, &CCSCompositeViewAttribute::GetRoute);
+    return GetText(L"CoCSCompositeViewAttribute::get_Route", route, &CCSCompositeViewAttribute::GetRoute);
 }
 
 HRESULT CoCSCompositeViewAttribute::put_ClassName(const com::Bstr& className)
 {
-    return PutText(className, &CCSCompositeViewAttribute::AllDefinitionsEditable,
+    return PutText(L"CoCSCompositeViewAttribute::put_ClassName", className, &CCSCompositeViewAttribute::AllDefinitionsEditable,
                    &CCSCompositeViewAttribute::SetClassName, kCompositeAttributeNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_ClassName(com::Bstr* className)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::get_ClassName", [&](VXComException& record) {
         CheckOutPointer(record, className);
         *className = com::Bstr(PrimaryText(Connected(record), &COMCompositeViewAttribute::ClassName));
     });
@@ -65,13 +65,13 @@ HRESULT CoCSCompositeViewAttribute::get_ClassName(com::Bstr* className)
 
 HRESULT CoCSCompositeViewAttribute::put_EnumName(const com::Bstr& enumName)
 {
-    return PutText(enumName, &CCSCompositeViewAttribute::AllDefinitionsEditable,
+    return PutText(L"CoCSCompositeViewAttribute::put_EnumName", enumName, &CCSCompositeViewAttribute::AllDefinitionsEditable,
                    &CCSCompositeViewAttribute::SetEnumName, kCompositeAttributeNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_EnumName(com::Bstr* enumName)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSCompositeViewAttribute::get_EnumName", [&](VXComException& record) {
         CheckOutPointer(record, enumName);
         *enumName = com::Bstr(PrimaryText(Connected(record), &COMCompositeViewAttribute::EnumName));
     });
@@ -79,11 +79,11 @@ HRESULT CoCSCompositeViewAttribute::get_EnumName(com::Bstr* enumName)
 
 HRESULT CoCSCompositeViewAttribute::put_QuantityType(const com::Bstr& quantityType)
 {
-    return PutText(quantityType, &CCSCompositeViewAttribute::AllDefinitionsEditable,
+    return PutText(L"CoCSCompositeViewAttribute::put_QuantityType", quantityType, &CCSCompositeViewAttribute::AllDefinitionsEditable,
                    &CCSCompositeViewAttribute::SetQuantityTypeName, kCompositeAttributeNotEditable);
 }
 
 HRESULT CoCSCompositeViewAttribute::get_QuantityType(com::Bstr* quantityType)
 {
-    return GetText(quantityType, &CCSCompositeViewAttribute::GetQuantityType);
+    return GetText(L"CoCSCompositeViewAttribute::get_QuantityType", quantityType, &CCSCompositeViewAttribute::GetQuantityType);
 }

@@ -27,7 +27,7 @@ void RaiseEnumerationNotEditable(VXComException& record, const CCSEnumeration& i
 
 HRESULT CoCSEnumeration::put_Name(const com::Bstr& name)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::put_Name", [&](VXComException& record) {
         CCSEnumeration& item = Connected(record);
         if (!item.AreAllDefinitionsWritable()) RaiseEnumerationNotEditable(record, item);
         if (NameTakenByAnother(item, name.Get())) ThrowVXComException(record, E_FAIL, kEnumerationNameTaken);
@@ -40,15 +40,15 @@ HRESULT CoCSEnumeration::put_Name(const com::Bstr& name)
 
 HRESULT CoCSEnumeration::get_Name(com::Bstr* name)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::get_Name", [&](VXComException& record) {
         CheckOutPointer(record, name);
         *name = com::Bstr(Connected(record).GetName());
     });
 }
 
-HRESULT CoCSEnumeration::GetFlag(com::VARIANT_BOOL* out, bool COMEnumeration::*flag)
+HRESULT CoCSEnumeration::GetFlag(const wchar_t* methodName, com::VARIANT_BOOL* out, bool COMEnumeration::*flag)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         const CCSEnumeration& item = Connected(record);
         CheckOutPointer(record, out);
         const COMEnumeration* primary = item.GetPrimaryDefinition();
@@ -56,9 +56,9 @@ HRESULT CoCSEnumeration::GetFlag(com::VARIANT_BOOL* out, bool COMEnumeration::*f
     });
 }
 
-HRESULT CoCSEnumeration::PutFlag(com::VARIANT_BOOL value, FlagSetter setter)
+HRESULT CoCSEnumeration::PutFlag(const wchar_t* methodName, com::VARIANT_BOOL value, FlagSetter setter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CCSEnumeration& item = Connected(record);
         if (!item.AreAllDefinitionsWritable()) RaiseEnumerationNotEditable(record, item);
         if ((item.*setter)(value != com::VARIANT_FALSE) == EditResult::Refused) {
@@ -69,27 +69,27 @@ HRESULT CoCSEnumeration::PutFlag(com::VARIANT_BOOL value, FlagSetter setter)
 
 HRESULT CoCSEnumeration::put_EnumIsClosed(com::VARIANT_BOOL isClosed)
 {
-    return PutFlag(isClosed, &CCSEnumeration::SetEnumIsClosed);
+    return PutFlag(L"CoCSEnumeration::put_EnumIsClosed", isClosed, &CCSEnumeration::SetEnumIsClosed);
 }
 
 HRESULT CoCSEnumeration::get_EnumIsClosed(com::VARIANT_BOOL* isClosed)
 {
-    return GetFlag(isClosed, &COMEnumeration::EnumIsClosed);
+    return GetFlag(L"CoCSEnumeration::get_EnumIsClosed", isClosed, &COMEnumeration::EnumIsClosed);
 }
 
 HRESULT CoCSEnumeration::put_StoreAsInteger(com::VARIANT_BOOL asInteger)
 {
-    return PutFlag(asInteger, &CCSEnumeration::SetStoreAsInteger);
+    return PutFlag(L"CoCSEnumeration::put_StoreAsInteger", asInteger, &CCSEnumeration::SetStoreAsInteger);
 }
 
 HRESULT CoCSEnumeration::get_StoreAsInteger(com::VARIANT_BOOL* asInteger)
 {
-    return GetFlag(asInteger, &COMEnumeration::StoreAsInteger);
+    return GetFlag(L"CoCSEnumeration::get_StoreAsInteger", asInteger, &COMEnumeration::StoreAsInteger);
 }
 
 HRESULT CoCSEnumeration::put_Description(const com::Bstr& description)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::put_Description", [&](VXComException& record) {
         CCSEnumeration& item = Connected(record);
         if (!item.AreAllDefinitionsWritable()) RaiseEnumerationNotEditable(record, item);
         if (item.SetDescription(description.Get()) == EditResult::Refused) RaiseEnumerationNotEditable(record, item);
@@ -98,7 +98,7 @@ HRESULT CoCSEnumeration::put_Description(const com::Bstr& description)
 
 HRESULT CoCSEnumeration::get_Description(com::Bstr* description)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::get_Description", [&](VXComException& record) {
         CheckOutPointer(record, description);
         *description = com::Bstr(Connected(record).GetDescription());
     });

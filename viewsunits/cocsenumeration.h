@@ -54,8 +54,8 @@ public:
 private:
     using FlagSetter = EditResult (CCSEnumeration::*)(bool);
 
-    [[nodiscard]] HRESULT GetFlag(vx::com::VARIANT_BOOL* out, bool COMEnumeration::*flag);
-    [[nodiscard]] HRESULT PutFlag(vx::com::VARIANT_BOOL value, FlagSetter setter);
+    [[nodiscard]] HRESULT GetFlag(const wchar_t* methodName, vx::com::VARIANT_BOOL* out, bool COMEnumeration::*flag);
+    [[nodiscard]] HRESULT PutFlag(const wchar_t* methodName, vx::com::VARIANT_BOOL value, FlagSetter setter);
 };
 
 // Raises "Enumeration %ls is not in an editable library" (E_FAIL, with the

@@ -36,7 +36,7 @@ COMOption& ListedOption(VXComException& record, const CCSEnumeration& item, cons
 // The names travel as texts in a vector with lower bound 1.
 HRESULT CoCSEnumeration::get_Options(com::SafeArrayPtr* options)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::get_Options", [&](VXComException& record) {
         const CCSEnumeration& item = Connected(record);
         CheckOutPointer(record, options);
         std::vector<COMOption*> listed;
@@ -51,7 +51,7 @@ HRESULT CoCSEnumeration::get_Options(com::SafeArrayPtr* options)
 HRESULT CoCSEnumeration::get_OptionValue(const com::Bstr& strName, std::int32_t* value)
 {
     if (value != nullptr) *value = 0;
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::get_OptionValue", [&](VXComException& record) {
         const CCSEnumeration& item = Connected(record);
         CheckOutPointer(record, value);
         *value = ListedOption(record, item, strName).IntegerValue;
@@ -61,7 +61,7 @@ HRESULT CoCSEnumeration::get_OptionValue(const com::Bstr& strName, std::int32_t*
 // No test for a value that another option has already: the check reports it.
 HRESULT CoCSEnumeration::put_OptionValue(const com::Bstr& strName, std::int32_t value)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::put_OptionValue", [&](VXComException& record) {
         CCSEnumeration& item = Connected(record);
         COMOption& option = ListedOption(record, item, strName);
         if (item.SetOptionValue(option, value) == EditResult::Refused) {
@@ -74,7 +74,7 @@ HRESULT CoCSEnumeration::put_OptionValue(const com::Bstr& strName, std::int32_t 
 // integer leaves the new option with the value it was given.
 HRESULT CoCSEnumeration::AddOption(const com::Bstr& strName, const com::Variant& vIntegerValue)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::AddOption", [&](VXComException& record) {
         CCSEnumeration& item = Connected(record);
         COMOption* option = item.AddOption(strName.Get());
         if (option == nullptr) ThrowVXComException(record, E_FAIL, kOptionNotCreated);
@@ -91,7 +91,7 @@ HRESULT CoCSEnumeration::AddOption(const com::Bstr& strName, const com::Variant&
 // Only the first option of the name goes, from the definition that holds it.
 HRESULT CoCSEnumeration::RemoveOption(const com::Bstr& strName)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSEnumeration::RemoveOption", [&](VXComException& record) {
         CCSEnumeration& item = Connected(record);
         const COMOption& option = ListedOption(record, item, strName);
         if (item.RemoveOption(option) == EditResult::Refused) {

@@ -51,7 +51,7 @@ com::Bstr NameOfUOM(VXComException& record, IBXRUOM& uom)
 
 HRESULT CoCSQuantityType::get_UOMs(com::SafeArrayPtr* uoms)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSQuantityType::get_UOMs", [&](VXComException& record) {
         const CCSQuantityType& item = Connected(record);
         CheckOutPointer(record, uoms);
         std::vector<CCSUOM*> list;
@@ -62,7 +62,7 @@ HRESULT CoCSQuantityType::get_UOMs(com::SafeArrayPtr* uoms)
 
 HRESULT CoCSQuantityType::FindUOM(const com::Bstr& name, IBXRUOM** uom)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSQuantityType::FindUOM", [&](VXComException& record) {
         const CCSQuantityType& item = Connected(record);
         CheckOutPointer(record, uom);
         *uom = nullptr;
@@ -72,7 +72,7 @@ HRESULT CoCSQuantityType::FindUOM(const com::Bstr& name, IBXRUOM** uom)
 
 HRESULT CoCSQuantityType::get_UnitSetUOM(const com::Bstr& unitSet, IBXRUOM** uom)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSQuantityType::get_UnitSetUOM", [&](VXComException& record) {
         const CCSQuantityType& item = Connected(record);
         CheckOutPointer(record, uom);
         *uom = nullptr;
@@ -84,7 +84,7 @@ HRESULT CoCSQuantityType::get_UnitSetUOM(const com::Bstr& unitSet, IBXRUOM** uom
 
 HRESULT CoCSQuantityType::put_UnitSetUOM(const com::Bstr& unitSet, IBXRUOM* uom)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSQuantityType::put_UnitSetUOM", [&](VXComException& record) {
         CCSQuantityType& item = Connected(record);
         if (!item.CanEdit()) RaiseUnitRefusal(record, item, kQuantityTypeDefaultsLocked);
         const CVXClassStore* store = item.GetClassStore();
@@ -104,7 +104,7 @@ HRESULT CoCSQuantityType::put_UnitSetUOM(const com::Bstr& unitSet, IBXRUOM* uom)
 // then whether the type may hold units of its own.
 HRESULT CoCSQuantityType::AddNewUOM(const com::Bstr& name, IBXRUOM** uom)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSQuantityType::AddNewUOM", [&](VXComException& record) {
         CheckOutPointer(record, uom);
         *uom = nullptr;
         CCSQuantityType& item = Connected(record);

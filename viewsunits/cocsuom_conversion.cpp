@@ -23,7 +23,7 @@ void CheckFinite(VXComException& record, double value, const CCSUOM& item, const
 // formula other than Linear, so a typo gives Linear rather than an error.
 HRESULT CoCSUOM::put_Formula(const com::Bstr& formula)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSUOM::put_Formula", [&](VXComException& record) {
         CCSUOM& item = Connected(record);
         if (!item.AllDefinitionsEditable()) RaiseUnitRefusal(record, item, kUOMNotEditableAll);
         CheckUnitEditTaken(record, item.SetFormula(ParseUOMFormula(formula.Get())), item, kUOMNotEditableAll);
@@ -32,7 +32,7 @@ HRESULT CoCSUOM::put_Formula(const com::Bstr& formula)
 
 HRESULT CoCSUOM::get_Formula(com::Bstr* formula)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSUOM::get_Formula", [&](VXComException& record) {
         CheckOutPointer(record, formula);
         *formula = com::Bstr(GetUOMFormulaName(Connected(record).GetFormula()));
     });
@@ -40,7 +40,7 @@ HRESULT CoCSUOM::get_Formula(com::Bstr* formula)
 
 HRESULT CoCSUOM::put_Factor(double factor)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSUOM::put_Factor", [&](VXComException& record) {
         CCSUOM& item = Connected(record);
         if (!item.CanEdit()) RaiseUnitRefusal(record, item, kUOMNotExtendable);
         CheckFinite(record, factor, item, kFactorNotFinite);
@@ -50,7 +50,7 @@ HRESULT CoCSUOM::put_Factor(double factor)
 
 HRESULT CoCSUOM::get_Factor(double* factor)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSUOM::get_Factor", [&](VXComException& record) {
         const CCSUOM& item = Connected(record);
         CheckOutPointer(record, factor);
         *factor = item.GetFactor();
@@ -59,7 +59,7 @@ HRESULT CoCSUOM::get_Factor(double* factor)
 
 HRESULT CoCSUOM::put_Offset(double offset)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSUOM::put_Offset", [&](VXComException& record) {
         CCSUOM& item = Connected(record);
         if (!item.AllDefinitionsEditable()) RaiseUnitRefusal(record, item, kUOMNotEditableAll);
         CheckFinite(record, offset, item, kOffsetNotFinite);
@@ -69,7 +69,7 @@ HRESULT CoCSUOM::put_Offset(double offset)
 
 HRESULT CoCSUOM::get_Offset(double* offset)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSUOM::get_Offset", [&](VXComException& record) {
         const CCSUOM& item = Connected(record);
         CheckOutPointer(record, offset);
         *offset = item.GetOffset();

@@ -4,6 +4,7 @@
 #include "platform/errorinfo.h"
 
 #include <string>
+#include <string_view>
 
 namespace vxtest {
 
@@ -15,6 +16,12 @@ inline std::wstring ThreadErrorDescription()
     const vx::com::ComPtr<vx::com::IErrorInfo> info = vx::com::GetErrorInfo();
     if (!info) return L"(none)";
     return std::wstring(GetVXErrorDescription(info->GetDescription()).View());
+}
+
+// What a member that names itself answers for a null out pointer.
+inline std::wstring InvalidPointerText(std::wstring_view className, std::wstring_view member)
+{
+    return L"Invalid pointer passed to method " + std::wstring(className) + L"::" + std::wstring(member);
 }
 
 } // namespace vxtest

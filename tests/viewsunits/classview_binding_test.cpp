@@ -226,6 +226,7 @@ TEST_F(ClassViewBindings, TheWrapperAnswersTheNameUntilTheBindingIsDeleted)
     ASSERT_EQ(wrapper->get_Name(&name), S_OK);
     EXPECT_EQ(name.View(), L"V::CV");
     EXPECT_EQ(wrapper->get_Name(nullptr), E_POINTER);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSClassViewBinding", L"get_Name"));
 
     store.Combine();
     ASSERT_EQ(Binding(L"V::CV"), binding);

@@ -266,11 +266,10 @@ TEST_F(CompositeViewMembers, TheItemHandsOutOneWrapperWhateverAsksForIt)
 
 TEST_F(CompositeViewMembers, ConnectedMembersRefuseANullOutPointerAndSetOutputsToNull)
 {
-    const std::wstring pointerText = com::FormatSystemMessage(E_POINTER);
     EXPECT_EQ(v->get_Attributes(nullptr), E_POINTER);
-    EXPECT_EQ(ThreadErrorDescription(), pointerText);
+    EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSCompositeView", L"get_Attributes"));
     EXPECT_EQ(v->AddAttribute(com::Bstr(L"x"), nullptr), E_POINTER);
-    EXPECT_EQ(ThreadErrorDescription(), pointerText);
+    EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSCompositeView", L"AddAttribute"));
     EXPECT_EQ(View(L"V").FindAttribute(L"x"), nullptr);
 
     int somewhere = 0;
@@ -371,26 +370,27 @@ TEST_F(DeletedCompositeViewMembers, OutPointersAreCheckedBeforeOrAfterTheDisconn
 {
     const com::Bstr name(L"w1");
     struct Case {
-        const char* name;
+        const wchar_t* member;
         std::function<HRESULT()> call;
         HRESULT hr;
     };
     const Case cases[] = {
-        {"get Name", [&] { return w->get_Name(nullptr); }, E_POINTER},
-        {"get DisplayName", [&] { return w->get_DisplayName(nullptr); }, E_POINTER},
-        {"get Description", [&] { return w->get_Description(nullptr); }, E_POINTER},
-        {"get CategoryName", [&] { return w->get_CategoryName(nullptr); }, E_POINTER},
-        {"get Attributes", [&] { return w->get_Attributes(nullptr); }, E_UNEXPECTED},
-        {"FindAttribute", [&] { return w->FindAttribute(name, nullptr); }, E_UNEXPECTED},
-        {"AddAttribute", [&] { return w->AddAttribute(name, nullptr); }, E_UNEXPECTED},
-        {"get CustomProperty", [&] { return w->get_CustomProperty(name, nullptr); }, E_UNEXPECTED},
-        {"get CustomProperties", [&] { return w->get_CustomProperties(nullptr); }, E_UNEXPECTED},
-        {"get Class", [&] { return w->get_Class(nullptr); }, E_UNEXPECTED},
+        {L"get_Name", [&] { return w->get_Name(nullptr); }, E_POINTER},
+        {L"get_DisplayName", [&] { return w->get_DisplayName(nullptr); }, E_POINTER},
+        {L"get_Description", [&] { return w->get_Description(nullptr); }, E_POINTER},
+        {L"get_CategoryName", [&] { return w->get_CategoryName(nullptr); }, E_POINTER},
+        {L"get_Attributes", [&] { return w->get_Attributes(nullptr); }, E_UNEXPECTED},
+        {L"FindAttribute", [&] { return w->FindAttribute(name, nullptr); }, E_UNEXPECTED},
+        {L"AddAttribute", [&] { return w->AddAttribute(name, nullptr); }, E_UNEXPECTED},
+        {L"get_CustomProperty", [&] { return w->get_CustomProperty(name, nullptr); }, E_UNEXPECTED},
+        {L"get_CustomProperties", [&] { return w->get_CustomProperties(nullptr); }, E_UNEXPECTED},
+        {L"get_Class", [&] { return w->get_Class(nullptr); }, E_UNEXPECTED},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.member);
         EXPECT_EQ(c.call(), c.hr);
-        EXPECT_EQ(ThreadErrorDescription(), c.hr == E_POINTER ? com::FormatSystemMessage(E_POINTER) : kDisconnected);
+        EXPECT_EQ(ThreadErrorDescription(),
+                  c.hr == E_POINTER ? vxtest::InvalidPointerText(L"CoCSCompositeView", c.member) : kDisconnected);
     }
 }
 

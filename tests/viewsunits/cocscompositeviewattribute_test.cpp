@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -389,13 +390,21 @@ TEST_F(DeletedCompositeAttributeMembers, OutPointersAreCheckedBeforeOrAfterTheDi
 {
     const com::Bstr key(L"k");
     using Getter = HRESULT (IBXRCompositeViewAttribute::*)(com::Bstr*);
-    for (Getter getter : {&IBXRCompositeViewAttribute::get_Name, &IBXRCompositeViewAttribute::get_Multiplicity,
-                          &IBXRCompositeViewAttribute::get_Type, &IBXRCompositeViewAttribute::get_DisplayName,
-                          &IBXRCompositeViewAttribute::get_Description, &IBXRCompositeViewAttribute::get_CategoryName,
-                          &IBXRCompositeViewAttribute::get_Route, &IBXRCompositeViewAttribute::get_ClassName,
-                          &IBXRCompositeViewAttribute::get_EnumName, &IBXRCompositeViewAttribute::get_QuantityType}) {
+    const std::pair<Getter, const wchar_t*> getters[] = {
+        {&IBXRCompositeViewAttribute::get_Name, L"get_Name"},
+        {&IBXRCompositeViewAttribute::get_Multiplicity, L"get_Multiplicity"},
+        {&IBXRCompositeViewAttribute::get_Type, L"get_Type"},
+        {&IBXRCompositeViewAttribute::get_DisplayName, L"get_DisplayName"},
+        {&IBXRCompositeViewAttribute::get_Description, L"get_Description"},
+        {&IBXRCompositeViewAttribute::get_CategoryName, L"get_CategoryName"},
+        {&IBXRCompositeViewAttribute::get_Route, L"get_Route"},
+        {&IBXRCompositeViewAttribute::get_ClassName, L"get_ClassName"},
+        {&IBXRCompositeViewAttribute::get_EnumName, L"get_EnumName"},
+        {&IBXRCompositeViewAttribute::get_QuantityType, L"get_QuantityType"},
+    };
+    for (const auto& [getter, member] : getters) {
         EXPECT_EQ(((*r1).*getter)(nullptr), E_POINTER);
-        EXPECT_EQ(ThreadErrorDescription(), com::FormatSystemMessage(E_POINTER));
+        EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSCompositeViewAttribute", member));
     }
     const std::function<HRESULT()> connectionFirst[] = {
         [&] { return r1->get_CustomProperty(key, nullptr); },

@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -380,18 +381,17 @@ TEST_F(EnumerationMembers, TheClassStoreHandsOutTheSameWrapper)
 TEST_F(EnumerationMembers, ConnectedMembersRefuseANullOutPointer)
 {
     const com::ComPtr<IBXREnumeration> moves = Enumeration(L"Moves");
-    const std::wstring pointerText = com::FormatSystemMessage(E_POINTER);
-    const std::function<HRESULT()> calls[] = {
-        [&] { return moves->get_Name(nullptr); },
-        [&] { return moves->get_EnumIsClosed(nullptr); },
-        [&] { return moves->get_StoreAsInteger(nullptr); },
-        [&] { return moves->get_Description(nullptr); },
-        [&] { return moves->get_Options(nullptr); },
-        [&] { return moves->get_OptionValue(com::Bstr(L"R1"), nullptr); },
+    const std::pair<std::function<HRESULT()>, const wchar_t*> calls[] = {
+        {[&] { return moves->get_Name(nullptr); }, L"get_Name"},
+        {[&] { return moves->get_EnumIsClosed(nullptr); }, L"get_EnumIsClosed"},
+        {[&] { return moves->get_StoreAsInteger(nullptr); }, L"get_StoreAsInteger"},
+        {[&] { return moves->get_Description(nullptr); }, L"get_Description"},
+        {[&] { return moves->get_Options(nullptr); }, L"get_Options"},
+        {[&] { return moves->get_OptionValue(com::Bstr(L"R1"), nullptr); }, L"get_OptionValue"},
     };
-    for (const auto& call : calls) {
+    for (const auto& [call, member] : calls) {
         EXPECT_EQ(call(), E_POINTER);
-        EXPECT_EQ(ThreadErrorDescription(), pointerText);
+        EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSEnumeration", member));
     }
 }
 
@@ -460,22 +460,23 @@ TEST_F(DeletedEnumerationMembers, EveryMemberAnswersTheDisconnectError)
 TEST_F(DeletedEnumerationMembers, OutPointersAreCheckedBeforeOrAfterTheDisconnectTest)
 {
     struct Case {
-        const char* name;
+        const wchar_t* member;
         std::function<HRESULT()> call;
         HRESULT hr;
     };
     const Case cases[] = {
-        {"get Name", [&] { return moves->get_Name(nullptr); }, E_POINTER},
-        {"get Description", [&] { return moves->get_Description(nullptr); }, E_POINTER},
-        {"get EnumIsClosed", [&] { return moves->get_EnumIsClosed(nullptr); }, E_UNEXPECTED},
-        {"get StoreAsInteger", [&] { return moves->get_StoreAsInteger(nullptr); }, E_UNEXPECTED},
-        {"get Options", [&] { return moves->get_Options(nullptr); }, E_UNEXPECTED},
-        {"get OptionValue", [&] { return moves->get_OptionValue(com::Bstr(L"R1"), nullptr); }, E_UNEXPECTED},
+        {L"get_Name", [&] { return moves->get_Name(nullptr); }, E_POINTER},
+        {L"get_Description", [&] { return moves->get_Description(nullptr); }, E_POINTER},
+        {L"get_EnumIsClosed", [&] { return moves->get_EnumIsClosed(nullptr); }, E_UNEXPECTED},
+        {L"get_StoreAsInteger", [&] { return moves->get_StoreAsInteger(nullptr); }, E_UNEXPECTED},
+        {L"get_Options", [&] { return moves->get_Options(nullptr); }, E_UNEXPECTED},
+        {L"get_OptionValue", [&] { return moves->get_OptionValue(com::Bstr(L"R1"), nullptr); }, E_UNEXPECTED},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.member);
         EXPECT_EQ(c.call(), c.hr);
-        EXPECT_EQ(ThreadErrorDescription(), c.hr == E_POINTER ? com::FormatSystemMessage(E_POINTER) : kDisconnected);
+        EXPECT_EQ(ThreadErrorDescription(),
+                  c.hr == E_POINTER ? vxtest::InvalidPointerText(L"CoCSEnumeration", c.member) : kDisconnected);
     }
 }
 

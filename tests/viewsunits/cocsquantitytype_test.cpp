@@ -217,7 +217,7 @@ TEST_F(QuantityTypeMembers, AddNewUOMHandsOutNullBeforeItsConnectionTest)
     EXPECT_EQ(span->AddNewUOM(com::Bstr(L"ft"), &unit), E_UNEXPECTED);
     EXPECT_EQ(unit, nullptr);
     EXPECT_EQ(span->AddNewUOM(com::Bstr(L"ft"), nullptr), E_POINTER);
-    EXPECT_EQ(vxtest::ThreadErrorDescription(), com::FormatSystemMessage(E_POINTER));
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSQuantityType", L"AddNewUOM"));
 }
 
 TEST_F(QuantityTypeMembers, PutNameRenamesUnlessLockedOrTaken)

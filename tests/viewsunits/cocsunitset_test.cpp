@@ -103,7 +103,7 @@ TEST_F(UnitSetMembers, EveryMemberOfADeletedUnitSetAnswersDisconnected)
                     L"This object has been disconnected");
     }
     EXPECT_EQ(nautical->get_Name(nullptr), E_POINTER);
-    EXPECT_EQ(vxtest::ThreadErrorDescription(), com::FormatSystemMessage(E_POINTER));
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSUnitSet", L"get_Name"));
 }
 
 // The internal face names the kind and the item; class information the

@@ -256,11 +256,10 @@ TEST_F(UOMMembers, OutPointersAreCheckedBeforeOrAfterTheDisconnectTest)
     Open();
     const auto in = Wrapped(L"Length", L"in");
     ASSERT_TRUE(QuantityType(L"Length").DeleteUOM(&UOM(L"Length", L"in")));
-    const std::wstring pointerText = com::FormatSystemMessage(E_POINTER);
     EXPECT_EQ(in->get_Name(nullptr), E_POINTER);
-    EXPECT_EQ(ThreadErrorDescription(), pointerText);
+    EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSUOM", L"get_Name"));
     EXPECT_EQ(in->get_Formula(nullptr), E_POINTER);
-    EXPECT_EQ(ThreadErrorDescription(), pointerText);
+    EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSUOM", L"get_Formula"));
     EXPECT_EQ(in->get_Factor(nullptr), E_UNEXPECTED);
     EXPECT_EQ(ThreadErrorDescription(), L"This object has been disconnected");
     EXPECT_EQ(in->get_CustomProperties(nullptr), E_UNEXPECTED);
