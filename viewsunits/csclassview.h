@@ -98,6 +98,10 @@ public:
     // reason on the thread, without a composite view or when that library may
     // not be edited.
     CCSClassViewBinding* CreateViewBinding(CCSCompositeView* compositeView, COMVXClassLibrary* library);
+    // The library that CreateViewBinding makes a binding in when it is given
+    // none: the first library of the view that may be edited, else the root
+    // library; null without a store.
+    COMVXClassLibrary* GetBindingTargetLibrary() const;
     // Binds every node view of this view (the views whose top view it is, this
     // one included, in index order) that is not bound to the composite view.
     void CreateNodeViewBindings(CCSCompositeView& compositeView);

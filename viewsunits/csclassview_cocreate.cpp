@@ -1,5 +1,11 @@
-#include "viewsunits/csclassview.h"
+#include "viewsunits/cocsclassview.h"
 
-// The wrappers of this kind come with its automation interface; until then
-// the hand-out of class views fails and leaves the item as it is.
-HRESULT CCSClassView::CreateCoObject(vx::com::ComPtr<ivxCSItem>&) { return E_NOTIMPL; }
+namespace com = vx::com;
+
+HRESULT CCSClassView::CreateCoObject(com::ComPtr<ivxCSItem>& out)
+{
+    void* created = nullptr;
+    const HRESULT hr = CoCSClassView::CreateInstance(this, ivxCSClassView::kIID, &created);
+    if (Succeeded(hr)) out = com::ComPtr<ivxCSItem>::Adopt(static_cast<ivxCSClassView*>(created));
+    return hr;
+}

@@ -34,6 +34,14 @@ CCSClassViewBinding* CCSClassView::FindBinding(const CCSCompositeView& composite
     return FindBindingByCompositeName(compositeView.GetName());
 }
 
+COMVXClassLibrary* CCSClassView::GetBindingTargetLibrary() const
+{
+    for (const COMClassView* definition : GetDefinitions()) {
+        if (!IsLibraryReadOnly(LibraryOf(*definition))) return LibraryOf(*definition);
+    }
+    return store_ != nullptr ? store_->GetRootLibrary() : nullptr;
+}
+
 CCSClassViewBinding* CCSClassView::CreateViewBinding(CCSCompositeView* compositeView, COMVXClassLibrary* library)
 {
     const std::wstring_view viewName = TextRef(GetName()).view();
@@ -42,12 +50,7 @@ CCSClassViewBinding* CCSClassView::CreateViewBinding(CCSCompositeView* composite
         return nullptr;
     }
     if (CCSClassViewBinding* existing = FindBinding(*compositeView)) return existing;
-    COMVXClassLibrary* target = library;
-    for (const COMClassView* definition : GetDefinitions()) {
-        if (target != nullptr) break;
-        if (!IsLibraryReadOnly(LibraryOf(*definition))) target = LibraryOf(*definition);
-    }
-    if (target == nullptr && store_ != nullptr) target = store_->GetRootLibrary();
+    COMVXClassLibrary* target = library != nullptr ? library : GetBindingTargetLibrary();
     const std::wstring_view compositeName = TextRef(compositeView->GetName()).view();
     if (target == nullptr || store_ == nullptr) {
         AllowRefusal(RefuseEdit(E_FAIL, kBindingWithoutLibrary, viewName, compositeName));

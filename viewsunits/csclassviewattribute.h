@@ -100,6 +100,10 @@ public:
     COMClassViewAttribute* CreateExtension(const COMClassViewAttribute& primary, COMVXClassLibrary& target);
     void CompileXML(class CheckedXMLWriter& writer) const;
 
+    // A new automation wrapper of the attribute, as its internal interface with
+    // one reference.
+    [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
+
     // Checks and usages
     // The bindings of the view that map the attribute, asked through the view.
     void FindUsages(class CUsageInfo& usages) const;

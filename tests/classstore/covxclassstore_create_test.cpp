@@ -20,9 +20,6 @@ using vxtest::GetProperty;
 using vxtest::ReplyText;
 using vxtest::ResultName;
 
-// Views are handed out once their wrappers exist; until then their hand-out
-// fails with this, after the item was made.
-constexpr HRESULT kPendingHandOut = E_NOTIMPL;
 const com::Variant kNullText = Arg(static_cast<const wchar_t*>(nullptr));
 
 class CreateItems : public vxtest::ClassStoreWrapperTest {
@@ -167,7 +164,7 @@ TEST_F(CreateItems, AnEmptyLibraryTextFindsALibraryWhoseNameIsEmptyButNotOneWith
     Piping().Name.Assign(nullptr);
     EXPECT_EQ(Create(L"CreateClassView", {Arg(L"Sheet"), Arg(L"")}).description, L"Could not find library ");
     Piping().Name.Assign(L"");
-    EXPECT_EQ(Create(L"CreateClassView", {Arg(L"Sheet"), Arg(L"")}).hr, kPendingHandOut);
+    EXPECT_EQ(ResultName(Create(L"CreateClassView", {Arg(L"Sheet"), Arg(L"")})), L"Sheet");
     EXPECT_EQ(LibraryOfItem<CCSClassView>(L"Sheet"), &Piping());
     EXPECT_TRUE(Piping().IsModified());
     EXPECT_FALSE(Root().IsModified());
@@ -253,16 +250,16 @@ TEST_F(CreateItems, AViewsAndUnitsHandOutComesAfterTheItemWasMade)
         const wchar_t* member;
         std::vector<com::Variant> args;
         const wchar_t* count;
-        HRESULT hr;
+        const wchar_t* name;
     };
     const Case cases[] = {
-        {L"CreateClassView", {Arg(L"Sheet")}, L"ClassViewCount", kPendingHandOut},
-        {L"CreateQuantityType", {Arg(L"Area")}, L"QuantityTypeCount", S_OK},
-        {L"CreateUnitSet", {Arg(L"Metric")}, L"UnitSetCount", S_OK},
+        {L"CreateClassView", {Arg(L"Sheet")}, L"ClassViewCount", L"Sheet"},
+        {L"CreateQuantityType", {Arg(L"Area")}, L"QuantityTypeCount", L"Area"},
+        {L"CreateUnitSet", {Arg(L"Metric")}, L"UnitSetCount", L"Metric"},
     };
     for (const Case& c : cases) {
         const std::int32_t count = GetProperty(*classStore, c.count).result.i4();
-        EXPECT_EQ(Create(c.member, c.args).hr, c.hr) << c.member;
+        EXPECT_EQ(ResultName(Create(c.member, c.args)), c.name) << c.member;
         EXPECT_EQ(GetProperty(*classStore, c.count).result.i4(), count + 1) << c.member;
     }
     EXPECT_EQ(ResultName(Create(L"CreateEnumeration", {Arg(L"Shade")})), L"Shade");
@@ -296,7 +293,7 @@ TEST_F(CreateItems, AClassViewDisabledWithTrueTakesANewDefinitionOfItsName)
         const DispatchReply reply = Create(L"CreateClassView", {Arg(L"PUMPDATASHEET"), Arg(L"Piping")});
         const auto label = std::wstring(c.key == nullptr ? L"(none)" : c.key) + L"=" + (c.value ? c.value : L"");
         if (c.joins) {
-            EXPECT_EQ(reply.hr, kPendingHandOut) << label;
+            EXPECT_EQ(ResultName(reply), L"PumpDatasheet") << label;
             ASSERT_EQ(sheet.GetDefinitions().size(), definitions + 1) << label;
             EXPECT_EQ(sheet.GetDefinitions().back()->Library, &Piping()) << label;
         } else {

@@ -24,9 +24,6 @@ using vxtest::ResultObject;
 
 constexpr wchar_t kDisconnected[] = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
 constexpr wchar_t kIndexOutOfRange[] = L"Index should be between 1 and Count (inclusive)";
-// Views are handed out once their wrappers exist; until then their hand-out
-// fails with this.
-constexpr HRESULT kPendingHandOut = E_NOTIMPL;
 
 void* IdentityOf(com::IUnknownBase& object)
 {
@@ -147,9 +144,7 @@ TEST_F(ClassStoreObject, PositionsCountFromOneAndStayWithinTheCount)
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"CompositeView", 2)), L"PumpComposite");
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"QuantityType", 1)), L"Length");
     EXPECT_EQ(ResultName(GetProperty(*classStore, L"UnitSet", 1)), L"Imperial");
-    for (const wchar_t* member : {L"ClassView"}) {
-        EXPECT_EQ(GetProperty(*classStore, member, 1).hr, kPendingHandOut) << member;
-    }
+    EXPECT_EQ(ResultName(GetProperty(*classStore, L"ClassView", 1)), L"PumpDatasheet");
 }
 
 TEST_F(ClassStoreObject, FindsByNameWithoutRegardToCaseAndAnswersNothingForAnUnknownName)
@@ -170,13 +165,7 @@ TEST_F(ClassStoreObject, FindsByNameWithoutRegardToCaseAndAnswersNothingForAnUnk
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindCompositeView", L"MOTORCOMPOSITE")), L"MotorComposite");
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindQuantityType", L"mass")), L"Mass");
     EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindUnitSet", L"si")), L"SI");
-    struct Pending {
-        const wchar_t* member;
-        const wchar_t* name;
-    };
-    for (const Pending& p : {Pending{L"FindClassView", L"pumpdatasheet"}}) {
-        EXPECT_EQ(CallMethod(*classStore, p.member, p.name).hr, kPendingHandOut) << p.member;
-    }
+    EXPECT_EQ(ResultName(CallMethod(*classStore, L"FindClassView", L"pumpdatasheet")), L"PumpDatasheet");
 }
 
 TEST_F(ClassStoreObject, ListsTheRootsIncludesAsStoredAndEveryLibraryInPrecedenceOrder)
