@@ -69,7 +69,7 @@ CCSBase* FindUOM(const CVXClassStore& store, std::uint64_t id)
     return nullptr;
 }
 
-CCSBase* FindItem(const CVXClassStore& store, CSItemType kind, std::uint64_t id)
+CCSBase* FindLiveItem(const CVXClassStore& store, CSItemType kind, std::uint64_t id)
 {
     switch (kind) {
     case ItemClass: return FindInIndex(store.Index<CCSClass>(), id);
@@ -104,7 +104,7 @@ ItemHandle CVXClassStore::HandleOf(const COMVXClassLibrary& library) const
 LiveItem CVXClassStore::Resolve(const ItemHandle& handle) const
 {
     if (handle.storeId != storeId_ || handle.IsNull()) return {};
-    if (handle.kind != ItemLibrary) return {FindItem(*this, handle.kind, handle.itemId), nullptr};
+    if (handle.kind != ItemLibrary) return {FindLiveItem(*this, handle.kind, handle.itemId), nullptr};
     for (const auto& library : libraries_) {
         if (library->GetObjectId() == handle.itemId) return {nullptr, library.get()};
     }
