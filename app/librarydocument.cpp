@@ -22,6 +22,10 @@ LibraryDocument::LibraryDocument(QObject* parent) : QObject(parent), checkBefore
 // the document, so both are cut off from it before the store they reach goes.
 LibraryDocument::~LibraryDocument()
 {
+    // The store goes with the document after this body, when the host is off
+    // it already, so the document announces the close itself while every
+    // receiver can still reach it.
+    OnStoreClosing();
     comparison_.reset();
     for (VXBXRMigrationCB* callback : callbacks_) callback->Disconnect();
     callbacks_.clear();

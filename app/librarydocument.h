@@ -3,6 +3,7 @@
 #include "import/migrationservice.h"
 #include "app/vxbxrmigrationcb.h"
 #include "classstore/csbase.h"
+#include "classstore/itemhandle.h"
 #include "classstore/loadoutcome.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/classstorehost.h"
@@ -134,6 +135,12 @@ signals:
     void updateHint(int hint, std::int32_t kind, void* item, QObject* sender);
     // An item was added to a library (the library tree shows it).
     void itemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
+    // An item, attribute or library left the working store; it resolves to
+    // nothing from now on. Connect it directly: receivers drop what they keep
+    // of it before the emit returns.
+    void itemRemoved(std::int32_t kind, ItemHandle item);
+    // The working store is closing with the document; connect it directly.
+    void storeClosing();
 
 private:
     // IClassStoreHost
@@ -142,6 +149,8 @@ private:
     {
         emit itemAdded(kind, library, name, item);
     }
+    void OnItemRemoved(std::int32_t kind, const ItemHandle& item) override { emit itemRemoved(kind, item); }
+    void OnStoreClosing() override { emit storeClosing(); }
 
     // Save steps.
     // Modified libraries other than compiled class stores, which are read, never written.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "classstore/csitemtype.h"
+#include "globalinclude/processobjectid.h"
+
+#include <cstdint>
 
 // What every merged item of a class store answers: its kind and its name. Code
 // that holds items of several kinds (tree nodes, list rows, payloads) tells them
@@ -18,4 +21,11 @@ public:
 
 protected:
     CCSBase() = default;
+
+public:
+    // Never the id of another object of the process; handles name the item by it.
+    std::uint64_t GetItemId() const { return itemId_; }
+
+private:
+    const std::uint64_t itemId_ = NewProcessObjectId();
 };

@@ -2,6 +2,7 @@
 
 #include "classstore/allitemkinds.h"
 #include "classstore/takeowned.h"
+#include "globalinclude/classstorehost.h"
 #include "objectmodel/omvxclasslibrary.h"
 
 CVXClassStore::CVXClassStore()
@@ -12,6 +13,7 @@ CVXClassStore::CVXClassStore()
 
 CVXClassStore::~CVXClassStore()
 {
+    if (host_ != nullptr) host_->OnStoreClosing();
     if (automation_) {
         automation_->Disconnect();
         automation_.Reset();
@@ -47,6 +49,7 @@ bool CVXClassStore::RetireLibrary(COMVXClassLibrary* library)
 {
     std::unique_ptr<COMVXClassLibrary> retired = TakeOwned(libraries_, library);
     if (retired == nullptr) return false;
+    TellRemoved(*retired);
     retiredLibraries_.push_back(std::move(retired));
     return true;
 }

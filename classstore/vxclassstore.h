@@ -1,11 +1,13 @@
 #pragma once
 
+#include "classstore/itemhandle.h"
 #include "classstore/itemkinds.h"
 #include "classstore/ivxcsbase.h"
 #include "classstore/loadoutcome.h"
 #include "globalinclude/errordisplay.h"
 #include "globalinclude/nameindex.h"
 #include "globalinclude/ownedstringarray.h"
+#include "globalinclude/processobjectid.h"
 #include "globalinclude/sortedstringset.h"
 #include "objectmodel/iincludeloader.h"
 #include "objectmodel/ilibraryowner.h"
@@ -293,6 +295,24 @@ private:
     std::uint64_t indexChanges_ = 1;
     mutable std::uint64_t classViewGuidsBuiltAt_ = 0;
     mutable std::map<vx::com::Guid, CCSClassView*> classViewGuids_;
+
+public:
+    // Handles: this store's id, never another store's, and the handle of an
+    // item or library of the store. Resolve gives the live object a handle
+    // names; nothing for another store's handle and for an object that left
+    // the store (deleted, retired by a combine, its include taken out).
+    std::uint64_t GetStoreId() const { return storeId_; }
+    ItemHandle HandleOf(const CCSBase& item) const;
+    ItemHandle HandleOf(const COMVXClassLibrary& library) const;
+    LiveItem Resolve(const ItemHandle& handle) const;
+
+private:
+    // Tells the host that the item, with its attributes or units, or the
+    // library left the store; it is out of its list already and still alive.
+    void TellRemoved(const CCSBase& item) const;
+    void TellRemoved(const COMVXClassLibrary& library) const;
+
+    const std::uint64_t storeId_ = NewProcessObjectId();
 };
 
 template <class T>
@@ -343,6 +363,7 @@ template <class T>
 void CVXClassStore::Retire(std::unique_ptr<T> item)
 {
     if (item == nullptr) return;
+    TellRemoved(*item);
     item->DisconnectWrappers();
     retiredItems_.push_back(std::move(item));
 }

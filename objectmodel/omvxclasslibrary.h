@@ -2,6 +2,7 @@
 
 #include "globalinclude/kindlist.h"
 #include "globalinclude/ownedstring.h"
+#include "globalinclude/processobjectid.h"
 #include "objectmodel/ilibraryfilewriter.h"
 #include "objectmodel/ilibraryowner.h"
 #include "objectmodel/omassociation.h"
@@ -157,6 +158,13 @@ private:
     OwnedString FileName;
     bool Modified = false;
     bool LoadFailed = false;
+
+public:
+    // Never the id of another object of the process; handles name the library by it.
+    std::uint64_t GetObjectId() const { return objectId_; }
+
+private:
+    const std::uint64_t objectId_ = NewProcessObjectId();
 };
 
 template <class Definition>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/csbase.h"
+#include "classstore/itemhandle.h"
 #include "classstore/ivxcsitem.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/classstorehost.h"
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -64,9 +66,24 @@ public:
     {
         added.push_back({kind, library, std::wstring(name), item});
     }
+    void OnItemRemoved(std::int32_t kind, const ItemHandle& item) override
+    {
+        removed.push_back({kind, item});
+        if (onRemoved) onRemoved(item);
+    }
+    void OnStoreClosing() override { ++closings; }
+
+    struct Removed {
+        std::int32_t kind;
+        ItemHandle item;
+    };
 
     std::vector<bool> modifiedFlags;
     std::vector<Added> added;
+    std::vector<Removed> removed;
+    // Runs inside each removal notice, as a view's handler would.
+    std::function<void(const ItemHandle&)> onRemoved;
+    int closings = 0;
 };
 
 // Stands in for an automation wrapper: counts its references and remembers
