@@ -68,6 +68,13 @@ protected:
         return *item;
     }
 
+    const CCSClassViewBinding& SourceBinding() const
+    {
+        const CCSClassViewBinding* binding = SourceItem<CCSClassView>(L"PumpDS").FindBindingByCompositeName(L"PumpCV");
+        EXPECT_NE(binding, nullptr);
+        return *binding;
+    }
+
     // The working store's root saved, and read again into a store of its own.
     const CVXClassStore& SavedAndReloaded()
     {
@@ -115,7 +122,8 @@ TEST_F(CopyViewsTest, NodeViewsBecomeNewHiddenViewsOfTheCopyAtEveryLevel)
 
     const CVXClassStore& saved = SavedAndReloaded();
     const CCSClassView& view = Found<CCSClassView>(saved, L"PumpDS");
-    EXPECT_EQ(AttributeNames(view), (std::vector<std::wstring>{L"Flow", L"Note", L"Mode", L"Other", L"Nozzles", L"Lost"}));
+    EXPECT_EQ(AttributeNames(view),
+              (std::vector<std::wstring>{L"Flow", L"Note", L"Mode", L"Other", L"Nozzles", L"Lost"}));
 
     const CCSClassViewAttribute* nozzles = view.FindAttribute(L"Nozzles");
     ASSERT_NE(nozzles, nullptr);
@@ -169,7 +177,8 @@ TEST_F(CopyViewsTest, ViewAttributesTakeMultiplicityTypeAndWhatTheTypeUses)
         {L"Mode", L"1", AttributeTypeEnumeration, L"<null>", L"<null>", L"PumpModes", L"<null>"},
         {L"Other", L"1", AttributeTypeObject, L"<null>", L"<null>", L"<null>", L"OtherDS"},
         // A reference to a view the source lacks is copied as the name it gives.
-        {L"Lost", L"1", AttributeTypeObject, L"<null>", L"<null>", L"<null>", L"{5C000000-0000-0000-0000-0000000000FF}"},
+        {L"Lost", L"1", AttributeTypeObject, L"<null>", L"<null>", L"<null>",
+         L"{5C000000-0000-0000-0000-0000000000FF}"},
     };
     for (const ViewAttributeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name);
@@ -307,9 +316,7 @@ TEST_F(CopyViewsTest, BindingTakesFlagsAndEffectiveMappingsOverTheTargetsOwn)
     ASSERT_NE(binding, nullptr);
     ASSERT_EQ(binding->SetMapping(L"Flow", L"Tag"), EditResult::Written);
 
-    const CCSClassViewBinding* sourceBinding = SourceItem<CCSClassView>(L"PumpDS").FindBindingByCompositeName(L"PumpCV");
-    ASSERT_NE(sourceBinding, nullptr);
-    CopyClassViewBinding(*sourceBinding, *binding);
+    CopyClassViewBinding(SourceBinding(), *binding);
 
     const CVXClassStore& saved = SavedAndReloaded();
     const CCSClassViewBinding* copy = Found<CCSClassView>(saved, L"PumpDS").FindBindingByCompositeName(L"PumpCV");
@@ -317,7 +324,8 @@ TEST_F(CopyViewsTest, BindingTakesFlagsAndEffectiveMappingsOverTheTargetsOwn)
     StringPairMap mappings;
     copy->GetMappings(mappings);
     // The root's extension of the source maps Flow to Parts over its base's Diameter.
-    EXPECT_EQ(vxtest::PairsOf(mappings), (vxtest::TextPairs{{L"Flow", L"Parts"}, {L"Mode", L"Mode"}, {L"Note", L"Parts"}}));
+    EXPECT_EQ(vxtest::PairsOf(mappings),
+              (vxtest::TextPairs{{L"Flow", L"Parts"}, {L"Mode", L"Mode"}, {L"Note", L"Parts"}}));
     const COMClassViewBinding* primary = copy->GetPrimaryDefinition();
     EXPECT_TRUE(primary->Read);
     EXPECT_FALSE(primary->Write);
@@ -332,9 +340,7 @@ TEST_F(CopyViewsTest, BindingWithADefinitionInAReadOnlyLibraryKeepsItsFlags)
     CCSClassViewBinding* locked = view->FindBindingByCompositeName(L"LockedCV");
     ASSERT_NE(locked, nullptr);
 
-    const CCSClassViewBinding* sourceBinding = SourceItem<CCSClassView>(L"PumpDS").FindBindingByCompositeName(L"PumpCV");
-    ASSERT_NE(sourceBinding, nullptr);
-    CopyClassViewBinding(*sourceBinding, *locked);
+    CopyClassViewBinding(SourceBinding(), *locked);
 
     const COMClassViewBinding* primary = locked->GetPrimaryDefinition();
     EXPECT_FALSE(primary->Read);

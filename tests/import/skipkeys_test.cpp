@@ -92,7 +92,7 @@ TEST(Import121SkipKeys, EveryKeyIsWellFormedForItsTag)
         const auto run = std::find_if(ExpectedRuns().begin(), ExpectedRuns().end(),
                                       [&](const TagRun& r) { return r.tag == fields[0]; });
         ASSERT_NE(run, ExpectedRuns().end()) << key;
-        EXPECT_EQ(fields.size(), run->fieldCount) << key;
+        ASSERT_EQ(fields.size(), run->fieldCount) << key;
         for (const std::wstring_view field : fields) {
             ASSERT_FALSE(field.empty()) << key;
             EXPECT_NE(field.front(), L' ') << key;
@@ -109,7 +109,8 @@ TEST(Import121SkipKeys, EveryKeyIsWellFormedForItsTag)
 TEST(Import121SkipKeys, NoTwoKeysAreEqualIgnoringCase)
 {
     std::vector<std::wstring> keys = TableKeys();
-    std::sort(keys.begin(), keys.end(), [](const std::wstring& a, const std::wstring& b) { return vx::CompareNoCase(a, b) < 0; });
+    std::sort(keys.begin(), keys.end(),
+              [](const std::wstring& a, const std::wstring& b) { return vx::CompareNoCase(a, b) < 0; });
     const auto twin = std::adjacent_find(keys.begin(), keys.end(), [](const std::wstring& a, const std::wstring& b) {
         return vx::EqualNoCase(a, b);
     });
