@@ -164,6 +164,11 @@ public:
     EditResult SetDescription(const wchar_t* text);
     // Role: the role's set. Own: the common rule of every item.
     EditResult SetCustomProperties(const StringPairMap& wanted);
+    // Own: the case-fixed or clone-fixed flag (the member given) of the
+    // editable definition, made when needed, written as set (fixed) or
+    // cleared; unchanged when it holds that value or the definition is of type
+    // Object, whose type decides both flags.
+    EditResult SetFixedFlag(TriStateFlag COMAttribute::*flag, bool fixed);
 
     // Copies this attribute's values onto the target, the primary's GUID too
     // when copyGuid is set. Display name, category and flags are left alone on a

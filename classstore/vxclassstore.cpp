@@ -4,6 +4,9 @@
 #include "classstore/takeowned.h"
 #include "objectmodel/omvxclasslibrary.h"
 
+#include <algorithm>
+#include <cstddef>
+
 CVXClassStore::CVXClassStore()
 {
     COMVXClassLibrary& root = AddLibrary();
@@ -41,6 +44,13 @@ COMVXClassLibrary* CVXClassStore::GetRootLibrary() const
 COMVXClassLibrary& CVXClassStore::AddLibrary()
 {
     return *libraries_.emplace_back(std::make_unique<COMVXClassLibrary>(this));
+}
+
+COMVXClassLibrary& CVXClassStore::InsertLibrary(std::size_t position)
+{
+    const std::size_t at = std::min(std::max<std::size_t>(position, 1), libraries_.size());
+    return **libraries_.insert(libraries_.begin() + static_cast<std::ptrdiff_t>(at),
+                               std::make_unique<COMVXClassLibrary>(this));
 }
 
 bool CVXClassStore::RetireLibrary(COMVXClassLibrary* library)

@@ -53,6 +53,10 @@ public:
     const std::vector<std::unique_ptr<COMVXClassLibrary>>& GetLibraries() const { return libraries_; }
     // A new empty library of this store, appended to the owned libraries.
     COMVXClassLibrary& AddLibrary();
+    // A new empty library of this store at that place among the owned
+    // libraries (at the end when the place lies beyond them); never before the
+    // root.
+    COMVXClassLibrary& InsertLibrary(std::size_t position);
     // Takes the library out of the owned libraries onto the retired list; false
     // when the store does not own it.
     bool RetireLibrary(COMVXClassLibrary* library);
