@@ -183,7 +183,9 @@ TEST_F(TargetLibraryTest, ForeignFileIsNeverTakenOver)
                 EXPECT_EQ(library->Save(writer), S_OK);
             }
         }
-        for (const std::string& name : c.foreignFiles) EXPECT_EQ(vxtest::ReadBytes(copy.File("w/" + name)), "not mine\r\n");
+        for (const std::string& name : c.foreignFiles) {
+            EXPECT_EQ(vxtest::ReadBytes(copy.File("w/" + name)), "not mine\r\n");
+        }
         EXPECT_TRUE(vx::IsExistingFile(vx::JoinPath(folder, c.chosen)));
     }
 }
