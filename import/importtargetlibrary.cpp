@@ -52,7 +52,8 @@ std::wstring FreeNumberedPath(const CVXClassStore& store, std::wstring_view path
     const std::wstring_view stem = dot == std::wstring_view::npos ? fileName : fileName.substr(0, dot);
     const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : fileName.substr(dot);
     for (std::uint32_t n = 1;; ++n) {
-        std::wstring candidate = vx::JoinPath(folder, std::wstring(stem) + L'_' + std::to_wstring(n) + std::wstring(extension));
+        const std::wstring name = std::wstring(stem) + L'_' + std::to_wstring(n) + std::wstring(extension);
+        std::wstring candidate = vx::JoinPath(folder, name);
         if (!IsPathTaken(store, candidate)) return candidate;
     }
 }
