@@ -32,18 +32,18 @@ void CheckNameFree(VXComException& record, const CCSClassView& view, const wchar
 
 } // namespace
 
-HRESULT CoCSClassView::GetText(com::Bstr* out, TextGetter getter)
+HRESULT CoCSClassView::GetText(const wchar_t* methodName, com::Bstr* out, TextGetter getter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CheckOutPointer(record, out);
         const wchar_t* text = (Connected(record).*getter)();
         *out = com::Bstr(text != nullptr ? text : L"");
     });
 }
 
-HRESULT CoCSClassView::PutText(const com::Bstr& text, TextSetter setter)
+HRESULT CoCSClassView::PutText(const wchar_t* methodName, const com::Bstr& text, TextSetter setter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CCSClassView& view = Connected(record);
         if (!view.IsEditable()) RaiseClassViewNotEditable(record, view);
         CheckClassViewEditTaken(record, (view.*setter)(text.Get()), view);
@@ -52,7 +52,7 @@ HRESULT CoCSClassView::PutText(const com::Bstr& text, TextSetter setter)
 
 HRESULT CoCSClassView::put_Name(const com::Bstr& name)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::put_Name", [&](VXComException& record) {
         CCSClassView& view = Connected(record);
         if (!view.AllDefinitionsEditable()) RaiseClassViewNotEditable(record, view);
         CheckNameFree(record, view, name.Get());
@@ -63,34 +63,34 @@ HRESULT CoCSClassView::put_Name(const com::Bstr& name)
     });
 }
 
-HRESULT CoCSClassView::get_Name(com::Bstr* name) { return GetText(name, &CCSClassView::GetName); }
+HRESULT CoCSClassView::get_Name(com::Bstr* name) { return GetText(L"CoCSClassView::get_Name", name, &CCSClassView::GetName); }
 
 HRESULT CoCSClassView::put_DisplayName(const com::Bstr& displayName)
 {
-    return PutText(displayName, &CCSClassView::SetDisplayName);
+    return PutText(L"CoCSClassView::put_DisplayName", displayName, &CCSClassView::SetDisplayName);
 }
 
 HRESULT CoCSClassView::get_DisplayName(com::Bstr* displayName)
 {
-    return GetText(displayName, &CCSClassView::GetDisplayName);
+    return GetText(L"CoCSClassView::get_DisplayName", displayName, &CCSClassView::GetDisplayName);
 }
 
 HRESULT CoCSClassView::put_Description(const com::Bstr& description)
 {
-    return PutText(description, &CCSClassView::SetDescription);
+    return PutText(L"CoCSClassView::put_Description", description, &CCSClassView::SetDescription);
 }
 
 HRESULT CoCSClassView::get_Description(com::Bstr* description)
 {
-    return GetText(description, &CCSClassView::GetDescription);
+    return GetText(L"CoCSClassView::get_Description", description, &CCSClassView::GetDescription);
 }
 
 HRESULT CoCSClassView::put_CategoryName(const com::Bstr& categoryName)
 {
-    return PutText(categoryName, &CCSClassView::SetCategoryName);
+    return PutText(L"CoCSClassView::put_CategoryName", categoryName, &CCSClassView::SetCategoryName);
 }
 
 HRESULT CoCSClassView::get_CategoryName(com::Bstr* categoryName)
 {
-    return GetText(categoryName, &CCSClassView::GetCategoryName);
+    return GetText(L"CoCSClassView::get_CategoryName", categoryName, &CCSClassView::GetCategoryName);
 }

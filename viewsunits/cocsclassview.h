@@ -62,8 +62,8 @@ private:
     using TextGetter = const wchar_t* (CCSClassView::*)() const;
     using TextSetter = EditResult (CCSClassView::*)(const wchar_t*);
 
-    [[nodiscard]] HRESULT GetText(vx::com::Bstr* out, TextGetter getter);
-    [[nodiscard]] HRESULT PutText(const vx::com::Bstr& text, TextSetter setter);
+    [[nodiscard]] HRESULT GetText(const wchar_t* methodName, vx::com::Bstr* out, TextGetter getter);
+    [[nodiscard]] HRESULT PutText(const wchar_t* methodName, const vx::com::Bstr& text, TextSetter setter);
 };
 
 // Raises "Class %ls is not in an editable library" (E_FAIL, with the view's name).

@@ -48,7 +48,7 @@ CCSClassViewAttribute& AddAttributeAt(VXComException& record, CCSClassView& view
 
 HRESULT CoCSClassView::get_Attributes(com::SafeArrayPtr* attributes)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::get_Attributes", [&](VXComException& record) {
         const CCSClassView& view = Connected(record);
         CheckOutPointer(record, attributes);
         std::vector<CCSClassViewAttribute*> list;
@@ -59,7 +59,7 @@ HRESULT CoCSClassView::get_Attributes(com::SafeArrayPtr* attributes)
 
 HRESULT CoCSClassView::FindAttribute(const com::Bstr& name, IBXRClassViewAttribute** attribute)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::FindAttribute", [&](VXComException& record) {
         const CCSClassView& view = Connected(record);
         CheckOutPointer(record, attribute);
         *attribute = nullptr;
@@ -70,7 +70,7 @@ HRESULT CoCSClassView::FindAttribute(const com::Bstr& name, IBXRClassViewAttribu
 
 HRESULT CoCSClassView::AddAttribute(const com::Bstr& name, IBXRClassViewAttribute** attribute)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::AddAttribute", [&](VXComException& record) {
         CCSClassView& view = Connected(record);
         CheckOutPointer(record, attribute);
         *attribute = nullptr;
@@ -83,7 +83,7 @@ HRESULT CoCSClassView::AddAttribute(const com::Bstr& name, IBXRClassViewAttribut
 // again so that the refusal leaves the view as it was.
 HRESULT CoCSClassView::AddNodeAttribute(const com::Bstr& name, IBXRClassViewAttribute** attribute)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::AddNodeAttribute", [&](VXComException& record) {
         CCSClassView& view = Connected(record);
         CheckOutPointer(record, attribute);
         *attribute = nullptr;

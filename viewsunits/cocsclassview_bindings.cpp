@@ -37,7 +37,7 @@ void CheckBindingLibraries(VXComException& record, const CCSClassView& view, con
 
 HRESULT CoCSClassView::CreateViewBinding(const com::Bstr& compositeViewName)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::CreateViewBinding", [&](VXComException& record) {
         CCSClassView& view = Connected(record);
         CCSCompositeView& compositeView = NamedCompositeView(record, view.GetClassStore(), compositeViewName.Get());
         CheckBindingLibraries(record, view, compositeView);
@@ -49,7 +49,7 @@ HRESULT CoCSClassView::CreateViewBinding(const com::Bstr& compositeViewName)
 // out; the bindings of the node views are not the view's own.
 HRESULT CoCSClassView::get_BoundCompositeViews(com::SafeArrayPtr* compositeViews)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassView::get_BoundCompositeViews", [&](VXComException& record) {
         const CCSClassView& view = Connected(record);
         CheckOutPointer(record, compositeViews);
         std::vector<CCSClassViewBinding*> bindings;

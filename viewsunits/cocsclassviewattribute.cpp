@@ -20,18 +20,18 @@ namespace {
 
 } // namespace
 
-HRESULT CoCSClassViewAttribute::GetText(com::Bstr* out, TextGetter getter)
+HRESULT CoCSClassViewAttribute::GetText(const wchar_t* methodName, com::Bstr* out, TextGetter getter)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CheckOutPointer(record, out);
         *out = com::Bstr((Connected(record).*getter)());
     });
 }
 
-HRESULT CoCSClassViewAttribute::PutText(const com::Bstr& text, EditCheck check, TextSetter setter,
+HRESULT CoCSClassViewAttribute::PutText(const wchar_t* methodName, const com::Bstr& text, EditCheck check, TextSetter setter,
                                         const wchar_t* refusal)
 {
-    return Run([&](VXComException& record) {
+    return Run(methodName, [&](VXComException& record) {
         CCSClassViewAttribute& attribute = Connected(record);
         if (!(attribute.*check)()) Refuse(record, refusal, attribute);
         if ((attribute.*setter)(text.Get()) == EditResult::Refused) Refuse(record, refusal, attribute);
@@ -40,52 +40,52 @@ HRESULT CoCSClassViewAttribute::PutText(const com::Bstr& text, EditCheck check, 
 
 HRESULT CoCSClassViewAttribute::put_Name(const com::Bstr& name)
 {
-    return PutText(name, &CCSClassViewAttribute::AllDefinitionsEditable, &CCSClassViewAttribute::SetName,
+    return PutText(L"CoCSClassViewAttribute::put_Name", name, &CCSClassViewAttribute::AllDefinitionsEditable, &CCSClassViewAttribute::SetName,
                    kClassViewAttributeNotEditable);
 }
 
-HRESULT CoCSClassViewAttribute::get_Name(com::Bstr* name) { return GetText(name, &CCSClassViewAttribute::GetName); }
+HRESULT CoCSClassViewAttribute::get_Name(com::Bstr* name) { return GetText(L"CoCSClassViewAttribute::get_Name", name, &CCSClassViewAttribute::GetName); }
 
 HRESULT CoCSClassViewAttribute::put_Multiplicity(const com::Bstr& multiplicity)
 {
-    return PutText(multiplicity, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetMultiplicity,
+    return PutText(L"CoCSClassViewAttribute::put_Multiplicity", multiplicity, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetMultiplicity,
                    kClassViewAttributeNotEditable);
 }
 
 HRESULT CoCSClassViewAttribute::get_Multiplicity(com::Bstr* multiplicity)
 {
-    return GetText(multiplicity, &CCSClassViewAttribute::GetMultiplicity);
+    return GetText(L"CoCSClassViewAttribute::get_Multiplicity", multiplicity, &CCSClassViewAttribute::GetMultiplicity);
 }
 
 HRESULT CoCSClassViewAttribute::put_DisplayName(const com::Bstr& displayName)
 {
-    return PutText(displayName, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetDisplayName,
+    return PutText(L"CoCSClassViewAttribute::put_DisplayName", displayName, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetDisplayName,
                    kClassViewAttributeTextNotEditable);
 }
 
 HRESULT CoCSClassViewAttribute::get_DisplayName(com::Bstr* displayName)
 {
-    return GetText(displayName, &CCSClassViewAttribute::GetDisplayName);
+    return GetText(L"CoCSClassViewAttribute::get_DisplayName", displayName, &CCSClassViewAttribute::GetDisplayName);
 }
 
 HRESULT CoCSClassViewAttribute::put_Description(const com::Bstr& description)
 {
-    return PutText(description, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetDescription,
+    return PutText(L"CoCSClassViewAttribute::put_Description", description, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetDescription,
                    kClassViewAttributeTextNotEditable);
 }
 
 HRESULT CoCSClassViewAttribute::get_Description(com::Bstr* description)
 {
-    return GetText(description, &CCSClassViewAttribute::GetDescription);
+    return GetText(L"CoCSClassViewAttribute::get_Description", description, &CCSClassViewAttribute::GetDescription);
 }
 
 HRESULT CoCSClassViewAttribute::put_CategoryName(const com::Bstr& categoryName)
 {
-    return PutText(categoryName, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetCategoryName,
+    return PutText(L"CoCSClassViewAttribute::put_CategoryName", categoryName, &CCSClassViewAttribute::CanEdit, &CCSClassViewAttribute::SetCategoryName,
                    kClassViewAttributeTextNotEditable);
 }
 
 HRESULT CoCSClassViewAttribute::get_CategoryName(com::Bstr* categoryName)
 {
-    return GetText(categoryName, &CCSClassViewAttribute::GetCategoryName);
+    return GetText(L"CoCSClassViewAttribute::get_CategoryName", categoryName, &CCSClassViewAttribute::GetCategoryName);
 }

@@ -64,10 +64,10 @@ private:
     using TextSetter = EditResult (CCSClassViewAttribute::*)(const wchar_t*);
     using EditCheck = bool (CCSClassViewAttribute::*)() const;
 
-    [[nodiscard]] HRESULT GetText(vx::com::Bstr* out, TextGetter getter);
+    [[nodiscard]] HRESULT GetText(const wchar_t* methodName, vx::com::Bstr* out, TextGetter getter);
     // The check first, then the setter; either refusal raises E_FAIL with the
     // format, filled with the attribute's name.
-    [[nodiscard]] HRESULT PutText(const vx::com::Bstr& text, EditCheck check, TextSetter setter,
+    [[nodiscard]] HRESULT PutText(const wchar_t* methodName, const vx::com::Bstr& text, EditCheck check, TextSetter setter,
                                   const wchar_t* refusal);
 };
 

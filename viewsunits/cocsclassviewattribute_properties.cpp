@@ -21,12 +21,12 @@ void CheckPropertyEditTaken(VXComException& record, EditResult result, const CCS
 
 HRESULT CoCSClassViewAttribute::get_CustomProperty(const com::Bstr& key, com::Bstr* value)
 {
-    return Run([&](VXComException& record) { AnswerCustomProperty(record, Connected(record), key, value); });
+    return Run(L"CoCSClassViewAttribute::get_CustomProperty", [&](VXComException& record) { AnswerCustomProperty(record, Connected(record), key, value); });
 }
 
 HRESULT CoCSClassViewAttribute::put_CustomProperty(const com::Bstr& key, const com::Bstr& value)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassViewAttribute::put_CustomProperty", [&](VXComException& record) {
         CCSClassViewAttribute& attribute = Connected(record);
         if (!attribute.CanEdit()) RefuseProperty(record, attribute);
         CheckPropertyEditTaken(record, SetOneCustomProperty(attribute, key, value), attribute);
@@ -35,14 +35,14 @@ HRESULT CoCSClassViewAttribute::put_CustomProperty(const com::Bstr& key, const c
 
 HRESULT CoCSClassViewAttribute::get_CustomProperties(com::SafeArrayPtr* properties)
 {
-    return Run([&](VXComException& record) { AnswerCustomPropertyMatrix(record, Connected(record), properties); });
+    return Run(L"CoCSClassViewAttribute::get_CustomProperties", [&](VXComException& record) { AnswerCustomPropertyMatrix(record, Connected(record), properties); });
 }
 
 // No editability test of its own: a set that changes and cannot be stored is
 // refused by the setter before it writes anything.
 HRESULT CoCSClassViewAttribute::put_CustomProperties(com::SafeArray* properties)
 {
-    return Run([&](VXComException& record) {
+    return Run(L"CoCSClassViewAttribute::put_CustomProperties", [&](VXComException& record) {
         CCSClassViewAttribute& attribute = Connected(record);
         CheckPropertyEditTaken(record, ReplaceCustomProperties(record, attribute, properties), attribute);
     });

@@ -313,12 +313,11 @@ TEST_F(ClassViewMembers, TheItemHandsOutOneWrapperWhateverAsksForIt)
 
 TEST_F(ClassViewMembers, ConnectedMembersRefuseANullOutPointerAndSetOutputsToNull)
 {
-    const std::wstring pointerText = com::FormatSystemMessage(E_POINTER);
     const Names before = AttributeNames(L"V");
     EXPECT_EQ(v->get_Attributes(nullptr), E_POINTER);
-    EXPECT_EQ(ThreadErrorDescription(), pointerText);
+    EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSClassView", L"get_Attributes"));
     EXPECT_EQ(v->AddAttribute(com::Bstr(L"x"), nullptr), E_POINTER);
-    EXPECT_EQ(ThreadErrorDescription(), pointerText);
+    EXPECT_EQ(ThreadErrorDescription(), vxtest::InvalidPointerText(L"CoCSClassView", L"AddAttribute"));
     EXPECT_EQ(v->AddNodeAttribute(com::Bstr(L"x"), nullptr), E_POINTER);
     EXPECT_EQ(v->get_BoundCompositeViews(nullptr), E_POINTER);
     EXPECT_EQ(AttributeNames(L"V"), before);
@@ -444,27 +443,28 @@ TEST_F(DeletedClassViewMembers, OutPointersAreCheckedBeforeOrAfterTheDisconnectT
 {
     const com::Bstr name(L"b1");
     struct Case {
-        const char* name;
+        const wchar_t* member;
         std::function<HRESULT()> call;
         HRESULT hr;
     };
     const Case cases[] = {
-        {"get Name", [&] { return view->get_Name(nullptr); }, E_POINTER},
-        {"get DisplayName", [&] { return view->get_DisplayName(nullptr); }, E_POINTER},
-        {"get Description", [&] { return view->get_Description(nullptr); }, E_POINTER},
-        {"get CategoryName", [&] { return view->get_CategoryName(nullptr); }, E_POINTER},
-        {"get Attributes", [&] { return view->get_Attributes(nullptr); }, E_UNEXPECTED},
-        {"FindAttribute", [&] { return view->FindAttribute(name, nullptr); }, E_UNEXPECTED},
-        {"AddAttribute", [&] { return view->AddAttribute(name, nullptr); }, E_UNEXPECTED},
-        {"AddNodeAttribute", [&] { return view->AddNodeAttribute(name, nullptr); }, E_UNEXPECTED},
-        {"get CustomProperty", [&] { return view->get_CustomProperty(name, nullptr); }, E_UNEXPECTED},
-        {"get CustomProperties", [&] { return view->get_CustomProperties(nullptr); }, E_UNEXPECTED},
-        {"get BoundCompositeViews", [&] { return view->get_BoundCompositeViews(nullptr); }, E_UNEXPECTED},
+        {L"get_Name", [&] { return view->get_Name(nullptr); }, E_POINTER},
+        {L"get_DisplayName", [&] { return view->get_DisplayName(nullptr); }, E_POINTER},
+        {L"get_Description", [&] { return view->get_Description(nullptr); }, E_POINTER},
+        {L"get_CategoryName", [&] { return view->get_CategoryName(nullptr); }, E_POINTER},
+        {L"get_Attributes", [&] { return view->get_Attributes(nullptr); }, E_UNEXPECTED},
+        {L"FindAttribute", [&] { return view->FindAttribute(name, nullptr); }, E_UNEXPECTED},
+        {L"AddAttribute", [&] { return view->AddAttribute(name, nullptr); }, E_UNEXPECTED},
+        {L"AddNodeAttribute", [&] { return view->AddNodeAttribute(name, nullptr); }, E_UNEXPECTED},
+        {L"get_CustomProperty", [&] { return view->get_CustomProperty(name, nullptr); }, E_UNEXPECTED},
+        {L"get_CustomProperties", [&] { return view->get_CustomProperties(nullptr); }, E_UNEXPECTED},
+        {L"get_BoundCompositeViews", [&] { return view->get_BoundCompositeViews(nullptr); }, E_UNEXPECTED},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.member);
         EXPECT_EQ(c.call(), c.hr);
-        EXPECT_EQ(ThreadErrorDescription(), c.hr == E_POINTER ? com::FormatSystemMessage(E_POINTER) : kDisconnected);
+        EXPECT_EQ(ThreadErrorDescription(),
+                  c.hr == E_POINTER ? vxtest::InvalidPointerText(L"CoCSClassView", c.member) : kDisconnected);
     }
 }
 

@@ -328,23 +328,24 @@ TEST_F(DeletedClassViewAttributeMembers, OutPointersAreCheckedBeforeOrAfterTheDi
 {
     const com::Bstr key(L"k");
     struct Case {
-        const char* name;
+        const wchar_t* member;
         std::function<HRESULT()> call;
         HRESULT hr;
     };
     const Case cases[] = {
-        {"get Name", [&] { return b2->get_Name(nullptr); }, E_POINTER},
-        {"get Type", [&] { return b2->get_Type(nullptr); }, E_POINTER},
-        {"get Units", [&] { return b2->get_Units(nullptr); }, E_POINTER},
-        {"get EnumName", [&] { return b2->get_EnumName(nullptr); }, E_POINTER},
-        {"get ClassView", [&] { return b2->get_ClassView(nullptr); }, E_UNEXPECTED},
-        {"get CustomProperty", [&] { return b2->get_CustomProperty(key, nullptr); }, E_UNEXPECTED},
-        {"get CustomProperties", [&] { return b2->get_CustomProperties(nullptr); }, E_UNEXPECTED},
+        {L"get_Name", [&] { return b2->get_Name(nullptr); }, E_POINTER},
+        {L"get_Type", [&] { return b2->get_Type(nullptr); }, E_POINTER},
+        {L"get_Units", [&] { return b2->get_Units(nullptr); }, E_POINTER},
+        {L"get_EnumName", [&] { return b2->get_EnumName(nullptr); }, E_POINTER},
+        {L"get_ClassView", [&] { return b2->get_ClassView(nullptr); }, E_UNEXPECTED},
+        {L"get_CustomProperty", [&] { return b2->get_CustomProperty(key, nullptr); }, E_UNEXPECTED},
+        {L"get_CustomProperties", [&] { return b2->get_CustomProperties(nullptr); }, E_UNEXPECTED},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.member);
         EXPECT_EQ(c.call(), c.hr);
-        EXPECT_EQ(ThreadErrorDescription(), c.hr == E_POINTER ? com::FormatSystemMessage(E_POINTER) : kDisconnected);
+        EXPECT_EQ(ThreadErrorDescription(),
+                  c.hr == E_POINTER ? vxtest::InvalidPointerText(L"CoCSClassViewAttribute", c.member) : kDisconnected);
     }
 }
 
