@@ -4,6 +4,8 @@
 #include "globalinclude/saxschemaparser.h"
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/schemarows.h"
+#include "platform/errnohresult.h"
+#include "platform/filepath.h"
 
 #include <cstdint>
 #include <optional>
@@ -132,11 +134,24 @@ std::wstring PositionIn(std::wstring_view errorText)
     return L" " + std::wstring(errorText.substr(start, end - start + 1));
 }
 
+// Only a regular file is read: a device or a pipe named in a list could block
+// the reader or never end.
+HRESULT CheckReadableFile(const std::wstring& file)
+{
+    vx::ErrnoFailure failure = vx::ProbeFileForReading(file);
+    if (!Failed(failure.hr) && !vx::IsExistingFile(file)) failure = {E_FAIL, L"not a regular file"};
+    if (!Failed(failure.hr)) return S_OK;
+    VXComException record;
+    record.SetErrorFormat(failure.hr, L"Error in the mapping file %ls: %ls", file, failure.text);
+    return record.GetResult();
+}
+
 } // namespace
 
 HRESULT ReadMappingFile(std::wstring_view path, MigrationMappings& into)
 {
     const std::wstring file(path);
+    if (const HRESULT readable = CheckReadableFile(file); Failed(readable)) return readable;
     MappingFileParser parser(into);
     const HRESULT parsed = parser.Parse(file.c_str());
     if (!Failed(parsed)) return S_OK;

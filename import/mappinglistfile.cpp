@@ -20,15 +20,19 @@ struct FileClose {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The whole file, or the errno of the failure.
-int ReadWholeFile(std::wstring_view path, std::string& bytes)
+// The whole file, or why it could not be read. Only a regular file is read: a
+// device or a pipe could block the reader or never end.
+vx::ErrnoFailure ReadWholeFile(std::wstring_view path, std::string& bytes)
 {
+    vx::ErrnoFailure failure = vx::ProbeFileForReading(path);
+    if (Failed(failure.hr)) return failure;
+    if (!vx::IsExistingFile(path)) return {E_FAIL, L"not a regular file"};
     const std::unique_ptr<std::FILE, FileClose> file(std::fopen(vx::ToNativePath(path).c_str(), "rb"));
-    if (!file) return errno;
+    if (!file) return vx::DescribeErrno(errno, path);
     char buffer[4096];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    return std::ferror(file.get()) ? EIO : 0;
+    return std::ferror(file.get()) ? vx::DescribeErrno(EIO, path) : failure;
 }
 
 std::wstring_view Trimmed(std::wstring_view line)
@@ -51,8 +55,7 @@ HRESULT ReadMappingList(std::wstring_view listPath, std::vector<std::wstring>& f
 {
     files.clear();
     std::string bytes;
-    if (const int error = ReadWholeFile(listPath, bytes); error != 0) {
-        const vx::ErrnoFailure failure = vx::DescribeErrno(error, listPath);
+    if (const vx::ErrnoFailure failure = ReadWholeFile(listPath, bytes); Failed(failure.hr)) {
         VXComException record;
         record.SetErrorFormat(failure.hr, L"The mapping list file %ls could not be read: %ls", listPath, failure.text);
         return record.GetResult();
