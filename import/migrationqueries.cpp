@@ -3,6 +3,7 @@
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/textref.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/nocase.h"
 #include "platform/safearray.h"
@@ -27,7 +28,8 @@ vx::com::Variant NameElement(const OwnedString& name)
 bool MultiplicityFits(const CCSClassAttribute& attribute, std::wstring_view multiplicity)
 {
     const wchar_t* own = attribute.GetMultiplicity();
-    return multiplicity.empty() || (own != nullptr && vx::EqualNoCase(own, L"n")) || vx::EqualNoCase(multiplicity, L"1");
+    return multiplicity.empty() || (own != nullptr && vx::EqualNoCase(own, L"n")) ||
+           vx::EqualNoCase(multiplicity, L"1");
 }
 
 } // namespace
@@ -75,7 +77,7 @@ void AnswerValidateAttribute(VXComException& record, const CVXClassStore& store,
     if (attribute == nullptr) return;
     if (!MultiplicityFits(*attribute, multiplicity.View())) {
         ThrowVXComException(record, E_FAIL, L"The multiplicity %ls passed for attribute %ls is not valid for class %ls",
-                            multiplicity.c_str(), attributeName.c_str(), vx::com::Bstr(attribute->GetClassName()).c_str());
+                            multiplicity.c_str(), attributeName.c_str(), TextRef(attribute->GetClassName()).view());
     }
     *valid = vx::com::VARIANT_TRUE;
     if (referencedClass != nullptr) *referencedClass = vx::com::Bstr(attribute->GetClassName());

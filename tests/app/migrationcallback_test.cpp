@@ -165,7 +165,9 @@ TEST_P(ValidationAnswers, FitTheMultiplicityAndNameTheReferencedClass)
     EXPECT_EQ(hr, run.result);
     EXPECT_EQ(valid, run.valid ? vx::com::VARIANT_TRUE : vx::com::VARIANT_FALSE);
     EXPECT_EQ(referenced, run.referenced.value_or(untouched));
-    if (Failed(hr)) EXPECT_EQ(vxtest::ThreadErrorDescription(), run.error);
+    if (Failed(hr)) {
+        EXPECT_EQ(vxtest::ThreadErrorDescription(), run.error);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -155,21 +155,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailedLoad{"MissingList", "",
                    L"The mapping list file <dir>Missing.txt could not be read: No such file or directory"},
         FailedLoad{"MissingMappingFile", "Replacement.xml\nNowhere.xml\n",
-                   L"Error in the mapping file <dir>Nowhere.xml: "},
+                   L"Error in the mapping file <dir>Nowhere.xml: No such file or directory"},
         FailedLoad{"Folder", "Routes\n", L"Error in the mapping file <dir>Routes: Is a directory"},
         FailedLoad{"Truncated", "Replacement.xml\nTruncated.xml\n",
-                   L"Error in the mapping file <dir>Truncated.xml (Ln 4, Col 23): "},
+                   L"Error in the mapping file <dir>Truncated.xml (Ln 4, Col 3): MSXML Fatal error: unclosed token"},
         FailedLoad{"UnknownAttribute", "UnknownAttribute.xml",
                    L"Error in the mapping file <dir>UnknownAttribute.xml (Ln 3, Col 3): Unexpected Attribute Note"},
         FailedLoad{"UnknownElement", "UnknownElement.xml",
-                   L"Error in the mapping file <dir>UnknownElement.xml (Ln 4, Col 3): Unexpected element <UnitMapping>"},
+                   L"Error in the mapping file <dir>UnknownElement.xml (Ln 4, Col 3): "
+                   L"Unexpected element <UnitMapping>"},
         FailedLoad{"MissingAttribute", "MissingTo.xml",
-                   L"Error in the mapping file <dir>MissingTo.xml (Ln 3, Col 3): The attribute To is missing or empty"},
+                   L"Error in the mapping file <dir>MissingTo.xml (Ln 3, Col 43): "
+                   L"The attribute To is missing or empty"},
         FailedLoad{"WrongRoot", "WrongRoot.xml",
                    L"Error in the mapping file <dir>WrongRoot.xml (Ln 2, Col 1): "
                    L"The root element of a mapping file must be <MigrationMappings>"},
         FailedLoad{"ExternalEntity", "ExternalEntity.xml",
-                   L"Error in the mapping file <dir>ExternalEntity.xml (Ln 4, Col 3): "}),
+                   L"Error in the mapping file <dir>ExternalEntity.xml (Ln 4, Col 35): "
+                   L"MSXML Fatal error: reference to external entity in attribute"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Cases over a callback of its own: CentrifugalPump names Pump and Rotating,

@@ -55,7 +55,10 @@ public:
 // An error display that notes how many log lines were there when it was shown.
 class OrderedErrors final : public IErrorDisplay {
 public:
-    explicit OrderedErrors(const vxtest::LogTranscript& log) : log_(log), previous_(ErrorDisplayRegistry::Install(this)) {}
+    explicit OrderedErrors(const vxtest::LogTranscript& log)
+        : log_(log), previous_(ErrorDisplayRegistry::Install(this))
+    {
+    }
     ~OrderedErrors() { ErrorDisplayRegistry::Install(previous_); }
     OrderedErrors(const OrderedErrors&) = delete;
     OrderedErrors& operator=(const OrderedErrors&) = delete;
