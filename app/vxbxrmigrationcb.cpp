@@ -3,6 +3,7 @@
 #include "app/librarydocument.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/vxcomexception.h"
+#include "import/migrationqueries.h"
 
 VXBXRMigrationCB::VXBXRMigrationCB(LibraryDocument* document) : document_(document) { CVXBXRModule::Instance().Lock(); }
 
@@ -27,27 +28,31 @@ HRESULT VXBXRMigrationCB::QueryInterface(const vx::com::Guid& iid, void** out)
     return S_OK;
 }
 
-HRESULT VXBXRMigrationCB::CheckConnected(const wchar_t* methodName) const
+void VXBXRMigrationCB::RequireConnected(VXComException& record) const
 {
-    if (document_ != nullptr) return S_OK;
+    if (document_ == nullptr)
+        ThrowVXComException(record, E_UNEXPECTED, L"The library document of the migration callback has been closed");
+}
+
+HRESULT VXBXRMigrationCB::get_SuperClasses(const vx::com::Bstr& className, vx::com::SafeArrayPtr* names)
+{
     VXComException record;
-    record.methodName = methodName;
-    record.SetErrorFormat(E_UNEXPECTED, L"The library document of the migration callback has been closed");
-    return record.GetResult();
+    record.methodName = L"VXBXRMigrationCB::get_SuperClasses";
+    return RunMethod(record, [&] {
+        RequireConnected(record);
+        AnswerSuperClasses(record, document_->GetClassStore(), className, names);
+    });
 }
 
-// The class store queries come with the migration service itself; until then a
-// connected callback has no answer to give.
-HRESULT VXBXRMigrationCB::get_SuperClasses(const vx::com::Bstr& /*className*/, vx::com::SafeArrayPtr* /*names*/)
+HRESULT VXBXRMigrationCB::ValidateAttribute(const vx::com::Bstr& className, const vx::com::Bstr& attributeName,
+                                            const vx::com::Bstr& multiplicity, vx::com::VARIANT_BOOL* valid,
+                                            vx::com::Bstr* referencedClass)
 {
-    const HRESULT connected = CheckConnected(L"VXBXRMigrationCB::get_SuperClasses");
-    return Failed(connected) ? connected : E_NOTIMPL;
-}
-
-HRESULT VXBXRMigrationCB::ValidateAttribute(const vx::com::Bstr& /*className*/, const vx::com::Bstr& /*attributeName*/,
-                                            const vx::com::Bstr& /*multiplicity*/, vx::com::VARIANT_BOOL* /*valid*/,
-                                            vx::com::Bstr* /*referencedClass*/)
-{
-    const HRESULT connected = CheckConnected(L"VXBXRMigrationCB::ValidateAttribute");
-    return Failed(connected) ? connected : E_NOTIMPL;
+    VXComException record;
+    record.methodName = L"VXBXRMigrationCB::ValidateAttribute";
+    return RunMethod(record, [&] {
+        RequireConnected(record);
+        AnswerValidateAttribute(record, document_->GetClassStore(), className, attributeName, multiplicity, valid,
+                                referencedClass);
+    });
 }

@@ -3,6 +3,7 @@
 #include "import/migrationservice.h"
 
 class LibraryDocument;
+class VXComException;
 
 // The callback the document hands to the migration service. The service may
 // keep it as long as it likes, longer than the document: the document
@@ -26,8 +27,8 @@ private:
     explicit VXBXRMigrationCB(LibraryDocument* document);
     ~VXBXRMigrationCB() override;
 
-    // E_UNEXPECTED with its text once the document is gone, else S_OK.
-    [[nodiscard]] HRESULT CheckConnected(const wchar_t* methodName) const;
+    // Throws E_UNEXPECTED with its text through the record once the document is gone.
+    void RequireConnected(VXComException& record) const;
 
     LibraryDocument* document_;
 };

@@ -1,11 +1,9 @@
 #include "import/migrationservice.h"
 
-#include "globalinclude/vxcomexception.h"
+#include "import/vxmigrationservice.h"
 
 HRESULT CreateMigrationService(vx::com::ComPtr<IVXMigrationService>& service)
 {
-    service = nullptr;
-    VXComException record;
-    record.SetErrorFormat(E_NOTIMPL, L"The migration service is not available");
-    return record.GetResult();
+    service = VXMigrationService::Create();
+    return S_OK;
 }

@@ -47,6 +47,5 @@ public:
 // Makes the service; a failure is the result with its error text on the thread.
 using MigrationServiceFactory = std::function<HRESULT(vx::com::ComPtr<IVXMigrationService>& service)>;
 
-// The program's own factory: no migration service is built into it yet, so it
-// fails with E_NOTIMPL and says so.
+// The program's own factory: the project's migration service (VXMigrationService).
 [[nodiscard]] HRESULT CreateMigrationService(vx::com::ComPtr<IVXMigrationService>& service);

@@ -4,6 +4,7 @@
 #include "app/librarydocument.h"
 #include "import/migrationservice.h"
 #include "app/vxbxrmigrationcb.h"
+#include "platform/errnohresult.h"
 #include "support/threaderror.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,11 @@ TEST_F(MappingFiles, ACancelledChoiceOrAnEmptyPathLoadsNothing)
 
 TEST_F(MappingFiles, WithoutAServiceTheFailureIsShownOnce)
 {
-    document->SetMigrationServiceFactory(CreateMigrationService);
+    document->SetMigrationServiceFactory([](ComPtr<IVXMigrationService>&) {
+        VXComException record;
+        record.SetErrorFormat(E_NOTIMPL, L"The migration service is not available");
+        return record.GetResult();
+    });
 
     EXPECT_EQ(LoadChosen(L"/m/LoadMappingFiles.txt"), E_NOTIMPL);
 
@@ -153,7 +158,7 @@ TEST_F(MappingFiles, TheDocumentCutsOffItsCallbacksServiceAndAutomationObjectWhe
     ASSERT_EQ(LoadChosen(L"/m/LoadMappingFiles.txt"), S_OK);
     const ComPtr<IVXMigrationCB> kept = service->callbacks.at(0);
     vx::com::SafeArrayPtr names;
-    EXPECT_EQ(kept->get_SuperClasses(vx::com::Bstr(L"Pump"), &names), E_NOTIMPL) << "connected, not built yet";
+    EXPECT_EQ(kept->get_SuperClasses(vx::com::Bstr(L"Pump"), &names), S_OK) << "connected: no such class yet";
     const std::int32_t locks = CVXBXRModule::Instance().GetLockCount();
 
     document.reset();
@@ -164,6 +169,20 @@ TEST_F(MappingFiles, TheDocumentCutsOffItsCallbacksServiceAndAutomationObjectWhe
     EXPECT_EQ(kept->ValidateAttribute(L"Pump", L"Seal", L"1", &valid, nullptr), E_UNEXPECTED);
     EXPECT_EQ(vxtest::ThreadErrorDescription(), L"The library document of the migration callback has been closed");
     EXPECT_EQ(CVXBXRModule::Instance().GetLockCount(), locks) << "the callback still holds the lock";
+}
+
+// The program's own factory makes the project's service, which reports a
+// list file it cannot read.
+TEST_F(MappingFiles, TheOwnServiceIsTheDefaultAndShowsAMissingListOnce)
+{
+    LibraryDocument plain;
+    prompt.files = {L"/nowhere/LoadMappingFiles.txt"};
+
+    EXPECT_EQ(plain.ImportMigrationMappingFile(nullptr), HResultFromWin32(vx::kWin32PathNotFound));
+
+    EXPECT_EQ(errors.shown, std::vector<std::wstring>{L"The mapping list file /nowhere/LoadMappingFiles.txt could not "
+                                                      L"be read: No such file or directory"});
+    EXPECT_NE(plain.GetMigrationService(), nullptr);
 }
 
 TEST(MigrationCallback, HoldsTheApplicationLockWhileItLives)
