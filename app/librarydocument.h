@@ -142,6 +142,8 @@ private:
     {
         emit itemAdded(kind, library, name, item);
     }
+    // The workspace pane builds its tabs again on a plain update, as every view does.
+    void OnWorkspaceRefresh() override { UpdateAllViews(); }
 
     // Save steps.
     // Modified libraries other than compiled class stores, which are read, never written.

@@ -16,6 +16,9 @@ public:
     // An item was added to a library: the library tree selects the library's node
     // and adds the item in the folder of its kind (a CSItemType code).
     virtual void OnItemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item) = 0;
+    // An operation added or removed many items at once: every tab of the
+    // workspace pane is to be built again.
+    virtual void OnWorkspaceRefresh() = 0;
 
 protected:
     ~IClassStoreHost() = default;

@@ -64,9 +64,11 @@ public:
     {
         added.push_back({kind, library, std::wstring(name), item});
     }
+    void OnWorkspaceRefresh() override { ++workspaceRefreshes; }
 
     std::vector<bool> modifiedFlags;
     std::vector<Added> added;
+    int workspaceRefreshes = 0;
 };
 
 // Stands in for an automation wrapper: counts its references and remembers

@@ -19,6 +19,8 @@ class RecordingHost final : public IClassStoreHost {
 public:
     void OnModifiedChanged(bool modified) override { flags.push_back(modified); }
     void OnItemAdded(std::int32_t, COMVXClassLibrary*, std::wstring_view, CCSBase*) override {}
+    // The libraries alone never ask for it.
+    void OnWorkspaceRefresh() override {}
 
     std::vector<bool> flags;
 };
