@@ -57,7 +57,7 @@ void VXClassViewMigrationParser::RemoveUnfinishedViews()
 {
     if (context_.fileView != nullptr) (void)context_.fileView->Delete(&context_.library);  // whole or not, it is gone from the library
     context_.fileView = nullptr;
-    if (context_.madeCompositeView) (void)context_.compositeView->Delete(&context_.library);  // as above
+    if (context_.madeCompositeView && context_.compositeView != nullptr) (void)context_.compositeView->Delete(&context_.library);  // as above
     context_.compositeView = nullptr;
     context_.madeCompositeView = false;
 }
