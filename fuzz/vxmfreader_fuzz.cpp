@@ -106,7 +106,10 @@ const char* InputPath()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FirstChoicePrompt prompt;
-    static IUserPrompt* installed = (UserPromptRegistry::Install(&prompt), &prompt);
+    static const bool installed = [] {
+        (void)UserPromptRegistry::Install(&prompt);  // the fuzzer's own prompt replaces none worth keeping
+        return true;
+    }();
     (void)installed;
     WriteFuzzFile(InputPath(), data, size);
     CVXClassStore store;

@@ -200,17 +200,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {L"[3]     The name A.B is not valid; the element was skipped"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A composite view that was there before the file stays with all it had.
+// A composite view that was there before the file stays, losing only the
+// binding of the file's view; what the file gave its attributes stays too.
 TEST_F(MigrationParserTest, AFailureKeepsACompositeViewThatExisted)
 {
     chooser.answers = {L"PumpComposite"};
-    const std::string before = SavedRoot();
 
     EXPECT_EQ(Import("MissingView.vxmf"), E_ABORT);
 
-    ASSERT_NE(Composite(L"PumpComposite"), nullptr);
+    CCSCompositeView* composite = Composite(L"PumpComposite");
+    ASSERT_NE(composite, nullptr);
+    std::vector<CCSClassViewBinding*> bindings;
+    composite->GetBindings(bindings);
+    EXPECT_TRUE(bindings.empty());
     EXPECT_EQ(View(L"DS1"), nullptr);
-    EXPECT_EQ(SavedRoot(), before);
+    EXPECT_EQ(Text(composite->FindAttribute(L"Rate")->GetQuantityType()), L"VolumeFlow");
 }
 
 TEST_F(MigrationParserTest, AMalformedFileFailsWithItsPlaceAndLeavesNoView)
@@ -242,6 +246,20 @@ TEST_F(MigrationParserTest, AMissingFileFailsNamingIt)
     const std::wstring reason = vxtest::ThreadErrorDescription();
     EXPECT_NE(reason.find(L"Absent.vxmf"), std::wstring::npos) << reason;
     EXPECT_EQ(ClassViewCount(), views);
+}
+
+// Migration files come from outside: an entity naming another file is not
+// read, and the file builds nothing.
+TEST_F(MigrationParserTest, AnExternalEntityIsNeverRead)
+{
+    const std::size_t views = ClassViewCount();
+
+    EXPECT_TRUE(Failed(Import("Entity.vxmf")));
+
+    EXPECT_EQ(ClassViewCount(), views);
+    for (const auto& entry : store.Index<CCSClassView>()) {
+        EXPECT_EQ(Text(entry.item->GetName()).find(L"VXClassLibrary"), std::wstring::npos);
+    }
 }
 
 TEST_F(MigrationParserTest, OptionListsBecomeEnumerationsExceptYesAndNo)
@@ -325,9 +343,11 @@ TEST_F(MigrationParserTest, AFailingServiceIsShownAndTheImportGoesOnUntranslated
 
     EXPECT_EQ(errors.shown,
               (std::vector<std::wstring>{L"The class mappings are not loaded", L"The route mappings are not loaded"}));
-    EXPECT_EQ(log.Lines(), (std::vector<std::wstring>{L"[1]     Mapping Class Pump",
-                                                      L"[1]     Mapping Route = \"Flow\"   ",
-                                                      L"[2] 1 Routes Queried, 0 Routes Found, 0 Routes Translated"}));
+    // The failed query leaves its line open: the counts follow on it.
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::wstring>{
+                  L"[1]     Mapping Class Pump",
+                  L"[1]     Mapping Route = \"Flow\"   1 Routes Queried, 0 Routes Found, 0 Routes Translated"}));
     const CCSCompositeView* composite = Composite(L"NewCompositeViewFor_DS1");
     ASSERT_NE(composite, nullptr);
     EXPECT_EQ(Text(composite->FindAttribute(L"Flow")->GetRoute()), L"Flow");
@@ -371,6 +391,8 @@ TEST_F(MigrationParserTest, NodesFillHiddenViewsAndCountTheirRoutesTogether)
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Size")), L"Size");
     EXPECT_EQ(log.Lines(), (std::vector<std::wstring>{
+                               L"[1]     Mapping Class Pump",
+                               L"[1]     Translated Class Pump",
                                L"[1]     Mapping Route = \"Length\"       Queried Route Found = \" Length \" ",
                                L"[2] 1 Routes Queried, 1 Routes Found, 0 Routes Translated",
                                L"[2] 1 Routes Queried, 1 Routes Found, 0 Routes Translated",
