@@ -65,19 +65,19 @@ public:
 // is unknown; class names come back unchanged.
 class AnsweringService final : public vx::com::RefCounted<IVXMigrationService> {
 public:
-    HRESULT QueryInterface(const vx::com::Guid&, void** out) override
+    [[nodiscard]] HRESULT QueryInterface(const vx::com::Guid&, void** out) override
     {
         *out = nullptr;
         return E_NOINTERFACE;
     }
-    HRESULT SetCallback(IVXMigrationCB*) override { return S_OK; }
-    HRESULT LoadMappingFiles(const vx::com::Bstr&) override { return S_OK; }
-    HRESULT TranslateClass(const vx::com::Bstr& oldName, vx::com::Bstr* newName) override
+    [[nodiscard]] HRESULT SetCallback(IVXMigrationCB*) override { return S_OK; }
+    [[nodiscard]] HRESULT LoadMappingFiles(const vx::com::Bstr&) override { return S_OK; }
+    [[nodiscard]] HRESULT TranslateClass(const vx::com::Bstr& oldName, vx::com::Bstr* newName) override
     {
         *newName = oldName;
         return S_OK;
     }
-    HRESULT TranslateRoute(const vx::com::Bstr&, const vx::com::Bstr& route, vx::com::Bstr* translated) override
+    [[nodiscard]] HRESULT TranslateRoute(const vx::com::Bstr&, const vx::com::Bstr& route, vx::com::Bstr* translated) override
     {
         if (route.View().empty()) return E_FAIL;
         *translated = vx::com::Bstr(route.View().size() % 2 == 1 ? L"Flow" : L"");

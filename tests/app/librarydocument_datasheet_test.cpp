@@ -56,10 +56,10 @@ TEST_F(OwnDatasheetReader, BuildsTheViewAndRefreshesTheViews)
 
 TEST_F(OwnDatasheetReader, ShowsAnUnreadableFileOnceWithItsName)
 {
-    ImportChosen("Truncated.vxmf");
+    ImportChosen("Unclosed.vxmf");
 
     ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_NE(errors.shown[0].find(L"Truncated.vxmf"), std::wstring::npos) << errors.shown[0];
+    EXPECT_NE(errors.shown[0].find(L"Unclosed.vxmf"), std::wstring::npos) << errors.shown[0];
     EXPECT_EQ(Views(), viewsBefore);
     EXPECT_EQ(plainUpdates, 0);
 }

@@ -66,7 +66,7 @@ private:
 // listed as failing makes the call fail with a text of its own.
 class StubMigrationService final : public vx::com::RefCounted<IVXMigrationService> {
 public:
-    HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override
+    [[nodiscard]] HRESULT QueryInterface(const vx::com::Guid& iid, void** out) override
     {
         if (out == nullptr) return E_POINTER;
         *out = nullptr;
@@ -75,9 +75,9 @@ public:
         *out = static_cast<IVXMigrationService*>(this);
         return S_OK;
     }
-    HRESULT SetCallback(IVXMigrationCB*) override { return S_OK; }
-    HRESULT LoadMappingFiles(const vx::com::Bstr&) override { return S_OK; }
-    HRESULT TranslateClass(const vx::com::Bstr& oldName, vx::com::Bstr* newName) override
+    [[nodiscard]] HRESULT SetCallback(IVXMigrationCB*) override { return S_OK; }
+    [[nodiscard]] HRESULT LoadMappingFiles(const vx::com::Bstr&) override { return S_OK; }
+    [[nodiscard]] HRESULT TranslateClass(const vx::com::Bstr& oldName, vx::com::Bstr* newName) override
     {
         classQueries.emplace_back(oldName.View());
         if (failClasses) return Fail(L"The class mappings are not loaded");
@@ -85,7 +85,7 @@ public:
         *newName = vx::com::Bstr(found != classes.end() ? found->second : std::wstring());
         return S_OK;
     }
-    HRESULT TranslateRoute(const vx::com::Bstr& className, const vx::com::Bstr& route,
+    [[nodiscard]] HRESULT TranslateRoute(const vx::com::Bstr& className, const vx::com::Bstr& route,
                            vx::com::Bstr* translated) override
     {
         routeQueries.push_back({std::wstring(className.View()), std::wstring(route.View())});
