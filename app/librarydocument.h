@@ -117,7 +117,8 @@ public:
     IDocumentAutomationLink* GetAutomationLink() const { return automation_; }
 
     // Seams: where the libraries are written, the check before a compile, the
-    // datasheet reader and the migration service factory.
+    // datasheet reader (none: the migration file parser over the working store
+    // with the document's service) and the migration service factory.
     void SetLibraryFileWriter(ILibraryFileWriter* writer);
     void SetCheckBeforeCompile(CheckBeforeCompile check) { checkBeforeCompile_ = std::move(check); }
     void SetDatasheetReader(DatasheetReader reader) { datasheetReader_ = std::move(reader); }
@@ -151,6 +152,8 @@ private:
     }
     void OnItemRemoved(std::int32_t kind, const ItemHandle& item) override { emit itemRemoved(kind, item); }
     void OnStoreClosing() override { emit storeClosing(); }
+    // The workspace pane builds its tabs again on a plain update, as every view does.
+    void OnWorkspaceRefresh() override { UpdateAllViews(); }
 
     // Save steps.
     // Modified libraries other than compiled class stores, which are read, never written.
@@ -166,6 +169,7 @@ private:
     bool ConfirmCompileTarget(std::wstring_view target);
     bool CheckIfAsked();
     [[nodiscard]] HRESULT LoadMappingFiles(std::wstring_view path);
+    [[nodiscard]] HRESULT ReadMigrationFile(std::wstring_view path, COMVXClassLibrary& library);
     void ShowThreadError(HRESULT result);
 
     // Declared first, destroyed last: everything below may point into it.

@@ -2,22 +2,11 @@
 
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
-#include "globalinclude/vxcomexception.h"
 #include "globalinclude/waitcursor.h"
+#include "import/vxclassviewmigrationparser.h"
 
 #include <optional>
 #include <string>
-
-namespace {
-
-[[nodiscard]] HRESULT NoDatasheetReader(std::wstring_view /*path*/, COMVXClassLibrary& /*library*/)
-{
-    VXComException record;
-    record.SetErrorFormat(E_NOTIMPL, L"The datasheet migration file reader is not available");
-    return record.GetResult();
-}
-
-} // namespace
 
 // A reader that fails has either told the user itself (E_ABORT) or left its
 // reason on the thread, which is shown here; in both cases the views are not
@@ -33,11 +22,16 @@ void LibraryDocument::ImportDatasheetMigrationFile(COMVXClassLibrary& library)
 
     CWaitCursor wait;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"    Importing Datasheet Migration File %ls\n", *path);
-    const HRESULT imported = datasheetReader_ ? datasheetReader_(*path, library) : NoDatasheetReader(*path, library);
+    const HRESULT imported = datasheetReader_ ? datasheetReader_(*path, library) : ReadMigrationFile(*path, library);
     if (imported == E_ABORT) return;
     if (Failed(imported)) {
         ShowThreadError(imported);
         return;
     }
     UpdateAllViews();
+}
+
+HRESULT LibraryDocument::ReadMigrationFile(std::wstring_view path, COMVXClassLibrary& library)
+{
+    return VXClassViewMigrationParser::ImportMigrationFile(library, store_, path, migrationService_.Get(), owner_);
 }

@@ -21,6 +21,8 @@ public:
     PromptAnswer Ask(const PromptMessage& message) override;
     std::optional<std::wstring> ChooseFileToOpen(const FileChoice& choice) override;
     std::optional<std::wstring> ChooseFileToSave(const FileChoice& choice) override;
+    std::optional<std::wstring> ChooseItem(std::wstring_view title, const std::vector<std::wstring>& names,
+                                           std::wstring_view initial) override;
     void SetWaitCursor(bool busy) override;
 
 private:

@@ -25,6 +25,9 @@ public:
     virtual void OnItemRemoved(std::int32_t kind, const ItemHandle& item) = 0;
     // The store is closing: every handle of it is about to stop resolving.
     virtual void OnStoreClosing() = 0;
+    // An operation added or removed many items at once: every tab of the
+    // workspace pane is to be built again.
+    virtual void OnWorkspaceRefresh() = 0;
 
 protected:
     ~IClassStoreHost() = default;

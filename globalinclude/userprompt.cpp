@@ -11,4 +11,11 @@ std::optional<std::wstring> IUserPrompt::ChooseFileToOpen(const FileChoice& /*ch
 
 std::optional<std::wstring> IUserPrompt::ChooseFileToSave(const FileChoice& /*choice*/) { return std::nullopt; }
 
+std::optional<std::wstring> IUserPrompt::ChooseItem(std::wstring_view /*title*/,
+                                                   const std::vector<std::wstring>& /*names*/,
+                                                   std::wstring_view /*initial*/)
+{
+    return std::nullopt;
+}
+
 void IUserPrompt::SetWaitCursor(bool /*busy*/) {}

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The buttons of a message; the headless prompt answers each set with the
 // answer that loses nothing (HeadlessAnswer).
@@ -48,6 +49,11 @@ public:
     // The chosen file, or none when the user cancelled (or nobody can choose).
     virtual std::optional<std::wstring> ChooseFileToOpen(const FileChoice& choice);
     virtual std::optional<std::wstring> ChooseFileToSave(const FileChoice& choice);
+    // "Choose Item": one of the names (shown in the order given, the initial
+    // one selected), an empty text when the user confirmed without a choice,
+    // or none when the user cancelled (or nobody can choose).
+    virtual std::optional<std::wstring> ChooseItem(std::wstring_view title, const std::vector<std::wstring>& names,
+                                                   std::wstring_view initial);
     // A long step begins (true) or ends (false); calls nest. See CWaitCursor.
     virtual void SetWaitCursor(bool busy);
 

@@ -247,16 +247,4 @@ INSTANTIATE_TEST_SUITE_P(
                                     {L"The datasheet file is not valid"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DatasheetImportWithoutReader, SaysTheReaderIsNotAvailable)
-{
-    ScriptedPrompt prompt;
-    CapturedErrors errors;
-    LibraryDocument document;
-    prompt.files = {L"/d/Sheet.vxmf"};
-
-    document.ImportDatasheetMigrationFile(*document.GetClassStore().GetRootLibrary());
-
-    EXPECT_EQ(errors.shown, std::vector<std::wstring>{L"The datasheet migration file reader is not available"});
-}
-
 } // namespace

@@ -72,6 +72,7 @@ public:
         if (onRemoved) onRemoved(item);
     }
     void OnStoreClosing() override { ++closings; }
+    void OnWorkspaceRefresh() override { ++workspaceRefreshes; }
 
     struct Removed {
         std::int32_t kind;
@@ -84,6 +85,7 @@ public:
     // Runs inside each removal notice, as a view's handler would.
     std::function<void(const ItemHandle&)> onRemoved;
     int closings = 0;
+    int workspaceRefreshes = 0;
 };
 
 // Stands in for an automation wrapper: counts its references and remembers

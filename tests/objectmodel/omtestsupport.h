@@ -21,6 +21,8 @@ public:
     void OnItemAdded(std::int32_t, COMVXClassLibrary*, std::wstring_view, CCSBase*) override {}
     void OnItemRemoved(std::int32_t, const ItemHandle&) override {}
     void OnStoreClosing() override {}
+    // The libraries alone never ask for it.
+    void OnWorkspaceRefresh() override {}
 
     std::vector<bool> flags;
 };
