@@ -241,6 +241,7 @@ public:
     void OnModifiedChanged(bool) override {}
     void OnItemAdded(std::int32_t, COMVXClassLibrary*, std::wstring_view, CCSBase*) override {}
     void OnItemRemoved(std::int32_t, const ItemHandle&) override { ++removals; }
+    void OnWorkspaceRefresh() override {}
     void OnStoreClosing() override
     {
         ++closings;
