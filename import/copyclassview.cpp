@@ -1,36 +1,16 @@
 #include "import/importviewcopies.h"
 
 #include "classstore/editresult.h"
-#include "classstore/trimmedtext.h"
 #include "classstore/vxclassstore.h"
-#include "globalinclude/textref.h"
 #include "import/importcommonproperties.h"
-#include "platform/nocase.h"
+#include "viewsunits/classviewapplicationtexts.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewattribute.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace {
-
-// The application texts after the class list, in the order they are copied;
-// the date and the Visible flag stay the target's own.
-constexpr OwnedString COMClassView::*kLaterApplicationFields[] = {
-    &COMClassView::ApplicationOwner, &COMClassView::ApplicationVersion, &COMClassView::Usage,
-    &COMClassView::Activity};
-
-// The source's text trimmed of blanks, tabs and line feeds (a carriage return
-// stays), written when it differs without regard to case; an empty text and
-// none are the same.
-void CopyApplicationText(const COMClassView& source, COMClassView& target, OwnedString COMClassView::*field)
-{
-    OwnedString value = TrimmedCategoryText((source.*field).c_str());
-    if (vx::EqualNoCase(value.view(), TextRef((target.*field).c_str()).view())) return;
-    target.*field = std::move(value);
-    target.SetModified(true);
-}
 
 // The application fields are the primaries' alone, and are written only when
 // no definition of the target lies in a library that may not be edited.
@@ -41,7 +21,7 @@ void CopyApplicationFields(const CCSClassView& source, CCSClassView& target)
     if (from == nullptr || to == nullptr || !target.AllDefinitionsEditable()) return;
     CopyApplicationText(*from, *to, &COMClassView::Application);
     AllowRefusal(target.SetApplicationClassList(from->ApplicationClasses));
-    for (const auto field : kLaterApplicationFields) CopyApplicationText(*from, *to, field);
+    CopyLaterApplicationTexts(*from, *to);
 }
 
 // One copy of a view with the node views below it. The source views being

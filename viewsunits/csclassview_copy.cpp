@@ -1,30 +1,9 @@
 #include "viewsunits/csclassview.h"
 
 #include "classstore/copycommonproperties.h"
-#include "classstore/trimmedtext.h"
-#include "globalinclude/textref.h"
-#include "platform/nocase.h"
-
-#include <utility>
+#include "viewsunits/classviewapplicationtexts.h"
 
 namespace {
-
-// The application texts the copy carries after the class list, in the order
-// it writes them; the date is the target's own.
-constexpr OwnedString COMClassView::*kLaterApplicationFields[] = {
-    &COMClassView::ApplicationOwner, &COMClassView::ApplicationVersion, &COMClassView::Usage,
-    &COMClassView::Activity};
-
-// The source's text, trimmed of the blanks, tabs and line feeds that the
-// category setter trims, into the target when it differs without regard to
-// case; an empty text and none are the same.
-void CopyApplicationText(const COMClassView& source, COMClassView& target, OwnedString COMClassView::*field)
-{
-    OwnedString value = TrimmedCategoryText((source.*field).c_str());
-    if (vx::EqualNoCase(value.view(), TextRef((target.*field).c_str()).view())) return;
-    target.*field = std::move(value);
-    target.SetModified(true);
-}
 
 // The application fields are the primary's alone: the target takes them only
 // when no library of its definitions is locked.
@@ -37,7 +16,7 @@ void CopyApplicationFields(const CCSClassView& source, CCSClassView& target)
     if (editable) CopyApplicationText(*from, *to, &COMClassView::Application);
     AllowRefusal(target.SetApplicationClassList(from->ApplicationClasses));
     if (!editable) return;
-    for (const auto field : kLaterApplicationFields) CopyApplicationText(*from, *to, field);
+    CopyLaterApplicationTexts(*from, *to);
 }
 
 } // namespace

@@ -53,6 +53,9 @@ public:
     // Copies the texts, custom properties, flags and effective options onto the
     // target, a new enumeration.
     void CopyTo(CCSEnumeration& target) const;
+    // Appends the effective options (name, value, description, status) to the
+    // target's editable definition.
+    void AppendOptionsTo(CCSEnumeration& target) const;
     static void CopyProperties(const CCSEnumeration& source, CCSEnumeration& target);
 
     // Deletes the definition of the library, or the whole enumeration when that

@@ -19,6 +19,11 @@ void CCSEnumeration::CopyTo(CCSEnumeration& target) const
         targetPrimary->StoreAsInteger = primary->StoreAsInteger;
         MarkDefinitionChanged(*targetPrimary);
     }
+    AppendOptionsTo(target);
+}
+
+void CCSEnumeration::AppendOptionsTo(CCSEnumeration& target) const
+{
     std::vector<COMOption*> options;
     GetOptions(options);
     if (options.empty()) return;
