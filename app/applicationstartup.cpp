@@ -12,6 +12,7 @@ void StartApplicationObject(CVXBXRApp& application)
 {
     application.SetHelpFilePath(HelpFilePath(ToWide(QCoreApplication::applicationFilePath())));
     LoadPreferences(application.GetPreferences());
+    application.CreateColumnSets();
 }
 
 void ConnectMainFrame(CVXBXRApp& application, CMainFrame& frame)

@@ -5,7 +5,7 @@ class CVXBXRApp;
 
 // The start-up steps that the editor and the automation server share, once the
 // Qt application exists: the help file path from the program's own path, and
-// the user's preferences.
+// the user's preferences, then the item forms' column layouts.
 void StartApplicationObject(CVXBXRApp& application);
 
 // The main window owns the documents' messages and shows which library is open.

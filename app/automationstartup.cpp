@@ -104,6 +104,7 @@ int Serve(ProtocolDescriptors descriptors)
     // and whatever the client still holds is released before the
     // application, its window and its document go.
     SavePreferences(documents.GetPreferences());
+    documents.FreeColumnSets();
     server.Stop();
     documents.CloseDocument();
     return 0;

@@ -27,5 +27,6 @@ bool CEditorSession::OpenCommandLineFile(std::wstring_view path)
 void CEditorSession::ShutDown()
 {
     SavePreferences(application_.GetPreferences());
+    application_.FreeColumnSets();
     application_.CloseDocument();
 }

@@ -3,6 +3,7 @@
 #include "app/librarydocument.h"
 #include "app/preferences.h"
 #include "app/recentfilelist.h"
+#include "forms/applicationcolumnsets.h"
 #include "globalinclude/errordisplay.h"
 #include "platform/hresult.h"
 
@@ -42,6 +43,11 @@ public:
     // The help file that the help command opens (see HelpFilePath).
     const std::wstring& GetHelpFilePath() const { return helpFilePath_; }
     void SetHelpFilePath(std::wstring path) { helpFilePath_ = std::move(path); }
+    // The item forms' column layouts, over the product's settings: made once
+    // the preferences are loaded, freed once they are stored; null otherwise.
+    ApplicationColumnSets* GetColumnSets() const { return columnSets_.get(); }
+    void CreateColumnSets();
+    void FreeColumnSets() { columnSets_.reset(); }
 
     // Closes the open document after its save prompt and opens the path. A
     // cancelled prompt or a failed save keeps the open document, which is
@@ -69,4 +75,5 @@ private:
     WindowHandle owner_ = nullptr;
     Preferences preferences_;
     std::wstring helpFilePath_;
+    std::unique_ptr<ApplicationColumnSets> columnSets_;
 };

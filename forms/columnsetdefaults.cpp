@@ -1,0 +1,47 @@
+#include "forms/columnsetdefaults.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const wchar_t*, 13> kClassColumns{
+    L"Name", L"Source", L"Display Name", L"Description", L"Category", L"Disciplines", L"Type",
+    L"Multiplicity", L"Default Value", L"Default Fixed", L"Quantity Type", L"Case Fixed", L"Clone Fixed"};
+constexpr std::array<const wchar_t*, 10> kClassViewColumns{
+    L"Name", L"Display Name", L"Description", L"Category", L"Type",
+    L"Multiplicity", L"Quantity Type", L"Units", L"Help Text", L"Link"};
+constexpr std::array<const wchar_t*, 7> kCompositeViewColumns{
+    L"Name", L"Description", L"Type", L"Multiplicity", L"Quantity Type", L"Route", L"Category"};
+constexpr std::array<const wchar_t*, 4> kEnumerationColumns{L"Name", L"Description", L"Integer Value", L"Status"};
+
+} // namespace
+
+std::span<const wchar_t* const> DefaultColumnNames(CSItemType kind)
+{
+    switch (kind) {
+    case ItemClass: return kClassColumns;
+    case ItemClassView: return kClassViewColumns;
+    case ItemCompositeView: return kCompositeViewColumns;
+    case ItemEnumeration: return kEnumerationColumns;
+    default: return {};
+    }
+}
+
+CColumnSet DefaultColumnSet(CSItemType kind)
+{
+    const std::span<const wchar_t* const> names = DefaultColumnNames(kind);
+    CColumnSet set;
+    set.Reserve(names.size());
+    for (std::size_t id = 0; id < names.size(); ++id) {
+        ColumnSetEntry& entry = set.InsertAt(id);
+        entry.name = names[id];
+        entry.columnId = static_cast<int>(id);
+    }
+    return set;
+}
+
+std::wstring ColumnKindGroup(CSItemType kind)
+{
+    const wchar_t* word = GetItemTypeName(kind);
+    return std::wstring(word != nullptr ? word : L"") + L"Columns";
+}
