@@ -1,0 +1,153 @@
+#include "forms/dragdropmanager.h"
+#include "forms/transferfixture.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QPoint kPoint(30, 12);
+
+// A drop target over a plain widget; drags are synthetic events, as a real
+// drag runs a loop of the platform's own.
+class DropTarget : public vxtest::TransferTest {
+protected:
+    DropTarget() { manager.Register(&target, &handler); }
+
+    // Enter and move at the point: the effect the target answers, or
+    // IgnoreAction when it refuses.
+    Qt::DropAction Over(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                        Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
+    {
+        QDragEnterEvent enter(kPoint, allowed, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&target, &enter);
+        QDragMoveEvent move(kPoint, allowed, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&target, &move);
+        EXPECT_EQ(enter.isAccepted(), move.isAccepted());
+        return move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+    }
+    bool Drop(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
+              Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
+    {
+        QDropEvent drop(QPointF(kPoint), allowed, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&target, &drop);
+        return drop.isAccepted();
+    }
+    // Nothing was dropped and the library is as it was.
+    void ExpectNothingChanged()
+    {
+        EXPECT_TRUE(handler.drops.empty());
+        EXPECT_FALSE(store.GetRootLibrary()->IsModified());
+    }
+
+    QWidget target;
+    CDragDropManager manager;
+};
+
+struct EffectCase {
+    const char* what;
+    Qt::KeyboardModifiers keys;
+    Qt::DropActions allowed;
+    Qt::DropAction effect;
+};
+
+TEST_F(DropTarget, KeysAndTheSourcesActionsGiveTheEffect)
+{
+    const std::vector<EffectCase> cases{
+        {"no key moves", Qt::NoModifier, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction},
+        {"Ctrl copies", Qt::ControlModifier, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction},
+        {"Ctrl+Shift links, never allowed", Qt::ControlModifier | Qt::ShiftModifier, Qt::CopyAction | Qt::MoveAction,
+         Qt::IgnoreAction},
+        {"a copy-only drag copies", Qt::NoModifier, Qt::CopyAction, Qt::CopyAction},
+        {"Shift alone moves", Qt::ShiftModifier, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction},
+        {"a move-only drag refuses Ctrl", Qt::ControlModifier, Qt::MoveAction, Qt::IgnoreAction},
+    };
+    const auto data = Data(OwnRow());
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CDragDropManager::ProposedEffect(c.keys, c.allowed), c.effect);
+        EXPECT_EQ(Over(*data, c.keys, c.allowed), c.effect);
+    }
+}
+
+TEST_F(DropTarget, DropGivesTheHandlerThePayloadPointAndEffect)
+{
+    const auto data = Data(OwnRow());
+    EXPECT_TRUE(Drop(*data, Qt::ControlModifier));
+    ASSERT_EQ(handler.drops.size(), 1u);
+    EXPECT_EQ(handler.drops[0].point, kPoint);
+    EXPECT_EQ(handler.drops[0].payload, TransferPayload(PumpRow()));
+    EXPECT_EQ(handler.drops[0].effect, Qt::CopyAction);
+}
+
+TEST_F(DropTarget, RefusedLinkDropsNothing)
+{
+    const auto data = Data(OwnRow());
+    EXPECT_FALSE(Drop(*data, Qt::ControlModifier | Qt::ShiftModifier));
+    ExpectNothingChanged();
+}
+
+TEST_F(DropTarget, FileListIsAcceptedAndItsDropChangesNothing)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/Plant.vxcl"))});
+    EXPECT_EQ(Over(files, Qt::ControlModifier), Qt::CopyAction);
+    EXPECT_TRUE(Drop(files));
+    EXPECT_EQ(handler.payloadsSeen, 0);
+    ExpectNothingChanged();
+}
+
+TEST_F(DropTarget, OtherDataIsRefused)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("Pump"));
+    EXPECT_EQ(Over(text), Qt::IgnoreAction);
+    EXPECT_FALSE(Drop(text));
+    EXPECT_EQ(handler.payloadsSeen, 0);
+}
+
+TEST_F(DropTarget, HandlerThatRefusesThePointLeavesEverythingAsItWas)
+{
+    handler.acceptDrops = false;
+    const auto data = Data(OwnRow());
+    EXPECT_EQ(Over(*data), Qt::IgnoreAction);
+    EXPECT_FALSE(Drop(*data));
+    ExpectNothingChanged();
+}
+
+TEST_F(DropTarget, ForeignAndShortPayloadsNeverReachTheHandler)
+{
+    for (const QByteArray& bytes : {ForeignRow(), ShortRow(), QByteArray()}) {
+        const auto data = Data(bytes);
+        EXPECT_EQ(Over(*data), Qt::IgnoreAction);
+        EXPECT_FALSE(Drop(*data));
+    }
+    EXPECT_EQ(handler.payloadsSeen, 0);
+    ExpectNothingChanged();
+}
+
+TEST_F(DropTarget, PayloadOfAGoneItemIsRefused)
+{
+    const auto data = Data(OwnRow());
+    DeletePump();
+    EXPECT_EQ(Over(*data), Qt::IgnoreAction);
+    EXPECT_FALSE(Drop(*data));
+    EXPECT_GT(handler.payloadsSeen, 0) << "its handles are the handler's to judge";
+    ExpectNothingChanged();
+}
+
+TEST_F(DropTarget, LeavingTellsTheHandler)
+{
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&target, &leave);
+    EXPECT_EQ(handler.leaves, 1);
+    EXPECT_TRUE(target.acceptDrops());
+}
+
+} // namespace
