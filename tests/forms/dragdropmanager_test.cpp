@@ -15,10 +15,17 @@ namespace {
 const QPoint kPoint(30, 12);
 
 // A drop target over a plain widget; drags are synthetic events, as a real
-// drag runs a loop of the platform's own.
+// drag runs a loop of the platform's own. Qt delivers moves and the drop only
+// to the widget that accepted the drag's entry, so every drop enters first.
 class DropTarget : public vxtest::TransferTest {
 protected:
     DropTarget() { manager.Register(&target, &handler); }
+    // Qt forgets the widget as the drag's target when the drag leaves it.
+    ~DropTarget() override
+    {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(&target, &leave);
+    }
 
     // Enter and move at the point: the effect the target answers, or
     // IgnoreAction when it refuses.
@@ -34,6 +41,14 @@ protected:
     }
     bool Drop(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
               Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
+    {
+        QDragEnterEvent enter(kPoint, allowed, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&target, &enter);
+        return DropHere(data, keys, allowed);
+    }
+    // The drop at the point of a drag that has entered already.
+    bool DropHere(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                  Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
     {
         QDropEvent drop(QPointF(kPoint), allowed, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(&target, &drop);
@@ -114,10 +129,11 @@ TEST_F(DropTarget, OtherDataIsRefused)
 
 TEST_F(DropTarget, HandlerThatRefusesThePointLeavesEverythingAsItWas)
 {
-    handler.acceptDrops = false;
     const auto data = Data(OwnRow());
+    ASSERT_EQ(Over(*data), Qt::MoveAction);
+    handler.acceptDrops = false;
     EXPECT_EQ(Over(*data), Qt::IgnoreAction);
-    EXPECT_FALSE(Drop(*data));
+    EXPECT_FALSE(DropHere(*data));
     ExpectNothingChanged();
 }
 
@@ -135,15 +151,18 @@ TEST_F(DropTarget, ForeignAndShortPayloadsNeverReachTheHandler)
 TEST_F(DropTarget, PayloadOfAGoneItemIsRefused)
 {
     const auto data = Data(OwnRow());
+    ASSERT_EQ(Over(*data), Qt::MoveAction);
     DeletePump();
+    EXPECT_FALSE(DropHere(*data)) << "the item went while the drag was over the target";
     EXPECT_EQ(Over(*data), Qt::IgnoreAction);
-    EXPECT_FALSE(Drop(*data));
     EXPECT_GT(handler.payloadsSeen, 0) << "its handles are the handler's to judge";
     ExpectNothingChanged();
 }
 
 TEST_F(DropTarget, LeavingTellsTheHandler)
 {
+    const auto data = Data(OwnRow());
+    ASSERT_EQ(Over(*data), Qt::MoveAction);
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(&target, &leave);
     EXPECT_EQ(handler.leaves, 1);
