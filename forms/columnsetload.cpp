@@ -3,7 +3,6 @@
 #include "forms/icolumnsettings.h"
 #include "platform/numbers.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {

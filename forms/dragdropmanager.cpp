@@ -69,11 +69,6 @@ bool CDragDropManager::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-std::optional<TransferPayload> CDragDropManager::PayloadOf(const QDropEvent& event) const
-{
-    return DecodeFromMime(event.mimeData(), format_);
-}
-
 Qt::DropAction CDragDropManager::EffectOver(const QDropEvent& event) const
 {
     const QMimeData* data = event.mimeData();
@@ -81,7 +76,7 @@ Qt::DropAction CDragDropManager::EffectOver(const QDropEvent& event) const
     const bool privateFormat = data->hasFormat(format_);
     if (!privateFormat && !data->hasFormat(kFileListFormat)) return Qt::IgnoreAction;
     if (privateFormat && handler_ != nullptr) {
-        const std::optional<TransferPayload> payload = PayloadOf(event);
+        const std::optional<TransferPayload> payload = DecodeFromMime(event.mimeData(), format_);
         if (!payload || !handler_->CanDrop(event.position().toPoint(), *payload)) return Qt::IgnoreAction;
     }
     return ProposedEffect(event.modifiers(), event.possibleActions());
@@ -108,7 +103,7 @@ void CDragDropManager::Drop(QDropEvent& event) const
     event.setDropAction(effect);
     event.accept();
     if (handler_ == nullptr || !event.mimeData()->hasFormat(format_)) return;  // a file list: nothing to do
-    if (const std::optional<TransferPayload> payload = PayloadOf(event)) {
+    if (const std::optional<TransferPayload> payload = DecodeFromMime(event.mimeData(), format_)) {
         handler_->DropData(event.position().toPoint(), *payload, effect);
     }
 }

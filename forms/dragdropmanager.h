@@ -41,7 +41,6 @@ private:
     Qt::DropAction EffectOver(const QDropEvent& event) const;
     void Over(QDropEvent& event) const;
     void Drop(QDropEvent& event) const;
-    std::optional<TransferPayload> PayloadOf(const QDropEvent& event) const;
 
     QPointer<QWidget> widget_;
     CDragDropHandler* handler_ = nullptr;
