@@ -31,6 +31,6 @@ bool CheckStoreBeforeCompile(CVXClassStore& store, bool showWarnings)
 std::function<bool(CVXClassStore& store)> MainFrameCompileCheck(CMainFrame& frame)
 {
     return [window = QPointer<CMainFrame>(&frame)](CVXClassStore& store) {
-        return window != nullptr ? window->CheckBeforeCompile() : CheckStoreBeforeCompile(store, false);
+        return !window.isNull() ? window->CheckBeforeCompile() : CheckStoreBeforeCompile(store, false);
     };
 }

@@ -15,12 +15,12 @@
 
 CVXClassStore* CMainFrame::GetActiveStore()
 {
-    return document_ != nullptr ? &document_->GetClassStore() : nullptr;
+    return !document_.isNull() ? &document_->GetClassStore() : nullptr;
 }
 
 ItemHandle CMainFrame::HandleOf(const ItemPtr& item) const
 {
-    if (document_ == nullptr) return {};
+    if (document_.isNull()) return {};
     const CVXClassStore& store = document_->GetClassStore();
     if (const CCSBase* base = ItemBaseOf(item)) return store.HandleOf(*base);
     if (const auto* library = std::get_if<COMVXClassLibrary*>(&item); library != nullptr && *library != nullptr) {
@@ -50,7 +50,7 @@ void CMainFrame::OpenFormView(std::int32_t kind, const ItemPtr& item)
 void CMainFrame::BroadcastItemChanged(std::int32_t kind, const ItemPtr& item)
 {
     if (workspace_ != nullptr) workspace_->RefreshItem(kind, item);
-    if (document_ != nullptr) document_->UpdateViewsItemChanged(kind, ItemAddressOf(item), nullptr);
+    if (!document_.isNull()) document_->UpdateViewsItemChanged(kind, ItemAddressOf(item), nullptr);
 }
 
 // An edit through the dialog reaches the open forms of the item too, not
@@ -90,14 +90,14 @@ void CMainFrame::DuplicateItem(std::int32_t kind, ItemPtr item)
 
 void CMainFrame::LocateItem(std::int32_t kind, ItemPtr item)
 {
-    if (document_ != nullptr) document_->UpdateViewsLocateItem(kind, ItemAddressOf(item));
+    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, ItemAddressOf(item));
 }
 
 // The hint carries the location itself: a result row names an attribute or
 // option by its place, which the views look up. They only read it.
 void CMainFrame::LocateItem(std::int32_t kind, const CLocationObject& location)
 {
-    if (document_ != nullptr) document_->UpdateViewsLocateItem(kind, const_cast<CLocationObject*>(&location));
+    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, const_cast<CLocationObject*>(&location));
 }
 
 void CMainFrame::OnItemChanged(std::int32_t kind, ItemPtr item)
