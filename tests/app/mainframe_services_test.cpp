@@ -13,6 +13,7 @@
 #include <QDockWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -78,6 +79,7 @@ TEST_P(CheckConstruct, ChecksTheItemAndEndsWithTheSummary)
     preferences.showWarnings = run.showWarnings;
     const ItemPtr item = run.item != nullptr ? ItemPtr(Store().FindClass(run.item)) : ItemPtr(Root());
     const int waitsBefore = prompt.waitCursors;
+    output.calls.clear();
 
     frame.CheckConstruct(run.kind, item);
 
@@ -122,7 +124,9 @@ TEST_F(MainFrameServices, CheckConstructOfAClassAttributeChecksTheAttributeOnly)
     EXPECT_EQ(output.report.GetTitle(), L"Speed");
 }
 
-TEST_F(MainFrameServices, CheckConstructOfTheLibraryRunsTheStoreCheckWithoutASummary)
+// The library's check is the store's, which ends with its own summary: the
+// frame adds no second one.
+TEST_F(MainFrameServices, CheckConstructOfTheLibraryRunsTheStoreCheck)
 {
     Open("Frame.vxcl");
 
@@ -130,7 +134,12 @@ TEST_F(MainFrameServices, CheckConstructOfTheLibraryRunsTheStoreCheckWithoutASum
 
     EXPECT_EQ(output.report.GetTitle(), L"Frame");
     EXPECT_EQ(output.report.GetErrorCount(), 2);
-    for (const CReportEntry& entry : output.report.GetEntries()) EXPECT_NE(entry.code, L"") << "no summary row";
+    const std::vector<std::wstring> texts = ReportTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), L"2 errors found. 1 warnings");
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::wstring& text) { return text.find(L"errors found") != std::wstring::npos; }),
+              1);
     EXPECT_EQ(output.calls.back(), "FillReport");
 }
 
@@ -172,6 +181,7 @@ TEST_F(MainFrameServices, CheckLibraryCommandIsEnabledWithALibraryAndRunsTheChec
 TEST_F(MainFrameServices, ShowUsageEndsWithTheSummaryAndFillsTheUsageList)
 {
     Open("Frame.vxcl");
+    output.calls.clear();
 
     frame.ShowUsage(ItemClass, Store().FindClass(L"Pump"));
 
@@ -182,7 +192,7 @@ TEST_F(MainFrameServices, ShowUsageEndsWithTheSummaryAndFillsTheUsageList)
     EXPECT_EQ(output.usage.GetTitle(), L"Pump");
     EXPECT_EQ(output.calls, (std::vector<std::string>{"ClearUsage", "FillUsage"}));
 
-    frame.ShowUsage(ItemEnumeration, Store().FindEnumeration(L"Seal Type"));
+    frame.ShowUsage(ItemEnumeration, Store().FindItem<CCSEnumeration>(L"Seal Type"));
 
     ASSERT_GE(output.usage.GetCount(), 2u);
     const std::size_t found = output.usage.GetCount() - 1;
@@ -278,7 +288,7 @@ TEST_F(MainFrameServices, FormKindsOpenTheOwnersFormView)
         opened.push_back({kind, item, std::wstring(name)});
     });
     CCSClass* pump = Store().FindClass(L"Pump");
-    CCSEnumeration* seal = Store().FindEnumeration(L"Seal Type");
+    CCSEnumeration* seal = Store().FindItem<CCSEnumeration>(L"Seal Type");
 
     frame.ShowItemProperties(ItemAttribute, pump);
     frame.ShowItemProperties(ItemEnumerationOption, seal);
