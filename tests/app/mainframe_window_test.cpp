@@ -2,6 +2,7 @@
 #include "preferencesfixture.h"
 
 #include "app/applicationstartup.h"
+#include "app/compilecheck.h"
 #include "app/editorsession.h"
 #include "app/vxbxrapp.h"
 
@@ -128,6 +129,25 @@ TEST_F(MainFrameWindow, MakeClassStoreChecksThroughTheFrame)
     EXPECT_EQ(output.report.GetErrorCount(), 2);
     EXPECT_EQ(prompt.Texts().back(), L"There were errors detected so the class store has not been created");
     application.CloseDocument();
+}
+
+// Where no Report list shows the check (a window without an Output pane, or
+// the window gone before the document), the check still stops the compile
+// and says why in the log.
+TEST_F(MainFrameWindow, WithoutAReportListTheCheckGoesToTheLog)
+{
+    LibraryDocument& document = Open("Frame.vxcl");
+    frame.SetOutputPane(nullptr, nullptr);
+    auto gone = std::make_unique<CMainFrame>();
+    const auto goneCheck = MainFrameCompileCheck(*gone);
+    gone.reset();
+
+    for (const auto& check : {MainFrameCompileCheck(frame), goneCheck}) {
+        doctest::CapturedLog log;
+        EXPECT_FALSE(check(document.GetClassStore()));
+        EXPECT_EQ(log.Count(L"E-C105: "), 2);
+    }
+    EXPECT_EQ(output.report.GetCount(), 0u);
 }
 
 class MainFrameStartUp : public vxtest::PreferencesTest {};
