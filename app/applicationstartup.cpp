@@ -18,6 +18,7 @@ void StartApplicationObject(CVXBXRApp& application)
 void ConnectMainFrame(CVXBXRApp& application, CMainFrame& frame)
 {
     application.SetOwnerWindow(static_cast<QWidget*>(&frame));
+    frame.SetPreferences(application.GetPreferences());
     QObject::connect(&application, &CVXBXRApp::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
                      Qt::DirectConnection);
 }

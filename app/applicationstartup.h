@@ -8,5 +8,6 @@ class CVXBXRApp;
 // the user's preferences, then the item forms' column layouts.
 void StartApplicationObject(CVXBXRApp& application);
 
-// The main window owns the documents' messages and shows which library is open.
+// The main window owns the documents' messages, shows which library is open,
+// reads the user's preferences and checks the documents before a compile.
 void ConnectMainFrame(CVXBXRApp& application, CMainFrame& frame);

@@ -1,9 +1,12 @@
 #include "app/compilecheck.h"
 
+#include "app/mainframe.h"
 #include "app/reportlinetext.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/vxbxrmodule.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -23,4 +26,11 @@ bool CheckStoreBeforeCompile(CVXClassStore& store, bool showWarnings)
         module.LogText(LogSeverityOf(entry.severity), ReportLineText(entry));
     }
     return report.GetErrorCount() == 0;
+}
+
+std::function<bool(CVXClassStore& store)> MainFrameCompileCheck(CMainFrame& frame)
+{
+    return [window = QPointer<CMainFrame>(&frame)](CVXClassStore& store) {
+        return !window.isNull() ? window->CheckBeforeCompile() : CheckStoreBeforeCompile(store, false);
+    };
 }

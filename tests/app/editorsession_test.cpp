@@ -41,7 +41,7 @@ TEST_F(EditorStartUp, TheLibraryNamedOnTheCommandLineOpensAndTheTitleNamesIt)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->GetPathName(), files.Path("Pumps.vxcl"));
     EXPECT_EQ(document->GetClassStore().GetLibraries().size(), 2u);
-    EXPECT_EQ(editor.GetMainFrame().windowTitle(), kTitle + QStringLiteral(" - Pumps.vxcl"));
+    EXPECT_EQ(editor.GetMainFrame().windowTitle(), QStringLiteral("Pumps.vxcl - ") + kTitle);
     EXPECT_FALSE(editor.GetMainFrame().isVisible()) << "start-up shows the window only once it is done";
 }
 
