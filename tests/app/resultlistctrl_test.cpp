@@ -17,6 +17,8 @@
 #include "viewsunits/csenumeration.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QTest>
@@ -38,6 +40,9 @@ protected:
         Load();
         services.store = &store;
         list.SetServices(&services);
+        list.resize(800, 200);
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
 
     // One usage row whose location is of this kind and name, selected and
@@ -47,10 +52,21 @@ protected:
         usages.RemoveAll();
         usages.AddUsage(CLocationObject{kind, name, subName, 0}, L"Item", L"Used here", 1);
         list.Fill();
-        list.resize(800, 200);
-        list.show();
         list.setCurrentIndex(list.model()->index(0, 1));
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(list.currentIndex()).center());
+        QCoreApplication::processEvents();
+        DoubleClick(list.viewport(), list.visualRect(list.currentIndex()).center());
+    }
+
+    // The events of a real double click: the second press comes before the
+    // double-click event, as the window system delivers them.
+    static void DoubleClick(QWidget* target, QPoint at)
+    {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &doubleClick);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     CUsageInfo usages;
