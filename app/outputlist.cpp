@@ -30,7 +30,7 @@ COutputList::COutputList(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    (void)ShortcutOverrideFilter::InstallForLog(*this);  // the log owns the filter
+    ShortcutOverrideFilter::InstallForLog(*this);  // owned by the log
 }
 
 void COutputList::AppendOutput(std::wstring_view text, const QTextCharFormat* format)

@@ -5,8 +5,10 @@
 
 #include <QTreeView>
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IMainFrameServices;
 class IResultsViewOpener;
