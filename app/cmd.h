@@ -33,6 +33,8 @@ enum class Cmd : std::int32_t {
     Cut = 57635,
     Copy = 57634,
     Paste = 57637,
+    // The Output pane's log: "Clear Output"
+    ClearOutput = 57632,
     Delete = 32772,
     Find = 57636,
     FindAttribute = 32849,

@@ -10,8 +10,12 @@ void CReportInfo::AddReportArgs(CheckMessageId id, const CLocationObject& locati
 {
     const CheckMessage* row = FindCheckMessage(id);
     if (row == nullptr) return;
+    // Without arguments the construct name is the whole subject of the
+    // message; a caller that gives some but too few leaves the rest empty
+    // rather than repeating a name that means something else there.
+    const std::wstring_view missing = args.empty() ? constructName.view() : std::wstring_view();
     std::wstring message;
-    vx::AppendFormatArgs(message, row->format, args, constructName.view());
+    vx::AppendFormatArgs(message, row->format, args, missing);
     Append({location.kind, std::wstring(constructName.view()), row->severity, row->code, std::move(message), location});
 }
 

@@ -21,9 +21,10 @@ public:
     static constexpr std::int32_t kKindOfLocation = -1;
 
     // Adds the check message with this id (see g_CheckMessages): the row's
-    // severity and code, and its format filled with the arguments in order. A
-    // placeholder without an argument shows the construct name. An id that the
-    // table lacks adds nothing.
+    // severity and code, and its format filled with the arguments in order.
+    // With no arguments every placeholder shows the construct name; with too
+    // few the placeholders left over are empty. An id that the table lacks
+    // adds nothing.
     template <class... Args>
     void AddReport(CheckMessageId id, const CLocationObject& location, TextRef constructName, const Args&... args)
     {
