@@ -1,6 +1,6 @@
 #pragma once
 
-#include "findinfostandin.h"
+#include "globalinclude/findinfo.h"
 
 #include "app/ioutputpane.h"
 #include "globalinclude/reportinfo.h"
