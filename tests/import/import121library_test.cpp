@@ -1,0 +1,205 @@
+#include "import/import121library.h"
+
+#include "classstore/csclass.h"
+#include "import/impwalktestsupport.h"
+#include "objectmodel/ominclude.h"
+#include "support/texthelpers.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/csquantitytype.h"
+#include "viewsunits/csunitset.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vxtest::HasLine;
+using vxtest::MentionsAnywhere;
+
+class Import121LibraryTest : public vxtest::ImportWalkTest {
+protected:
+    Import121LibraryTest() { LoadWork(); }
+
+    HRESULT ImportPlant(LogSeverity level)
+    {
+        SetUserLevel(level);
+        const HRESULT result = Import121Library(store, File("legacy/Plant.qcl"), File("legacy/PlantUnits.xml"));
+        EXPECT_EQ(UserLevel(), level);
+        return result;
+    }
+
+    std::vector<std::wstring> OwnedFileNames() const
+    {
+        std::vector<std::wstring> names;
+        for (const auto& library : store.GetLibraries()) names.emplace_back(library->GetFileName().view());
+        return names;
+    }
+
+    std::vector<std::wstring> RootIncludes()
+    {
+        std::vector<std::wstring> names;
+        for (const auto& include : Root().Includes) names.push_back(vxtest::Text(include->FileName));
+        return names;
+    }
+
+    template <class Item>
+    std::wstring LibraryFileOf(const wchar_t* name) const
+    {
+        const Item* item = store.FindItem<Item>(name);
+        if (item == nullptr || item->GetPrimaryDefinition() == nullptr) return L"<none>";
+        return std::wstring(item->GetPrimaryDefinition()->Library->GetFileName().view());
+    }
+};
+
+TEST_F(Import121LibraryTest, LegacyLibraryArrivesInTheExpectedLibraries)
+{
+    ASSERT_EQ(ImportPlant(LogSeverity::Detail), S_OK);
+
+    EXPECT_EQ(OwnedFileNames(), (std::vector<std::wstring>{L"W.vxcl", L"Pumps.vxci", L"CustomUOMs.vxci"}));
+    EXPECT_EQ(RootIncludes(), (std::vector<std::wstring>{L"CustomUOMs.vxci", L"Pumps.vxci"}));
+    EXPECT_EQ(LibraryFileOf<CCSClass>(L"Pump"), L"W.vxcl");
+    EXPECT_EQ(LibraryFileOf<CCSClassView>(L"PumpDS"), L"W.vxcl");
+    EXPECT_EQ(LibraryFileOf<CCSCompositeView>(L"PumpCV"), L"W.vxcl");
+    EXPECT_EQ(LibraryFileOf<CCSClassViewBinding>(L"PumpDS::PumpCV"), L"W.vxcl");
+    EXPECT_EQ(LibraryFileOf<CCSClass>(L"Impeller"), L"Pumps.vxci");
+    EXPECT_EQ(LibraryFileOf<CCSUnitSet>(L"SI"), L"CustomUOMs.vxci");
+    EXPECT_EQ(LibraryFileOf<CCSQuantityType>(L"Length"), L"CustomUOMs.vxci");
+
+    const CCSClassViewBinding* binding = store.FindItem<CCSClassViewBinding>(L"PumpDS::PumpCV");
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(vxtest::Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Flow");
+}
+
+TEST_F(Import121LibraryTest, SavedFilesMatchAndLegacyFilesStayAsTheyWere)
+{
+    ASSERT_EQ(ImportPlant(LogSeverity::Detail), S_OK);
+
+    EXPECT_EQ(SavedBytes(Root()), Expected("W.vxcl"));
+    EXPECT_EQ(SavedBytes(*store.FindIncludedLibrary(L"Pumps.vxci")), Expected("Pumps.vxci"));
+    EXPECT_EQ(SavedBytes(*store.FindIncludedLibrary(L"CustomUOMs.vxci")), Expected("CustomUOMs.vxci"));
+    for (const char* legacy : {"legacy/Plant.qcl", "legacy/Pumps.qcl", "legacy/PlantUnits.xml"}) {
+        SCOPED_TRACE(legacy);
+        EXPECT_EQ(vxtest::ReadBytes(set.File(legacy)), Original(legacy));
+    }
+    EXPECT_FALSE(vx::LookUpFile(File("legacy/Plant.vxcl")).has_value());
+}
+
+struct LevelCase {
+    const char* label;
+    LogSeverity level;
+    bool loadShown;
+};
+
+TEST_F(Import121LibraryTest, TemporaryStoreSpeaksOnlyAtHigh)
+{
+    const LevelCase cases[] = {
+        {"Normal", LogSeverity::Detail, false},
+        {"High", LogSeverity::Trace, true},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CVXClassStore work;
+        work.SetModulePath(set.ModulePath());
+        ASSERT_EQ(work.LoadRootLibrary(File("w/W.vxcl")).GetRootResult(), S_OK);
+        log.Clear();
+        SetUserLevel(c.level);
+        ASSERT_EQ(Import121Library(work, File("legacy/Plant.qcl"), File("legacy/PlantUnits.xml")), S_OK);
+        EXPECT_EQ(UserLevel(), c.level);
+
+        EXPECT_EQ(HasLine(log, 2, L"Loading 12.1 Library " + File("legacy/Plant.qcl")), c.loadShown);
+        EXPECT_EQ(HasLine(log, 2, L"Converting 12.1 structures from new format"), c.loadShown);
+        // The temporary store's detail lines never show.
+        EXPECT_FALSE(MentionsAnywhere(log, L"Upgrade - Create GUIDs"));
+        EXPECT_FALSE(MentionsAnywhere(log, L"Loading Include Library"));
+        // The walk speaks at the user's own level.
+        EXPECT_TRUE(HasLine(log, 2, L"Copying Unit Set SI"));
+        EXPECT_TRUE(HasLine(log, 2, L"Copying class Impeller"));
+        EXPECT_TRUE(HasLine(log, 2, L"Copying Class View Binding PumpDS::PumpCV"));
+    }
+}
+
+TEST_F(Import121LibraryTest, SkipKeysKeepNodeWithoutPlantItemAndLeaveTheMapperView)
+{
+    ASSERT_EQ(ImportPlant(LogSeverity::Trace), S_OK);
+
+    EXPECT_FALSE(store.FindClass(L"Node")->HasSuperClass(L"PlantItem"));
+    EXPECT_FALSE(MentionsAnywhere(log, L"Adding superclass PlantItem"));
+    EXPECT_EQ(store.FindItem<CCSClassView>(L"ObjectMapperPumpAround"), nullptr);
+    EXPECT_FALSE(MentionsAnywhere(log, L"ObjectMapperPumpAround"));
+}
+
+TEST_F(Import121LibraryTest, DerivedTypeWithoutBaseInWorkingStoreIsNotCopied)
+{
+    ASSERT_EQ(ImportPlant(LogSeverity::Detail), S_OK);
+
+    EXPECT_TRUE(HasLine(log, 3, L"Velocity is not a valid Base Quantity Type for Quantity Type Speed"));
+    EXPECT_EQ(store.FindQuantityType(L"Speed"), nullptr);
+}
+
+struct FailedLoadCase {
+    const char* label;
+    const char* library;
+    const wchar_t* shownText;
+};
+
+TEST_F(Import121LibraryTest, LibraryThatCannotBeReadChangesNothing)
+{
+    const FailedLoadCase cases[] = {
+        {"missing", "legacy/Missing.qcl", L"Could not open the library file"},
+        {"truncated", "bad/Truncated.qcl", L"Truncated.qcl"},
+    };
+    for (const FailedLoadCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        errors.shown.clear();
+        SetUserLevel(LogSeverity::Detail);
+        const HRESULT result = Import121Library(store, File(c.library), File("legacy/PlantUnits.xml"));
+
+        EXPECT_TRUE(Failed(result));
+        EXPECT_EQ(UserLevel(), LogSeverity::Detail);
+        ASSERT_EQ(errors.shown.size(), 1u);
+        EXPECT_NE(errors.shown[0].find(c.shownText), std::wstring::npos);
+        EXPECT_EQ(store.GetLibraries().size(), 1u);
+        EXPECT_FALSE(Root().IsModified());
+        EXPECT_EQ(store.FindItem<CCSUnitSet>(L"SI"), nullptr);
+        EXPECT_FALSE(MentionsAnywhere(log, L"Copying"));
+    }
+}
+
+TEST_F(Import121LibraryTest, ReadOnlyWorkingRootTakesNoCopy)
+{
+    ASSERT_EQ(::chmod(set.File("w/W.vxcl").c_str(), 0444), 0);
+    ASSERT_EQ(ImportPlant(LogSeverity::Detail), S_OK);
+
+    EXPECT_TRUE(HasLine(log, 3, L"No writeable library to copy class Pump to."));
+    EXPECT_EQ(store.FindClass(L"Pump"), nullptr);
+}
+
+TEST_F(Import121LibraryTest, BothPathsEmptyImportNothing)
+{
+    SetUserLevel(LogSeverity::Trace);
+    ASSERT_EQ(Import121Library(store, L"", L""), S_OK);
+
+    EXPECT_EQ(store.GetLibraries().size(), 1u);
+    EXPECT_FALSE(Root().IsModified());
+    EXPECT_FALSE(MentionsAnywhere(log, L"Converting"));
+    EXPECT_FALSE(MentionsAnywhere(log, L"Copying"));
+}
+
+TEST_F(Import121LibraryTest, OnlyUnitsFileBringsItsUnits)
+{
+    SetUserLevel(LogSeverity::Trace);
+    ASSERT_EQ(Import121Library(store, L"", File("legacy/PlantUnits.xml")), S_OK);
+
+    EXPECT_FALSE(MentionsAnywhere(log, L"Converting"));
+    EXPECT_EQ(LibraryFileOf<CCSQuantityType>(L"Length"), L"CustomUOMs.vxci");
+    EXPECT_EQ(LibraryFileOf<CCSUnitSet>(L"SI"), L"CustomUOMs.vxci");
+    EXPECT_EQ(store.FindClass(L"Pump"), nullptr);
+}
+
+} // namespace

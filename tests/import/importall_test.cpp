@@ -1,0 +1,120 @@
+#include "import/importall.h"
+
+#include "import/importcontext.h"
+#include "import/impwalktestsupport.h"
+#include "support/texthelpers.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewbinding.h"
+#include "viewsunits/cscompositeview.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using vxtest::HasLine;
+using vxtest::MentionsAnywhere;
+
+constexpr wchar_t kNozzles[] = L"{5C000000-0000-0000-0000-0000000000A1}";
+constexpr wchar_t kFlange[] = L"{5C000000-0000-0000-0000-0000000000B1}";
+
+// A source with a public view, its node view and a nested node view, and a
+// binding of the node view; the working stores have the same shape with a
+// node attribute that is an Object (NodeObject) or a String (NodeString).
+class ImportAllTest : public vxtest::ImportWalkTest {
+protected:
+    ImportAllTest()
+    {
+        source.SetModulePath(set.ModulePath());
+        EXPECT_EQ(source.LoadRootLibrary(File("views/Source.vxcl")).GetRootResult(), S_OK);
+        log.Clear();
+    }
+
+    void LoadTarget(const char* file)
+    {
+        store.SetModulePath(set.ModulePath());
+        EXPECT_EQ(store.LoadRootLibrary(File(std::string("views/") + file)).GetRootResult(), S_OK);
+        log.Clear();
+    }
+
+    const CCSClassView& SourceView(const wchar_t* name) const { return *source.FindItem<CCSClassView>(name); }
+
+    std::wstring Resolved(const wchar_t* name) const
+    {
+        const CCSClassView* view = ResolveImportedBindingClassView(context, SourceView(name), store);
+        return view != nullptr ? std::wstring(view->GetName()) : L"<none>";
+    }
+
+    std::wstring SourceBindingName() const
+    {
+        return source.Index<CCSClassViewBinding>().begin()->item->BuildName();
+    }
+
+    ImportContext context;
+    CVXClassStore source;
+};
+
+struct ResolveCase {
+    const char* target;
+    const wchar_t* view;
+    const wchar_t* expected;
+};
+
+TEST_F(ImportAllTest, NodeViewsResolveThroughObjectNodeAttributes)
+{
+    const ResolveCase cases[] = {
+        {"NodeObject.vxcl", L"PumpDS", L"PumpDS"},
+        {"NodeObject.vxcl", kNozzles, L"{7C000000-0000-0000-0000-0000000000A1}"},
+        {"NodeObject.vxcl", kFlange, L"{7C000000-0000-0000-0000-0000000000B1}"},
+        {"NodeString.vxcl", L"PumpDS", L"PumpDS"},
+        {"NodeString.vxcl", kNozzles, L"<none>"},
+        {"NodeString.vxcl", kFlange, L"<none>"},
+    };
+    for (const ResolveCase& c : cases) {
+        SCOPED_TRACE(c.target);
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.view)));
+        CVXClassStore target;
+        ASSERT_EQ(target.LoadRootLibrary(File(std::string("views/") + c.target)).GetRootResult(), S_OK);
+        const CCSClassView* view = ResolveImportedBindingClassView(context, SourceView(c.view), target);
+        EXPECT_EQ(view != nullptr ? std::wstring(view->GetName()) : L"<none>", c.expected);
+    }
+}
+
+TEST_F(ImportAllTest, BindingOfNodeViewGoesToTheResolvedNodeView)
+{
+    LoadTarget("NodeObject.vxcl");
+    ImportAll(context, source, store);
+
+    EXPECT_TRUE(HasLine(log, 2, L"Copying Class View Binding " + SourceBindingName()));
+    const CCSClassView* node = store.FindItem<CCSClassView>(L"{7C000000-0000-0000-0000-0000000000A1}");
+    const CCSClassViewBinding* binding = node->FindBinding(*store.FindItem<CCSCompositeView>(L"NozzleCV"));
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(vxtest::Text(binding->GetMappedCompositeAttribute(L"Size")), L"Size");
+    // The node views came with nothing of their own: they are no public views.
+    EXPECT_FALSE(MentionsAnywhere(log, L"Copying Class View {"));
+    // "pump" is the working store's "Pump": merged, not copied.
+    EXPECT_FALSE(MentionsAnywhere(log, L"Copying class"));
+    EXPECT_EQ(store.Index<CCSClass>().size(), 1u);
+}
+
+TEST_F(ImportAllTest, BindingWithoutObjectNodeIsLeftSilently)
+{
+    LoadTarget("NodeString.vxcl");
+    ImportAll(context, source, store);
+
+    EXPECT_FALSE(MentionsAnywhere(log, L"Class View Binding"));
+    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 0u);
+}
+
+TEST_F(ImportAllTest, SkippedBindingIsNotMade)
+{
+    LoadTarget("NodeObject.vxcl");
+    context.skipKeys.Add(L"binding!" + SourceBindingName());
+    ImportAll(context, source, store);
+
+    EXPECT_FALSE(MentionsAnywhere(log, L"Class View Binding"));
+    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 0u);
+}
+
+} // namespace
