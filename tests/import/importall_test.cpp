@@ -6,6 +6,7 @@
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
+#include "viewsunits/csquantitytype.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,10 @@ protected:
         return view != nullptr ? std::wstring(view->GetName()) : L"<none>";
     }
 
-    std::wstring SourceBindingName() const
+    const CCSClassViewBinding* NodeBinding(const wchar_t* nodeView) const
     {
-        return source.Index<CCSClassViewBinding>().begin()->item->BuildName();
+        const CCSClassView* node = store.FindItem<CCSClassView>(nodeView);
+        return node != nullptr ? node->FindBinding(*store.FindItem<CCSCompositeView>(L"NozzleCV")) : nullptr;
     }
 
     ImportContext context;
@@ -81,16 +83,24 @@ TEST_F(ImportAllTest, NodeViewsResolveThroughObjectNodeAttributes)
     }
 }
 
-TEST_F(ImportAllTest, BindingOfNodeViewGoesToTheResolvedNodeView)
+// The source binds the public view and both node views to NozzleCV.
+constexpr wchar_t kPublicBinding[] = L"PumpDS::NozzleCV";
+constexpr wchar_t kNozzlesBinding[] = L"PumpDS.Nozzles::NozzleCV";
+constexpr wchar_t kFlangeBinding[] = L"PumpDS.Nozzles.Flange::NozzleCV";
+constexpr wchar_t kTargetNozzles[] = L"{7C000000-0000-0000-0000-0000000000A1}";
+
+TEST_F(ImportAllTest, BindingsOfNodeViewsGoToTheResolvedNodeViews)
 {
     LoadTarget("NodeObject.vxcl");
     ImportAll(context, source, store);
 
-    EXPECT_TRUE(HasLine(log, 2, L"Copying Class View Binding " + SourceBindingName()));
-    const CCSClassView* node = store.FindItem<CCSClassView>(L"{7C000000-0000-0000-0000-0000000000A1}");
-    const CCSClassViewBinding* binding = node->FindBinding(*store.FindItem<CCSCompositeView>(L"NozzleCV"));
+    for (const wchar_t* name : {kPublicBinding, kNozzlesBinding, kFlangeBinding}) {
+        EXPECT_TRUE(HasLine(log, 2, std::wstring(L"Copying Class View Binding ") + name));
+    }
+    const CCSClassViewBinding* binding = NodeBinding(kTargetNozzles);
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(vxtest::Text(binding->GetMappedCompositeAttribute(L"Size")), L"Size");
+    EXPECT_NE(NodeBinding(L"{7C000000-0000-0000-0000-0000000000B1}"), nullptr);
     // The node views came with nothing of their own: they are no public views.
     EXPECT_FALSE(MentionsAnywhere(log, L"Copying Class View {"));
     // "pump" is the working store's "Pump": merged, not copied.
@@ -98,23 +108,60 @@ TEST_F(ImportAllTest, BindingOfNodeViewGoesToTheResolvedNodeView)
     EXPECT_EQ(store.Index<CCSClass>().size(), 1u);
 }
 
-TEST_F(ImportAllTest, BindingWithoutObjectNodeIsLeftSilently)
+TEST_F(ImportAllTest, NodeBindingWithoutObjectNodeIsLeftSilently)
 {
     LoadTarget("NodeString.vxcl");
     ImportAll(context, source, store);
 
-    EXPECT_FALSE(MentionsAnywhere(log, L"Class View Binding"));
-    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 0u);
+    EXPECT_TRUE(HasLine(log, 2, std::wstring(L"Copying Class View Binding ") + kPublicBinding));
+    EXPECT_FALSE(MentionsAnywhere(log, kNozzlesBinding));
+    EXPECT_FALSE(MentionsAnywhere(log, kFlangeBinding));
+    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 1u);
 }
 
 TEST_F(ImportAllTest, SkippedBindingIsNotMade)
 {
     LoadTarget("NodeObject.vxcl");
-    context.skipKeys.Add(L"binding!" + SourceBindingName());
+    context.skipKeys.Add(std::wstring(L"binding!") + kNozzlesBinding);
     ImportAll(context, source, store);
 
-    EXPECT_FALSE(MentionsAnywhere(log, L"Class View Binding"));
-    EXPECT_EQ(store.Index<CCSClassViewBinding>().size(), 0u);
+    EXPECT_FALSE(MentionsAnywhere(log, kNozzlesBinding));
+    EXPECT_EQ(NodeBinding(kTargetNozzles), nullptr);
+    EXPECT_TRUE(HasLine(log, 2, std::wstring(L"Copying Class View Binding ") + kFlangeBinding));
+}
+
+struct BaseTypeCase {
+    const char* label;
+    const char* target;
+    const wchar_t* skipKey;
+    bool copied;
+};
+
+TEST_F(ImportAllTest, DerivedTypeNeedsABaseTypeInTheTarget)
+{
+    const BaseTypeCase cases[] = {
+        {"base copied first", "w/W.vxcl", nullptr, true},
+        {"base skipped by a key", "w/W.vxcl", L"quantity!velocity", false},
+        {"base derived in the target", "units/DerivedVelocity.vxcl", nullptr, false},
+    };
+    CVXClassStore speeds;
+    ASSERT_EQ(speeds.LoadRootLibrary(File("units/Speeds.vxcl")).GetRootResult(), S_OK);
+    for (const BaseTypeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CVXClassStore target;
+        ASSERT_EQ(target.LoadRootLibrary(File(c.target)).GetRootResult(), S_OK);
+        ImportContext keys;
+        if (c.skipKey != nullptr) keys.skipKeys.Add(c.skipKey);
+        log.Clear();
+        ImportAll(keys, speeds, target);
+
+        EXPECT_EQ(HasLine(log, 3, L"Velocity is not a valid Base Quantity Type for Quantity Type Speed"), !c.copied);
+        const CCSQuantityType* speed = target.FindQuantityType(L"Speed");
+        ASSERT_EQ(speed != nullptr, c.copied);
+        if (c.copied) {
+            EXPECT_EQ(vxtest::Text(speed->GetBaseTypeName()), L"Velocity");
+        }
+    }
 }
 
 } // namespace

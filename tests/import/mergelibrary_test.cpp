@@ -84,7 +84,7 @@ TEST_F(MergeLibraryTest, LegacyLibraryIsUpgradedSoItsBindingsArrive)
     ASSERT_EQ(MergeLibrary(store, File("legacy/Plant.qcl"), false), S_OK);
 
     EXPECT_TRUE(HasLine(log, 2, L"Merging Library " + File("legacy/Plant.qcl")));
-    EXPECT_TRUE(HasLine(log, 2, L"Converting 12.1 structures from new format"));
+    EXPECT_TRUE(MentionsAnywhere(log, L"Converting 12.1 structures from new format"));
     const CCSClassViewBinding* binding = store.FindItem<CCSClassViewBinding>(L"PumpDS::PumpCV");
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(vxtest::Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Flow");
