@@ -12,7 +12,9 @@
 // The exit code is 0 when the operation and the saves succeeded.
 
 #include "classstore/vxclassstore.h"
+#include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/reporterror.h"
+#include "globalinclude/stderrerrordisplay.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/vxcomexception.h"
@@ -111,7 +113,9 @@ int main(int argc, char** argv)
         answers = *lines;
     }
     DriverPrompt prompt(std::move(answers));
-    UserPromptRegistry::Install(&prompt);
+    (void)UserPromptRegistry::Install(&prompt);  // the headless prompt is put back at the end
+    StderrErrorDisplay display;
+    IErrorDisplay* previousDisplay = ErrorDisplayRegistry::Install(&display);
     DriverLogSink sink;
     CVXBXRModule& module = CVXBXRModule::Instance();
     module.SetLogPaneSink(&sink);
@@ -124,7 +128,8 @@ int main(int argc, char** argv)
     if (Succeeded(result)) result = SaveModified(store);
     sink.Finish();
     module.SetLogPaneSink(nullptr);
-    UserPromptRegistry::Install(nullptr);
+    (void)UserPromptRegistry::Install(nullptr);  // it was the headless one
+    (void)ErrorDisplayRegistry::Install(previousDisplay);  // the display this run replaced
     if (result == E_INVALIDARG) std::fprintf(stderr, "unknown operation\n");
     return Succeeded(result) ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "import/import121library.h"
 
 #include "classstore/csclass.h"
+#include "globalinclude/errordisplayregistry.h"
+#include "globalinclude/userpromptregistry.h"
 #include "import/impwalktestsupport.h"
 #include "objectmodel/ominclude.h"
 #include "support/texthelpers.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -163,6 +167,51 @@ TEST_F(Import121LibraryTest, LibraryThatCannotBeReadChangesNothing)
         EXPECT_EQ(store.FindItem<CCSUnitSet>(L"SI"), nullptr);
         EXPECT_FALSE(MentionsAnywhere(log, L"Copying"));
     }
+}
+
+// An error display that throws, and a prompt that counts the wait cursor: an
+// exception out of the import still restores the level and ends the wait.
+class ThrowingErrorDisplay final : public IErrorDisplay {
+public:
+    ThrowingErrorDisplay() : previous_(ErrorDisplayRegistry::Install(this)) {}
+    ~ThrowingErrorDisplay() { ErrorDisplayRegistry::Install(previous_); }
+    ThrowingErrorDisplay(const ThrowingErrorDisplay&) = delete;
+    ThrowingErrorDisplay& operator=(const ThrowingErrorDisplay&) = delete;
+
+    void Show(std::wstring_view, WindowHandle) override { throw std::runtime_error("display failed"); }
+
+private:
+    IErrorDisplay* previous_;
+};
+
+class WaitCountingPrompt final : public IUserPrompt {
+public:
+    WaitCountingPrompt() : previous_(UserPromptRegistry::Install(this)) {}
+    ~WaitCountingPrompt() { UserPromptRegistry::Install(previous_); }
+    WaitCountingPrompt(const WaitCountingPrompt&) = delete;
+    WaitCountingPrompt& operator=(const WaitCountingPrompt&) = delete;
+
+    void Notify(std::wstring_view) override {}
+    bool AskYesNo(std::wstring_view, bool defaultAnswer) override { return defaultAnswer; }
+    void SetWaitCursor(bool busy) override { depth += busy ? 1 : -1; }
+
+    int depth = 0;
+
+private:
+    IUserPrompt* previous_;
+};
+
+TEST_F(Import121LibraryTest, ExceptionRestoresLevelAndEndsTheWait)
+{
+    WaitCountingPrompt waits;
+    ThrowingErrorDisplay display;
+    for (const LogSeverity level : {LogSeverity::Trace, LogSeverity::Detail, LogSeverity::Progress}) {
+        SetUserLevel(level);
+        EXPECT_THROW((void)Import121Library(store, File("legacy/Missing.qcl"), L""), std::runtime_error);
+        EXPECT_EQ(UserLevel(), level);
+        EXPECT_EQ(waits.depth, 0);
+    }
+    EXPECT_EQ(store.GetLibraries().size(), 1u);
 }
 
 TEST_F(Import121LibraryTest, ReadOnlyWorkingRootTakesNoCopy)
