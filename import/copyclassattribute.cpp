@@ -1,35 +1,12 @@
+#include "import/importcommonvalues.h"
 #include "import/importcopies.h"
 
-#include "classstore/csassociation.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/editresult.h"
 #include "globalinclude/ownedstringarray.h"
 #include "globalinclude/stringpairmap.h"
 
 namespace {
-
-// A role attribute has no definitions: its role, in the association's
-// primary, holds its texts, and the association its category.
-const COMRole* RoleOf(const CCSClassAttribute& attribute)
-{
-    return attribute.IsRoleAttribute() ? attribute.GetAssociation()->GetRole(attribute.GetRoleIndex()) : nullptr;
-}
-
-const wchar_t* SourceCategoryName(const CCSClassAttribute& attribute)
-{
-    return attribute.IsRoleAttribute() ? attribute.GetAssociation()->GetCategoryName() : attribute.GetCategoryName();
-}
-
-StringPairMap SourceCustomProperties(const CCSClassAttribute& attribute)
-{
-    StringPairMap properties;
-    if (!attribute.IsRoleAttribute()) {
-        attribute.GetCustomProperties(properties);
-    } else if (const COMRole* role = RoleOf(attribute)) {
-        properties = role->CustomProperties;
-    }
-    return properties;
-}
 
 // Enumeration, class and quantity type names each come with their own type.
 void CopyTypeReference(const CCSClassAttribute& source, CCSClassAttribute& target)
@@ -50,8 +27,8 @@ void CopyClassAttribute(const CCSClassAttribute& source, CCSClassAttribute& targ
 {
     AllowRefusal(target.SetDisplayName(source.GetDisplayName()));
     AllowRefusal(target.SetDescription(source.GetDescription()));
-    AllowRefusal(target.SetCategoryName(SourceCategoryName(source)));
-    AllowRefusal(target.SetCustomProperties(SourceCustomProperties(source)));
+    AllowRefusal(target.SetCategoryName(ImportedCategoryName(source)));
+    AllowRefusal(target.SetCustomProperties(ImportedCustomProperties(source)));
     AllowRefusal(target.SetMultiplicity(source.GetMultiplicity()));
     // A role has neither flag.
     const bool own = !source.IsRoleAttribute();

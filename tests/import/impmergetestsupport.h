@@ -1,0 +1,91 @@
+#pragma once
+
+#include "classstore/loadfixture.h"
+#include "classstore/vxclassstore.h"
+#include "import/importcontext.h"
+#include "objectmodel/guidsource.h"
+#include "objectmodel/omlibraryfilewriter.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/filepath.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vxtest {
+
+// The merge set in a temporary folder: a source store (Source.vxcl including
+// Pumps.vxci) and the working store W (W.vxcl including Locked.vxci and the
+// compiled Frozen.vxcs), each holding items of every merged kind under the
+// same names, with GUIDs from a counter so that saved files are stable.
+class ImportMergeTest : public FixtureStoreTest {
+protected:
+    ImportMergeTest() : FixtureStoreTest("import_merge"), guids_(0x700), scopedGuids_(guids_)
+    {
+        source.SetModulePath(set.ModulePath());
+    }
+
+    // The files of W named are made read-only before W loads.
+    void LoadBoth(std::initializer_list<const char*> readOnlyFiles = {})
+    {
+        ASSERT_EQ(source.LoadRootLibrary(set.WideFile("source/Source.vxcl")).GetRootResult(), S_OK);
+        for (const char* name : readOnlyFiles) ASSERT_EQ(::chmod(WorkFile(name).c_str(), 0444), 0);
+        ASSERT_EQ(store.LoadRootLibrary(set.WideFile("w/W.vxcl")).GetRootResult(), S_OK);
+        log.Clear();
+    }
+
+    template <class Item>
+    const Item& SourceItem(const wchar_t* name) const
+    {
+        const Item* item = source.FindItem<Item>(name);
+        EXPECT_NE(item, nullptr) << "no source item";
+        return *item;
+    }
+
+    template <class Item>
+    Item& WorkItem(const wchar_t* name)
+    {
+        Item* item = store.FindItem<Item>(name);
+        EXPECT_NE(item, nullptr) << "no working item";
+        return *item;
+    }
+
+    COMVXClassLibrary& Root() { return *store.GetRootLibrary(); }
+    std::string WorkFile(const std::string& name) const { return set.File("w/" + name); }
+    std::wstring WideWorkFile(const std::string& name) const { return set.WideFile("w/" + name); }
+
+    // The library saved to its file, and the bytes written.
+    static std::string SavedBytes(COMVXClassLibrary& library)
+    {
+        OMLibraryFileWriter writer;
+        EXPECT_EQ(library.Save(writer), S_OK);
+        return ReadBytes(vx::ToNativePath(library.GetPath().view()));
+    }
+
+    // The bytes a save is expected to give, kept beside the fixture set.
+    static std::string Expected(const std::string& name)
+    {
+        return ReadBytes(std::string(VX_FIXTURES_DIR) + "/stores/import_merge/expected/" + name);
+    }
+
+    static ImportContext Context(bool overwrite, std::initializer_list<const wchar_t*> skipKeys = {})
+    {
+        ImportContext context;
+        context.overrideDescription = overwrite;
+        context.overrideCategoryName = overwrite;
+        for (const wchar_t* key : skipKeys) context.skipKeys.Add(key);
+        return context;
+    }
+
+    CVXClassStore source;
+
+private:
+    SequentialGuidSource guids_;
+    ScopedGuidSource scopedGuids_;
+};
+
+} // namespace vxtest
