@@ -88,8 +88,9 @@ TEST_F(MergeLibraryTest, LegacyLibraryIsUpgradedSoItsBindingsArrive)
     const CCSClassViewBinding* binding = store.FindItem<CCSClassViewBinding>(L"PumpDS::PumpCV");
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(vxtest::Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Flow");
-    // No skip keys: the superclass the import leaves out comes with a merge.
-    EXPECT_FALSE(MentionsAnywhere(log, L"Copying class Node"));
+    // No skip keys: the superclass the legacy import leaves out comes with a merge.
+    EXPECT_TRUE(HasLine(log, 2, L"Adding superclass PlantItem to class Node"));
+    EXPECT_TRUE(store.FindClass(L"Node")->HasSuperClass(L"PlantItem"));
 }
 
 TEST_F(MergeLibraryTest, LibraryThatCannotBeReadChangesNothing)
