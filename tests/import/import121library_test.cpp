@@ -120,6 +120,11 @@ TEST_F(Import121LibraryTest, TemporaryStoreSpeaksOnlyAtHigh)
         EXPECT_EQ(HasLine(log, 2, L"Loading 12.1 Library " + File("legacy/Plant.qcl")), c.loadShown);
         // The line has no end of its own: the next shown text continues it.
         EXPECT_EQ(MentionsAnywhere(log, L"Converting 12.1 structures from new format"), c.loadShown);
+        if (!c.loadShown) {
+            // Not one line of the temporary store: the walk's first line comes first.
+            ASSERT_FALSE(log.Lines().empty());
+            EXPECT_EQ(log.Lines().front(), L"[2] Copying Unit Set SI");
+        }
         // The temporary store's detail lines never show.
         EXPECT_FALSE(MentionsAnywhere(log, L"Upgrade - Create GUIDs"));
         EXPECT_FALSE(MentionsAnywhere(log, L"Loading Include Library"));
