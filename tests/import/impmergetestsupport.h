@@ -30,10 +30,10 @@ protected:
     }
 
     // The files of W named are made read-only before W loads.
-    void LoadBoth(std::initializer_list<const char*> readOnlyFiles = {})
+    void LoadBoth(const std::vector<std::string>& readOnlyFiles = {})
     {
         ASSERT_EQ(source.LoadRootLibrary(set.WideFile("source/Source.vxcl")).GetRootResult(), S_OK);
-        for (const char* name : readOnlyFiles) ASSERT_EQ(::chmod(WorkFile(name).c_str(), 0444), 0);
+        for (const std::string& name : readOnlyFiles) ASSERT_EQ(::chmod(WorkFile(name).c_str(), 0444), 0);
         ASSERT_EQ(store.LoadRootLibrary(set.WideFile("w/W.vxcl")).GetRootResult(), S_OK);
         log.Clear();
     }
