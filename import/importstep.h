@@ -33,13 +33,13 @@ COMVXClassLibrary* ChooseCopyLibrary(CVXClassStore& target, const Item& source, 
 }
 
 // The steps every kind shares before its copy: false when the item has no
-// primary or the context skips it, or after merging it into the target's item
-// of its name.
+// primary or no name (a file may leave it out) or the context skips it, or
+// after merging it into the target's item of its name.
 template <class Item, class Merge>
 bool ShouldCopy(const ImportContext& context, CVXClassStore& target, const Item& source, const wchar_t* tag,
                 Merge&& merge)
 {
-    if (source.GetPrimaryDefinition() == nullptr) return false;
+    if (source.GetPrimaryDefinition() == nullptr || source.GetName() == nullptr) return false;
     if (context.IsSkipped(tag, source.GetName())) return false;
     Item* existing = target.template FindItem<Item>(source.GetName());
     if (existing == nullptr) return true;

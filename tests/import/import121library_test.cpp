@@ -228,6 +228,15 @@ TEST_F(Import121LibraryTest, ReadOnlyWorkingRootTakesNoCopy)
     EXPECT_EQ(store.FindClass(L"Pump"), nullptr);
 }
 
+TEST_F(Import121LibraryTest, ItemsWithoutNameAreLeftOut)
+{
+    ASSERT_EQ(Import121Library(store, File("bad/Unnamed.qcl"), L""), S_OK);
+
+    EXPECT_TRUE(HasLine(log, 2, L"Copying class Valve"));
+    EXPECT_EQ(store.Index<CCSClassView>().size(), 0u);
+    EXPECT_EQ(store.Index<CCSCompositeView>().size(), 0u);
+}
+
 TEST_F(Import121LibraryTest, BothPathsEmptyImportNothing)
 {
     SetUserLevel(LogSeverity::Trace);
