@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "fuzzfiles.h"
 
@@ -53,19 +54,24 @@ public:
     void Show(std::wstring_view, WindowHandle) override {}
 };
 
-// The folder of the two files, removed when the process ends.
+// The folder of the two files, removed when the process ends. It is never
+// destroyed, so that the exit handler still finds it.
 const std::string& Folder()
 {
-    static const std::string folder = [] {
+    static const std::string* const folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "vxqclfuzzXXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
         const std::string working = pattern + "/W.vxcl";
         WriteFuzzFile(working.c_str(), reinterpret_cast<const std::uint8_t*>(kWorkingLibrary),
                       std::strlen(kWorkingLibrary));
-        return pattern;
+        return new std::string(std::move(pattern));
     }();
-    return folder;
+    static const bool removedAtExit = [] {
+        std::atexit([] { std::filesystem::remove_all(*folder); });
+        return true;
+    }();
+    (void)removedAtExit;
+    return *folder;
 }
 
 } // namespace
