@@ -101,7 +101,9 @@ TEST_F(MergeUnitsFileTest, MergedUnitsAndOptionsAreWrittenToTheirDefinitions)
     std::vector<COMOption*> options;
     size.GetOptions(options);
     std::vector<std::wstring> values;
-    for (const COMOption* option : options) values.push_back(Text(option->Name) + L"=" + std::to_wstring(option->IntegerValue));
+    for (const COMOption* option : options) {
+        values.push_back(Text(option->Name) + L"=" + std::to_wstring(option->IntegerValue));
+    }
     EXPECT_EQ(values, (std::vector<std::wstring>{L"A=0", L"C=5", L"B=5"}));
     EXPECT_DOUBLE_EQ(WorkItem<CCSQuantityType>(L"Length").FindUOM(L"ft")->GetFactor(), 0.3048);
     EXPECT_EQ(SavedBytes(Root()), Expected("W_units.vxcl"));
