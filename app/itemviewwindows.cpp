@@ -34,21 +34,21 @@ bool CaptionNamesItem(std::wstring_view caption, std::wstring_view name)
 }
 
 ItemViewWindows::ItemViewWindows(QMdiArea& area, CommandRouter& router, IPrintDialogs& printing, QObject* parent)
-    : QObject(parent), area_(area), router_(router), printing_(printing)
+    : QObject(parent), area_(&area), router_(&router), printing_(printing)
 {
-    connect(&area_, &QMdiArea::subWindowActivated, this, &ItemViewWindows::OnSubWindowActivated);
+    connect(area_, &QMdiArea::subWindowActivated, this, &ItemViewWindows::OnSubWindowActivated);
 }
 
 ItemViewWindows::~ItemViewWindows()
 {
     // The router must not keep a view of ours; the frames themselves belong
     // to the area and may outlive this.
-    ICommandTarget* active = router_.GetTarget(CommandRouter::Level::ActiveView);
+    ICommandTarget* active = RoutedView();
     const bool ours = active != nullptr && (active == libraryView_.get() ||
                                             std::any_of(frames_.begin(), frames_.end(), [active](const Frame& entry) {
                                                 return entry.frame != nullptr && entry.frame->GetViewTarget() == active;
                                             }));
-    if (ours) router_.SetTarget(CommandRouter::Level::ActiveView, nullptr);
+    if (ours) RouteView(nullptr);
 }
 
 ItemViewWindows::ItemViewKey ItemViewWindows::KeyOf(std::wstring_view viewClass, const ItemHandle& item)
@@ -58,8 +58,9 @@ ItemViewWindows::ItemViewKey ItemViewWindows::KeyOf(std::wstring_view viewClass,
 
 CChildFrame* ItemViewWindows::OpenItemView(std::wstring_view viewClass, const ItemHandle& item, std::wstring_view name)
 {
+    if (area_ == nullptr) return nullptr;
     if (CChildFrame* open = FindItemView(viewClass, item, name)) {
-        area_.setActiveSubWindow(open);
+        area_->setActiveSubWindow(open);
         return open;
     }
     return CreateItemView(viewClass, item);
@@ -95,11 +96,12 @@ CChildFrame* ItemViewWindows::CreateItemView(std::wstring_view viewClass, const 
 
 IResultsView* ItemViewWindows::OpenResultsView(std::wstring_view title)
 {
+    if (area_ == nullptr) return nullptr;
     auto* view = new CResultsView(printing_);
     auto* frame = new CChildFrame(view, view);
     view->SetFrameTitle(CResultsView::kInitialTitle);
-    frame->setWindowIcon(area_.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    connect(view, &CResultsView::commandStatesChanged, &router_, &CommandRouter::RequestUpdate);
+    frame->setWindowIcon(area_->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    if (router_ != nullptr) connect(view, &CResultsView::commandStatesChanged, router_, &CommandRouter::RequestUpdate);
     AddFrame(frame, {});
     view->SetFrameTitle(std::wstring(title));
     return view;
@@ -109,9 +111,9 @@ void ItemViewWindows::AddFrame(CChildFrame* frame, std::wstring_view viewClass)
 {
     frames_.push_back({frame, std::wstring(viewClass)});
     connect(frame, &CChildFrame::frameGoing, this, &ItemViewWindows::OnFrameGoing);
-    area_.addSubWindow(frame);
+    area_->addSubWindow(frame);
     frame->show();
-    area_.setActiveSubWindow(frame);
+    area_->setActiveSubWindow(frame);
     SetActiveView(frame);
 }
 
@@ -122,15 +124,15 @@ CResultsView* ItemViewWindows::GetResultsView(QMdiSubWindow* frame) const
 
 void ItemViewWindows::ActivateLibraryView()
 {
-    QMdiSubWindow* active = area_.activeSubWindow();
+    QMdiSubWindow* active = area_ != nullptr ? area_->activeSubWindow() : nullptr;
     if (active == nullptr || libraryView_ == nullptr) return;
     if (active->isMaximized()) {
         // Deactivating a maximised frame would bring the others up over the
         // area; it stays, only without an active view.
-        router_.SetTarget(CommandRouter::Level::ActiveView, nullptr);
+        RouteView(nullptr);
         return;
     }
-    area_.setActiveSubWindow(nullptr);
+    area_->setActiveSubWindow(nullptr);
     SetActiveView(nullptr);
 }
 
@@ -139,22 +141,22 @@ void ItemViewWindows::OnDocumentChanged(LibraryDocument* document)
     CloseItemViews(nullptr);
     if (document_ != nullptr && document_ != document) disconnect(document_, nullptr, this, nullptr);
     document_ = document;
-    if (router_.GetTarget(CommandRouter::Level::ActiveView) == libraryView_.get()) {
-        router_.SetTarget(CommandRouter::Level::ActiveView, nullptr);
-    }
+    if (RoutedView() == libraryView_.get()) RouteView(nullptr);
     libraryView_.reset();
+    // At the end of the run the window may be gone before the document.
+    if (area_ == nullptr) return;
     if (document == nullptr) {
-        SetActiveView(qobject_cast<CChildFrame*>(area_.activeSubWindow()));
+        SetActiveView(qobject_cast<CChildFrame*>(area_->activeSubWindow()));
         return;
     }
     connect(document, &LibraryDocument::itemRemoved, this, &ItemViewWindows::OnItemRemoved,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     connect(document, &LibraryDocument::storeClosing, this, &ItemViewWindows::OnStoreClosing,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-    libraryView_ = std::make_unique<CVXBXRView>(printing_, area_.window());
+    libraryView_ = std::make_unique<CVXBXRView>(printing_, area_->window());
     // An opened library's view is the active one, as after a click on the
     // workspace pane.
-    area_.setActiveSubWindow(nullptr);
+    area_->setActiveSubWindow(nullptr);
     SetActiveView(nullptr);
 }
 
@@ -196,11 +198,21 @@ void ItemViewWindows::OnFrameGoing(CChildFrame* frame)
 {
     std::erase_if(itemViews_, [frame](const auto& entry) { return entry.second == frame; });
     std::erase_if(frames_, [frame](const Frame& entry) { return entry.frame == nullptr || entry.frame == frame; });
-    if (router_.GetTarget(CommandRouter::Level::ActiveView) == frame->GetViewTarget()) SetActiveView(nullptr);
+    if (RoutedView() == frame->GetViewTarget()) SetActiveView(nullptr);
 }
 
 void ItemViewWindows::SetActiveView(CChildFrame* activeFrame)
 {
     ICommandTarget* view = activeFrame != nullptr ? activeFrame->GetViewTarget() : libraryView_.get();
-    router_.SetTarget(CommandRouter::Level::ActiveView, view);
+    RouteView(view);
+}
+
+ICommandTarget* ItemViewWindows::RoutedView() const
+{
+    return router_ != nullptr ? router_->GetTarget(CommandRouter::Level::ActiveView) : nullptr;
+}
+
+void ItemViewWindows::RouteView(ICommandTarget* view)
+{
+    if (router_ != nullptr) router_->SetTarget(CommandRouter::Level::ActiveView, view);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/commandrouter.h"
 #include "app/iresultsview.h"
 #include "classstore/itemhandle.h"
 
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 
@@ -17,11 +19,9 @@
 class CChildFrame;
 class CResultsView;
 class CVXBXRView;
-class CommandRouter;
 class IItemViews;
 class IPrintDialogs;
 class LibraryDocument;
-class QMdiArea;
 class QMdiSubWindow;
 
 // The child frames of the main window's MDI area: one item form view per item
@@ -33,7 +33,8 @@ class ItemViewWindows final : public QObject, public IResultsViewOpener {
     Q_OBJECT
 
 public:
-    // None is owned; the area and the router outlive this.
+    // None is owned. The printing outlives this; the area and the router may
+    // go first at the end of the run, after which this does nothing.
     ItemViewWindows(QMdiArea& area, CommandRouter& router, IPrintDialogs& printing, QObject* parent = nullptr);
     ~ItemViewWindows() override;
 
@@ -75,9 +76,11 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnFrameGoing(CChildFrame* frame);
     void SetActiveView(CChildFrame* activeFrame);
+    ICommandTarget* RoutedView() const;
+    void RouteView(ICommandTarget* view);
 
-    QMdiArea& area_;
-    CommandRouter& router_;
+    QPointer<QMdiArea> area_;
+    QPointer<CommandRouter> router_;
     IPrintDialogs& printing_;
     IItemViews* views_ = nullptr;
     QPointer<LibraryDocument> document_;

@@ -250,4 +250,23 @@ TEST_F(ItemViewWindowsTest, ClosingTheActiveFormTakesItsCommandsAway)
     EXPECT_FALSE(openClass.isEnabled());
 }
 
+TEST(ItemViewWindowsTeardown, AWindowGoingFirstLeavesNothingToReach)
+{
+    vxtest::ScopedTempFolder folder;
+    vxtest::FakePrintDialogs printing{QString::fromStdString(folder.File("unused.pdf"))};
+    auto window = std::make_unique<QMainWindow>();
+    // The router goes before the area and its frames, as children go in order.
+    auto* router = new CommandRouter(window.get());
+    auto* area = new QMdiArea(window.get());
+    window->setCentralWidget(area);
+    window->show();
+    ItemViewWindows windows(*area, *router, printing);
+    LibraryDocument document;
+    windows.OnDocumentChanged(&document);
+    ASSERT_NE(windows.OpenResultsView(L"Find Results"), nullptr);
+    window.reset();
+    windows.OnDocumentChanged(nullptr);
+    EXPECT_EQ(windows.OpenResultsView(L"Find Results"), nullptr);
+}
+
 } // namespace

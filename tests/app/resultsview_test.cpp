@@ -7,6 +7,7 @@
 #include "documenttestsupport.h"
 #include "fakeprintdialogs.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -58,7 +59,11 @@ protected:
 
 TEST_F(ResultsViewTest, PrintCommandsNeedText)
 {
+    QAction print(QStringLiteral("Print"));
+    router.AddAction(Cmd::Print, &print);
     CResultsView& view = Open();
+    router.UpdateActions();
+    EXPECT_FALSE(print.isEnabled());
     for (const Cmd id : kPrintCommands) {
         EXPECT_FALSE(router.StateOf(id).enabled) << static_cast<int>(id);
         EXPECT_EQ(router.TargetFor(id), &view);
@@ -68,6 +73,8 @@ TEST_F(ResultsViewTest, PrintCommandsNeedText)
     EXPECT_EQ(printing.printDialogs, 0);
 
     view.SetResultsText(L"Class Pump\n     Error: The superclass 'X' does not exist\n");
+    // The view's change asks the router for an update pass of its own.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return print.isEnabled(); }, 2000));
     for (const Cmd id : kPrintCommands) EXPECT_TRUE(router.StateOf(id).enabled) << static_cast<int>(id);
     ASSERT_TRUE(router.Execute(Cmd::PrintSetup));
     EXPECT_EQ(printing.pageSetups, 1);
