@@ -1,10 +1,16 @@
 #pragma once
 
+#include "app/itemviewwindows.h"
 #include "app/mainframe.h"
+#include "app/qtprintdialogs.h"
+#include "app/qtuidialogs.h"
 #include "app/usercontrolshell.h"
 #include "app/vxbxrapp.h"
 
 #include <string_view>
+
+class COutputBar;
+class ILogPaneSink;
 
 // The editor between start-up and shut-down: the application object with its
 // preferences and help file, and the main window that owns every message and
@@ -15,6 +21,8 @@
 class CEditorSession {
 public:
     explicit CEditorSession(bool userHasControl);
+    // Gives the log back to the sink it had before.
+    ~CEditorSession();
     CEditorSession(const CEditorSession&) = delete;
     CEditorSession& operator=(const CEditorSession&) = delete;
 
@@ -28,10 +36,20 @@ public:
 
     CVXBXRApp& GetApplication() { return application_; }
     CMainFrame& GetMainFrame() { return frame_; }
+    COutputBar& GetOutputBar() { return *outputBar_; }
+    ItemViewWindows& GetItemViewWindows() { return itemViews_; }
 
 private:
-    // The frame goes last: the document's messages name it as their owner.
+    void WirePanes();
+
+    // The frame goes last: the document's messages name it as their owner,
+    // and its Output dock owns the Output pane.
     CMainFrame frame_;
     CVXBXRApp application_;
     CUserControlShell shell_;
+    QtUiDialogs uiDialogs_;
+    QtPrintDialogs printDialogs_;
+    ItemViewWindows itemViews_;
+    COutputBar* outputBar_ = nullptr;
+    ILogPaneSink* previousLogPane_ = nullptr;
 };

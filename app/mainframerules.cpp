@@ -44,16 +44,21 @@ bool IsItemPropertiesDialogKind(std::int32_t kind)
     }
 }
 
-bool IsFormViewKind(std::int32_t kind)
+std::wstring_view FormViewClass(std::int32_t kind)
 {
     switch (kind) {
-    case ItemAttribute:
-    case ItemClassViewBinding:
-    case ItemCompositeViewAttribute:
-    case ItemClassViewAttribute:
-    case ItemEnumerationOption: return true;
-    default: return false;
+    case ItemAttribute: return L"CClassForm";
+    case ItemClassViewBinding: return L"CClassViewBindingForm";
+    case ItemCompositeViewAttribute: return L"CCompositeViewForm";
+    case ItemClassViewAttribute: return L"CClassViewForm";
+    case ItemEnumerationOption: return L"CEnumerationForm";
+    default: return {};
     }
+}
+
+bool IsFormViewKind(std::int32_t kind)
+{
+    return !FormViewClass(kind).empty();
 }
 
 bool IsPropertiesDialogKind(std::int32_t kind)

@@ -29,5 +29,7 @@ bool IsItemPropertiesDialogKind(std::int32_t kind);
 // The kinds whose form view ShowItemProperties opens, for the item or the
 // owner of the attribute or option.
 bool IsFormViewKind(std::int32_t kind);
+// The view class of that form ("CClassForm", ...); empty for other kinds.
+std::wstring_view FormViewClass(std::int32_t kind);
 // The kinds whose property dialog ShowPropertiesDialog runs.
 bool IsPropertiesDialogKind(std::int32_t kind);

@@ -3,14 +3,20 @@
 #include "preferencesfixture.h"
 
 #include "app/editorsession.h"
+#include "app/outputbar.h"
+#include "app/outputlist.h"
 #include "app/helpfilepath.h"
 #include "app/qstringwide.h"
 #include "app/qterrordisplay.h"
 #include "app/qtuserprompt.h"
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/userpromptregistry.h"
+#include "globalinclude/vxbxrmodule.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -123,6 +129,37 @@ TEST_F(EditorStartUp, ClosingTheWindowAsksToSaveAModifiedLibrary)
     EXPECT_TRUE(editor.GetMainFrame().isVisible());
     EXPECT_TRUE(editor.GetApplication().GetLibraryDocument()->IsModified());
     EXPECT_EQ(doctest::ReadBytes(files.File("Pumps.vxcl")), before);
+}
+
+} // namespace
+
+namespace {
+
+// The window's parts work together: the log reaches the Output pane, a check
+// fills its Report list, a results view opens in the frame's MDI area, and the
+// log goes back where it was once the session ends.
+TEST_F(EditorStartUp, TheOutputPaneAndTheChildFramesServeTheWindow)
+{
+    {
+        CEditorSession editor(true);
+        ASSERT_TRUE(editor.OpenCommandLineFile(files.Path("Pumps.vxcl")));
+        COutputBar& output = editor.GetOutputBar();
+        EXPECT_EQ(editor.GetMainFrame().GetOutputDock()->widget(), &output);
+
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"Pump %ls is red\n", L"P1");
+        EXPECT_TRUE(output.Log().toPlainText().contains(QStringLiteral("Pump P1 is red")));
+        EXPECT_EQ(output.Tabs().currentIndex(), COutputBar::OutputTab);
+
+        editor.GetMainFrame().OnCheckLibrary();
+        EXPECT_GT(output.GetReportInfo().GetCount(), 0u);
+        EXPECT_EQ(output.Tabs().currentIndex(), COutputBar::ReportTab);
+
+        IResultsView* view = editor.GetItemViewWindows().OpenResultsView(L"Find Results");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(editor.GetMainFrame().GetMdiArea()->subWindowList().size(), 1);
+        editor.ShutDown();
+    }
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"after the window\n");
 }
 
 } // namespace

@@ -74,6 +74,10 @@ TEST(PropertiesKinds, DialogsAndFormsByKind)
     EXPECT_EQ(seenItemDialogs, itemDialogs);
     EXPECT_EQ(seenForms, forms);
     EXPECT_EQ(seenDialogs, dialogs);
+    EXPECT_EQ(FormViewClass(ItemAttribute), L"CClassForm");
+    EXPECT_EQ(FormViewClass(ItemClassViewAttribute), L"CClassViewForm");
+    EXPECT_EQ(FormViewClass(ItemEnumerationOption), L"CEnumerationForm");
+    EXPECT_TRUE(FormViewClass(ItemClass).empty());
 }
 
 } // namespace

@@ -1,6 +1,16 @@
+#include "documenttestsupport.h"
+#include "preferencesfixture.h"
+
+#include "app/editorsession.h"
+#include "app/outputbar.h"
 #include "app/qtuserprompt.h"
+#include "classstore/csclass.h"
+#include "globalinclude/findinfo.h"
+#include "globalinclude/vxbxrmodule.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,6 +40,52 @@ TEST(UiSnapshot, ChooseItemShowsTheSortedNamesWithTheInitialOneChosen)
     const std::optional<std::wstring> chosen = prompt.ChooseItem(L"Choose Item", names, L"PumpCV");
     EXPECT_FALSE(chosen.has_value());
     EXPECT_TRUE(saved);
+}
+
+class FrameSnapshot : public vxtest::PreferencesTest {
+protected:
+    doctest::PumpFiles files;
+};
+
+// The main window with both docks, every Output tab filled and a results
+// view open: one picture of the whole frame and one of each tab.
+TEST_F(FrameSnapshot, FrameShowsBothDocksFilledTabsAndAResultsView)
+{
+    const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "VXBXR_SNAPSHOT_DIR is not set";
+    const QString out = QString::fromLocal8Bit(folder);
+    CEditorSession editor(false);
+    ASSERT_TRUE(editor.OpenCommandLineFile(files.Path("Pumps.vxcl")));
+    CMainFrame& frame = editor.GetMainFrame();
+    COutputBar& output = editor.GetOutputBar();
+    frame.resize(1400, 900);
+    frame.show();
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Loading library %ls\n", L"Pumps.vxcl");
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"Checking attributes of Class %ls...\n", L"Pump");
+    CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, L"Unable to create extension for %ls\n", L"Pump");
+    CCSClass* pump = editor.GetApplication().GetLibraryDocument()->GetClassStore().FindClass(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    frame.ShowUsage(ItemClass, pump);
+    CFindInfo& find = output.GetFindInfo();
+    find.SetTitle(L"Pump");
+    find.AddFound({ItemClass, L"Pump", L"", 0}, L"Pump", L"Pumps.vxcl/Classes/Pump");
+    find.AddFound({ItemClass, L"Valve", L"", 0}, L"Valve", L"Pumps.vxcl/Classes/Valve");
+    output.FillFindList();
+    frame.OnCheckLibrary();
+    IResultsView* results = editor.GetItemViewWindows().OpenResultsView(L"Find Results");
+    ASSERT_NE(results, nullptr);
+    results->SetResultsText(L"Class - Pump\n          Pumps.vxcl/Classes/Pump\nClass - Valve Pumps.vxcl/Classes/Valve\n");
+    results->SetFrameTitle(L"Find Results for Pump");
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.grab().save(out + QStringLiteral("/frame.png")));
+    EXPECT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/frame-screen.png")));
+    const char* tabNames[] = {"report", "usage", "find", "output"};
+    for (int tab = 0; tab < 4; ++tab) {
+        output.Tabs().setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(output.grab().save(out + QStringLiteral("/output-%1.png").arg(QLatin1String(tabNames[tab]))));
+    }
+    editor.ShutDown();
 }
 
 } // namespace
