@@ -1,12 +1,10 @@
 #pragma once
 
-#include "classstore/loadfixture.h"
+#include "importstoretest.h"
+
 #include "classstore/vxclassstore.h"
 #include "import/importcontext.h"
-#include "objectmodel/guidsource.h"
-#include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "platform/filepath.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +20,9 @@ namespace vxtest {
 // Pumps.vxci) and the working store W (W.vxcl including Locked.vxci and the
 // compiled Frozen.vxcs), each holding items of every merged kind under the
 // same names, with GUIDs from a counter so that saved files are stable.
-class ImportMergeTest : public FixtureStoreTest {
+class ImportMergeTest : public ImportStoreTest {
 protected:
-    ImportMergeTest() : FixtureStoreTest("import_merge"), guids_(0x700), scopedGuids_(guids_)
+    ImportMergeTest() : ImportStoreTest("import_merge", 0x700)
     {
         source.SetModulePath(set.ModulePath());
     }
@@ -54,24 +52,6 @@ protected:
         return *item;
     }
 
-    COMVXClassLibrary& Root() { return *store.GetRootLibrary(); }
-    std::string WorkFile(const std::string& name) const { return set.File("w/" + name); }
-    std::wstring WideWorkFile(const std::string& name) const { return set.WideFile("w/" + name); }
-
-    // The library saved to its file, and the bytes written.
-    static std::string SavedBytes(COMVXClassLibrary& library)
-    {
-        OMLibraryFileWriter writer;
-        EXPECT_EQ(library.Save(writer), S_OK);
-        return ReadBytes(vx::ToNativePath(library.GetPath().view()));
-    }
-
-    // The bytes a save is expected to give, kept beside the fixture set.
-    static std::string Expected(const std::string& name)
-    {
-        return ReadBytes(std::string(VX_FIXTURES_DIR) + "/stores/import_merge/expected/" + name);
-    }
-
     static ImportContext Context(bool overwrite, std::initializer_list<const wchar_t*> skipKeys = {})
     {
         ImportContext context;
@@ -82,10 +62,6 @@ protected:
     }
 
     CVXClassStore source;
-
-private:
-    SequentialGuidSource guids_;
-    ScopedGuidSource scopedGuids_;
 };
 
 } // namespace vxtest
