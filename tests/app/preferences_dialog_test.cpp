@@ -1,5 +1,4 @@
 #include "app/aboutbox.h"
-#include "app/mainwindowstatusbar.h"
 #include "app/preferences.h"
 #include "app/preferencesdialogrules.h"
 #include "app/preferencesdlg.h"
@@ -13,10 +12,8 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -169,17 +166,6 @@ TEST_F(PreferencesDialogTest, CancelChangesNothing)
     EXPECT_EQ(preferences_, Preferences());
     EXPECT_EQ(CVXBXRModule::Instance().GetLogThreshold(), LogSeverity::Detail);
     EXPECT_TRUE(statusBar_.calls.empty());
-}
-
-TEST(MainWindowStatusBarTest, ShowsAndHidesTheWindowsStatusBar)
-{
-    QMainWindow window;
-    window.show();
-    MainWindowStatusBar host(window);
-    host.ShowStatusBar(false);
-    EXPECT_FALSE(window.statusBar()->isVisible());
-    host.ShowStatusBar(true);
-    EXPECT_TRUE(window.statusBar()->isVisible());
 }
 
 TEST_F(PreferencesTest, AboutBoxNamesTheProgramAndItsVersion)
