@@ -1,0 +1,37 @@
+#pragma once
+
+#include "classstore/itemhandle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+// What a row stands for, as the owning form reads it: a handle of the class
+// store that the form resolves whenever it uses the row, or a plain number
+// (an option's index); never an address, so a row outliving its item paints
+// nothing instead of reading freed memory.
+using TreeItemData = std::variant<std::monostate, ItemHandle, std::int64_t>;
+
+// One node of a tree list: a row while its parent is expanded (a top-level
+// node always has one). It owns its children, in display order.
+class CTreeItem {
+public:
+    // When empty, the cells' texts come from the list's GetCellText hook;
+    // otherwise element i is the text of list column i.
+    std::vector<std::wstring> texts;
+    int image = 0;
+    // 0 for a top-level node; the tree column indents by depth x 16 pixels.
+    int depth = 0;
+    TreeItemData data;
+    std::vector<std::unique_ptr<CTreeItem>> children;
+    CTreeItem* parent = nullptr;
+    // True while the children's rows are shown.
+    bool expanded = false;
+
+    // The node's place among its parent's children; -1 without a parent.
+    int IndexInParent() const;
+    bool HasChildren() const { return !children.empty(); }
+};

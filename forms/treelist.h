@@ -1,0 +1,274 @@
+#pragma once
+
+#include "forms/clipboardmanager.h"
+#include "forms/columncommands.h"
+#include "forms/columnset.h"
+#include "forms/dragdrophandler.h"
+#include "forms/dragdropmanager.h"
+#include "forms/treeitem.h"
+
+#include <QColor>
+#include <QPersistentModelIndex>
+#include <QRect>
+#include <QTreeView>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class TreeListDelegate;
+class TreeListHeader;
+class TreeListModel;
+class TreeListSortProxy;
+class TreeListTransfer;
+
+// What PreparePrinting works out on the first page and PrintPage uses; kept
+// until the last requested page is printed.
+struct TreeListPrintState {
+    bool continuePrinting = true;
+    int pageCount = 0;  // 0 until worked out
+    int rowHeight = 0;  // in screen pixels
+    int rowsPerPage = 0;
+    double scale = 1.0;  // printer pixels per screen pixel
+};
+
+// The multi-column tree list of the item forms. Rows are CTreeItem nodes;
+// the first list column is indented by depth and carries an expand box; the
+// control paints every cell itself, keeps a current cell that moves with the
+// mouse and the arrow keys, edits cells in place, copies, cuts and pastes
+// cell text, moves rows by drag, drop and clipboard, sorts as a tree, prints
+// page by page and, with fixed-column scrolling, keeps the tree column at the
+// left edge while the others scroll.
+//
+// It knows nothing of the class store: whatever depends on what a row shows
+// comes through the virtual hooks below, which the forms' lists override.
+// Cells are named to the hooks by column id (the model column, the column's
+// index in its kind's default list), never by list column (the index in the
+// control's column set, entry i being list column i) nor by display position
+// (the header's visual order).
+class CTreeList : public QTreeView, public IColumnLayoutList {
+    Q_OBJECT
+
+public:
+    explicit CTreeList(QWidget* parent = nullptr);
+    ~CTreeList() override;
+
+    // ---- Items and rows --------------------------------------------------
+    // A top-level item appended, with its row at the end.
+    CTreeItem* InsertRootItem(std::vector<std::wstring> texts, int image, TreeItemData data);
+    // A child appended to parent's children; its row appears when parent expands.
+    CTreeItem* InsertItem(CTreeItem* parent, std::vector<std::wstring> texts, int image, TreeItemData data);
+    // A child inserted at index of parent's children (the later ones move on);
+    // re-sorted when a sort column is active.
+    CTreeItem* InsertChildAt(CTreeItem* parent, std::vector<std::wstring> texts, int image, TreeItemData data,
+                             int index);
+    CTreeItem* InsertRootAt(std::vector<std::wstring> texts, int image, TreeItemData data, int index);
+    // Deletes an item that has a row, with its subtree; false for one without.
+    bool DeleteTreeItem(CTreeItem* item);
+    // Deletes an item's children whatever their rows (the forms refill a
+    // collapsed item from their hooks).
+    void DeleteChildren(CTreeItem* item);
+    void DeleteAllItems();
+
+    void Expand(CTreeItem* item, bool callHook);
+    void Collapse(CTreeItem* item);
+    void CollapseItem(CTreeItem* item) { Collapse(item); }
+    void ExpandAll();
+    void CollapseAll();
+    void SwapItems(CTreeItem* a, CTreeItem* b);
+
+    // The item's row becomes current (list column 0) and shown, and the list
+    // active; -1 and nothing changed when the item has no row.
+    int SelectTreeItem(CTreeItem* item);
+    // As SelectTreeItem without touching active; the row is marked in
+    // selection colours until the next click.
+    int HighlightTreeItem(CTreeItem* item);
+    CTreeItem* GetSelectedTreeItem() const;
+    // The current cell: the row (as an index among the rows shown, top to
+    // bottom), its list column and its column id; -1 for none.
+    int GetCurrentRow() const;
+    int GetCurrentColumn() const { return currentListColumn_; }
+    int GetCurrentColumnId() const { return currentColumnId_; }
+    CTreeItem* CurrentItem() const;
+
+    // The item's text for a list column: its texts when it has any (empty past
+    // them), else the GetCellText hook for that list column's id.
+    std::wstring GetDisplayText(const CTreeItem& item, int listColumn);
+    // The tree-column texts of the current row's item and its ancestors, the
+    // top-level one first, joined by "."; returns the current row.
+    int GetItemPath(std::wstring& path);
+
+    const std::vector<std::unique_ptr<CTreeItem>>& Roots() const;
+    // Every item that has a row, top to bottom as shown.
+    std::vector<CTreeItem*> VisibleRows() const;
+
+    // ---- Cells ------------------------------------------------------------
+    // The cell under a viewport point becomes current (see the hit rules).
+    void HitTestCell(QPoint point);
+    void EditCurrentCell();
+    // Editors over a cell rectangle (viewport coordinates) for the current
+    // cell; the BeginEdit hooks call them. Whatever the editor ends with goes
+    // to the SetCellText hook; a cancelled or unchanged edit stores nothing.
+    void ShowInPlaceEdit(const QRect& cellRect, const std::wstring& initialText);
+    void ShowInPlaceCombo(const QRect& cellRect, const std::vector<std::wstring>& choices, bool editable,
+                          const std::wstring& initialText);
+    // The end of an in-place edit of (item, listColumn): nothing stores nothing.
+    void EndLabelEdit(CTreeItem* item, int listColumn, const std::optional<std::wstring>& text);
+    // Stores value (0 to 255) as "%d" in the current cell and redraws its row.
+    void SetCellInt(CTreeItem* item, int value);
+
+    void Copy();
+    void Cut();
+    void Paste();
+    bool CanCopy() const;
+    bool CanPaste() const;
+    bool ClipboardHasText() const;
+
+    // ---- State the owning form sets ----------------------------------------
+    void SetActive(bool active);
+    bool IsActive() const { return active_; }
+    void SetTreeMode(bool on) { treeMode_ = on; }
+    bool TreeMode() const { return treeMode_; }
+    void SetImageIndent(bool on) { imageIndent_ = on; }
+    bool ImageIndent() const { return imageIndent_; }
+    // Set once, before CreateColumns.
+    void SetFixedColumnScrolling(bool on) { fixedColumn_ = on; }
+
+    // ---- Columns ------------------------------------------------------------
+    // The columns from applicationSet (the kind's application set): the
+    // control's set becomes a copy, one list column per shown entry, and the
+    // filler last with fixed-column scrolling.
+    void CreateColumns(const CColumnSet& applicationSet);
+    int ListColumnCount() const;
+    int ColumnIdOfListColumn(int listColumn) const;
+    int ListColumnOfColumnId(int columnId) const;
+    bool IsFiller(int columnId) const;
+    void FitLastColumn();
+    void EnsureColumnVisible(int listColumn, bool partialOk);
+    // With fixed-column scrolling, scrolls so that the columns before the tree
+    // column in display order lie exactly left of the view.
+    void SyncFixedColumn();
+
+    // IColumnLayoutList
+    CColumnSet& ColumnSet() override { return columns_; }
+    bool FixedColumnScrolling() const override { return fixedColumn_; }
+    std::vector<int> DisplayOrder() const override;
+    int ColumnWidth(int columnId) const override;
+    void ToggleColumn(int columnId) override;
+    void HideAllColumns() override;
+    void ShowAllColumns() override;
+
+    // ---- Sorting --------------------------------------------------------------
+    // Sorts siblings by the column, every row staying below its ancestors;
+    // -1 restores the stored order.
+    void SortByColumn(int columnId, bool ascending);
+    int SortColumn() const { return sortColumn_; }
+
+    // ---- Printing ---------------------------------------------------------------
+    void PreparePrinting(QPrinter& printer, int page, TreeListPrintState& state);
+    void PrintPage(QPainter& painter, QPrinter& printer, int page, const TreeListPrintState& state,
+                   const std::wstring& title);
+    // Prints every page of the list on printer under title.
+    void Print(QPrinter& printer, const std::wstring& title);
+
+    // ---- Model access for the control's parts -------------------------------------
+    TreeListModel& SourceModel() const { return *model_; }
+    // The view's index of an item's cell (invalid when it has no row).
+    QModelIndex IndexOf(const CTreeItem* item, int columnId = 0) const;
+    CTreeItem* ItemAt(const QModelIndex& viewIndex) const;
+    // The cell's rectangle in viewport coordinates.
+    QRect CellRect(const CTreeItem* item, int columnId) const;
+    void RedrawItem(const CTreeItem* item);
+    const CTreeItem* HighlightedItem() const;
+    CTreeItem* DropRowItem() const { return dropRowItem_; }
+
+    // ---- Hooks (the forms' lists override them) -----------------------------------
+    virtual bool CanMoveSelection() { return true; }
+    virtual bool CanDrag() { return false; }
+    virtual std::optional<TransferPayload> WriteDragData() { return std::nullopt; }
+    virtual void DropData(QPoint, const TransferPayload&, Qt::DropAction) {}
+    virtual void PasteData(const TransferPayload&, Qt::DropAction) {}
+    virtual bool CanDrop(QPoint, const TransferPayload&) { return false; }
+    virtual void OnExpandItem(CTreeItem*) {}
+    virtual void OnCollapseItem(CTreeItem*) {}
+    virtual void SetCellText(const std::wstring&, CTreeItem*, int /*columnId*/) {}
+    virtual void OnItemContextMenu(CTreeItem*) {}
+    virtual void OnHeaderContextMenu() {}
+    virtual void BeginEdit(CTreeItem*, int /*columnId*/, const QRect& /*cellRect*/) {}
+    // True when the hook painted the cell's text area itself.
+    virtual bool DrawCell(QPainter&, int /*columnId*/, const QRect& /*textRect*/, const CTreeItem&) { return false; }
+    virtual std::wstring GetCellText(int /*columnId*/, const CTreeItem&) { return {}; }
+    virtual int GetColumnCount(const CTreeItem&) { return 0; }
+    // May change the three colours that start as the base ones.
+    virtual int GetCellColors(const CTreeItem&, int /*columnId*/, bool /*isCurrent*/, bool /*active*/,
+                              QColor& /*background*/, QColor& /*text*/, QColor& /*line*/)
+    {
+        return 0;
+    }
+    // The sort comparison of two siblings: negative, zero or positive. The
+    // base compares the display texts without regard to case.
+    virtual int OnCompareItems(const CTreeItem& a, const CTreeItem& b, int columnId);
+
+    // The base colours of a cell: current and active highlighted, current and
+    // inactive on button face, any other on the window colour.
+    void BaseCellColors(bool isCurrent, QColor& background, QColor& text) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    friend class TreeListTransfer;
+    friend class TreeListDelegate;
+    friend class TreeListHeader;
+
+    // Makes (item, listColumn) the current cell and redraws the rows involved.
+    void SetCurrentCell(CTreeItem* item, int listColumn);
+    void OnHeaderClicked(int logicalIndex);
+
+    // The header's rules. Dragging the tree column, or dropping a column at or
+    // before its display position, is refused; with fixed-column scrolling the
+    // filler is never dragged and neither it nor a hidden-left column resized.
+    bool MayMoveSection(int columnId, int toVisual) const;
+    bool FixedColumnRefusesMove(int columnId) const;
+    bool MayResizeSection(int columnId) const;
+    // The user finished resizing a column: the layout is redone once, queued.
+    void OnUserResizedSection();
+    // The horizontal scroll bar's actions under fixed-column scrolling.
+    void OnHorizontalAction(int action);
+
+    // ---- Core state ----
+    TreeListModel* model_ = nullptr;
+    TreeListSortProxy* proxy_ = nullptr;
+    TreeListDelegate* delegate_ = nullptr;
+    TreeListHeader* header_ = nullptr;
+    CColumnSet columns_;
+    QPersistentModelIndex currentRow_;  // source index, column 0
+    int currentListColumn_ = -1;
+    int currentColumnId_ = -1;
+    bool active_ = false;
+    bool treeMode_ = true;
+    bool imageIndent_ = false;
+    QPersistentModelIndex highlightedRow_;  // source index, column 0
+    CTreeItem* dropRowItem_ = nullptr;
+    int sortColumn_ = -1;
+    bool sortAscending_ = false;
+    int wheelRemainder_ = 0;
+
+    // ---- Columns and fixed-column scrolling ----
+    bool fixedColumn_ = false;
+    bool relayoutSuppressed_ = false;
+    bool relayoutPending_ = false;
+
+    // ---- Editing, clipboard and transfer ----
+    std::unique_ptr<TreeListTransfer> transfer_;
+    CDragDropManager dropTarget_;
+    CClipboardManager clipboard_;
+};
