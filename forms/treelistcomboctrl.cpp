@@ -99,10 +99,11 @@ void CTreeListComboCtrl::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape || IsEnter(*event)) {
         list_.setFocus(Qt::OtherFocusReason);
         Close();
-        event->accept();
-        return;
+    } else {
+        QComboBox::keyPressEvent(event);
     }
-    QComboBox::keyPressEvent(event);
+    // No key goes on to the list, as in the edit box.
+    event->accept();
 }
 
 // The dropped list takes the focus while it is open; any other loss of the

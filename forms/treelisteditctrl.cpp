@@ -75,9 +75,11 @@ void CTreeListEditCtrl::keyPressEvent(QKeyEvent* event)
     case EditKey::Cut: cut(); break;
     case EditKey::Undo: undo(); break;
     case EditKey::Dropped: break;
-    case EditKey::Character: Insert(event); return;
-    case EditKey::Other: QLineEdit::keyPressEvent(event); return;
+    case EditKey::Character: Insert(event); break;
+    case EditKey::Other: QLineEdit::keyPressEvent(event); break;
     }
+    // No key goes on to the list: Up would move its current cell and F2
+    // would open another editor under this one.
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -10,6 +11,20 @@
 #include <vector>
 
 namespace vxtest {
+
+// Counts the key presses that reach a widget, its children's passed on included.
+class KeyPressCounter final : public QObject {
+public:
+    explicit KeyPressCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A shown, active window holding a stand-in list for the in-place editors to
 // open on, and the record of every edit end they report.

@@ -133,6 +133,15 @@ TEST_F(ComboCtrl, TheListClosingEndsTheEditOnce)
     }
 }
 
+TEST_F(ComboCtrl, NoKeyGoesOnToTheList)
+{
+    vxtest::KeyPressCounter counter(*list);
+    Open(false, L"", {});
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_F2, Qt::Key_Delete, Qt::Key_A}) QTest::keyClick(combo, key);
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_TRUE(ends.empty());
+}
+
 TEST_F(ComboCtrl, WithoutChoicesTheComboItselfEndsTheEdit)
 {
     Open(true, L"", {});

@@ -88,6 +88,17 @@ TEST_F(EditCtrl, KeysDecideWhatTheEditReports)
     }
 }
 
+TEST_F(EditCtrl, NoKeyGoesOnToTheList)
+{
+    vxtest::KeyPressCounter counter(*list);
+    Open(L"old");
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_F2, Qt::Key_Insert}) {
+        QTest::keyClick(editor, key);
+    }
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_TRUE(ends.empty());
+}
+
 TEST_F(EditCtrl, ClipboardKeysActOnTheBox)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
