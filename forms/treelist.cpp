@@ -25,6 +25,8 @@ CTreeList::CTreeList(QWidget* parent)
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setSortingEnabled(false);
+    // The list sorts on a header click itself (see OnHeaderClicked).
+    header_->setSectionsClickable(true);
     setUniformRowHeights(true);
     setHorizontalScrollMode(ScrollPerPixel);
     setAutoScroll(false);
