@@ -1,7 +1,9 @@
 #include "forms/recordingtreelist.h"
 #include "forms/treelistcomboctrl.h"
 #include "forms/treelisteditctrl.h"
+#include "forms/treelistmodel.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -292,6 +294,9 @@ TEST_F(TreeListEditing, StartingASecondEditEndsTheFirstOnItsOwnCell)
 
 TEST_F(TreeListEditing, TheEditedRowIsFoundAgainWhenTheEditEnds)
 {
+    // Fatal: a fault in the rows' bookkeeping stops the test program.
+    QAbstractItemModelTester sourceTester(&list->SourceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester viewTester(list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QWidget* box = EditCell(list->Root(1), 2);
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, "s");
