@@ -52,6 +52,7 @@ TEST_F(ComboCtrl, OpensWithTheChoicesInOrderAndDropsItsList)
     ASSERT_EQ(combo->count(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(combo->itemText(i).toStdWString(), kChoices[i]);
     EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(combo->view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(WaitForList());
     EXPECT_TRUE(ends.empty());
 }
