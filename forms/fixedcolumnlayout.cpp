@@ -135,6 +135,22 @@ int ScrollThumbRight(ColumnOrder& order, const ColumnWidths& widths, int clientW
     return hidden;
 }
 
+bool ScrollColumnIntoView(ColumnOrder& order, const ColumnWidths& widths, int clientWidth, int columnId)
+{
+    const auto position = [&] {
+        return static_cast<int>(std::find(order.begin(), order.end(), columnId) - order.begin());
+    };
+    if (position() == static_cast<int>(order.size())) return false;
+    bool changed = false;
+    while (position() < TreePosition(order)) changed = ScrollLineLeft(order) || changed;
+    while (position() > TreePosition(order) + 1 &&
+           WidthBetween(order, widths, TreePosition(order), position()) > clientWidth &&
+           ScrollLineRight(order, widths, clientWidth)) {
+        changed = true;
+    }
+    return changed;
+}
+
 bool ReturnHiddenLeftOnResize(ColumnOrder& order, const ColumnWidths& widths, int clientWidth)
 {
     int tree = TreePosition(order);

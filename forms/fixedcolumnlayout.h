@@ -48,6 +48,11 @@ int ScrollThumbLeft(ColumnOrder& order, const ColumnWidths& widths, int delta);
 // which the list scrolls right.
 int ScrollThumbRight(ColumnOrder& order, const ColumnWidths& widths, int clientWidth, int delta);
 
+// Line steps that bring a column into view: line left while it is
+// hidden-left, then line right while it ends beyond the client width and
+// does not stand right after the tree column. True when the order changed.
+bool ScrollColumnIntoView(ColumnOrder& order, const ColumnWidths& widths, int clientWidth, int columnId);
+
 // After the list grew wider: hidden-left columns return behind the tree
 // column, the nearest first, while each fits into the client width the
 // columns from the tree column on leave over. True when the order changed.

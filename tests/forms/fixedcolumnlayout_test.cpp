@@ -160,6 +160,40 @@ TEST(FixedColumnLayout, ThumbRightComparesTheDeltaWithTheColumnComingIntoView)
     EXPECT_EQ(order, (ColumnOrder{1, 2, 0, 3, 4}));
 }
 
+TEST(FixedColumnLayout, ScrollColumnIntoViewStepsUntilTheColumnIsInView)
+{
+    const ColumnOrder scrolled = {1, 2, 3, 4, 0, 5, 6, 7, kFiller};
+    struct Case {
+        const char* name;
+        ColumnOrder start;
+        int columnId;
+        ColumnOrder expected;
+    };
+    const Case cases[] = {
+        {"hidden-left returns by line left", scrolled, 2, {1, 0, 2, 3, 4, 5, 6, 7, kFiller}},
+        {"the nearest hidden-left column", scrolled, 4, {1, 2, 3, 0, 4, 5, 6, 7, kFiller}},
+        {"beyond the right edge by line right", kUnscrolled, 5, {1, 2, 0, 3, 4, 5, 6, 7, kFiller}},
+        {"the last column", kUnscrolled, 7, scrolled},
+        {"already in view", kUnscrolled, 3, kUnscrolled},
+        {"the tree column", scrolled, 0, scrolled},
+        {"not shown", kUnscrolled, 42, kUnscrolled},
+    };
+    for (const Case& c : cases) {
+        ColumnOrder order = c.start;
+        const bool changed = ScrollColumnIntoView(order, kEven, 400, c.columnId);
+        EXPECT_EQ(order, c.expected) << c.name;
+        EXPECT_EQ(changed, c.expected != c.start) << c.name;
+    }
+}
+
+TEST(FixedColumnLayout, ScrollColumnIntoViewNeverHidesAColumnWiderThanTheView)
+{
+    const ColumnWidths widths = {100, 100, 600, 100, 0};
+    ColumnOrder order = {0, 1, 2, 3, 4};
+    EXPECT_TRUE(ScrollColumnIntoView(order, widths, 400, 2));
+    EXPECT_EQ(order, (ColumnOrder{1, 0, 2, 3, 4}));
+}
+
 TEST(FixedColumnLayout, WideningReturnsHiddenLeftColumnsNearestFirstWhileEachFits)
 {
     const ColumnOrder scrolled = {1, 2, 3, 4, 0, 5, 6, 7, kFiller};
