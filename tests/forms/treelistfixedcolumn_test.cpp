@@ -171,12 +171,16 @@ TEST_F(FixedColumnScrolling, TheFillerAndHiddenLeftColumnsRefuseResizingByMouse)
     EXPECT_EQ(Width(6), 70);
 }
 
-TEST_F(FixedColumnScrolling, TheFillerCannotBeDragged)
+TEST_F(FixedColumnScrolling, TheFillerStaysLastWhenDraggingColumns)
 {
     ResizeView(450);
     Action(QAbstractSlider::SliderToMaximum);
-    DragHeader(425, -300);
+    DragHeader(425, -300);  // the filler itself
     EXPECT_EQ(Order(), rightEnd);
+    DragHeader(250, 190);  // column 6 dropped on the filler
+    EXPECT_EQ(Order(), rightEnd);
+    DragHeader(250, 120);  // column 6 dropped on column 7 is fine
+    EXPECT_EQ(Order(), (ColumnOrder{1, 2, 3, 4, 0, 5, 7, 6, kFiller}));
 }
 
 TEST_F(FixedColumnScrolling, AResizeByMouseRedoesTheLayoutOnceQueued)
