@@ -63,9 +63,8 @@ void CTreeList::SyncFixedColumn()
     if (!fixedColumn_) return;
     const int hiddenLeft = HiddenLeftWidth(ShownSectionOrder(*header()), SectionWidths(*header()));
     if (horizontalScrollBar()->value() == hiddenLeft) return;
-    // The scroll range may still be that of the widths before the latest
-    // change; the position must not be cut to it.
-    updateGeometries();
+    // The range may still be that of the widths before the latest change.
+    if (hiddenLeft > horizontalScrollBar()->maximum()) updateGeometries();
     horizontalScrollBar()->setValue(hiddenLeft);
     viewport()->update();
 }
@@ -78,9 +77,12 @@ void CTreeList::OnHorizontalAction(int action)
     if (!order) return;
     const ScopedFlag suppressed(relayoutSuppressed_, true);
     ApplyShownSectionOrder(*this, *header(), *order);
+    const int hiddenLeft = HiddenLeftWidth(*order, SectionWidths(*header()));
+    // The range may still be that of the widths before the latest change.
+    if (hiddenLeft > horizontalScrollBar()->maximum()) updateGeometries();
     // Set as the action's outcome, so that the bar's own step never applies
     // on top of the rewritten order.
-    horizontalScrollBar()->setSliderPosition(HiddenLeftWidth(*order, SectionWidths(*header())));
+    horizontalScrollBar()->setSliderPosition(hiddenLeft);
     viewport()->update();
 }
 

@@ -224,6 +224,20 @@ TEST_F(FixedColumnScrolling, TheCurrentCellMovingByKeyBringsItsColumnIntoView)
     }
 }
 
+TEST_F(FixedColumnScrolling, TheFillerFitsColumnsInTheOrderShown)
+{
+    // Column 1, 250 px, dragged to the last place: at the right end it shares
+    // the view with the tree column and column 7, 50 px short of 400.
+    list->header()->resizeSection(1, 250);
+    list->header()->moveSection(list->header()->visualIndex(1), list->header()->visualIndex(7));
+    list->FitLastColumn();
+    EXPECT_EQ(Width(kFiller), 50);
+    for (int step = 0; step < 8; ++step) Action(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Order(), (ColumnOrder{2, 3, 4, 5, 6, 7, 0, 1, kFiller}));
+    EXPECT_EQ(ScrollValue(), 600);
+    ExpectTreeColumnAtLeftEdge();
+}
+
 TEST_F(FixedColumnScrolling, ScrollingTakesTheFocus)
 {
     list->activateWindow();
