@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -236,6 +238,31 @@ TEST_F(FixedColumnScrolling, TheFillerFitsColumnsInTheOrderShown)
     EXPECT_EQ(Order(), (ColumnOrder{2, 3, 4, 5, 6, 7, 0, 1, kFiller}));
     EXPECT_EQ(ScrollValue(), 600);
     ExpectTreeColumnAtLeftEdge();
+}
+
+TEST_F(FixedColumnScrolling, DraggingTheThumbByMouseMovesWholeColumns)
+{
+    QScrollBar& bar = *list->horizontalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    const QRect thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    const QPoint grip = thumb.center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&bar, grip + QPoint(bar.width(), 0));
+    EXPECT_EQ(Order(), rightEnd);
+    EXPECT_EQ(ScrollValue(), 400);
+    ExpectTreeColumnAtLeftEdge();
+    QTest::mouseMove(&bar, grip);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grip);
+    EXPECT_EQ(Order(), unscrolled);
+    EXPECT_EQ(ScrollValue(), 0);
 }
 
 TEST_F(FixedColumnScrolling, ScrollingTakesTheFocus)
