@@ -62,16 +62,30 @@ void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const C
                                  bool isCurrent, bool highlighted) const
 {
     painter.save();
-    QColor background;
-    QColor text;
-    QColor line(Qt::black);
-    list_.BaseCellColors(isCurrent, background, text);
-    list_.GetCellColors(item, columnId, isCurrent, list_.IsActive(), background, text, line);
-    if (highlighted) {
-        background = list_.palette().color(QPalette::Active, QPalette::Highlight);
-        text = list_.palette().color(QPalette::Active, QPalette::HighlightedText);
-    }
+    const CellColors colours = ColoursOf(item, columnId, isCurrent, highlighted);
+    const QRect label = PaintIndent(painter, bounds, item, columnId, colours.line);
+    painter.fillRect(label, colours.background);
+    PaintText(painter, label.adjusted(kTextMargin, 0, 0, 0), item, columnId, colours.text);
+    PaintGrid(painter, bounds, label, columnId);
+    painter.restore();
+}
 
+TreeListDelegate::CellColors TreeListDelegate::ColoursOf(const CTreeItem& item, int columnId, bool isCurrent,
+                                                         bool highlighted) const
+{
+    CellColors colours;
+    list_.BaseCellColors(isCurrent, colours.background, colours.text);
+    list_.GetCellColors(item, columnId, isCurrent, list_.IsActive(), colours.background, colours.text, colours.line);
+    if (highlighted) {
+        colours.background = list_.palette().color(QPalette::Active, QPalette::Highlight);
+        colours.text = list_.palette().color(QPalette::Active, QPalette::HighlightedText);
+    }
+    return colours;
+}
+
+QRect TreeListDelegate::PaintIndent(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
+                                    const QColor& line) const
+{
     QRect label = LabelRect(bounds, columnId);
     const int h = item.depth * kTreeIndent + label.left();
     const bool treeColumn = columnId == 0 && list_.TreeMode();
@@ -84,21 +98,25 @@ void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const C
         painter.setPen(line);
         PaintExpandBox(painter, h, bounds.top(), !item.expanded);
     }
-    painter.fillRect(label, background);
-    const QRect textArea = label.adjusted(kTextMargin, 0, 0, 0);
-    painter.setPen(text);
-    if (!list_.DrawCell(painter, columnId, textArea, item)) {
-        const QString shown = FirstNonEmptyLine(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
-        const QString fitted = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textArea.width());
-        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
-    }
+    return label;
+}
 
+void TreeListDelegate::PaintText(QPainter& painter, const QRect& textArea, const CTreeItem& item, int columnId,
+                                 const QColor& text) const
+{
+    painter.setPen(text);
+    if (list_.DrawCell(painter, columnId, textArea, item)) return;
+    const QString shown = FirstNonEmptyLine(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
+    const QString fitted = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textArea.width());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
+}
+
+void TreeListDelegate::PaintGrid(QPainter& painter, const QRect& bounds, const QRect& label, int columnId) const
+{
     painter.setPen(QColor(192, 192, 192));
     painter.drawLine(bounds.left(), bounds.bottom(), bounds.right(), bounds.bottom());
     painter.drawLine(bounds.right(), bounds.top(), bounds.right(), bounds.bottom());
-    if (columnId == 0) {
-        painter.setPen(Qt::black);
-        painter.drawLine(label.right(), bounds.top(), label.right(), bounds.bottom());
-    }
-    painter.restore();
+    if (columnId != 0) return;
+    painter.setPen(Qt::black);
+    painter.drawLine(label.right(), bounds.top(), label.right(), bounds.bottom());
 }
