@@ -24,18 +24,27 @@ void MoveEntry(CColumnSet& set, std::size_t from, std::size_t to)
     for (; from > to; --from) std::swap(set[from], set[from - 1]);
 }
 
+// The shown order with columnId at position, or at the end when fewer
+// columns are shown; the filler, when there is one, kept last.
+ColumnOrder OrderWithColumnAt(ColumnOrder order, int columnId, std::size_t position, int filler)
+{
+    const bool hasFiller = !order.empty() && order.back() == filler;
+    if (hasFiller) order.pop_back();
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(position, order.size())), columnId);
+    if (hasFiller) order.push_back(filler);
+    return order;
+}
+
 // The column of a hidden entry shown at list column (and display position)
-// columnId, or behind the others when fewer exist, with the entry's width;
-// the filler stays last. Returns its list column.
+// columnId, or behind the others when fewer exist, with the entry's width.
+// Returns its list column.
 std::size_t ShowEntry(CTreeList& list, CColumnSet& set, std::size_t index)
 {
     QHeaderView& header = *list.header();
     const int columnId = set[index].columnId;
     const std::size_t listColumn = std::min(static_cast<std::size_t>(columnId), ShownEntryCount(set));
-    ColumnOrder order = ShownSectionOrder(header);
-    if (list.FixedColumnScrolling()) order.pop_back();
-    order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(listColumn, order.size())), columnId);
-    if (list.FixedColumnScrolling()) order.push_back(FillerColumnId(set));
+    const ColumnOrder order =
+        OrderWithColumnAt(ShownSectionOrder(header), columnId, listColumn, FillerColumnId(set));
     header.showSection(columnId);
     header.resizeSection(columnId, set[index].width);
     ApplyShownSectionOrder(list, header, order);
