@@ -44,8 +44,9 @@ int ScrollThumbLeft(ColumnOrder& order, const ColumnWidths& widths, int delta);
 
 // The thumb dragged right by delta pixels: while delta covers the column
 // next to come into view, the column after the tree column becomes
-// hidden-left and delta shrinks by its width. Returns the width hidden, by
-// which the list scrolls right.
+// hidden-left and delta shrinks by its width, no further than until the last
+// real column is wholly in view. Returns the width hidden, by which the list
+// scrolls right.
 int ScrollThumbRight(ColumnOrder& order, const ColumnWidths& widths, int clientWidth, int delta);
 
 // Line steps that bring a column into view: line left while it is
