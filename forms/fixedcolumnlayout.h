@@ -60,8 +60,8 @@ bool ScrollColumnIntoView(ColumnOrder& order, const ColumnWidths& widths, int cl
 bool ReturnHiddenLeftOnResize(ColumnOrder& order, const ColumnWidths& widths, int clientWidth);
 
 // The filler's width that lets the list scroll until its last columns stand
-// right of the tree column: listWidths are the real list columns' widths in
-// list order (the tree column first). Adding up the tree column and then the
+// right of the tree column: listWidths are the real columns' widths as the
+// list shows them unscrolled (the tree column first). Adding up the tree column and then the
 // others from the last one back, the client width less the sum before the
 // column that first makes it exceed the client width; 0 when none does.
 int FillerWidth(const std::vector<int>& listWidths, int clientWidth);
