@@ -53,9 +53,20 @@ void TreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     PaintCell(*painter, option.rect, *item, columnId, isCurrent, item == list_.HighlightedItem());
 }
 
-QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), TreeListRowHeight(option.fontMetrics)};
+    // The width fits the painted text, for a double click on a header divider.
+    const int height = TreeListRowHeight(option.fontMetrics);
+    const int columnId = index.column();
+    const CTreeItem* item = list_.ItemAt(index);
+    if (item == nullptr || list_.IsFiller(columnId)) return {0, height};
+    const QRect label = LabelRect(QRect(0, 0, 0, height), columnId);
+    int left = label.left();
+    if (columnId == 0 && list_.TreeMode()) {
+        left += item->depth * kTreeIndent + (list_.ImageIndent() ? kImageIndentLabel : kLabelAfterBox);
+    }
+    const QString text = FirstNonEmptyLine(list_.GetDisplayText(*item, list_.ListColumnOfColumnId(columnId)));
+    return {left + 2 * kTextMargin + option.fontMetrics.horizontalAdvance(text) + 1, height};
 }
 
 void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
