@@ -43,6 +43,10 @@ CTreeList::CTreeList(QWidget* parent)
     header_->setContextMenuPolicy(Qt::PreventContextMenu);
     dropTarget_.Register(viewport(), transfer_.get());
     clipboard_.SetSource(transfer_.get());
+    // The filler takes whatever width FitLastColumn works out, down to a
+    // few pixels; the style's minimum would leave the list scrolling short.
+    header_->setMinimumSectionSize(0);
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, &CTreeList::OnHorizontalAction);
 }
 
 CTreeList::~CTreeList()

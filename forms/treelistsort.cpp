@@ -35,5 +35,7 @@ bool CTreeList::MayMoveSection(int columnId, int toVisual) const
 {
     // Asked once the header has moved the section: it must stand right of
     // the tree column.
-    return columnId != 0 && !FixedColumnRefusesMove(columnId) && toVisual > header()->visualIndex(0);
+    // With fixed-column scrolling the filler stays last.
+    const bool beforeFiller = !fixedColumn_ || toVisual < header()->visualIndex(FillerColumnId(columns_));
+    return columnId != 0 && !FixedColumnRefusesMove(columnId) && toVisual > header()->visualIndex(0) && beforeFiller;
 }
