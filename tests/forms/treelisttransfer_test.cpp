@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -237,24 +238,23 @@ TEST_F(TreeListTransferTest, APayloadOfAGoneItemIsRefused)
     EXPECT_TRUE(list.CallsNamed("SetCellText").empty());
 }
 
-// The list whose drag start the test calls; a drag it agrees to would run
-// the platform's drag loop, so only the refusal is driven.
-class DragStartList : public RecordingTreeList {
-public:
-    using CTreeList::startDrag;
-};
-
-TEST(TreeListDragStart, ARowTheHookMayNotDragKeepsTheCurrentCell)
+// A drag the CanDrag hook agrees to would run the platform's drag loop, so
+// only the refusal is driven.
+TEST_F(TreeListTransferTest, ARowTheHookMayNotDragKeepsTheCurrentCell)
 {
-    DragStartList list;
-    list.Expand(list.Root(1), true);
-    list.SelectTreeItem(list.Child(1, 2));
+    const QPoint start = list.CellPoint(list.Child(1, 2), 2);
+    QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    ASSERT_EQ(list.GetCurrentColumnId(), 2);
     list.calls.clear();
 
-    list.startDrag(Qt::CopyAction | Qt::MoveAction);
-    EXPECT_EQ(list.Names(), std::vector<std::string>{"CanDrag"});
-    EXPECT_EQ(list.GetCurrentColumn(), 0);
-    EXPECT_EQ(list.GetCurrentColumnId(), 0);
+    // The view arms a drag on the first move and starts it on the next.
+    QTest::mouseMove(list.viewport(), start + QPoint(0, 20));
+    QTest::mouseMove(list.viewport(), start + QPoint(0, 40));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 40));
+    EXPECT_EQ(list.Count("CanDrag"), 1);
+    EXPECT_EQ(list.Count("WriteDragData"), 0);
+    EXPECT_EQ(list.GetCurrentColumn(), 2);
+    EXPECT_EQ(list.GetCurrentColumnId(), 2);
     EXPECT_EQ(list.GetSelectedTreeItem(), list.Child(1, 2));
 }
 
