@@ -1,5 +1,5 @@
-#include "classstore/transferpayload.h"
 #include "forms/recordingtreelist.h"
+#include "forms/treelistrowpayloads.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,28 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using vxtest::RecordingTreeList;
+using vxtest::RowBytes;
+using vxtest::RowOf;
 using vxtest::TreeHookCall;
 
-// The row payload of a class attribute row showing item, as a form writes it.
-TransferPayload RowOf(const CTreeItem* item)
-{
-    ItemHandle attribute = RecordingTreeList::HandleOf(item);
-    attribute.kind = ItemAttribute;
-    return FormRowTransfer{ItemAttribute, attribute, RecordingTreeList::kSourceListId};
-}
 
-QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
-// The fixture with its first root expanded, shown and active, and an empty
+// The fixture with its first root expanded and shown, and an empty
 // clipboard.
 class TreeListClipboardTest : public ::testing::Test {
 protected:
@@ -55,10 +46,6 @@ protected:
         QGuiApplication::clipboard()->setMimeData(data);
     }
     static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-    QByteArray OwnRow(const CTreeItem* item) const
-    {
-        return Bytes(EncodeTransferPayload(RowOf(item)));
-    }
     // The calls that store or paste something.
     std::vector<TreeHookCall> Changes() const
     {
@@ -129,7 +116,7 @@ TEST_F(TreeListClipboardTest, PasteStoresTheFirstLineInTheCurrentCell)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         list.calls.clear();
-        PutOnClipboard(c.text, OwnRow(list.Child(1, 1)));
+        PutOnClipboard(c.text, RowBytes(list.Child(1, 1)));
         list.Paste();
         const std::vector<TreeHookCall> changes = Changes();
         ASSERT_EQ(changes.size(), 1u);
@@ -155,7 +142,7 @@ TEST_F(TreeListClipboardTest, WithoutTextTheClipboardsRowsArePastedAsACopy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         list.calls.clear();
-        PutOnClipboard(c.text, OwnRow(list.Child(1, 1)));
+        PutOnClipboard(c.text, RowBytes(list.Child(1, 1)));
         list.Paste();
         const std::vector<TreeHookCall> changes = Changes();
         ASSERT_EQ(changes.size(), 1u);
@@ -167,13 +154,10 @@ TEST_F(TreeListClipboardTest, WithoutTextTheClipboardsRowsArePastedAsACopy)
 
 TEST_F(TreeListClipboardTest, NothingToPasteCallsNoHook)
 {
-    TransferToken other = ProcessTransferToken();
-    other[0] ^= 0xFF;
-    const QByteArray own = OwnRow(list.Child(1, 1));
     const std::vector<QByteArray> payloads{
         {},
-        Bytes(EncodeTransferPayload(RowOf(list.Child(1, 1)), other)),
-        own.chopped(1),
+        vxtest::ForeignRowBytes(list.Child(1, 1)),
+        RowBytes(list.Child(1, 1)).chopped(1),
     };
     ClickCell(list.Child(1, 3), 1);
     list.calls.clear();

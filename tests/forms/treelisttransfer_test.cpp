@@ -1,5 +1,5 @@
-#include "classstore/transferpayload.h"
 #include "forms/recordingtreelist.h"
+#include "forms/treelistrowpayloads.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -19,19 +19,11 @@
 namespace {
 
 using vxtest::RecordingTreeList;
+using vxtest::ForeignRowBytes;
+using vxtest::RowBytes;
+using vxtest::RowData;
+using vxtest::RowOf;
 
-// The row payload of a class attribute row showing item, as a form writes it.
-TransferPayload RowOf(const CTreeItem* item)
-{
-    ItemHandle attribute = RecordingTreeList::HandleOf(item);
-    attribute.kind = ItemAttribute;
-    return FormRowTransfer{ItemAttribute, attribute, RecordingTreeList::kSourceListId};
-}
-
-QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 
 constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
 
@@ -49,23 +41,6 @@ protected:
         list.canDrop = true;
     }
     ~TreeListTransferTest() override { QGuiApplication::clipboard()->clear(); }
-
-    std::unique_ptr<QMimeData> RowData(const QByteArray& bytes) const
-    {
-        auto data = std::make_unique<QMimeData>();
-        data->setData(QString::fromLatin1(kTransferMimeType), bytes);
-        return data;
-    }
-    QByteArray OwnRow(const CTreeItem* item) const
-    {
-        return Bytes(EncodeTransferPayload(RowOf(item)));
-    }
-    QByteArray ForeignRow(const CTreeItem* item) const
-    {
-        TransferToken other = ProcessTransferToken();
-        other[0] ^= 0xFF;
-        return Bytes(EncodeTransferPayload(RowOf(item), other));
-    }
 
     // Enter and move at the point: the effect the list answers, or
     // IgnoreAction when it refuses.
@@ -118,7 +93,7 @@ TEST_F(TreeListTransferTest, KeysAndTheSourcesActionsGiveTheDropsEffect)
         {"Ctrl+Shift is refused", Qt::ControlModifier | Qt::ShiftModifier, kCopyOrMove, Qt::IgnoreAction},
         {"a copy-only drag copies", Qt::NoModifier, Qt::CopyAction, Qt::CopyAction},
     };
-    const auto data = RowData(OwnRow(list.Child(1, 1)));
+    const auto data = RowData(RowBytes(list.Child(1, 1)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         list.calls.clear();
@@ -140,7 +115,7 @@ TEST_F(TreeListTransferTest, KeysAndTheSourcesActionsGiveTheDropsEffect)
 TEST_F(TreeListTransferTest, DraggingOverARowMakesItCurrentAndLeavingForgetsIt)
 {
     list.SelectTreeItem(list.Child(1, 1));
-    const auto data = RowData(OwnRow(list.Child(1, 1)));
+    const auto data = RowData(RowBytes(list.Child(1, 1)));
 
     EXPECT_EQ(Over(*data, RowPoint(list.Child(1, 3))), Qt::MoveAction);
     EXPECT_EQ(list.GetSelectedTreeItem(), list.Child(1, 3));
@@ -161,7 +136,7 @@ TEST_F(TreeListTransferTest, DraggingOverARowMakesItCurrentAndLeavingForgetsIt)
 TEST_F(TreeListTransferTest, BelowTheRowsTheHookAloneDecides)
 {
     list.SelectTreeItem(list.Child(1, 2));
-    const auto data = RowData(OwnRow(list.Child(1, 1)));
+    const auto data = RowData(RowBytes(list.Child(1, 1)));
     const QPoint belowRows(20, list.viewport()->height() - 5);
     ASSERT_FALSE(list.indexAt(belowRows).isValid());
 
@@ -178,7 +153,7 @@ TEST_F(TreeListTransferTest, DraggingAlongTheBottomEdgeScrollsTheList)
 {
     list.ExpandAll();
     list.resize(list.width(), 120);
-    const auto data = RowData(OwnRow(list.Child(1, 1)));
+    const auto data = RowData(RowBytes(list.Child(1, 1)));
     const QPoint edge(20, list.viewport()->height() - 2);
     CTreeItem* bottom = list.ItemAt(list.indexAt(edge));
     ASSERT_NE(bottom, nullptr);
@@ -211,7 +186,7 @@ TEST_F(TreeListTransferTest, AFileListIsAcceptedAndItsDropChangesNothing)
 TEST_F(TreeListTransferTest, ForeignAndShortPayloadsAreRefusedByDropAndPaste)
 {
     list.SelectTreeItem(list.Child(1, 1));
-    const std::vector<QByteArray> payloads{ForeignRow(list.Child(1, 2)), OwnRow(list.Child(1, 2)).chopped(1)};
+    const std::vector<QByteArray> payloads{ForeignRowBytes(list.Child(1, 2)), RowBytes(list.Child(1, 2)).chopped(1)};
     list.calls.clear();
     for (const QByteArray& bytes : payloads) {
         const auto data = RowData(bytes);
@@ -225,7 +200,7 @@ TEST_F(TreeListTransferTest, ForeignAndShortPayloadsAreRefusedByDropAndPaste)
 
 TEST_F(TreeListTransferTest, APayloadOfAGoneItemIsRefused)
 {
-    const auto data = RowData(OwnRow(list.Child(1, 2)));
+    const auto data = RowData(RowBytes(list.Child(1, 2)));
     list.goneItemIds.insert(RecordingTreeList::HandleOf(list.Child(1, 2)).itemId);
 
     EXPECT_EQ(Over(*data, RowPoint(list.Child(1, 3))), Qt::IgnoreAction);
