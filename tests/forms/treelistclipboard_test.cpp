@@ -20,7 +20,6 @@ using vxtest::RowBytes;
 using vxtest::RowOf;
 using vxtest::TreeHookCall;
 
-
 // The fixture with its first root expanded and shown, and an empty
 // clipboard.
 class TreeListClipboardTest : public ::testing::Test {

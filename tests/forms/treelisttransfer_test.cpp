@@ -18,12 +18,11 @@
 
 namespace {
 
-using vxtest::RecordingTreeList;
 using vxtest::ForeignRowBytes;
+using vxtest::RecordingTreeList;
 using vxtest::RowBytes;
 using vxtest::RowData;
 using vxtest::RowOf;
-
 
 constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
 
