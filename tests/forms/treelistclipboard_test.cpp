@@ -110,6 +110,7 @@ TEST_F(TreeListClipboardTest, PasteStoresTheFirstLineInTheCurrentCell)
         {"line feed", QStringLiteral("a\nb"), L"a"},
         {"carriage return and line feed", QStringLiteral("a\r\nb"), L"a"},
         {"one line", QStringLiteral("plain"), L"plain"},
+        {"a long line", QString(2048, QLatin1Char('x')), std::wstring(2048, L'x')},
     };
     ClickCell(list.Child(1, 3), 4);
     for (const Case& c : cases) {
