@@ -245,6 +245,25 @@ private:
     void OnHorizontalAction(int action);
 
     // ---- Core state ----
+    // The view's row (column 0) under a viewport height, whatever the column.
+    QModelIndex RowIndexAt(int y) const;
+    // Scrolls the row into view vertically; the columns stay where they are.
+    void ScrollRowIntoView(const QModelIndex& viewIndex);
+    // Makes the view's current index the item's row, selected alone.
+    void MarkRow(const CTreeItem& item);
+    // The current row becomes the view's current index (the selection mark).
+    void CurrentRowFromMark();
+    // Forgets the drop row item when it lies in item's subtree.
+    void ForgetDropRowWithin(const CTreeItem& item);
+    void ClearHighlight();
+    void Resort();
+    // The current row moves one row up (-1) or down (+1); false when it cannot.
+    bool MoveCurrentRow(int step);
+    void MoveCurrentColumn(int listColumn);
+    // The expand box of the current row's item under viewport x toggles it.
+    void ToggleBoxAt(int x);
+    int ShownColumnCount() const;
+
     TreeListModel* model_ = nullptr;
     TreeListSortProxy* proxy_ = nullptr;
     TreeListDelegate* delegate_ = nullptr;

@@ -1,0 +1,136 @@
+#include "forms/treelist.h"
+
+#include "forms/treelistdelegate.h"
+#include "forms/treelistheader.h"
+#include "forms/treelistmodel.h"
+#include "forms/treelistsortproxy.h"
+#include "forms/treelisttransfer.h"
+
+#include <QScrollBar>
+
+CTreeList::CTreeList(QWidget* parent)
+    : QTreeView(parent),
+      model_(new TreeListModel(this)),
+      proxy_(new TreeListSortProxy(*this)),
+      delegate_(new TreeListDelegate(*this)),
+      header_(new TreeListHeader(*this)),
+      transfer_(std::make_unique<TreeListTransfer>(*this))
+{
+    proxy_->setSourceModel(model_);
+    setHeader(header_);
+    setModel(proxy_);
+    setItemDelegate(delegate_);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setSortingEnabled(false);
+    setUniformRowHeights(true);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAutoScroll(false);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setDragEnabled(true);
+    // The list and its header open their own menus through the hooks; the
+    // frame behind them must not open another.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    header_->setContextMenuPolicy(Qt::PreventContextMenu);
+    dropTarget_.Register(viewport(), transfer_.get());
+    clipboard_.SetSource(transfer_.get());
+}
+
+CTreeList::~CTreeList()
+{
+    DeleteAllItems();
+}
+
+const std::vector<std::unique_ptr<CTreeItem>>& CTreeList::Roots() const
+{
+    return model_->Roots();
+}
+
+void CTreeList::BaseCellColors(bool isCurrent, QColor& background, QColor& text) const
+{
+    const QPalette& colours = palette();
+    if (isCurrent && active_) {
+        background = colours.color(QPalette::Active, QPalette::Highlight);
+        text = colours.color(QPalette::Active, QPalette::HighlightedText);
+    } else if (isCurrent) {
+        background = colours.color(QPalette::Active, QPalette::Button);
+        text = colours.color(QPalette::Active, QPalette::Text);
+    } else {
+        background = colours.color(QPalette::Active, QPalette::Base);
+        text = colours.color(QPalette::Active, QPalette::Text);
+    }
+}
+
+void CTreeList::SetActive(bool active)
+{
+    active_ = active;
+    RedrawItem(CurrentItem());
+}
+
+QModelIndex CTreeList::IndexOf(const CTreeItem* item, int columnId) const
+{
+    if (item == nullptr) return {};
+    return proxy_->mapFromSource(model_->IndexOf(*item, columnId));
+}
+
+CTreeItem* CTreeList::ItemAt(const QModelIndex& viewIndex) const
+{
+    if (viewIndex.model() != proxy_) return nullptr;
+    return TreeListModel::ItemOf(proxy_->mapToSource(viewIndex));
+}
+
+QRect CTreeList::CellRect(const CTreeItem* item, int columnId) const
+{
+    return visualRect(IndexOf(item, columnId));
+}
+
+void CTreeList::RedrawItem(const CTreeItem* item)
+{
+    if (item != nullptr) model_->RowChanged(*item);
+}
+
+const CTreeItem* CTreeList::HighlightedItem() const
+{
+    return TreeListModel::ItemOf(highlightedRow_);
+}
+
+void CTreeList::ClearHighlight()
+{
+    const CTreeItem* item = HighlightedItem();
+    highlightedRow_ = QPersistentModelIndex();
+    RedrawItem(item);
+}
+
+void CTreeList::ScrollRowIntoView(const QModelIndex& viewIndex)
+{
+    const int horizontal = horizontalScrollBar()->value();
+    scrollTo(viewIndex);
+    horizontalScrollBar()->setValue(horizontal);
+}
+
+void CTreeList::MarkRow(const CTreeItem& item)
+{
+    selectionModel()->setCurrentIndex(IndexOf(&item), QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+}
+
+void CTreeList::CurrentRowFromMark()
+{
+    const QModelIndex mark = selectionModel()->currentIndex();
+    currentRow_ = mark.isValid() ? QPersistentModelIndex(proxy_->mapToSource(mark.siblingAtColumn(0)))
+                                 : QPersistentModelIndex();
+}
+
+void CTreeList::ForgetDropRowWithin(const CTreeItem& item)
+{
+    for (const CTreeItem* up = dropRowItem_; up != nullptr; up = up->parent) {
+        if (up == &item) {
+            dropRowItem_ = nullptr;
+            return;
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#include "forms/treelist.h"
+
+#include "forms/treelistmodel.h"
+#include "forms/treelistsortproxy.h"
+
+#include <QHeaderView>
+
+CTreeItem* CTreeList::CurrentItem() const
+{
+    return TreeListModel::ItemOf(currentRow_);
+}
+
+CTreeItem* CTreeList::GetSelectedTreeItem() const
+{
+    return CurrentItem();
+}
+
+int CTreeList::GetCurrentRow() const
+{
+    const QModelIndex row = proxy_->mapFromSource(currentRow_);
+    if (!row.isValid()) return -1;
+    int above = 0;
+    for (QModelIndex up = indexAbove(row); up.isValid(); up = indexAbove(up)) ++above;
+    return above;
+}
+
+std::vector<CTreeItem*> CTreeList::VisibleRows() const
+{
+    std::vector<CTreeItem*> rows;
+    // Depth first in the view's order: children are pushed last to first.
+    std::vector<QModelIndex> stack;
+    for (int r = proxy_->rowCount() - 1; r >= 0; --r) stack.push_back(proxy_->index(r, 0));
+    while (!stack.empty()) {
+        const QModelIndex at = stack.back();
+        stack.pop_back();
+        rows.push_back(ItemAt(at));
+        for (int r = proxy_->rowCount(at) - 1; r >= 0; --r) stack.push_back(proxy_->index(r, 0, at));
+    }
+    return rows;
+}
+
+void CTreeList::SetCurrentCell(CTreeItem* item, int listColumn)
+{
+    CTreeItem* oldItem = CurrentItem();
+    const int oldColumn = currentListColumn_;
+    currentRow_ = item ? QPersistentModelIndex(model_->IndexOf(*item)) : QPersistentModelIndex();
+    currentListColumn_ = currentRow_.isValid() ? listColumn : -1;
+    currentColumnId_ = ColumnIdOfListColumn(currentListColumn_);
+    if (CurrentItem() == oldItem && currentListColumn_ == oldColumn) return;
+    RedrawItem(oldItem);
+    RedrawItem(CurrentItem());
+}
+
+int CTreeList::SelectTreeItem(CTreeItem* item)
+{
+    const QModelIndex row = IndexOf(item);
+    if (!row.isValid()) return -1;
+    MarkRow(*item);
+    SetCurrentCell(item, 0);
+    currentColumnId_ = 0;
+    ScrollRowIntoView(row);
+    active_ = true;
+    RedrawItem(item);
+    return GetCurrentRow();
+}
+
+int CTreeList::HighlightTreeItem(CTreeItem* item)
+{
+    const QModelIndex row = IndexOf(item);
+    if (!row.isValid()) return -1;
+    MarkRow(*item);
+    SetCurrentCell(item, 0);
+    currentColumnId_ = 0;
+    ScrollRowIntoView(row);
+    ClearHighlight();
+    highlightedRow_ = model_->IndexOf(*item);
+    RedrawItem(item);
+    return GetCurrentRow();
+}
+
+QModelIndex CTreeList::RowIndexAt(int y) const
+{
+    for (int visual = 0; visual < header()->count(); ++visual) {
+        const int section = header()->logicalIndex(visual);
+        if (header()->isSectionHidden(section) || header()->sectionSize(section) <= 0) continue;
+        return indexAt(QPoint(header()->sectionViewportPosition(section), y)).siblingAtColumn(0);
+    }
+    return {};
+}
+
+void CTreeList::HitTestCell(QPoint point)
+{
+    CTreeItem* oldItem = CurrentItem();
+    const int oldColumn = currentListColumn_;
+    currentRow_ = QPersistentModelIndex();
+    currentListColumn_ = -1;
+    currentColumnId_ = -1;
+    CTreeItem* item = ItemAt(RowIndexAt(point.y()));
+    if (item != nullptr) {
+        const int columnId = columnAt(point.x());
+        const int listColumn = columnId < 0 || columnId >= static_cast<int>(columns_.Count())
+                                   ? 0
+                                   : std::max(ListColumnOfColumnId(columnId), 0);
+        currentRow_ = model_->IndexOf(*item);
+        currentListColumn_ = listColumn;
+        currentColumnId_ = ColumnIdOfListColumn(listColumn);
+    }
+    if (CurrentItem() == oldItem && currentListColumn_ == oldColumn) return;
+    RedrawItem(oldItem);
+    RedrawItem(CurrentItem());
+}
+
+std::wstring CTreeList::GetDisplayText(const CTreeItem& item, int listColumn)
+{
+    if (!item.texts.empty()) {
+        if (listColumn < 0 || static_cast<std::size_t>(listColumn) >= item.texts.size()) return {};
+        return item.texts[static_cast<std::size_t>(listColumn)];
+    }
+    const int columnId = ColumnIdOfListColumn(listColumn);
+    return columnId < 0 ? std::wstring() : GetCellText(columnId, item);
+}
+
+int CTreeList::GetItemPath(std::wstring& path)
+{
+    const CTreeItem* item = CurrentItem();
+    if (item == nullptr) return -1;
+    std::wstring joined = GetDisplayText(*item, 0);
+    for (const CTreeItem* up = item->parent; up != nullptr; up = up->parent) joined = GetDisplayText(*up, 0) + L"." + joined;
+    path = joined;
+    return GetCurrentRow();
+}

@@ -1,0 +1,104 @@
+#include "forms/treelistdelegate.h"
+
+#include "forms/treelist.h"
+#include "forms/treelistgeometry.h"
+
+#include <QPainter>
+#include <QString>
+
+namespace {
+
+// The first line of a text that is not empty, lines ending at CR or LF.
+QString FirstNonEmptyLine(const std::wstring& text)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(L"\r\n", start);
+        const std::size_t stop = end == std::wstring::npos ? text.size() : end;
+        if (stop > start) return QString::fromStdWString(text.substr(start, stop - start));
+        start = stop + 1;
+    }
+    return {};
+}
+
+// The 9 x 9 expand box left of the label at h, with its minus bar, and the
+// plus's vertical bar while the item is collapsed.
+void PaintExpandBox(QPainter& painter, int h, int top, bool collapsed)
+{
+    const int left = h - 16;
+    const int right = h - 8;
+    const int boxTop = top + 4;
+    const int boxBottom = top + 12;
+    painter.drawLine(left, boxTop, right, boxTop);
+    painter.drawLine(left, boxBottom, right, boxBottom);
+    painter.drawLine(left, boxTop, left, boxBottom);
+    painter.drawLine(right, boxTop, right, boxBottom);
+    painter.drawLine(h - 14, top + 8, h - 10, top + 8);
+    if (collapsed) painter.drawLine(h - 12, top + 6, h - 12, top + 10);
+}
+
+} // namespace
+
+TreeListDelegate::TreeListDelegate(CTreeList& list) : QStyledItemDelegate(&list), list_(list) {}
+
+void TreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int columnId = index.column();
+    if (list_.IsFiller(columnId)) return;
+    const CTreeItem* item = list_.ItemAt(index);
+    if (item == nullptr) return;
+    const bool isCurrent =
+        item == list_.CurrentItem() && list_.GetCurrentColumn() >= 0 &&
+        list_.ListColumnOfColumnId(columnId) == list_.GetCurrentColumn();
+    PaintCell(*painter, option.rect, *item, columnId, isCurrent, item == list_.HighlightedItem());
+}
+
+QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width(), TreeListRowHeight(option.fontMetrics)};
+}
+
+void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
+                                 bool isCurrent, bool highlighted) const
+{
+    painter.save();
+    QColor background;
+    QColor text;
+    QColor line(Qt::black);
+    list_.BaseCellColors(isCurrent, background, text);
+    list_.GetCellColors(item, columnId, isCurrent, list_.IsActive(), background, text, line);
+    if (highlighted) {
+        background = list_.palette().color(QPalette::Active, QPalette::Highlight);
+        text = list_.palette().color(QPalette::Active, QPalette::HighlightedText);
+    }
+
+    QRect label = LabelRect(bounds, columnId);
+    const int h = item.depth * kTreeIndent + label.left();
+    const bool treeColumn = columnId == 0 && list_.TreeMode();
+    if (treeColumn) label.setLeft(h + (list_.ImageIndent() ? kImageIndentLabel : kLabelAfterBox));
+    if (label.left() > bounds.left()) {
+        painter.fillRect(QRect(bounds.left(), bounds.top(), label.left() - bounds.left(), bounds.height()),
+                         list_.palette().color(QPalette::Active, QPalette::Base));
+    }
+    if (treeColumn && item.HasChildren()) {
+        painter.setPen(line);
+        PaintExpandBox(painter, h, bounds.top(), !item.expanded);
+    }
+    painter.fillRect(label, background);
+    const QRect textArea = label.adjusted(kTextMargin, 0, 0, 0);
+    painter.setPen(text);
+    if (!list_.DrawCell(painter, columnId, textArea, item)) {
+        const QString shown = FirstNonEmptyLine(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
+        const QString fitted = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textArea.width());
+        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
+    }
+
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(bounds.left(), bounds.bottom(), bounds.right(), bounds.bottom());
+    painter.drawLine(bounds.right(), bounds.top(), bounds.right(), bounds.bottom());
+    if (columnId == 0) {
+        painter.setPen(Qt::black);
+        painter.drawLine(label.right(), bounds.top(), label.right(), bounds.bottom());
+    }
+    painter.restore();
+}

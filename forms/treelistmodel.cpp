@@ -1,0 +1,229 @@
+#include "forms/treelistmodel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+TreeListModel::TreeListModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+TreeListModel::~TreeListModel() = default;
+
+CTreeItem* TreeListModel::ItemOf(const QModelIndex& index)
+{
+    return index.isValid() ? static_cast<CTreeItem*>(index.internalPointer()) : nullptr;
+}
+
+bool TreeListModel::HasRow(const CTreeItem& item)
+{
+    for (const CTreeItem* up = item.parent; up != nullptr; up = up->parent) {
+        if (!up->expanded) return false;
+    }
+    return true;
+}
+
+bool TreeListModel::ChildrenShown(const CTreeItem* parent) const
+{
+    return parent == nullptr || (parent->expanded && HasRow(*parent));
+}
+
+TreeListModel::ItemList& TreeListModel::SiblingsOf(const CTreeItem& item)
+{
+    return item.parent ? item.parent->children : roots_;
+}
+
+const TreeListModel::ItemList& TreeListModel::SiblingsOf(const CTreeItem& item) const
+{
+    return item.parent ? item.parent->children : roots_;
+}
+
+int TreeListModel::RowOf(const CTreeItem& item) const
+{
+    const ItemList& siblings = SiblingsOf(item);
+    const int count = static_cast<int>(siblings.size());
+    auto hint = rowHints_.find(&item);
+    const int start = hint == rowHints_.end() ? 0 : std::clamp(hint->second, 0, std::max(count - 1, 0));
+    for (int distance = 0; distance < count; ++distance) {
+        for (int row : {start - distance, start + distance}) {
+            if (row >= 0 && row < count && siblings[static_cast<std::size_t>(row)].get() == &item) {
+                rowHints_[&item] = row;
+                return row;
+            }
+        }
+    }
+    return -1;
+}
+
+QModelIndex TreeListModel::ParentIndexOf(CTreeItem* parent) const
+{
+    return parent ? IndexOf(*parent) : QModelIndex();
+}
+
+QModelIndex TreeListModel::IndexOf(const CTreeItem& item, int column) const
+{
+    if (!HasRow(item)) return {};
+    const int row = RowOf(item);
+    if (row < 0) return {};
+    return createIndex(row, column, const_cast<CTreeItem*>(&item));
+}
+
+QModelIndex TreeListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount(parent)) return {};
+    CTreeItem* up = ItemOf(parent);
+    const ItemList& list = up ? up->children : roots_;
+    return createIndex(row, column, list[static_cast<std::size_t>(row)].get());
+}
+
+QModelIndex TreeListModel::parent(const QModelIndex& child) const
+{
+    const CTreeItem* item = ItemOf(child);
+    if (item == nullptr || item->parent == nullptr) return {};
+    return IndexOf(*item->parent);
+}
+
+int TreeListModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid()) return static_cast<int>(roots_.size());
+    if (parent.column() != 0) return 0;
+    const CTreeItem* item = ItemOf(parent);
+    return item->expanded ? static_cast<int>(item->children.size()) : 0;
+}
+
+int TreeListModel::columnCount(const QModelIndex&) const
+{
+    return static_cast<int>(titles_.size());
+}
+
+QVariant TreeListModel::data(const QModelIndex&, int) const
+{
+    // The list paints every cell from its hooks; the model carries no text.
+    return {};
+}
+
+QVariant TreeListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section < 0 || section >= columnCount()) return {};
+    return titles_[static_cast<std::size_t>(section)];
+}
+
+Qt::ItemFlags TreeListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+void TreeListModel::SetColumns(const std::vector<QString>& titles)
+{
+    const int now = columnCount();
+    const int wanted = static_cast<int>(titles.size());
+    if (wanted > now) {
+        beginInsertColumns({}, now, wanted - 1);
+        titles_ = titles;
+        endInsertColumns();
+    } else if (wanted < now) {
+        beginRemoveColumns({}, wanted, now - 1);
+        titles_ = titles;
+        endRemoveColumns();
+    } else {
+        titles_ = titles;
+    }
+    if (wanted > 0) emit headerDataChanged(Qt::Horizontal, 0, wanted - 1);
+}
+
+CTreeItem* TreeListModel::Insert(CTreeItem* parent, std::unique_ptr<CTreeItem> item, std::size_t index)
+{
+    ItemList& list = ChildrenOf(parent);
+    index = std::min(index, list.size());
+    item->parent = parent;
+    item->depth = parent ? parent->depth + 1 : 0;
+    CTreeItem* added = item.get();
+    const bool shown = ChildrenShown(parent);
+    const int row = static_cast<int>(index);
+    if (shown) beginInsertRows(ParentIndexOf(parent), row, row);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+    rowHints_[added] = row;
+    if (shown) endInsertRows();
+    return added;
+}
+
+void TreeListModel::Remove(CTreeItem& item)
+{
+    ItemList& list = SiblingsOf(item);
+    const int row = RowOf(item);
+    if (row < 0) return;
+    const bool shown = HasRow(item);
+    if (shown) beginRemoveRows(ParentIndexOf(item.parent), row, row);
+    std::unique_ptr<CTreeItem> gone = std::move(list[static_cast<std::size_t>(row)]);
+    list.erase(list.begin() + row);
+    rowHints_.erase(&item);
+    if (shown) endRemoveRows();
+}
+
+void TreeListModel::RemoveChildren(CTreeItem& item)
+{
+    const bool shown = item.expanded && HasRow(item) && item.HasChildren();
+    if (shown) beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
+    ItemList gone = std::move(item.children);
+    item.children.clear();
+    item.expanded = false;
+    if (shown) endRemoveRows();
+}
+
+void TreeListModel::RemoveAll()
+{
+    beginResetModel();
+    ItemList gone = std::move(roots_);
+    roots_.clear();
+    rowHints_.clear();
+    endResetModel();
+}
+
+void TreeListModel::ShowChildren(CTreeItem& item)
+{
+    if (item.expanded) return;
+    if (!item.HasChildren()) {
+        item.expanded = true;
+        return;
+    }
+    beginInsertRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
+    item.expanded = true;
+    endInsertRows();
+}
+
+void TreeListModel::HideChildren(CTreeItem& item)
+{
+    if (!item.expanded) return;
+    if (!item.HasChildren()) {
+        item.expanded = false;
+        return;
+    }
+    beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
+    item.expanded = false;
+    endRemoveRows();
+}
+
+void TreeListModel::SwapSiblings(CTreeItem& a, CTreeItem& b)
+{
+    ItemList& list = SiblingsOf(a);
+    const int rowA = RowOf(a);
+    const int rowB = RowOf(b);
+    if (rowA < 0 || rowB < 0 || a.parent != b.parent || rowA == rowB) return;
+    const bool shown = ChildrenShown(a.parent);
+    if (shown) emit layoutAboutToBeChanged();
+    std::swap(list[static_cast<std::size_t>(rowA)], list[static_cast<std::size_t>(rowB)]);
+    rowHints_[&a] = rowB;
+    rowHints_[&b] = rowA;
+    if (!shown) return;
+    for (int column = 0; column < columnCount(); ++column) {
+        changePersistentIndex(createIndex(rowA, column, &a), createIndex(rowB, column, &a));
+        changePersistentIndex(createIndex(rowB, column, &b), createIndex(rowA, column, &b));
+    }
+    emit layoutChanged();
+}
+
+void TreeListModel::RowChanged(const CTreeItem& item)
+{
+    const QModelIndex first = IndexOf(item, 0);
+    if (!first.isValid() || columnCount() == 0) return;
+    emit dataChanged(first, IndexOf(item, columnCount() - 1));
+}

@@ -1,0 +1,175 @@
+#include "forms/treelistmodel.h"
+#include "forms/recordingtreelist.h"
+
+#include <QAbstractItemModelTester>
+#include <QLoggingCategory>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vxtest::RecordingTreeList;
+
+// Counts what the model testers complain about, for the test's duration.
+class ModelWarnings {
+public:
+    ModelWarnings()
+    {
+        complaints = 0;
+        previous_ = qInstallMessageHandler(&ModelWarnings::Handle);
+    }
+    ~ModelWarnings() { qInstallMessageHandler(previous_); }
+    ModelWarnings(const ModelWarnings&) = delete;
+    ModelWarnings& operator=(const ModelWarnings&) = delete;
+
+    static inline int complaints = 0;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtDebugMsg && std::string(context.category ? context.category : "") == "qt.modeltest") {
+            ++complaints;
+            ADD_FAILURE() << message.toStdString();
+        }
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+class TreeListModelTest : public ::testing::Test {
+protected:
+    ModelWarnings warnings;
+    RecordingTreeList list;
+    QAbstractItemModelTester sourceTester{&list.SourceModel(), QAbstractItemModelTester::FailureReportingMode::Warning};
+    QAbstractItemModelTester viewTester{list.model(), QAbstractItemModelTester::FailureReportingMode::Warning};
+};
+
+TEST_F(TreeListModelTest, ShowsOnlyTopLevelRowsUntilExpandedWithModelColumnsAsColumnIds)
+{
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r2", L"r3"}));
+    EXPECT_EQ(list.SourceModel().columnCount(), 5);
+    EXPECT_EQ(list.SourceModel().headerData(2, Qt::Horizontal).toString(), QString("Description"));
+    EXPECT_EQ(list.ItemAt(list.IndexOf(list.Root(2), 3)), list.Root(2));
+    EXPECT_EQ(list.IndexOf(list.Root(2), 3).column(), 3);
+    EXPECT_FALSE(list.IndexOf(list.Child(1, 1)).isValid());
+}
+
+TEST_F(TreeListModelTest, RowsFollowEveryChangeOfTheTree)
+{
+    list.ExpandAll();
+    list.Expand(list.Child(1, 2), true);
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r1.c1", L"r1.c2", L"r1.c2.g1", L"r1.c2.g2",
+                                                          L"r1.c3", L"r2", L"r2.c1", L"r2.c2", L"r2.c3", L"r3",
+                                                          L"r3.c1", L"r3.c2", L"r3.c3"}));
+
+    list.SwapItems(list.Child(1, 1), list.Child(1, 3));
+    list.InsertChildAt(list.Root(2), {}, 0, ItemHandle{1, ItemClass, 900}, 1);
+    list.InsertRootAt({}, 0, ItemHandle{1, ItemClass, 901}, 0);
+    list.DeleteTreeItem(list.Root(4));
+    list.DeleteChildren(list.Root(3));
+    list.Collapse(list.Root(2));
+    list.SortByColumn(0, false);
+    list.SortByColumn(-1, true);
+
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"", L"r1", L"r2"}));
+    list.Expand(list.Root(2), true);
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"", L"r1", L"r1.c3", L"r1.c2", L"r1.c1", L"r2"}));
+    list.DeleteAllItems();
+    EXPECT_TRUE(list.RowNames().empty());
+    EXPECT_EQ(ModelWarnings::complaints, 0);
+}
+
+struct InsertCase {
+    const char* what;
+    int index;
+    std::vector<std::wstring> rows;
+};
+
+class TreeListInsertRootTest : public TreeListModelTest, public ::testing::WithParamInterface<InsertCase> {};
+
+TEST_P(TreeListInsertRootTest, PutsTheRowAtTheRootsPlace)
+{
+    list.AddRoot(L"r4");
+    list.InsertRootAt({L"new"}, 0, std::monostate{}, GetParam().index);
+    std::vector<std::wstring> shown;
+    for (const CTreeItem* item : list.VisibleRows()) shown.push_back(item->texts.empty() ? list.NameOf(item) : L"new");
+    EXPECT_EQ(shown, GetParam().rows) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TreeListInsertRootTest,
+    ::testing::Values(InsertCase{"first", 0, {L"new", L"r1", L"r2", L"r3", L"r4"}},
+                      InsertCase{"second", 1, {L"r1", L"new", L"r2", L"r3", L"r4"}},
+                      InsertCase{"last root's place", 3, {L"r1", L"r2", L"r3", L"new", L"r4"}},
+                      InsertCase{"past the last root", 9, {L"r1", L"r2", L"r3", L"r4", L"new"}}));
+
+TEST_F(TreeListModelTest, ChildrenGetRowsOnlyUnderAnExpandedParent)
+{
+    list.InsertItem(list.Root(1), {}, 0, ItemHandle{1, ItemClass, 800});
+    EXPECT_EQ(list.RowNames().size(), 3u);
+
+    list.Expand(list.Root(1), true);
+    CTreeItem* added = list.InsertChildAt(list.Root(1), {L"x"}, 0, std::monostate{}, 1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->depth, 1);
+    EXPECT_EQ(added->parent, list.Root(1));
+    EXPECT_EQ(list.VisibleRows()[2], added);
+    EXPECT_EQ(list.InsertChildAt(list.Root(1), {}, 0, std::monostate{}, 9), nullptr);
+    EXPECT_EQ(list.Root(1)->children.size(), 5u);
+}
+
+TEST_F(TreeListModelTest, DeletingNeedsARowAndCollapsesFirst)
+{
+    EXPECT_FALSE(list.DeleteTreeItem(list.Child(1, 1)));
+    EXPECT_EQ(list.Root(1)->children.size(), 3u);
+
+    list.Expand(list.Root(1), true);
+    list.Expand(list.Child(1, 1), true);
+    list.calls.clear();
+    EXPECT_TRUE(list.DeleteTreeItem(list.Root(1)));
+    EXPECT_EQ(list.Names(), (std::vector<std::string>{"OnCollapseItem", "OnCollapseItem"}));
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r2", L"r3"}));
+}
+
+TEST_F(TreeListModelTest, SwappingTopLevelItemsKeepsTheirExpansionWithoutTheHook)
+{
+    list.Expand(list.Root(1), true);
+    list.calls.clear();
+    list.SwapItems(list.Grandchild(1, 2, 1), list.Root(3));
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r3", L"r2", L"r1", L"r1.c1", L"r1.c2", L"r1.c3"}));
+    EXPECT_EQ(list.Count("OnExpandItem"), 0);
+    EXPECT_EQ(list.Count("OnCollapseItem"), 1);
+}
+
+TEST_F(TreeListModelTest, SwappingAcrossParentsUsesTheAncestorAmongBsSiblings)
+{
+    list.Expand(list.Root(1), true);
+    list.SwapItems(list.Grandchild(1, 3, 2), list.Child(1, 1));
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r1.c3", L"r1.c2", L"r1.c1", L"r2", L"r3"}));
+}
+
+TEST_F(TreeListModelTest, ItemPathJoinsTreeColumnTextsFromTheTop)
+{
+    std::wstring path = L"unchanged";
+    EXPECT_EQ(list.GetItemPath(path), -1);
+    EXPECT_EQ(path, L"unchanged");
+
+    list.Expand(list.Root(2), true);
+    list.Expand(list.Child(2, 3), true);
+    list.SelectTreeItem(list.Grandchild(2, 3, 1));
+    EXPECT_EQ(list.GetItemPath(path), 5);
+    EXPECT_EQ(path, L"r2/col0.r2.c3/col0.r2.c3.g1/col0");
+}
+
+TEST_F(TreeListModelTest, DisplayTextComesFromTheItemsTextsWhenItHasAny)
+{
+    CTreeItem* own = list.InsertRootItem({L"a", L"b\r\nc"}, 0, std::monostate{});
+    EXPECT_EQ(list.GetDisplayText(*own, 1), L"b\r\nc");
+    EXPECT_EQ(list.GetDisplayText(*own, 4), L"");
+    EXPECT_EQ(list.GetDisplayText(*list.Root(1), 4), L"r1/col4");
+    EXPECT_EQ(list.GetDisplayText(*list.Root(1), 5), L"");
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "forms/recordingtreelist.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vxtest::RecordingTreeList;
+
+using Rows = std::vector<std::wstring>;
+
+// The fixture with its names scrambled in column 1 ("Type"): r2 sorts
+// first, then r3, then r1, and under r1: c2, c3, c1.
+class ScrambledList : public RecordingTreeList {
+public:
+    using RecordingTreeList::RecordingTreeList;
+
+    std::wstring GetCellText(int columnId, const CTreeItem& item) override
+    {
+        if (columnId != 1) return RecordingTreeList::GetCellText(columnId, item);
+        static const std::map<std::wstring, std::wstring> keys = {
+            {L"r1", L"C"},    {L"r2", L"a"},    {L"r3", L"B"},    {L"r1.c1", L"z"},
+            {L"r1.c2", L"X"}, {L"r1.c3", L"y"}, {L"late", L"ab"}};
+        const auto found = keys.find(NameOf(&item));
+        return found == keys.end() ? std::wstring() : found->second;
+    }
+};
+
+class TreeListSortTest : public ::testing::Test {
+protected:
+    TreeListSortTest()
+    {
+        list.Expand(list.Root(1), true);
+        list.ShowSized();
+    }
+
+    void ClickHeader(int columnId)
+    {
+        const QHeaderView* header = list.header();
+        const QPoint at(header->sectionViewportPosition(columnId) + header->sectionSize(columnId) / 2, 5);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    ScrambledList list;
+};
+
+TEST_F(TreeListSortTest, AHeaderClickSortsSiblingsUnderTheirParentsAndASecondReverses)
+{
+    ClickHeader(1);
+    EXPECT_EQ(list.RowNames(), (Rows{L"r2", L"r3", L"r1", L"r1.c2", L"r1.c3", L"r1.c1"}));
+    ClickHeader(1);
+    EXPECT_EQ(list.RowNames(), (Rows{L"r1", L"r1.c1", L"r1.c3", L"r1.c2", L"r3", L"r2"}));
+    // One direction for every column: column 0 starts reversed from the last sort.
+    ClickHeader(0);
+    EXPECT_EQ(list.RowNames(), (Rows{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"r2", L"r3"}));
+    ClickHeader(0);
+    EXPECT_EQ(list.RowNames(), (Rows{L"r3", L"r2", L"r1", L"r1.c3", L"r1.c2", L"r1.c1"}));
+}
+
+TEST_F(TreeListSortTest, StoppingTheSortRestoresTheStoredOrder)
+{
+    list.SortByColumn(1, true);
+    list.SortByColumn(-1, true);
+    EXPECT_EQ(list.SortColumn(), -1);
+    EXPECT_EQ(list.RowNames(), (Rows{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"r2", L"r3"}));
+    CTreeItem* late = list.AddRoot(L"late");
+    EXPECT_EQ(list.VisibleRows().back(), late);
+}
+
+TEST_F(TreeListSortTest, TheCurrentItemStaysCurrentThroughASort)
+{
+    list.SelectTreeItem(list.Child(1, 1));
+    ClickHeader(1);
+    EXPECT_EQ(list.GetSelectedTreeItem(), list.Child(1, 1));
+    EXPECT_EQ(list.GetCurrentRow(), 5);
+}
+
+TEST_F(TreeListSortTest, InsertionsAndExpansionsFollowAnActiveSort)
+{
+    list.Collapse(list.Root(1));
+    list.SortByColumn(1, true);
+    list.InsertRootAt({}, 0, RecordingTreeList::HandleOf(list.AddRoot(L"late")), 0);
+    list.DeleteTreeItem(list.Roots().back().get());
+    const Rows sortedRoots = list.RowNames();
+    EXPECT_EQ(sortedRoots.size(), 4u);
+    EXPECT_EQ(sortedRoots[0], L"r2");
+
+    list.Expand(list.Root(2), true);
+    EXPECT_EQ(list.RowNames(), (Rows{L"r2", L"late", L"r3", L"r1", L"r1.c2", L"r1.c3", L"r1.c1"}));
+    list.InsertChildAt(list.Root(2), {}, 0, RecordingTreeList::HandleOf(list.Root(1)), 3);
+    EXPECT_EQ(list.RowNames()[4], L"late");
+}
+
+TEST(TreeListFillerSortTest, AClickOnTheFillerDoesNothing)
+{
+    RecordingTreeList list(5, true);
+    list.ShowSized();
+    list.header()->resizeSection(5, 80);
+    list.SelectTreeItem(list.Root(2));
+    const QPoint at(list.header()->sectionViewportPosition(5) + 40, 5);
+    QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(list.SortColumn(), -1);
+    EXPECT_EQ(list.GetSelectedTreeItem(), list.Root(2));
+    EXPECT_EQ(list.RowNames(), (Rows{L"r1", L"r2", L"r3"}));
+}
+
+TEST(TreeListCompareTest, TheBaseComparesDisplayTextsWithoutRegardToCase)
+{
+    RecordingTreeList list;
+    CTreeItem* upper = list.InsertRootItem({L"ABC"}, 0, std::monostate{});
+    CTreeItem* lower = list.InsertRootItem({L"abd"}, 0, std::monostate{});
+    CTreeItem* same = list.InsertRootItem({L"abc"}, 0, std::monostate{});
+    EXPECT_LT(list.OnCompareItems(*upper, *lower, 0), 0);
+    EXPECT_GT(list.OnCompareItems(*lower, *upper, 0), 0);
+    EXPECT_EQ(list.OnCompareItems(*upper, *same, 0), 0);
+}
+
+} // namespace
