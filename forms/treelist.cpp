@@ -18,6 +18,9 @@ CTreeList::CTreeList(QWidget* parent)
 {
     proxy_->setSourceModel(model_);
     setHeader(header_);
+    // Which drags the header refuses is the list's own rule (MayMoveSection),
+    // also for drops at the first place; the view would otherwise pin it.
+    header_->setFirstSectionMovable(true);
     setModel(proxy_);
     setItemDelegate(delegate_);
     setRootIsDecorated(false);
@@ -25,6 +28,8 @@ CTreeList::CTreeList(QWidget* parent)
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setSortingEnabled(false);
+    // The list sorts on a header click itself (see OnHeaderClicked).
+    header_->setSectionsClickable(true);
     setUniformRowHeights(true);
     setHorizontalScrollMode(ScrollPerPixel);
     setAutoScroll(false);

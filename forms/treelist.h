@@ -245,6 +245,8 @@ private:
     void OnHorizontalAction(int action);
 
     // ---- Core state ----
+    // SelectTreeItem without working out the row's place; false without a row.
+    bool SelectItem(CTreeItem* item);
     // The view's row (column 0) under a viewport height, whatever the column.
     QModelIndex RowIndexAt(int y) const;
     // Scrolls the row into view vertically; the columns stay where they are.

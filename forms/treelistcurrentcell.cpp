@@ -51,17 +51,22 @@ void CTreeList::SetCurrentCell(CTreeItem* item, int listColumn)
     RedrawItem(CurrentItem());
 }
 
-int CTreeList::SelectTreeItem(CTreeItem* item)
+bool CTreeList::SelectItem(CTreeItem* item)
 {
     const QModelIndex row = IndexOf(item);
-    if (!row.isValid()) return -1;
+    if (!row.isValid()) return false;
     MarkRow(*item);
     SetCurrentCell(item, 0);
     currentColumnId_ = 0;
     ScrollRowIntoView(row);
     active_ = true;
     RedrawItem(item);
-    return GetCurrentRow();
+    return true;
+}
+
+int CTreeList::SelectTreeItem(CTreeItem* item)
+{
+    return SelectItem(item) ? GetCurrentRow() : -1;
 }
 
 int CTreeList::HighlightTreeItem(CTreeItem* item)

@@ -53,25 +53,50 @@ void TreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     PaintCell(*painter, option.rect, *item, columnId, isCurrent, item == list_.HighlightedItem());
 }
 
-QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), TreeListRowHeight(option.fontMetrics)};
+    // The width fits the painted text, for a double click on a header divider.
+    const int height = TreeListRowHeight(option.fontMetrics);
+    const int columnId = index.column();
+    const CTreeItem* item = list_.ItemAt(index);
+    if (item == nullptr || list_.IsFiller(columnId)) return {0, height};
+    const QRect label = LabelRect(QRect(0, 0, 0, height), columnId);
+    int left = label.left();
+    if (columnId == 0 && list_.TreeMode()) {
+        left += item->depth * kTreeIndent + (list_.ImageIndent() ? kImageIndentLabel : kLabelAfterBox);
+    }
+    const QString text = FirstNonEmptyLine(list_.GetDisplayText(*item, list_.ListColumnOfColumnId(columnId)));
+    return {left + 2 * kTextMargin + option.fontMetrics.horizontalAdvance(text) + 1, height};
 }
 
 void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
                                  bool isCurrent, bool highlighted) const
 {
     painter.save();
-    QColor background;
-    QColor text;
-    QColor line(Qt::black);
-    list_.BaseCellColors(isCurrent, background, text);
-    list_.GetCellColors(item, columnId, isCurrent, list_.IsActive(), background, text, line);
-    if (highlighted) {
-        background = list_.palette().color(QPalette::Active, QPalette::Highlight);
-        text = list_.palette().color(QPalette::Active, QPalette::HighlightedText);
-    }
+    const CellColors colours = ColoursOf(item, columnId, isCurrent, highlighted);
+    const QRect label = PaintIndent(painter, bounds, item, columnId, colours.line);
+    painter.fillRect(label, colours.background);
+    PaintText(painter, label.adjusted(kTextMargin, 0, 0, 0), item, columnId, colours.text);
+    PaintGrid(painter, bounds, label, columnId);
+    painter.restore();
+}
 
+TreeListDelegate::CellColors TreeListDelegate::ColoursOf(const CTreeItem& item, int columnId, bool isCurrent,
+                                                         bool highlighted) const
+{
+    CellColors colours;
+    list_.BaseCellColors(isCurrent, colours.background, colours.text);
+    list_.GetCellColors(item, columnId, isCurrent, list_.IsActive(), colours.background, colours.text, colours.line);
+    if (highlighted) {
+        colours.background = list_.palette().color(QPalette::Active, QPalette::Highlight);
+        colours.text = list_.palette().color(QPalette::Active, QPalette::HighlightedText);
+    }
+    return colours;
+}
+
+QRect TreeListDelegate::PaintIndent(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
+                                    const QColor& line) const
+{
     QRect label = LabelRect(bounds, columnId);
     const int h = item.depth * kTreeIndent + label.left();
     const bool treeColumn = columnId == 0 && list_.TreeMode();
@@ -84,21 +109,25 @@ void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const C
         painter.setPen(line);
         PaintExpandBox(painter, h, bounds.top(), !item.expanded);
     }
-    painter.fillRect(label, background);
-    const QRect textArea = label.adjusted(kTextMargin, 0, 0, 0);
-    painter.setPen(text);
-    if (!list_.DrawCell(painter, columnId, textArea, item)) {
-        const QString shown = FirstNonEmptyLine(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
-        const QString fitted = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textArea.width());
-        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
-    }
+    return label;
+}
 
+void TreeListDelegate::PaintText(QPainter& painter, const QRect& textArea, const CTreeItem& item, int columnId,
+                                 const QColor& text) const
+{
+    painter.setPen(text);
+    if (list_.DrawCell(painter, columnId, textArea, item)) return;
+    const QString shown = FirstNonEmptyLine(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
+    const QString fitted = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textArea.width());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
+}
+
+void TreeListDelegate::PaintGrid(QPainter& painter, const QRect& bounds, const QRect& label, int columnId) const
+{
     painter.setPen(QColor(192, 192, 192));
     painter.drawLine(bounds.left(), bounds.bottom(), bounds.right(), bounds.bottom());
     painter.drawLine(bounds.right(), bounds.top(), bounds.right(), bounds.bottom());
-    if (columnId == 0) {
-        painter.setPen(Qt::black);
-        painter.drawLine(label.right(), bounds.top(), label.right(), bounds.bottom());
-    }
-    painter.restore();
+    if (columnId != 0) return;
+    painter.setPen(Qt::black);
+    painter.drawLine(label.right(), bounds.top(), label.right(), bounds.bottom());
 }

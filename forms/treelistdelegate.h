@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -29,5 +30,20 @@ public:
                    bool highlighted) const;
 
 private:
+    struct CellColors {
+        QColor background;
+        QColor text;
+        QColor line{Qt::black};
+    };
+    // The base colours, then the GetCellColors hook, then the highlighted row.
+    CellColors ColoursOf(const CTreeItem& item, int columnId, bool isCurrent, bool highlighted) const;
+    // The tree column's indent and expand box; returns the label rectangle.
+    QRect PaintIndent(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
+                      const QColor& line) const;
+    // The DrawCell hook, else the first line of the cell's text.
+    void PaintText(QPainter& painter, const QRect& textArea, const CTreeItem& item, int columnId,
+                   const QColor& text) const;
+    void PaintGrid(QPainter& painter, const QRect& bounds, const QRect& label, int columnId) const;
+
     CTreeList& list_;
 };

@@ -21,7 +21,7 @@ void CTreeList::Expand(CTreeItem* item, bool callHook)
     if (callHook) OnExpandItem(item);
     model_->ShowChildren(*item);
     expand(IndexOf(item));
-    if (remembered != nullptr) SelectTreeItem(remembered);
+    if (remembered != nullptr) SelectItem(remembered);
     RedrawItem(item);
     Resort();
 }
@@ -41,7 +41,7 @@ void CTreeList::Collapse(CTreeItem* item)
     model_->HideChildren(*item);
     CurrentRowFromMark();
     OnCollapseItem(item);
-    if (remembered != nullptr) SelectTreeItem(remembered);
+    if (remembered != nullptr) SelectItem(remembered);
     RedrawItem(item);
 }
 

@@ -52,6 +52,12 @@ int TreeListModel::RowOf(const CTreeItem& item) const
     return -1;
 }
 
+void TreeListModel::ForgetHints(const CTreeItem& item)
+{
+    rowHints_.erase(&item);
+    for (const auto& child : item.children) ForgetHints(*child);
+}
+
 QModelIndex TreeListModel::ParentIndexOf(CTreeItem* parent) const
 {
     return parent ? IndexOf(*parent) : QModelIndex();
@@ -155,7 +161,7 @@ void TreeListModel::Remove(CTreeItem& item)
     if (shown) beginRemoveRows(ParentIndexOf(item.parent), row, row);
     std::unique_ptr<CTreeItem> gone = std::move(list[static_cast<std::size_t>(row)]);
     list.erase(list.begin() + row);
-    rowHints_.erase(&item);
+    ForgetHints(*gone);
     if (shown) endRemoveRows();
 }
 
@@ -165,6 +171,7 @@ void TreeListModel::RemoveChildren(CTreeItem& item)
     if (shown) beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     ItemList gone = std::move(item.children);
     item.children.clear();
+    for (const auto& child : gone) ForgetHints(*child);
     item.expanded = false;
     if (shown) endRemoveRows();
 }

@@ -68,6 +68,8 @@ private:
     // The item's place among its siblings; the search starts at the place
     // found last, as an insertion or removal moves places only a little.
     int RowOf(const CTreeItem& item) const;
+    // Drops the places remembered for a subtree that leaves the tree.
+    void ForgetHints(const CTreeItem& item);
 
     ItemList roots_;
     std::vector<QString> titles_;

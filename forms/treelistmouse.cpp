@@ -34,7 +34,10 @@ void CTreeList::mousePressEvent(QMouseEvent* event)
 void CTreeList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) EditCurrentCell();
+    if (event->button() != Qt::LeftButton) return;
+    // The cell under the pointer, also when no press came first.
+    HitTestCell(event->position().toPoint());
+    EditCurrentCell();
 }
 
 void CTreeList::wheelEvent(QWheelEvent* event)

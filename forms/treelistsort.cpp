@@ -28,7 +28,7 @@ void CTreeList::OnHeaderClicked(int logicalIndex)
     if (IsFiller(logicalIndex)) return;
     CTreeItem* remembered = CurrentItem();
     SortByColumn(logicalIndex, !sortAscending_);
-    if (remembered != nullptr) SelectTreeItem(remembered);
+    if (remembered != nullptr) SelectItem(remembered);
 }
 
 bool CTreeList::MayMoveSection(int columnId, int toVisual) const

@@ -204,4 +204,22 @@ TEST_F(TreeListKeysMouseTest, HeaderDragsNeverPlaceAColumnBeforeTheTreeColumn)
     EXPECT_EQ(list.DisplayOrder(), (std::vector<int>{0, 4, 1, 2, 3}));
 }
 
+TEST_F(TreeListKeysMouseTest, TheTreeColumnCannotBeDraggedButOthersCan)
+{
+    QHeaderView* header = list.header();
+    const auto drag = [&](int columnId, int toX) {
+        const QPoint from(header->sectionViewportPosition(columnId) + 50, 5);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int x = from.x(); x != toX; x += toX > x ? 10 : -10) QTest::mouseMove(header->viewport(), QPoint(x, 5));
+        QTest::mouseMove(header->viewport(), QPoint(toX, 5));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(toX, 5));
+    };
+    drag(0, 330);
+    EXPECT_EQ(list.DisplayOrder(), (std::vector<int>{0, 1, 2, 3, 4}));
+    drag(3, 130);
+    EXPECT_EQ(list.DisplayOrder(), (std::vector<int>{0, 3, 1, 2, 4}));
+    drag(2, 30);
+    EXPECT_EQ(list.DisplayOrder(), (std::vector<int>{0, 3, 1, 2, 4}));
+}
+
 } // namespace

@@ -120,6 +120,26 @@ TEST_F(TreeListModelTest, ChildrenGetRowsOnlyUnderAnExpandedParent)
     EXPECT_EQ(list.Root(1)->children.size(), 5u);
 }
 
+TEST_F(TreeListModelTest, LazilyFilledChildrenKeepTheModelWhole)
+{
+    list.onExpand = [&](CTreeItem* item) {
+        list.DeleteChildren(item);
+        for (int i = 0; i < 4; ++i) list.AddChild(item, L"lazy" + std::to_wstring(i));
+    };
+    list.Expand(list.Root(2), true);
+    list.SelectTreeItem(list.Child(2, 4));
+    list.DeleteChildren(list.Root(2));
+    EXPECT_EQ(list.GetSelectedTreeItem(), list.Root(2));
+    EXPECT_FALSE(list.Root(2)->expanded);
+    list.AddChild(list.Root(2), L"again");
+    list.Expand(list.Root(2), true);
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r2", L"lazy0", L"lazy1", L"lazy2", L"lazy3", L"r3"}));
+    // A child added under an expanded item shows at once, below its siblings.
+    list.AddChild(list.Root(2), L"late");
+    EXPECT_EQ(list.RowNames()[6], L"late");
+    EXPECT_EQ(ModelWarnings::complaints, 0);
+}
+
 TEST_F(TreeListModelTest, DeletingNeedsARowAndCollapsesFirst)
 {
     EXPECT_FALSE(list.DeleteTreeItem(list.Child(1, 1)));

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,18 @@ TEST(TreeListPaintCellTest, PaintsOnAnyPainter)
     EXPECT_EQ(page.pixelColor(200, 12), list.palette().color(QPalette::Active, QPalette::Highlight))
         << "highlighted row";
     EXPECT_EQ(page.pixelColor(99, 14), QColor(Qt::white)) << "nothing outside the cell";
+}
+
+TEST_F(TreeListPaintTest, ADoubleClickOnAHeaderDividerFitsTheColumnToItsTexts)
+{
+    list.Expand(list.Child(1, 3), true);
+    QHeaderView* header = list.header();
+    const int divider = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(divider, 5));
+    const QFontMetrics metrics(list.font());
+    // The deepest row: its label starts 16 + 2 x 16 - 4 pixels in.
+    const int grandchild = 44 + 4 + metrics.horizontalAdvance("r1.c3.g1/col0") + 1;
+    EXPECT_EQ(header->sectionSize(0), grandchild);
 }
 
 } // namespace
