@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -28,7 +27,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,13 +52,37 @@ bool ParseOptions(int argc, char** argv, DemoOptions& options)
     return true;
 }
 
-// Lets the window system and the list's queued layout catch up.
-void Settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// Runs steps one after another from the application's event loop, each after
+// its delay, so that what a step leaves to the loop (painting, the combo's
+// queued popup, an ended editor deleting itself) is done before the next.
+// Quits the application after the last.
+class StepRunner final : public QObject {
+public:
+    struct Step {
+        int delayMilliseconds = 0;
+        std::function<void()> action;
+    };
+
+    explicit StepRunner(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+    void Start() { ScheduleNext(); }
+
+private:
+    void ScheduleNext()
+    {
+        if (next_ == steps_.size()) {
+            QCoreApplication::quit();
+            return;
+        }
+        QTimer::singleShot(steps_[next_].delayMilliseconds, this, [this] {
+            steps_[next_++].action();
+            ScheduleNext();
+        });
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+};
 
 class ShotWriter {
 public:
@@ -116,38 +141,55 @@ void ScrollRight(DemoTreeList& list, int steps)
     for (int i = 0; i < steps; ++i) list.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
-bool SaveShots(DemoTreeList& list, const QString& folder)
+// The walk through the states to look at, saving each.
+std::vector<StepRunner::Step> ShotSteps(DemoTreeList& list, ShotWriter& shots)
 {
-    ShotWriter shots(folder);
     CTreeItem& pump = *list.Roots().at(0);
     CTreeItem* impeller = Child(pump, 0);
-
-    ExpandSomeRows(list);
-    MakeCellCurrent(list, impeller, kDemoDescription);
-    Settle(200);
-    shots.List(list, "list-expanded.png");
-
-    list.SetActive(false);
-    list.RedrawItem(impeller);
-    Settle(100);
-    shots.List(list, "list-inactive.png");
-
-    list.SetActive(true);
-    ScrollRight(list, 2);
-    Settle(200);
-    shots.List(list, "list-scrolled.png");
-
-    MakeCellCurrent(list, Child(pump, 1), kDemoDefaultValue);
-    list.EditCurrentCell();
-    Settle(200);
-    shots.List(list, "list-edit.png");
-
-    MakeCellCurrent(list, Child(pump, 2), kDemoMultiplicity);
-    list.EditCurrentCell();
-    Settle(500);
-    shots.List(list, "list-combo.png");
-    shots.Screen("screen-combo.png");
-    return !shots.Failed();
+    return {
+        // The editors end their edit when they lose the focus, which needs an
+        // active window; without a window manager nothing activates it unasked.
+        {0, [&list] { list.activateWindow(); }},
+        {300,
+         [&list, impeller] {
+             ExpandSomeRows(list);
+             MakeCellCurrent(list, impeller, kDemoDescription);
+         }},
+        {200,
+         [&list, &shots] {
+             shots.List(list, "list-expanded.png");
+             list.SetActive(false);
+         }},
+        {100,
+         [&list, &shots] {
+             shots.List(list, "list-inactive.png");
+             list.SetActive(true);
+             ScrollRight(list, 2);
+         }},
+        {200,
+         [&list, &shots, &pump] {
+             shots.List(list, "list-scrolled.png");
+             MakeCellCurrent(list, Child(pump, 1), kDemoDefaultValue);
+             list.EditCurrentCell();
+         }},
+        {200,
+         [&list, &shots] {
+             shots.List(list, "list-edit.png");
+             // As a click on the next cell would, the list takes the focus,
+             // which ends the edit.
+             list.setFocus(Qt::MouseFocusReason);
+         }},
+        {100,
+         [&list, &pump] {
+             MakeCellCurrent(list, Child(pump, 2), kDemoMultiplicity);
+             list.EditCurrentCell();
+         }},
+        {500,
+         [&list, &shots] {
+             shots.List(list, "list-combo.png");
+             shots.Screen("screen-combo.png");
+         }},
+    };
 }
 
 } // namespace
@@ -173,8 +215,11 @@ int main(int argc, char** argv)
     // Narrower than the columns, so that they scroll.
     list.setGeometry(40, 40, 560, 360);
     list.show();
-    Settle(300);
-
     if (options.outFolder.isEmpty()) return application.exec();
-    return SaveShots(list, options.outFolder) ? 0 : 1;
+
+    ShotWriter shots(options.outFolder);
+    StepRunner steps(ShotSteps(list, shots));
+    steps.Start();
+    application.exec();
+    return shots.Failed() ? 1 : 0;
 }
