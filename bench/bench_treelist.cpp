@@ -179,9 +179,10 @@ void BM_ScrollThrough(benchmark::State& state)
     std::int64_t steps = 0;
     for (auto _ : state) {
         bar.setValue(bar.minimum());
-        while (bar.value() < bar.maximum()) {
+        // Stops at the bottom, or where a step moves nothing.
+        for (int before = bar.value() - 1; bar.value() < bar.maximum() && bar.value() != before; ++steps) {
+            before = bar.value();
             bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
-            ++steps;
         }
     }
     state.counters["page_steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
