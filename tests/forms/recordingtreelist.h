@@ -94,10 +94,12 @@ public:
         return InsertItem(parent, {}, 0, NewHandle(name));
     }
     static ItemHandle HandleOf(const CTreeItem* item) { return std::get<ItemHandle>(item->data); }
-    // A row payload of the item, as this list writes it.
+    // The payload of a class attribute row showing item, as this list writes it.
     static TransferPayload PayloadOf(const CTreeItem* item)
     {
-        return FormRowTransfer{ItemAttribute, HandleOf(item), kSourceListId};
+        ItemHandle attribute = HandleOf(item);
+        attribute.kind = ItemAttribute;
+        return FormRowTransfer{ItemAttribute, attribute, kSourceListId};
     }
 
     // ---- Geometry for driving the list with the mouse -----------------------------------

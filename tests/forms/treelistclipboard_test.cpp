@@ -17,7 +17,6 @@ namespace {
 
 using vxtest::RecordingTreeList;
 using vxtest::RowBytes;
-using vxtest::RowOf;
 using vxtest::TreeHookCall;
 
 // The fixture with its first root expanded and shown, and an empty
@@ -147,7 +146,7 @@ TEST_F(TreeListClipboardTest, WithoutTextTheClipboardsRowsArePastedAsACopy)
         const std::vector<TreeHookCall> changes = Changes();
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].name, "PasteData");
-        EXPECT_EQ(changes[0].payload, RowOf(list.Child(1, 1)));
+        EXPECT_EQ(changes[0].payload, RecordingTreeList::PayloadOf(list.Child(1, 1)));
         EXPECT_EQ(changes[0].effect, Qt::CopyAction);
     }
 }

@@ -12,17 +12,9 @@
 
 namespace vxtest {
 
-// The payload of a class attribute row showing item, as a form writes it.
-inline TransferPayload RowOf(const CTreeItem* item)
-{
-    ItemHandle attribute = RecordingTreeList::HandleOf(item);
-    attribute.kind = ItemAttribute;
-    return FormRowTransfer{ItemAttribute, attribute, RecordingTreeList::kSourceListId};
-}
-
 inline QByteArray RowBytes(const CTreeItem* item, const TransferToken& token = ProcessTransferToken())
 {
-    const std::vector<std::uint8_t> bytes = EncodeTransferPayload(RowOf(item), token);
+    const std::vector<std::uint8_t> bytes = EncodeTransferPayload(RecordingTreeList::PayloadOf(item), token);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 

@@ -22,7 +22,6 @@ using vxtest::ForeignRowBytes;
 using vxtest::RecordingTreeList;
 using vxtest::RowBytes;
 using vxtest::RowData;
-using vxtest::RowOf;
 
 constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
 
@@ -106,7 +105,7 @@ TEST_F(TreeListTransferTest, KeysAndTheSourcesActionsGiveTheDropsEffect)
         ASSERT_EQ(drops.size(), 1u);
         EXPECT_EQ(drops[0].effect, c.effect);
         EXPECT_EQ(drops[0].point, RowPoint(list.Child(1, 3)));
-        EXPECT_EQ(drops[0].payload, RowOf(list.Child(1, 1)));
+        EXPECT_EQ(drops[0].payload, RecordingTreeList::PayloadOf(list.Child(1, 1)));
         EXPECT_FALSE(drops[0].refused);
     }
 }
