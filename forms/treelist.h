@@ -282,6 +282,7 @@ private:
     int sortColumn_ = -1;
     bool sortAscending_ = false;
     int wheelRemainder_ = 0;
+    bool bulkChange_ = false;  // ExpandAll and CollapseAll reselect and sort once, at their end
 
     // ---- Columns and fixed-column scrolling ----
     bool fixedColumn_ = false;

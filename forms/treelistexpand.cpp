@@ -12,6 +12,12 @@ bool Within(const CTreeItem* item, const CTreeItem& top)
     return false;
 }
 
+CTreeItem* TopLevelOf(CTreeItem* item)
+{
+    while (item->parent != nullptr) item = item->parent;
+    return item;
+}
+
 } // namespace
 
 void CTreeList::Expand(CTreeItem* item, bool callHook)
@@ -20,7 +26,11 @@ void CTreeList::Expand(CTreeItem* item, bool callHook)
     CTreeItem* remembered = CurrentItem();
     if (callHook) OnExpandItem(item);
     model_->ShowChildren(*item);
+    // The view lays its rows out again once, when next needed, instead of
+    // shifting every row below at each expansion (ExpandAll stays linear).
+    scheduleDelayedItemsLayout();
     expand(IndexOf(item));
+    if (bulkChange_) return;
     if (remembered != nullptr) SelectItem(remembered);
     RedrawItem(item);
     Resort();
@@ -37,24 +47,41 @@ void CTreeList::Collapse(CTreeItem* item)
         ForgetDropRowWithin(*child);
         Collapse(child.get());
     }
+    scheduleDelayedItemsLayout();
     collapse(IndexOf(item));
     model_->HideChildren(*item);
     CurrentRowFromMark();
     OnCollapseItem(item);
+    if (bulkChange_) return;
     if (remembered != nullptr) SelectItem(remembered);
     RedrawItem(item);
 }
 
 void CTreeList::ExpandAll()
 {
-    for (std::size_t i = 0; i < Roots().size(); ++i) Expand(Roots()[i].get(), true);
+    // Each expansion would select the current item again and sort again;
+    // done once at the end, the outcome is the same and the time linear.
     CTreeItem* current = CurrentItem();
-    if (current == nullptr) return;
-    Expand(current, true);
-    for (std::size_t i = 0; i < current->children.size(); ++i) Expand(current->children[i].get(), true);
+    bulkChange_ = true;
+    for (std::size_t i = 0; i < Roots().size(); ++i) Expand(Roots()[i].get(), true);
+    if (current != nullptr) {
+        Expand(current, true);
+        for (std::size_t i = 0; i < current->children.size(); ++i) Expand(current->children[i].get(), true);
+    }
+    bulkChange_ = false;
+    if (current != nullptr) SelectItem(current);
+    viewport()->update();
+    Resort();
 }
 
 void CTreeList::CollapseAll()
 {
+    // As in ExpandAll: the current item, or the top-level item whose
+    // collapse hid it, is selected once at the end.
+    CTreeItem* current = CurrentItem();
+    bulkChange_ = true;
     for (std::size_t i = 0; i < Roots().size(); ++i) Collapse(Roots()[i].get());
+    bulkChange_ = false;
+    if (current != nullptr) SelectItem(TopLevelOf(current));
+    viewport()->update();
 }

@@ -116,9 +116,11 @@ TEST_F(TreeListCurrentCellTest, DeletingARowMakesTheSelectionMarkCurrent)
     ASSERT_NE(list.GetSelectedTreeItem(), nullptr);
     EXPECT_EQ(list.IndexOf(list.GetSelectedTreeItem()), list.selectionModel()->currentIndex().siblingAtColumn(0));
 
+    list.header()->moveSection(list.header()->visualIndex(4), 1);
     list.DeleteAllItems();
     EXPECT_EQ(list.GetSelectedTreeItem(), nullptr);
     EXPECT_EQ(list.GetCurrentRow(), -1);
+    EXPECT_EQ(list.DisplayOrder(), (std::vector<int>{0, 4, 1, 3})) << "the columns outlive the rows";
 }
 
 TEST_F(TreeListCurrentCellTest, EditingAsksTheHookWithTheCurrentCellsIdAndLabelRectangle)

@@ -134,6 +134,14 @@ TEST_F(TreeListExpandTest, ExpandAllOpensTheTopLevelAndTheCurrentItemsChildren)
     list.CollapseAll();
     EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r2", L"r3"}));
     EXPECT_EQ(list.GetSelectedTreeItem(), list.Root(2));
+
+    list.ExpandAll();
+    list.SelectTreeItem(list.Grandchild(2, 3, 2));
+    list.calls.clear();
+    list.CollapseAll();
+    EXPECT_EQ(list.GetSelectedTreeItem(), list.Root(2));
+    EXPECT_EQ(list.GetCurrentRow(), 1);
+    EXPECT_EQ(list.Count("OnCollapseItem"), 3 + 3);
 }
 
 } // namespace
