@@ -4,6 +4,7 @@
 #include "platform/nocase.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -106,12 +107,20 @@ void CTreeListComboCtrl::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-// The dropped list takes the focus while it is open; any other loss of the
-// focus ends the edit, as it does when there are no choices and so no list.
+// The dropped list takes the focus while it is open, and a window system
+// moves the focus into it on opening; any other loss of the focus ends the
+// edit, as it does when there are no choices and so no list.
 void CTreeListComboCtrl::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason) Close();
+    if (event->reason() != Qt::PopupFocusReason && !FocusInOwnList()) Close();
+}
+
+bool CTreeListComboCtrl::FocusInOwnList() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* dropped = view()->window();
+    return focus != nullptr && (focus == dropped || dropped->isAncestorOf(focus));
 }
 
 bool CTreeListComboCtrl::eventFilter(QObject* watched, QEvent* event)

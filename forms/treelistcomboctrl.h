@@ -36,6 +36,8 @@ protected:
 private:
     void SetInitialText(const std::vector<std::wstring>& choices, const std::wstring& initialText);
     bool FilterPopupKey(QKeyEvent& key);
+    // The focus has gone into the combo's own dropped list.
+    bool FocusInOwnList() const;
     void Close();
     void Commit();
 

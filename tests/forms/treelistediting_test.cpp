@@ -224,6 +224,21 @@ TEST_F(TreeListEditing, TheComboStoresEveryChoiceOnce)
     }
 }
 
+TEST_F(TreeListEditing, TheComboStaysOpenWhileItsListHasTheFocus)
+{
+    comboMode = true;
+    EditCell(list->Root(3), 1);
+    ASSERT_TRUE(WaitForComboList());
+    // A window system moves the focus into the opened list, as this does.
+    Combo()->view()->setFocus(Qt::OtherFocusReason);
+    Settle();
+    ASSERT_NE(Combo(), nullptr);
+    EXPECT_TRUE(Stored().empty());
+    ListKeys(*Combo(), {Qt::Key_Up, Qt::Key_Return});
+    Settle();
+    ExpectStoredOnce(L"new", list->Root(3), 1);
+}
+
 TEST_F(TreeListEditing, ALongTextWidensTheBoxUpToTheViewportEdge)
 {
     QWidget* box = EditCell(list->Root(1), 4);
