@@ -65,6 +65,20 @@ public:
         }
         return set;
     }
+    // The fixture's five columns with "Description" (id 2) hidden, so that
+    // list columns 0 to 3 show ids 0, 1, 3 and 4.
+    static CColumnSet FixtureColumnsWithDescriptionHidden()
+    {
+        const CColumnSet set = FixtureColumns();
+        CColumnSet reordered;
+        std::size_t at = 0;
+        for (int id : {0, 1, 3, 4, 2}) {
+            ColumnSetEntry& entry = reordered.InsertAt(at++);
+            entry.Assign(set[static_cast<std::size_t>(id)]);
+            entry.shown = id != 2;
+        }
+        return reordered;
+    }
 
     // ---- The fixture tree ----------------------------------------------------
     CTreeItem* Root(int r) const { return Roots()[static_cast<std::size_t>(r - 1)].get(); }

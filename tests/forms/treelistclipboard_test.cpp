@@ -71,15 +71,7 @@ TEST_F(TreeListClipboardTest, CopyAfterRightTakesTheNextListColumnsCell)
 // 1): list column 2 is id 3 and shows where the user sees it, before id 1.
 TEST_F(TreeListClipboardTest, CutClearsTheCellShownAsCurrentWithColumnsHiddenAndMoved)
 {
-    CColumnSet set = RecordingTreeList::FixtureColumns();
-    CColumnSet reordered;
-    std::size_t at = 0;
-    for (int id : {0, 1, 3, 4, 2}) {
-        ColumnSetEntry& entry = reordered.InsertAt(at++);
-        entry.Assign(set[static_cast<std::size_t>(id)]);
-        entry.shown = id != 2;
-    }
-    list.CreateColumns(reordered);
+    list.CreateColumns(RecordingTreeList::FixtureColumnsWithDescriptionHidden());
     list.header()->moveSection(list.header()->visualIndex(3), 1);
     ASSERT_TRUE(list.header()->isSectionHidden(2));
     ASSERT_EQ(list.header()->logicalIndex(1), 3);

@@ -12,26 +12,11 @@ namespace {
 
 using vxtest::RecordingTreeList;
 
-// The fixture's five columns with "Description" (id 2) hidden, so that list
-// columns 0 to 3 show ids 0, 1, 3 and 4.
-CColumnSet WithDescriptionHidden()
-{
-    CColumnSet set = RecordingTreeList::FixtureColumns();
-    CColumnSet reordered;
-    std::size_t at = 0;
-    for (int id : {0, 1, 3, 4, 2}) {
-        ColumnSetEntry& entry = reordered.InsertAt(at++);
-        entry.Assign(set[static_cast<std::size_t>(id)]);
-        entry.shown = id != 2;
-    }
-    return reordered;
-}
-
 class TreeListCurrentCellTest : public ::testing::Test {
 protected:
     TreeListCurrentCellTest()
     {
-        list.CreateColumns(WithDescriptionHidden());
+        list.CreateColumns(RecordingTreeList::FixtureColumnsWithDescriptionHidden());
         list.ShowSized();
     }
 
