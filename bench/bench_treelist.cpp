@@ -3,9 +3,10 @@
 // is expanded; five columns whose texts come from a cheap hook. Each
 // benchmark builds its list untimed and times only the step it names:
 // filling, expanding every top-level item (with and without a current row,
-// as the current item is looked up again after each expansion), sorting by a
-// column and back to the stored order, scrolling the view through page by
-// page, and painting pages of the viewport into an image.
+// as the current item is looked up again after each expansion), collapsing
+// them all again, sorting by a column and back to the stored order, scrolling
+// the view through page by page, and painting pages of the viewport into an
+// image.
 //
 // Counters: rows is the number of rows shown once expanded, peak_rss_MiB the
 // peak resident size from the start of the benchmark (its setup included),
@@ -154,6 +155,28 @@ void ExpandEveryRoot(benchmark::State& state, bool withCurrentRow)
 void BM_ExpandAll(benchmark::State& state) { ExpandEveryRoot(state, false); }
 void BM_ExpandAllWithCurrentRow(benchmark::State& state) { ExpandEveryRoot(state, true); }
 
+// Collapses every top-level item of an expanded list, with the current row
+// in the last one, as a user's CollapseAll does.
+void BM_CollapseAll(benchmark::State& state)
+{
+    Start();
+    double listMiB = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<BenchTreeList> list = FilledList(RootsOf(state));
+        list->ExpandAll();
+        list->SelectTreeItem(list->Roots().back()->children.back().get());
+        listMiB = residentmemory::CurrentMiB();
+        state.ResumeTiming();
+        list->CollapseAll();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(list->GetSelectedTreeItem());
+        list.reset();
+        state.ResumeTiming();
+    }
+    Report(state, listMiB);
+}
+
 // One operation: sorted by a column, then back to the stored order.
 void BM_SortAndRestore(benchmark::State& state)
 {
@@ -233,6 +256,7 @@ int main(int argc, char** argv)
     RegisterSizes("BM_Fill", BM_Fill, 20, 5);
     RegisterSizes("BM_ExpandAll", BM_ExpandAll, 20, 5);
     RegisterSizes("BM_ExpandAllWithCurrentRow", BM_ExpandAllWithCurrentRow, 5, 2);
+    RegisterSizes("BM_CollapseAll", BM_CollapseAll, 5, 2);
     RegisterSizes("BM_SortAndRestore", BM_SortAndRestore, 20, 5);
     RegisterSizes("BM_ScrollThrough", BM_ScrollThrough, 20, 5);
     RegisterSizes("BM_PaintPages", BM_PaintPages, 20, 5);

@@ -80,6 +80,10 @@ void CTreeList::CollapseAll()
     // collapse hid it, is selected once at the end.
     CTreeItem* current = CurrentItem();
     bulkChange_ = true;
+    // The view keeps every expanded row as a persistent index, and each
+    // removal of rows walks all of them: dropped at once first, the removals
+    // below stay linear.
+    collapseAll();
     for (std::size_t i = 0; i < Roots().size(); ++i) Collapse(Roots()[i].get());
     bulkChange_ = false;
     if (current != nullptr) SelectItem(TopLevelOf(current));
