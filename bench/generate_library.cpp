@@ -1,7 +1,7 @@
 // vxgenlib: writes a generated library set of a given size into a folder, the
 // input of the benchmarks and of timing by hand.
 //
-//   vxgenlib [--classes N] [--seed S] [--includes K] <folder>
+//   vxgenlib [--classes N] [--seed S] [--includes K] [--attributes A] <folder>
 //
 // The same arguments always give the same files.
 
@@ -23,9 +23,10 @@
 
 namespace {
 
-constexpr const wchar_t* kUsage = L"usage: vxgenlib [--classes N] [--seed S] [--includes K] <folder>\n"
+constexpr const wchar_t* kUsage = L"usage: vxgenlib [--classes N] [--seed S] [--includes K] [--attributes A] <folder>\n"
                                   L"  N classes (1 to 1000000, default 1000), seed S (default 1),\n"
-                                  L"  K includes holding classes (0 to 99, default 4)\n";
+                                  L"  K includes holding classes (0 to 99, default 4),\n"
+                                  L"  A own attributes of every class (1 to 31; default 3 to 12 at random)\n";
 
 struct Arguments {
     LibrarySetOptions options;
@@ -76,6 +77,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv)
             ok = TakeNumber<std::uint64_t>(argc, argv, i, 0, UINT64_MAX, arguments.options.seed);
         } else if (argument == "--includes") {
             ok = TakeNumber<std::int32_t>(argc, argv, i, 0, 99, arguments.options.includes);
+        } else if (argument == "--attributes") {
+            ok = TakeNumber<std::int32_t>(argc, argv, i, 1, kAttributeWordCount, arguments.options.attributes);
         } else if (argument.starts_with("-") || !arguments.folder.empty()) {
             PrintError(vx::Format(L"vxgenlib: unexpected argument \"%s\"\n%ls", argument, kUsage));
             ok = false;

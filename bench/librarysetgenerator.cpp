@@ -82,6 +82,8 @@ constexpr std::uint32_t CountOf(const T (&)[N])
     return static_cast<std::uint32_t>(N);
 }
 
+static_assert(CountOf(kAttributeWords) == kAttributeWordCount);
+
 } // namespace
 
 LibrarySetGenerator::LibrarySetGenerator(const LibrarySetOptions& options)
@@ -197,7 +199,11 @@ void LibrarySetGenerator::AddClass(COMVXClassLibrary& library, std::int32_t inde
     } else {
         item.Superclasses.Add(OwnedString(ClassName(Pick(index))));
     }
-    const std::uint32_t attributes = 3 + random_.Below(10);
+    // Drawn also when fixed, so that the rest of the set comes out the same.
+    const std::uint32_t drawn = 3 + random_.Below(10);
+    const std::uint32_t attributes =
+        options_.attributes > 0 ? std::min(static_cast<std::uint32_t>(options_.attributes), CountOf(kAttributeWords))
+                                : drawn;
     const std::uint32_t first = random_.Below(CountOf(kAttributeWords));
     for (std::uint32_t k = 0; k < attributes; ++k) {
         AddAttribute(item, index, static_cast<std::int32_t>((first + k) % CountOf(kAttributeWords)));
