@@ -208,6 +208,10 @@ public:
     {
         return 0;
     }
+    // False when the row's data no longer names a live object (its item was
+    // deleted since the row was filled); such a row is painted and printed
+    // blank until the form fills its rows again.
+    virtual bool IsItemLive(const CTreeItem&) { return true; }
     // The sort comparison of two siblings: negative, zero or positive. The
     // base compares the display texts without regard to case.
     virtual int OnCompareItems(const CTreeItem& a, const CTreeItem& b, int columnId);

@@ -253,6 +253,11 @@ public:
         if (recordQueries) Record("GetColumnCount", &item);
         return static_cast<int>(ColumnSet().Count());
     }
+    bool IsItemLive(const CTreeItem& item) override
+    {
+        const auto* handle = std::get_if<ItemHandle>(&item.data);
+        return handle == nullptr || goneItemIds.count(handle->itemId) == 0;
+    }
     int GetCellColors(const CTreeItem& item, int columnId, bool, bool, QColor& background, QColor&,
                       QColor&) override
     {

@@ -81,6 +81,18 @@ TEST_F(TreeListPaintTest, CellColoursComeFromTheHookAndTheCurrentCell)
               list.palette().color(QPalette::Active, QPalette::Button));
 }
 
+TEST_F(TreeListPaintTest, ARowWhoseItemIsGoneIsLeftBlank)
+{
+    list.goneItemIds.insert(RecordingTreeList::HandleOf(list.Root(2)).itemId);
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRect gone = list.CellRect(list.Root(2), 0);
+    const QRect live = list.CellRect(list.Root(3), 0);
+    EXPECT_EQ(shot.pixelColor(gone.left(), gone.top() + 4), Base()) << "no box";
+    EXPECT_EQ(shot.pixelColor(gone.right(), gone.center().y()), Base()) << "no line";
+    EXPECT_EQ(shot.pixelColor(gone.center().x(), gone.bottom()), Base()) << "no grid";
+    EXPECT_EQ(shot.pixelColor(live.left(), live.top() + 4), kBlack) << "the next row's box";
+}
+
 TEST(TreeListFillerPaintTest, TheFillerIsNeverPainted)
 {
     RecordingTreeList list(5, true);
