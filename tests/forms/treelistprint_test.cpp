@@ -115,15 +115,7 @@ TEST_F(TreeListPrintTest, ARangePrintsItsPagesUpToTheLast)
 
 TEST_F(TreeListPrintTest, EachRowIsPaintedOnceInTheShownColumnsInDisplayOrder)
 {
-    const CColumnSet fixture = RecordingTreeList::FixtureColumns();
-    CColumnSet set;
-    std::size_t at = 0;
-    for (int id : {0, 1, 3, 4, 2}) {
-        ColumnSetEntry& entry = set.InsertAt(at++);
-        entry.Assign(fixture[static_cast<std::size_t>(id)]);
-        entry.shown = id != 2;
-    }
-    list.CreateColumns(set);
+    list.CreateColumns(RecordingTreeList::FixtureColumnsWithDescriptionHidden());
     list.header()->moveSection(list.header()->visualIndex(3), 1);
     ASSERT_TRUE(list.header()->isSectionHidden(2));
     QCoreApplication::processEvents();
