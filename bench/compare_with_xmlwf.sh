@@ -2,7 +2,10 @@
 # The batch compile beside a bare XML parse of the same bytes: for each size,
 # generates a library set (20 own attributes a class), then runs expat's
 # xmlwf over its files and `vxbxr /Compile` on its root, each several times,
-# and prints the best times, their ratio and the peak memory of both.
+# and prints the best times, their ratio and the peak memory of both. The
+# last two columns are the compile's time and memory per class, the memory
+# counted above what the program takes for a set of one class, so that sizes
+# can be compared for linear growth.
 #
 #   bench/compare_with_xmlwf.sh [--runs R] [CLASSES ...]     (default: 10000, best of 3)
 set -euo pipefail
@@ -41,13 +44,28 @@ best_of() {
     echo "$best_time $best_memory"
 }
 
-printf "%9s %9s %11s %9s %11s %7s\n" classes "xmlwf s" "xmlwf KiB" "vxbxr s" "vxbxr KiB" ratio
+# Writes the set of $1 classes into $work/set$1.
+generate() {
+    build/bench/bench/vxgenlib --classes "$1" --attributes 20 "$work/set$1" >/dev/null
+}
+
+compile() {
+    best_of build/bench/app/vxbxr /Compile "$work/set$1/GenRoot.vxcl" "$work/out.vxcs"
+}
+
+generate 1
+read -r _ base_memory < <(compile 1)
+rm -rf "$work/set1"
+
+printf "%9s %9s %11s %9s %11s %7s %9s %10s\n" classes "xmlwf s" "xmlwf KiB" "vxbxr s" "vxbxr KiB" ratio "ms/class" "KiB/class"
 for classes in "${sizes[@]}"; do
-    set_dir="$work/set$classes"
-    build/bench/bench/vxgenlib --classes "$classes" --attributes 20 "$set_dir" >/dev/null
-    read -r parse_time parse_memory < <(best_of xmlwf "$set_dir"/*.vxc[li])
-    read -r compile_time compile_memory < <(best_of build/bench/app/vxbxr /Compile "$set_dir/GenRoot.vxcl" "$work/out.vxcs")
+    generate "$classes"
+    read -r parse_time parse_memory < <(best_of xmlwf "$work/set$classes"/*.vxc[li])
+    read -r compile_time compile_memory < <(compile "$classes")
     ratio=$(awk "BEGIN { printf \"%.2f\", $compile_time / $parse_time }")
-    printf "%9d %9s %11d %9s %11d %7s\n" "$classes" "$parse_time" "$parse_memory" "$compile_time" "$compile_memory" "$ratio"
-    rm -rf "$set_dir" "$work/out.vxcs"
+    per_class_time=$(awk "BEGIN { printf \"%.4f\", 1000 * $compile_time / $classes }")
+    per_class_memory=$(awk "BEGIN { printf \"%.2f\", ($compile_memory - $base_memory) / $classes }")
+    printf "%9d %9s %11d %9s %11d %7s %9s %10s\n" "$classes" "$parse_time" "$parse_memory" "$compile_time" \
+        "$compile_memory" "$ratio" "$per_class_time" "$per_class_memory"
+    rm -rf "$work/set$classes" "$work/out.vxcs"
 done
