@@ -25,6 +25,41 @@ std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
     }
 }
 
+// Whether the character is written as it is. Every markup character lies
+// below '?', so most text takes the first test only.
+bool StandsForItself(wchar_t c, XmlEscapeContext where)
+{
+    const auto v = static_cast<std::uint32_t>(c);
+    if (v > 0x3E) return v <= 0xD7FF || IsXmlChar(c);
+    if (v >= 0x20) return v != '"' && v != '&' && v != '\'' && v != '<' && v != '>';
+    return v == '\t' && where == XmlEscapeContext::Text;
+}
+
+// Appends the text in runs of characters that stand for themselves, each run
+// at once; with stopAtNul the text ends at its first NUL. Returns the number
+// of characters appended.
+std::size_t AppendEscaped(std::wstring& out, std::wstring_view text, XmlEscapeContext where, bool stopAtNul)
+{
+    const std::size_t before = out.size();
+    const wchar_t* at = text.data();
+    const wchar_t* const end = at + text.size();
+    while (at != end) {
+        const wchar_t* const run = at;
+        while (at != end && StandsForItself(*at, where)) ++at;
+        out.append(run, static_cast<std::size_t>(at - run));
+        if (at == end) break;
+        const wchar_t c = *at++;
+        if (stopAtNul && c == L'\0') break;
+        const std::wstring_view escaped = EscapeOf(c, where);
+        if (!escaped.empty()) {
+            out += escaped;
+        } else {
+            out += XmlCharOrReplacement(c);
+        }
+    }
+    return out.size() - before;
+}
+
 // The text inside a section. A reader turns a carriage return there into a line
 // feed, so each one leaves the section as a character reference.
 void AppendXmlChars(std::wstring& out, std::wstring_view text)
@@ -43,14 +78,12 @@ void AppendXmlChars(std::wstring& out, std::wstring_view text)
 void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext where)
 {
     out.reserve(out.size() + text.size());
-    for (const wchar_t c : text) {
-        const std::wstring_view escaped = EscapeOf(c, where);
-        if (!escaped.empty()) {
-            out += escaped;
-        } else {
-            out += XmlCharOrReplacement(c);
-        }
-    }
+    AppendEscaped(out, text, where, false);
+}
+
+bool EscapeXMLCText(std::wstring& out, std::wstring_view text, XmlEscapeContext where)
+{
+    return AppendEscaped(out, text, where, true) != 0;
 }
 
 void AppendCDATA(std::wstring& out, std::wstring_view text)
