@@ -2,6 +2,8 @@
 
 #include "platform/utf8.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr std::wstring_view kCDATAEnd = L"]]>";
@@ -25,14 +27,27 @@ std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
     }
 }
 
-// Whether the character is written as it is. Every markup character lies
-// below '?', so most text takes the first test only.
-bool StandsForItself(wchar_t c, XmlEscapeContext where)
+// The characters below U+0040 that stand for themselves, one bit each: all from
+// the blank on but the markup characters, and in text also the tab.
+constexpr std::uint64_t PlainBelow40(XmlEscapeContext where)
+{
+    std::uint64_t bits = 0;
+    for (std::uint32_t c = 0x20; c < 0x40; ++c) bits |= std::uint64_t{1} << c;
+    for (const char markup : {'"', '&', '\'', '<', '>'}) bits &= ~(std::uint64_t{1} << static_cast<unsigned>(markup));
+    if (where == XmlEscapeContext::Text) bits |= std::uint64_t{1} << '\t';
+    return bits;
+}
+
+constexpr std::uint64_t kPlainInText = PlainBelow40(XmlEscapeContext::Text);
+constexpr std::uint64_t kPlainInAttribute = PlainBelow40(XmlEscapeContext::Attribute);
+
+// Whether the character is written as it is: one test for the characters of
+// most texts.
+bool StandsForItself(wchar_t c, std::uint64_t plainBelow40)
 {
     const auto v = static_cast<std::uint32_t>(c);
-    if (v > 0x3E) return v <= 0xD7FF || IsXmlChar(c);
-    if (v >= 0x20) return v != '"' && v != '&' && v != '\'' && v != '<' && v != '>';
-    return v == '\t' && where == XmlEscapeContext::Text;
+    if (v < 0x40) return ((plainBelow40 >> v) & 1) != 0;
+    return v <= 0xD7FF || IsXmlChar(c);
 }
 
 // Appends the text in runs of characters that stand for themselves, each run
@@ -41,11 +56,12 @@ bool StandsForItself(wchar_t c, XmlEscapeContext where)
 std::size_t AppendEscaped(std::wstring& out, std::wstring_view text, XmlEscapeContext where, bool stopAtNul)
 {
     const std::size_t before = out.size();
+    const std::uint64_t plain = where == XmlEscapeContext::Text ? kPlainInText : kPlainInAttribute;
     const wchar_t* at = text.data();
     const wchar_t* const end = at + text.size();
     while (at != end) {
         const wchar_t* const run = at;
-        while (at != end && StandsForItself(*at, where)) ++at;
+        while (at != end && StandsForItself(*at, plain)) ++at;
         out.append(run, static_cast<std::size_t>(at - run));
         if (at == end) break;
         const wchar_t c = *at++;
