@@ -34,8 +34,8 @@ TEST(TextFileWriter, WritesOfEveryLengthKeepTheirOwnBytes)
     std::wstring longText;
     std::string longBytes;
     for (int i = 0; i < 20000; ++i) {
-        longText += L"ab\n\u00E9\U0001F600";
-        longBytes += "ab\r\n\xC3\xA9\xF0\x9F\x98\x80";
+        longText += L"abcdefghijk\n\u00E9lmnopqrstuvwxyz\U0001F600";
+        longBytes += "abcdefghijk\r\n\xC3\xA9lmnopqrstuvwxyz\xF0\x9F\x98\x80";
     }
     EXPECT_EQ(file.Write(longText), S_OK);
     EXPECT_EQ(file.Write(L"z"), S_OK);
