@@ -156,7 +156,7 @@ TEST_F(XmlWriterTest, TextsWithTheirLengthWriteAsCStrings)
     EXPECT_EQ(writer->Close(), S_OK);
     EXPECT_EQ(Bytes(), kHead +
                            "\r\n<r part=\"a&lt;b\" nul=\"v&amp;\" empty=\"\">"
-                           "\r\n  <part>&lt;b\xC3\xA9c</part>\r\n  <nul>v&amp;</nul>\r\n  <lead/>\r\n  <empty/>\r\n</r>");
+                           "\r\n  <part>&lt;b\xC3\xA9" "c</part>\r\n  <nul>v&amp;</nul>\r\n  <lead/>\r\n  <empty/>\r\n</r>");
 }
 
 // A misuse of the writer, after the calls that lead up to it.
