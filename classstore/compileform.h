@@ -11,6 +11,7 @@
 #include "objectmodel/omxmlhelpers.h"
 
 #include <algorithm>
+#include <string_view>
 #include <type_traits>
 
 // The rules that every writer of the class store file shares. A source library
@@ -33,16 +34,16 @@ bool HasSourceDefinition(const Definitions& definitions)
                        [](const auto* definition) { return IsSourceDefinition(*definition); });
 }
 
-// The value of the last source definition whose field is not empty; null when
+// The value of the last source definition whose field is not empty; empty when
 // none has one.
 template <class Definitions, class Owner>
-const wchar_t* LastSourceText(const Definitions& definitions, OwnedString Owner::*field)
+std::wstring_view LastSourceText(const Definitions& definitions, OwnedString Owner::*field)
 {
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
         const OwnedString& text = (*it)->*field;
-        if (IsSourceDefinition(**it) && !text.IsEmpty()) return text.c_str();
+        if (IsSourceDefinition(**it) && !text.IsEmpty()) return text.view();
     }
-    return nullptr;
+    return {};
 }
 
 // The last source definition for which the test holds; null when none.
@@ -69,10 +70,11 @@ StringPairMap MergedSourceCustomProperties(const Definitions& definitions)
     return merged;
 }
 
-// A text element with the value when it is not empty.
-inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, const wchar_t* text)
+// A text element with the value when it is not empty; a text that starts with
+// a NUL is empty, as everywhere the model reads a text as a C string.
+inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, std::wstring_view text)
 {
-    if (!IsEmptyText(text)) writer.ElementString(name, text);
+    if (!text.empty() && text.front() != L'\0') writer.ElementString(name, text);
 }
 
 // The element's "Name" and its GUID: "ReferenceGUID" when the primary lies in an
@@ -82,7 +84,7 @@ template <class Definition>
 bool WriteCompiledIdentity(CheckedXMLWriter& writer, const Definition& primary)
 {
     const bool reference = !IsSourceDefinition(primary);
-    writer.AttributeString(L"Name", primary.Name.c_str());
+    writer.AttributeString(L"Name", primary.Name.view());
     omxml::WriteGuidAttribute(writer, reference ? L"ReferenceGUID" : L"PrimaryGUID", primary.PrimaryGUID);
     return reference;
 }
@@ -104,5 +106,5 @@ void WriteLastSourceList(CheckedXMLWriter& writer, const wchar_t* name, const De
 {
     const auto* chosen = LastSourceDefinition(definitions, [field](const auto& d) { return !(d.*field).empty(); });
     if (chosen == nullptr) return;
-    for (const OwnedString& text : chosen->*field) writer.ElementString(name, text.c_str());
+    for (const OwnedString& text : chosen->*field) writer.ElementString(name, text.view());
 }

@@ -26,7 +26,7 @@ void CCSClass::CompileAttributesXML(CheckedXMLWriter& writer)
     if (primary == nullptr || !HasSourceDefinition(GetDefinitions())) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for ClassAttributes of %ls\n", primary->Name);
     writer.StartElement(L"ClassAttributes");
-    writer.ElementString(L"ClassName", primary->Name.c_str());
+    writer.ElementString(L"ClassName", primary->Name.view());
     WriteCompiledText(writer, L"KnownName", LastSourceText(GetDefinitions(), &COMClass::KnownName));
     for (const auto& attribute : ownAttributes_) attribute->CompileXML(writer);
     writer.EndElement(L"ClassAttributes");

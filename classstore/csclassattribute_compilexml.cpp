@@ -22,7 +22,7 @@ void WritePrimaryShape(CheckedXMLWriter& writer, COMAttribute& primary)
     const wchar_t* type = GetAttributeTypeName(primary.Type);
     writer.AttributeString(L"Type", type != nullptr ? type : L"");
     omxml::FillPrimaryMultiplicity(primary.Multiplicity);
-    writer.AttributeString(L"Multiplicity", primary.Multiplicity.c_str());
+    writer.AttributeString(L"Multiplicity", primary.Multiplicity.view());
     writer.AttributeBool(L"DefaultFixed", primary.DefaultFixed);
 }
 
@@ -57,8 +57,8 @@ void CCSClassAttribute::CompileXML(CheckedXMLWriter& writer)
     WriteLastSourceFlag(writer, L"CloneFixed", definitions, &COMAttribute::CloneFixed);
     writer.CloseStartTag();
     if (!reference) {
-        WriteCompiledText(writer, L"ClassName", primary->ClassName.c_str());
-        WriteCompiledText(writer, L"EnumName", primary->EnumName.c_str());
+        WriteCompiledText(writer, L"ClassName", primary->ClassName.view());
+        WriteCompiledText(writer, L"EnumName", primary->EnumName.view());
     }
     WriteMergedTexts(writer, definitions);
     writer.EndElement(L"Attribute");

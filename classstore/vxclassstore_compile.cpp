@@ -51,14 +51,14 @@ void WriteHeader(const COMVXClassLibrary& root, const std::vector<const COMVXCla
     for (const auto& revision : root.Revisions) WriteXML(*revision, writer);
     for (std::wstring_view include : CollectIncludes(sources)) {
         writer.StartElement(L"Include");
-        writer.AttributeString(L"Library", std::wstring(include).c_str());
+        writer.AttributeString(L"Library", include);
         writer.EndElement(L"Include");
     }
     for (const COMVXClassLibrary* library : sources) {
         if (library == &root) continue;
         writer.StartElement(L"SourceLibrary");
-        writer.AttributeString(L"Name", library->Name.c_str());
-        writer.AttributeString(L"File", library->GetFileName().c_str());
+        writer.AttributeString(L"Name", library->Name.view());
+        writer.AttributeString(L"File", library->GetFileName().view());
         writer.EndElement(L"SourceLibrary");
     }
     writer.EndElement(L"Header");
@@ -95,7 +95,7 @@ void WriteClassStore(const CVXClassStore& store, CheckedXMLWriter& writer)
     const COMVXClassLibrary& root = *store.GetRootLibrary();
     writer.StartDocument();
     writer.StartElement(L"VXClassStore");
-    writer.AttributeString(L"Name", root.Name.c_str());
+    writer.AttributeString(L"Name", root.Name.view());
     writer.AttributeLong(L"Format", root.Format);
     WriteHeader(root, SourceLibraries(store), writer);
     WriteItems(store, writer);

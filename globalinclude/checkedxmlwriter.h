@@ -5,6 +5,7 @@
 #include "platform/hresult.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The XML writer as element writers use it: every call is checked, and a failed
 // one leaves the element writer at once, raised with the writer's error text, so
@@ -23,6 +24,9 @@ public:
     void AttributeBool(const wchar_t* name, bool value) { Check(writer_.AttributeBool(name, value)); }
     void AttributeDouble(const wchar_t* name, double value) { Check(writer_.AttributeDouble(name, value)); }
     void ElementString(const wchar_t* name, const wchar_t* text) { Check(writer_.ElementString(name, text)); }
+    // Texts that carry their length are written without counting them again.
+    void AttributeString(const wchar_t* name, std::wstring_view value) { Check(writer_.AttributeText(name, value)); }
+    void ElementString(const wchar_t* name, std::wstring_view text) { Check(writer_.ElementText(name, text)); }
 
 private:
     static void Check(HRESULT hr);

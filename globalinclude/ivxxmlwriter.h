@@ -6,6 +6,7 @@
 #include "platform/variant.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The internal interfaces of the streaming XML writer. Every operation runs in a
 // method frame: it returns an HRESULT and leaves its error text as the thread's
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] virtual HRESULT ElementLong(const wchar_t* name, std::int32_t value) = 0;
     [[nodiscard]] virtual HRESULT ElementBool(const wchar_t* name, bool value) = 0;
     [[nodiscard]] virtual HRESULT ElementString(const wchar_t* name, const wchar_t* text) = 0;
+    // AttributeString and ElementString for texts that carry their length. A
+    // text ends at its first NUL, as the C-string form of the text would.
+    [[nodiscard]] virtual HRESULT AttributeText(const wchar_t* name, std::wstring_view value) = 0;
+    [[nodiscard]] virtual HRESULT ElementText(const wchar_t* name, std::wstring_view text) = 0;
     // Writes count characters as they are: the caller has escaped them.
     [[nodiscard]] virtual HRESULT WriteChars(const wchar_t* chars, std::uint32_t count) = 0;
 };

@@ -3,10 +3,11 @@
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/variantutil.h"
 #include "globalinclude/xmlescape.h"
-#include "platform/format.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -16,13 +17,22 @@ std::wstring_view TextOrEmpty(const wchar_t* text)
     return text != nullptr ? std::wstring_view(text) : std::wstring_view();
 }
 
-std::wstring LongText(std::int32_t value) { return vx::Format(L"%d", value); }
-std::wstring BoolText(bool value) { return value ? L"1" : L"0"; }
+// "%d" in every locale, without the general formatter.
+std::wstring_view LongText(std::int32_t value, std::array<wchar_t, 12>& buffer)
+{
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const std::size_t length = static_cast<std::size_t>(end - digits.data());
+    std::copy(digits.data(), end, buffer.data());
+    return std::wstring_view(buffer.data(), length);
+}
+
+std::wstring_view BoolText(bool value) { return value ? L"1" : L"0"; }
 
 // A nameless tag cannot be read back.
-void CheckElementName(VXComException& record, const wchar_t* name)
+void CheckElementName(VXComException& record, std::wstring_view name)
 {
-    if (IsEmptyText(name)) ThrowVXComException(record, E_INVALIDARG, L"An XML Element must have a name");
+    if (name.empty()) ThrowVXComException(record, E_INVALIDARG, L"An XML Element must have a name");
 }
 
 } // namespace
@@ -32,7 +42,11 @@ template <class Body>
 HRESULT VXXMLWriterImpl<Interface>::Operation(Body&& body)
 {
     VXComException record;
-    return Frame(record, [&] { body(record); });
+    return Frame(record, [&] {
+        out_.clear();
+        body(record);
+        Flush(record);
+    });
 }
 
 template <class Interface>
@@ -68,103 +82,118 @@ HRESULT VXXMLWriterImpl<Interface>::SetIndent(bool indent)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartDocument()
 {
-    return Operation([&](VXComException& record) { Put(record, L"<?xml version=\"1.0\"?>"); });
+    return Operation([&](VXComException&) { out_ += L"<?xml version=\"1.0\"?>"; });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeVariant(const wchar_t* name, const vx::com::Variant& value)
 {
-    return Operation([&](VXComException& record) { PutAttributeVariant(record, name, value); });
+    return Operation([&](VXComException& record) { PutAttributeVariant(record, TextOrEmpty(name), value); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeDouble(const wchar_t* name, double value)
 {
-    return Operation([&](VXComException& record) { PutAttribute(record, name, vx::DoubleToText(value)); });
+    return Operation([&](VXComException& record) { PutAttribute(record, TextOrEmpty(name), vx::DoubleToText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeLong(const wchar_t* name, std::int32_t value)
 {
-    return Operation([&](VXComException& record) { PutAttribute(record, name, LongText(value)); });
+    return Operation([&](VXComException& record) {
+        std::array<wchar_t, 12> buffer;
+        PutAttribute(record, TextOrEmpty(name), LongText(value, buffer));
+    });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeBool(const wchar_t* name, bool value)
 {
-    return Operation([&](VXComException& record) { PutAttribute(record, name, BoolText(value)); });
+    return Operation([&](VXComException& record) { PutAttribute(record, TextOrEmpty(name), BoolText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeString(const wchar_t* name, const wchar_t* value)
 {
-    return Operation([&](VXComException& record) { PutAttributeText(record, name, value); });
+    return Operation([&](VXComException& record) { PutAttributeText(record, TextOrEmpty(name), TextOrEmpty(value)); });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeText(const wchar_t* name, std::wstring_view value)
+{
+    return Operation([&](VXComException& record) { PutAttributeText(record, TextOrEmpty(name), value); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartElement(const wchar_t* name)
 {
-    return Operation([&](VXComException& record) { PutStartElement(record, name); });
+    return Operation([&](VXComException& record) { PutStartElement(record, TextOrEmpty(name)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::EndElement(const wchar_t* name)
 {
-    return Operation([&](VXComException& record) { PutEndElement(record, name); });
+    return Operation([&](VXComException& record) { PutEndElement(record, TextOrEmpty(name)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::CloseStartTag()
 {
-    return Operation([&](VXComException& record) { PutCloseStartTag(record); });
+    return Operation([&](VXComException&) { PutCloseStartTag(); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::WriteCDATA(const wchar_t* text)
 {
-    return Operation([&](VXComException& record) {
-        PutCloseStartTag(record);
-        if (IsEmptyText(text)) return;
-        std::wstring section;
-        AppendCDATA(section, text);
-        Put(record, section);
+    return Operation([&](VXComException&) {
+        PutCloseStartTag();
+        if (!IsEmptyText(text)) AppendCDATA(out_, text);
     });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::WriteText(const wchar_t* text)
 {
-    return Operation([&](VXComException& record) { PutText(record, text); });
+    return Operation([&](VXComException&) { PutText(TextOrEmpty(text)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementVariant(const wchar_t* name, const vx::com::Variant& value)
 {
-    return Operation([&](VXComException& record) { PutElementVariant(record, name, value); });
+    return Operation([&](VXComException& record) { PutElementVariant(record, TextOrEmpty(name), value); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementDouble(const wchar_t* name, double value)
 {
-    return Operation([&](VXComException& record) { PutValueElement(record, name, vx::DoubleToText(value)); });
+    return Operation([&](VXComException& record) { PutValueElement(record, TextOrEmpty(name), vx::DoubleToText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementLong(const wchar_t* name, std::int32_t value)
 {
-    return Operation([&](VXComException& record) { PutValueElement(record, name, LongText(value)); });
+    return Operation([&](VXComException& record) {
+        std::array<wchar_t, 12> buffer;
+        PutValueElement(record, TextOrEmpty(name), LongText(value, buffer));
+    });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementBool(const wchar_t* name, bool value)
 {
-    return Operation([&](VXComException& record) { PutValueElement(record, name, BoolText(value)); });
+    return Operation([&](VXComException& record) { PutValueElement(record, TextOrEmpty(name), BoolText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementString(const wchar_t* name, const wchar_t* text)
 {
-    return Operation([&](VXComException& record) { PutElementString(record, name, text); });
+    return Operation([&](VXComException& record) { PutElementText(record, TextOrEmpty(name), TextOrEmpty(text)); });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::ElementText(const wchar_t* name, std::wstring_view text)
+{
+    return Operation([&](VXComException& record) { PutElementText(record, TextOrEmpty(name), text); });
 }
 
 template <class Interface>
@@ -177,9 +206,10 @@ HRESULT VXXMLWriterImpl<Interface>::WriteChars(const wchar_t* chars, std::uint32
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::Put(VXComException& record, std::wstring_view text)
+void VXXMLWriterImpl<Interface>::Flush(VXComException& record)
 {
     constexpr std::size_t kMaxChunk = std::numeric_limits<std::uint32_t>::max();
+    std::wstring_view text = out_;
     while (!text.empty()) {
         const std::size_t count = std::min(text.size(), kMaxChunk);
         record.SetResult(PutChars(text.data(), static_cast<std::uint32_t>(count)));
@@ -189,35 +219,35 @@ void VXXMLWriterImpl<Interface>::Put(VXComException& record, std::wstring_view t
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutNewLine(VXComException& record, std::int32_t depth)
+void VXXMLWriterImpl<Interface>::PutNewLine(std::int32_t depth)
 {
-    std::wstring line = L"\n";
-    line.append(2 * static_cast<std::size_t>(depth), L' ');
-    Put(record, line);
+    out_ += L'\n';
+    out_.append(2 * static_cast<std::size_t>(depth), L' ');
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutCloseStartTag(VXComException& record)
+void VXXMLWriterImpl<Interface>::PutCloseStartTag()
 {
     if (!startTagOpen_) return;
-    Put(record, L">");
+    out_ += L'>';
     startTagOpen_ = false;
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutStartElement(VXComException& record, const wchar_t* name)
+void VXXMLWriterImpl<Interface>::PutStartElement(VXComException& record, std::wstring_view name)
 {
     CheckElementName(record, name);
-    PutCloseStartTag(record);
-    if (indent_) PutNewLine(record, depth_);
-    Put(record, vx::Format(L"<%ls", name));
+    PutCloseStartTag();
+    if (indent_) PutNewLine(depth_);
+    out_ += L'<';
+    out_ += name;
     ++depth_;
     lastWasEnd_ = false;
     startTagOpen_ = true;
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutEndElement(VXComException& record, const wchar_t* name)
+void VXXMLWriterImpl<Interface>::PutEndElement(VXComException& record, std::wstring_view name)
 {
     if (depth_ == 0) ThrowVXComException(record, E_FAIL, L"Cannot close more XML elements than are currently open");
     CheckElementName(record, name);
@@ -226,55 +256,82 @@ void VXXMLWriterImpl<Interface>::PutEndElement(VXComException& record, const wch
     lastWasEnd_ = true;
     if (startTagOpen_) {
         startTagOpen_ = false;
-        Put(record, L"/>");
+        out_ += L"/>";
         return;
     }
-    if (afterEnd && indent_) PutNewLine(record, depth_);
-    Put(record, vx::Format(L"</%ls>", name));
+    if (afterEnd && indent_) PutNewLine(depth_);
+    out_ += L"</";
+    out_ += name;
+    out_ += L'>';
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutText(VXComException& record, const wchar_t* text)
+void VXXMLWriterImpl<Interface>::PutText(std::wstring_view text)
 {
-    PutCloseStartTag(record);
-    if (IsEmptyText(text)) return;
-    std::wstring escaped;
-    EscapeXMLText(escaped, text, XmlEscapeContext::Text);
-    Put(record, escaped);
+    PutCloseStartTag();
+    EscapeXMLText(out_, text, XmlEscapeContext::Text);
 }
 
-// value is written as it is: callers pass numbers or escaped text.
+// Up to the opening quote of the value.
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutAttribute(VXComException& record, const wchar_t* name, std::wstring_view value)
+void VXXMLWriterImpl<Interface>::PutAttributeStart(VXComException& record, std::wstring_view name)
 {
     if (!startTagOpen_) ThrowVXComException(record, E_FAIL, L"Cannot write attributes outside of an element start");
-    if (IsEmptyText(name)) ThrowVXComException(record, E_FAIL, L"An XML Attribute must have a name and a value");
-    Put(record, vx::Format(L" %ls=\"%ls\"", name, value));
+    if (name.empty()) ThrowVXComException(record, E_FAIL, L"An XML Attribute must have a name and a value");
+    out_ += L' ';
+    out_ += name;
+    out_ += L"=\"";
 }
 
+// value is written as it is: callers pass numbers.
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutAttributeText(VXComException& record, const wchar_t* name, const wchar_t* text)
+void VXXMLWriterImpl<Interface>::PutAttribute(VXComException& record, std::wstring_view name, std::wstring_view value)
 {
-    std::wstring escaped;
-    EscapeXMLText(escaped, TextOrEmpty(text), XmlEscapeContext::Attribute);
-    PutAttribute(record, name, escaped);
+    PutAttributeStart(record, name);
+    out_ += value;
+    out_ += L'"';
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutValueElement(VXComException& record, const wchar_t* name, std::wstring_view value)
+void VXXMLWriterImpl<Interface>::PutAttributeText(VXComException& record, std::wstring_view name, std::wstring_view text)
+{
+    PutAttributeStart(record, name);
+    EscapeXMLCText(out_, text, XmlEscapeContext::Attribute);
+    out_ += L'"';
+}
+
+template <class Interface>
+void VXXMLWriterImpl<Interface>::PutValueElement(VXComException& record, std::wstring_view name, std::wstring_view value)
 {
     CheckElementName(record, name);
-    PutCloseStartTag(record);
-    if (indent_) PutNewLine(record, depth_);
-    Put(record, value.empty() ? vx::Format(L"<%ls/>", name) : vx::Format(L"<%ls>%ls</%ls>", name, value, name));
+    PutCloseStartTag();
+    if (indent_) PutNewLine(depth_);
+    out_ += L'<';
+    out_ += name;
+    if (value.empty()) {
+        out_ += L"/>";
+    } else {
+        out_ += L'>';
+        out_ += value;
+        out_ += L"</";
+        out_ += name;
+        out_ += L'>';
+    }
     lastWasEnd_ = true;
 }
 
+// An empty text leaves the start tag open, so the element ends as "<name/>".
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutElementString(VXComException& record, const wchar_t* name, const wchar_t* text)
+void VXXMLWriterImpl<Interface>::PutElementText(VXComException& record, std::wstring_view name, std::wstring_view text)
 {
     PutStartElement(record, name);
-    if (!IsEmptyText(text)) PutText(record, text);
+    const std::size_t tagEnd = out_.size();
+    out_ += L'>';
+    if (EscapeXMLCText(out_, text, XmlEscapeContext::Text)) {
+        startTagOpen_ = false;
+    } else {
+        out_.resize(tagEnd);
+    }
     PutEndElement(record, name);
 }
 
@@ -293,8 +350,9 @@ std::wstring ScalarText(VXComException& record, const vx::com::Variant& value, v
     default: record.SetResult(VariantToDouble(value, real, false)); break;
     }
     if (Failed(record.hr)) Rethrow(record);
-    if (category == vx::com::VT_I4) return LongText(number);
-    return category == vx::com::VT_BOOL ? BoolText(truth) : vx::DoubleToText(real);
+    std::array<wchar_t, 12> buffer;
+    if (category == vx::com::VT_I4) return std::wstring(LongText(number, buffer));
+    return category == vx::com::VT_BOOL ? std::wstring(BoolText(truth)) : vx::DoubleToText(real);
 }
 
 vx::com::Bstr VariantText(VXComException& record, const vx::com::Variant& value)
@@ -314,23 +372,23 @@ bool IsScalarCategory(vx::com::VARTYPE category)
 } // namespace
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutAttributeVariant(VXComException& record, const wchar_t* name,
+void VXXMLWriterImpl<Interface>::PutAttributeVariant(VXComException& record, std::wstring_view name,
                                                       const vx::com::Variant& value)
 {
     const vx::com::VARTYPE category = VariantCategory(value);
     if (category == vx::com::VT_NULL) return PutAttribute(record, name, L"");
-    if (category == vx::com::VT_BSTR) return PutAttributeText(record, name, VariantText(record, value).Get());
+    if (category == vx::com::VT_BSTR) return PutAttributeText(record, name, TextOrEmpty(VariantText(record, value).Get()));
     if (IsScalarCategory(category)) return PutAttribute(record, name, ScalarText(record, value, category));
     ThrowVXComException(record, E_FAIL, L"Could not convert attribute value to a string");
 }
 
 template <class Interface>
-void VXXMLWriterImpl<Interface>::PutElementVariant(VXComException& record, const wchar_t* name,
+void VXXMLWriterImpl<Interface>::PutElementVariant(VXComException& record, std::wstring_view name,
                                                     const vx::com::Variant& value)
 {
     const vx::com::VARTYPE category = VariantCategory(value);
-    if (category == vx::com::VT_NULL) return PutElementString(record, name, nullptr);
-    if (category == vx::com::VT_BSTR) return PutElementString(record, name, VariantText(record, value).Get());
+    if (category == vx::com::VT_NULL) return PutElementText(record, name, {});
+    if (category == vx::com::VT_BSTR) return PutElementText(record, name, TextOrEmpty(VariantText(record, value).Get()));
     if (IsScalarCategory(category)) return PutValueElement(record, name, ScalarText(record, value, category));
     ThrowVXComException(record, E_FAIL, L"Could not convert element value to a string");
 }

@@ -12,8 +12,10 @@
 // The writing logic of the XML writer, over the derived class's PutChars:
 // tags, attributes, escaped text, numbers in the same form in every locale and
 // indentation of two blanks per enclosing element. It keeps no document, only
-// where it stands in the one being written. The first failure of any call, a
-// misuse as much as a failed write, sticks: every later call fails with it.
+// where it stands in the one being written. Each call builds what it writes in
+// one buffer, kept from call to call, and hands it to PutChars at once. The
+// first failure of any call, a misuse as much as a failed write, sticks: every
+// later call fails with it.
 template <class Interface>
 class VXXMLWriterImpl : public Interface {
 public:
@@ -35,6 +37,8 @@ public:
     [[nodiscard]] HRESULT ElementLong(const wchar_t* name, std::int32_t value) override;
     [[nodiscard]] HRESULT ElementBool(const wchar_t* name, bool value) override;
     [[nodiscard]] HRESULT ElementString(const wchar_t* name, const wchar_t* text) override;
+    [[nodiscard]] HRESULT AttributeText(const wchar_t* name, std::wstring_view value) override;
+    [[nodiscard]] HRESULT ElementText(const wchar_t* name, std::wstring_view text) override;
     [[nodiscard]] HRESULT WriteChars(const wchar_t* chars, std::uint32_t count) final;
 
 protected:
@@ -60,24 +64,26 @@ protected:
     void CheckAllEnded(VXComException& record) const;
 
 private:
-    // A public call: body runs with the call's own record in a frame.
+    // A public call: body adds to the call's buffer, which is written at the end.
     template <class Body>
     [[nodiscard]] HRESULT Operation(Body&& body);
 
-    // Writes through PutChars; its failure is raised again with its own text.
-    void Put(VXComException& record, std::wstring_view text);
-    void PutNewLine(VXComException& record, std::int32_t depth);
-    void PutCloseStartTag(VXComException& record);
-    void PutStartElement(VXComException& record, const wchar_t* name);
-    void PutEndElement(VXComException& record, const wchar_t* name);
-    void PutText(VXComException& record, const wchar_t* text);
-    void PutAttribute(VXComException& record, const wchar_t* name, std::wstring_view value);
-    void PutAttributeText(VXComException& record, const wchar_t* name, const wchar_t* text);
-    void PutValueElement(VXComException& record, const wchar_t* name, std::wstring_view value);
-    void PutElementString(VXComException& record, const wchar_t* name, const wchar_t* text);
-    void PutAttributeVariant(VXComException& record, const wchar_t* name, const vx::com::Variant& value);
-    void PutElementVariant(VXComException& record, const wchar_t* name, const vx::com::Variant& value);
+    // Hands the call's buffer to PutChars; its failure is raised again with its own text.
+    void Flush(VXComException& record);
+    void PutNewLine(std::int32_t depth);
+    void PutCloseStartTag();
+    void PutStartElement(VXComException& record, std::wstring_view name);
+    void PutEndElement(VXComException& record, std::wstring_view name);
+    void PutText(std::wstring_view text);
+    void PutAttributeStart(VXComException& record, std::wstring_view name);
+    void PutAttribute(VXComException& record, std::wstring_view name, std::wstring_view value);
+    void PutAttributeText(VXComException& record, std::wstring_view name, std::wstring_view text);
+    void PutValueElement(VXComException& record, std::wstring_view name, std::wstring_view value);
+    void PutElementText(VXComException& record, std::wstring_view name, std::wstring_view text);
+    void PutAttributeVariant(VXComException& record, std::wstring_view name, const vx::com::Variant& value);
+    void PutElementVariant(VXComException& record, std::wstring_view name, const vx::com::Variant& value);
 
+    std::wstring out_;           // what the current call writes
     bool startTagOpen_ = false;  // the ">" of the last start tag is still due
     bool indent_ = true;
     bool lastWasEnd_ = false;    // the last thing written ended an element

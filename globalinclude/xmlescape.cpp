@@ -2,6 +2,8 @@
 
 #include "platform/utf8.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr std::wstring_view kCDATAEnd = L"]]>";
@@ -25,6 +27,55 @@ std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
     }
 }
 
+// The characters below U+0040 that stand for themselves, one bit each: all from
+// the blank on but the markup characters, and in text also the tab.
+constexpr std::uint64_t PlainBelow40(XmlEscapeContext where)
+{
+    std::uint64_t bits = 0;
+    for (std::uint32_t c = 0x20; c < 0x40; ++c) bits |= std::uint64_t{1} << c;
+    for (const char markup : {'"', '&', '\'', '<', '>'}) bits &= ~(std::uint64_t{1} << static_cast<unsigned>(markup));
+    if (where == XmlEscapeContext::Text) bits |= std::uint64_t{1} << '\t';
+    return bits;
+}
+
+constexpr std::uint64_t kPlainInText = PlainBelow40(XmlEscapeContext::Text);
+constexpr std::uint64_t kPlainInAttribute = PlainBelow40(XmlEscapeContext::Attribute);
+
+// Whether the character is written as it is: one test for the characters of
+// most texts.
+bool StandsForItself(wchar_t c, std::uint64_t plainBelow40)
+{
+    const auto v = static_cast<std::uint32_t>(c);
+    if (v < 0x40) return ((plainBelow40 >> v) & 1) != 0;
+    return v <= 0xD7FF || IsXmlChar(c);
+}
+
+// Appends the text in runs of characters that stand for themselves, each run
+// at once; with stopAtNul the text ends at its first NUL. Returns the number
+// of characters appended.
+std::size_t AppendEscaped(std::wstring& out, std::wstring_view text, XmlEscapeContext where, bool stopAtNul)
+{
+    const std::size_t before = out.size();
+    const std::uint64_t plain = where == XmlEscapeContext::Text ? kPlainInText : kPlainInAttribute;
+    const wchar_t* at = text.data();
+    const wchar_t* const end = at + text.size();
+    while (at != end) {
+        const wchar_t* const run = at;
+        while (at != end && StandsForItself(*at, plain)) ++at;
+        out.append(run, static_cast<std::size_t>(at - run));
+        if (at == end) break;
+        const wchar_t c = *at++;
+        if (stopAtNul && c == L'\0') break;
+        const std::wstring_view escaped = EscapeOf(c, where);
+        if (!escaped.empty()) {
+            out += escaped;
+        } else {
+            out += XmlCharOrReplacement(c);
+        }
+    }
+    return out.size() - before;
+}
+
 // The text inside a section. A reader turns a carriage return there into a line
 // feed, so each one leaves the section as a character reference.
 void AppendXmlChars(std::wstring& out, std::wstring_view text)
@@ -43,14 +94,12 @@ void AppendXmlChars(std::wstring& out, std::wstring_view text)
 void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext where)
 {
     out.reserve(out.size() + text.size());
-    for (const wchar_t c : text) {
-        const std::wstring_view escaped = EscapeOf(c, where);
-        if (!escaped.empty()) {
-            out += escaped;
-        } else {
-            out += XmlCharOrReplacement(c);
-        }
-    }
+    AppendEscaped(out, text, where, false);
+}
+
+bool EscapeXMLCText(std::wstring& out, std::wstring_view text, XmlEscapeContext where)
+{
+    return AppendEscaped(out, text, where, true) != 0;
 }
 
 void AppendCDATA(std::wstring& out, std::wstring_view text)

@@ -27,6 +27,9 @@ enum class XmlEscapeContext { Text, Attribute };
 // references, so they never become line breaks of the file. In attribute values
 // a tab is written as "&#9;" too, since a reader turns a raw one into a blank.
 void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext where);
+// The same for a text that ends at its first NUL, as a C string does; returns
+// whether any character was written.
+bool EscapeXMLCText(std::wstring& out, std::wstring_view text, XmlEscapeContext where);
 
 // A CDATA section for the text; every "]]>" inside is split across two sections
 // and every carriage return is written between two sections as "&#13;", so that

@@ -19,7 +19,7 @@ void WriteXML(const COMRole& role, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Role");
     omxml::WriteIdentity(writer, role);
-    writer.AttributeString(L"Multiplicity", role.Multiplicity.c_str());
+    writer.AttributeString(L"Multiplicity", role.Multiplicity.view());
     writer.CloseStartTag();
     omxml::WriteTextElement(writer, L"DisplayName", role.DisplayName);
     omxml::WriteTextElement(writer, L"Description", role.Description);

@@ -22,7 +22,7 @@ void WriteAttributeShape(COMAttribute& attribute, CheckedXMLWriter& writer)
     if (attribute.IsPrimary()) {
         omxml::FillPrimaryMultiplicity(attribute.Multiplicity);
         writer.AttributeString(L"Type", GetAttributeTypeName(attribute.Type));
-        writer.AttributeString(L"Multiplicity", attribute.Multiplicity.c_str());
+        writer.AttributeString(L"Multiplicity", attribute.Multiplicity.view());
         writer.AttributeBool(L"DefaultFixed", attribute.DefaultFixed);
     }
     WriteTriStateAttribute(writer, L"CloneFixed", attribute.CloneFixed);
@@ -64,7 +64,7 @@ void WriteAttributesXML(COMClass& item, CheckedXMLWriter& writer)
     omxml::WriteGuidAttribute(writer, L"PrimaryGUID", item.PrimaryGUID);
     omxml::WriteGuidAttribute(writer, L"ReferenceGUID", item.ReferenceGUID);
     writer.CloseStartTag();
-    writer.ElementString(L"ClassName", item.Name.c_str());
+    writer.ElementString(L"ClassName", item.Name.view());
     omxml::WriteTextElement(writer, L"KnownName", item.KnownName);
     for (const auto& attribute : item.Attributes) WriteXML(*attribute, writer);
     writer.EndElement(L"ClassAttributes");

@@ -8,8 +8,8 @@ void WriteXML(const COMClassViewBinding& binding, CheckedXMLWriter& writer)
     writer.StartElement(L"Implementation");
     omxml::WriteIdentity(writer, binding);
     if (binding.IsPrimary()) {
-        writer.AttributeString(L"ClassViewName", binding.ClassViewName.c_str());
-        writer.AttributeString(L"CompositeName", binding.CompositeName.c_str());
+        writer.AttributeString(L"ClassViewName", binding.ClassViewName.view());
+        writer.AttributeString(L"CompositeName", binding.CompositeName.view());
         writer.AttributeBool(L"MultiMap", binding.MultiMap);
         writer.AttributeBool(L"Read", binding.Read);
         writer.AttributeBool(L"Write", binding.Write);
@@ -21,7 +21,7 @@ void WriteXML(const COMClassViewBinding& binding, CheckedXMLWriter& writer)
 void WriteXML(const COMClassViewMapping& mapping, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"ClassViewMapping");
-    writer.AttributeString(L"From", mapping.From.c_str());
-    writer.AttributeString(L"To", mapping.To.c_str());
+    writer.AttributeString(L"From", mapping.From.view());
+    writer.AttributeString(L"To", mapping.To.view());
     writer.EndElement(L"ClassViewMapping");
 }

@@ -8,8 +8,8 @@ void WriteCustomPropertiesXML(const StringPairMap& properties, CheckedXMLWriter&
     writer.StartElement(L"CustomProperties");
     for (const StringPair& pair : properties) {
         writer.StartElement(L"CustomProperty");
-        writer.AttributeString(L"Name", pair.name.c_str());
-        writer.AttributeString(L"Value", pair.value.c_str());
+        writer.AttributeString(L"Name", pair.name.view());
+        writer.AttributeString(L"Value", pair.value.view());
         writer.EndElement(L"CustomProperty");
     }
     writer.EndElement(L"CustomProperties");

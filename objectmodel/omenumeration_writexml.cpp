@@ -21,7 +21,7 @@ void WriteXML(const COMEnumeration& enumeration, CheckedXMLWriter& writer)
 void WriteXML(const COMOption& option, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Option");
-    writer.AttributeString(L"Name", option.Name.c_str());
+    writer.AttributeString(L"Name", option.Name.view());
     writer.AttributeLong(L"IntegerValue", option.IntegerValue);
     writer.AttributeString(L"Status", GetOptionStatusName(option.Status));
     writer.CloseStartTag();

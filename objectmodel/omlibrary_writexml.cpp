@@ -47,7 +47,7 @@ void WriteXML(COMVXClassLibrary& library, CheckedXMLWriter& writer)
 {
     writer.StartDocument();
     writer.StartElement(L"VXClassLibrary");
-    writer.AttributeString(L"Name", library.Name.c_str());
+    writer.AttributeString(L"Name", library.Name.view());
     writer.AttributeLong(L"Format", library.Format);
     WriteHeaderXML(library, writer);
     ForEachDefinitionList(library, [&writer](const auto& definitions) { WriteSection(definitions, writer); });
@@ -57,18 +57,18 @@ void WriteXML(COMVXClassLibrary& library, CheckedXMLWriter& writer)
 void WriteXML(const COMRevision& revision, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Revision");
-    writer.AttributeString(L"Label", revision.Label.c_str());
-    writer.AttributeString(L"Name", revision.Name.c_str());
-    writer.AttributeString(L"Status", revision.Status.c_str());
-    writer.ElementString(L"MappingFile", revision.MappingFile.c_str());
-    writer.ElementString(L"Description", revision.Description.c_str());
-    writer.ElementString(L"Note", revision.Note.c_str());
+    writer.AttributeString(L"Label", revision.Label.view());
+    writer.AttributeString(L"Name", revision.Name.view());
+    writer.AttributeString(L"Status", revision.Status.view());
+    writer.ElementString(L"MappingFile", revision.MappingFile.view());
+    writer.ElementString(L"Description", revision.Description.view());
+    writer.ElementString(L"Note", revision.Note.view());
     writer.EndElement(L"Revision");
 }
 
 void WriteXML(const COMInclude& include, CheckedXMLWriter& writer)
 {
     writer.StartElement(L"Include");
-    writer.AttributeString(L"Library", include.FileName.c_str());
+    writer.AttributeString(L"Library", include.FileName.view());
     writer.EndElement(L"Include");
 }

@@ -35,8 +35,8 @@ void WriteUnitSetUOMsXML(const COMQuantityType& quantityType, CheckedXMLWriter& 
 {
     for (const StringPair& pair : quantityType.UnitSetUOMs) {
         writer.StartElement(L"UnitSetUOM");
-        writer.AttributeString(L"UnitSet", pair.name.c_str());
-        writer.AttributeString(L"UOM", pair.value.c_str());
+        writer.AttributeString(L"UnitSet", pair.name.view());
+        writer.AttributeString(L"UOM", pair.value.view());
         writer.EndElement(L"UnitSetUOM");
     }
 }

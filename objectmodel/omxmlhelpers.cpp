@@ -7,7 +7,7 @@ namespace omxml {
 
 void WriteIdentity(CheckedXMLWriter& writer, const OMBase& item)
 {
-    writer.AttributeString(L"Name", item.Name.c_str());
+    writer.AttributeString(L"Name", item.Name.view());
     WriteGuidAttribute(writer, L"PrimaryGUID", item.PrimaryGUID);
     WriteGuidAttribute(writer, L"ReferenceGUID", item.ReferenceGUID);
 }
@@ -15,12 +15,14 @@ void WriteIdentity(CheckedXMLWriter& writer, const OMBase& item)
 void WriteGuidAttribute(CheckedXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid)
 {
     if (guid.IsNull()) return;
-    writer.AttributeString(name, vx::com::GuidToText(guid).c_str());
+    wchar_t text[vx::com::kGuidTextLength];
+    vx::com::WriteGuidText(guid, text);
+    writer.AttributeString(name, std::wstring_view(text, vx::com::kGuidTextLength));
 }
 
 void WriteTextElement(CheckedXMLWriter& writer, const wchar_t* name, const OwnedString& text)
 {
-    if (!text.IsEmpty()) writer.ElementString(name, text.c_str());
+    if (!text.IsEmpty()) writer.ElementString(name, text.view());
 }
 
 void FillPrimaryMultiplicity(OwnedString& multiplicity)
@@ -32,11 +34,11 @@ void WriteViewAttributeShape(CheckedXMLWriter& writer, bool primary, OwnedString
 {
     if (primary) {
         FillPrimaryMultiplicity(multiplicity);
-        writer.AttributeString(L"Multiplicity", multiplicity.c_str());
+        writer.AttributeString(L"Multiplicity", multiplicity.view());
         writer.AttributeString(L"Type", GetAttributeTypeName(type));
         return;
     }
-    if (!multiplicity.IsEmpty()) writer.AttributeString(L"Multiplicity", multiplicity.c_str());
+    if (!multiplicity.IsEmpty()) writer.AttributeString(L"Multiplicity", multiplicity.view());
     if (GetAttributeTypeName(type) != nullptr) writer.AttributeString(L"Type", GetAttributeTypeName(type));
 }
 

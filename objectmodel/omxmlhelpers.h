@@ -25,7 +25,7 @@ void WriteTextElement(CheckedXMLWriter& writer, const wchar_t* name, const Owned
 template <class Texts>
 void WriteEveryText(CheckedXMLWriter& writer, const wchar_t* name, const Texts& texts)
 {
-    for (const OwnedString& text : texts) writer.ElementString(name, text.c_str());
+    for (const OwnedString& text : texts) writer.ElementString(name, text.view());
 }
 
 // A primary attribute always has a multiplicity in the file: an empty one

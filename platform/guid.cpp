@@ -1,6 +1,5 @@
 #include "platform/guid.h"
 
-#include "platform/format.h"
 #include "platform/hexdigit.h"
 
 #include <uuid/uuid.h>
@@ -91,9 +90,31 @@ Guid NewGuid()
 
 std::wstring GuidToText(const Guid& guid)
 {
-    const std::uint8_t* d = guid.data4;
-    return vx::Format(L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.data1, guid.data2, guid.data3, d[0], d[1],
-                      d[2], d[3], d[4], d[5], d[6], d[7]);
+    std::wstring text(kGuidTextLength, L'\0');
+    WriteGuidText(guid, text.data());
+    return text;
+}
+
+// The braced upper-case form, digit by digit: GUIDs are written by the million,
+// and the general formatter would read its format for each one.
+void WriteGuidText(const Guid& guid, wchar_t* out)
+{
+    static constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+    const auto hex = [&out](std::uint32_t value, int digits) {
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *out++ = kDigits[(value >> shift) & 0xF];
+    };
+    *out++ = L'{';
+    hex(guid.data1, 8);
+    *out++ = L'-';
+    hex(guid.data2, 4);
+    *out++ = L'-';
+    hex(guid.data3, 4);
+    *out++ = L'-';
+    for (int i = 0; i < 8; ++i) {
+        if (i == 2) *out++ = L'-';
+        hex(guid.data4[i], 2);
+    }
+    *out = L'}';
 }
 
 std::optional<Guid> GuidFromText(std::wstring_view text)

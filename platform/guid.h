@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ constexpr Guid kNullGuid{};
 
 Guid NewGuid();
 std::wstring GuidToText(const Guid& guid);
+// The characters of GuidToText written at out, without a terminator: for
+// writers that put many GUIDs into a buffer of their own.
+constexpr std::size_t kGuidTextLength = 38;
+void WriteGuidText(const Guid& guid, wchar_t* out);
 // Accepts the braced form with either case of hexadecimal digits; nothing else.
 std::optional<Guid> GuidFromText(std::wstring_view text);
 

@@ -19,6 +19,7 @@ namespace vx {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kWritebackStep = 8 * 1024 * 1024;
 constexpr int kTemporaryAttempts = 100;
 constexpr std::size_t kTemporaryNameLimit = 200;  // leaves room for the suffix under NAME_MAX
 
@@ -189,8 +190,21 @@ HRESULT SafeFileWriter::Flush()
         if (written == 0) return Fail(EIO);  // no progress and no reason: never count it as written
         done += static_cast<std::size_t>(written);
     }
+    written_ += buffer_.size();
     buffer_.clear();
+    StartWriteback();
     return S_OK;
+}
+
+// Has the system start putting each further step of the file on disk while the
+// rest is still being written, so that the sync at Commit waits for little more
+// than the last step. Only a start: the sync reports any failure of the disk.
+void SafeFileWriter::StartWriteback()
+{
+    if (written_ - writebackStart_ < kWritebackStep) return;
+    static_cast<void>(::sync_file_range(fd_, static_cast<off_t>(writebackStart_),
+                                        static_cast<off_t>(written_ - writebackStart_), SYNC_FILE_RANGE_WRITE));
+    writebackStart_ = written_;
 }
 
 // Everything that must succeed before the rename: the earlier writes, the last
@@ -217,6 +231,8 @@ void SafeFileWriter::ResetState()
     keptOwner_ = 0;
     keptGroup_ = 0;
     buffer_.clear();
+    written_ = 0;
+    writebackStart_ = 0;
 }
 
 ScopedWriteFailure::ScopedWriteFailure(int error, std::size_t allowedBytes)

@@ -48,6 +48,7 @@ private:
     [[nodiscard]] HRESULT InspectTarget();
     [[nodiscard]] HRESULT Fail(int error);
     [[nodiscard]] HRESULT Flush();
+    void StartWriteback();
     [[nodiscard]] HRESULT FinishTemporary();
     void ResetState();
 
@@ -60,6 +61,8 @@ private:
     unsigned keptOwner_ = 0;
     unsigned keptGroup_ = 0;
     std::string buffer_;
+    std::size_t written_ = 0;         // bytes handed to the system
+    std::size_t writebackStart_ = 0;  // the first of them not yet sent to the disk
     HRESULT error_ = S_OK;
     std::wstring errorText_;
 };

@@ -30,7 +30,7 @@ public:
 
 private:
     SafeFileWriter file_;
-    std::string encoded_;
+    std::string encoded_;  // room for the encoding of the longest text so far
 };
 
 } // namespace vx

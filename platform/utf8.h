@@ -18,6 +18,10 @@ std::wstring Utf8ToWide(std::string_view utf8);
 // Values UTF-8 cannot carry (surrogates, values above U+10FFFF) become U+FFFD.
 std::string WideToUtf8(std::wstring_view wide);
 void AppendUtf8(std::string& out, wchar_t ch);
+// Writes the UTF-8 form of ch at out, which has room for kMaxUtf8Bytes, and
+// returns the end of what it wrote: for encoders that fill a buffer of their own.
+constexpr std::size_t kMaxUtf8Bytes = 4;
+char* EncodeUtf8(wchar_t ch, char* out);
 
 // Length of the text in UTF-16 code units: where a limit was set in those units.
 std::size_t Utf16Length(std::wstring_view wide);

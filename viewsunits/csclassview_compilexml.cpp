@@ -7,12 +7,12 @@ namespace {
 
 void WritePrimaryOnly(CheckedXMLWriter& writer, const COMClassView& primary)
 {
-    WriteCompiledText(writer, L"Application", primary.Application.c_str());
-    WriteCompiledText(writer, L"ApplicationOwner", primary.ApplicationOwner.c_str());
-    WriteCompiledText(writer, L"ApplicationVersion", primary.ApplicationVersion.c_str());
+    WriteCompiledText(writer, L"Application", primary.Application.view());
+    WriteCompiledText(writer, L"ApplicationOwner", primary.ApplicationOwner.view());
+    WriteCompiledText(writer, L"ApplicationVersion", primary.ApplicationVersion.view());
     omxml::WriteEveryText(writer, L"ApplicationClass", primary.ApplicationClasses);
-    WriteCompiledText(writer, L"Usage", primary.Usage.c_str());
-    WriteCompiledText(writer, L"Activity", primary.Activity.c_str());
+    WriteCompiledText(writer, L"Usage", primary.Usage.view());
+    WriteCompiledText(writer, L"Activity", primary.Activity.view());
 }
 
 } // namespace

@@ -37,8 +37,8 @@ void CCSClassViewAttribute::CompileXML(CheckedXMLWriter& writer) const
     writer.AttributeString(L"Type", type != nullptr ? type : L"");
     const wchar_t* multiplicity = GetMultiplicity();
     if (!IsEmptyText(multiplicity)) writer.AttributeString(L"Multiplicity", multiplicity);
-    WriteCompiledText(writer, L"ClassViewName", primary->ClassViewName.c_str());
-    WriteCompiledText(writer, L"EnumName", primary->EnumName.c_str());
+    WriteCompiledText(writer, L"ClassViewName", primary->ClassViewName.view());
+    WriteCompiledText(writer, L"EnumName", primary->EnumName.view());
     WriteMergedTexts(writer, definitions);
     writer.EndElement(L"ClassViewAttribute");
 }

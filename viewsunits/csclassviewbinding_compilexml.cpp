@@ -11,8 +11,8 @@ void CCSClassViewBinding::CompileXML(CheckedXMLWriter& writer) const
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class View Binding %ls\n", primary->Name);
     writer.StartElement(L"Implementation");
     if (!WriteCompiledIdentity(writer, *primary)) {
-        writer.AttributeString(L"ClassViewName", primary->ClassViewName.c_str());
-        writer.AttributeString(L"CompositeName", primary->CompositeName.c_str());
+        writer.AttributeString(L"ClassViewName", primary->ClassViewName.view());
+        writer.AttributeString(L"CompositeName", primary->CompositeName.view());
         writer.AttributeBool(L"MultiMap", primary->MultiMap);
         writer.AttributeBool(L"Read", primary->Read);
         writer.AttributeBool(L"Write", primary->Write);

@@ -10,7 +10,7 @@ void CCSCompositeView::CompileXML(CheckedXMLWriter& writer) const
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for CompositeView %ls\n", primary->Name);
     writer.StartElement(L"CompositeView");
-    if (!WriteCompiledIdentity(writer, *primary)) WriteCompiledText(writer, L"ClassName", primary->ClassName.c_str());
+    if (!WriteCompiledIdentity(writer, *primary)) WriteCompiledText(writer, L"ClassName", primary->ClassName.view());
     WriteCompiledCommonTexts(writer, definitions);
     WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);
     for (const auto& attribute : attributes_) attribute->CompileXML(writer);

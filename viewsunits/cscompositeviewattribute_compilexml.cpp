@@ -20,8 +20,8 @@ void CCSCompositeViewAttribute::CompileXML(CheckedXMLWriter& writer) const
     const wchar_t* type = GetAttributeTypeName(GetDataType());
     writer.AttributeString(L"Type", type != nullptr ? type : L"");
     if (!reference) {
-        WriteCompiledText(writer, L"ClassName", primary->ClassName.c_str());
-        WriteCompiledText(writer, L"EnumName", primary->EnumName.c_str());
+        WriteCompiledText(writer, L"ClassName", primary->ClassName.view());
+        WriteCompiledText(writer, L"EnumName", primary->EnumName.view());
     }
     WriteCompiledText(writer, L"QuantityType", GetQuantityType());
     WriteCompiledText(writer, L"Route", GetRoute());

@@ -31,8 +31,8 @@ void WriteUnitSetUOMs(CheckedXMLWriter& writer, const std::vector<COMQuantityTyp
 {
     for (const StringPair& pair : MergedSourceUnitSetUOMs(definitions)) {
         writer.StartElement(L"UnitSetUOM");
-        writer.AttributeString(L"UnitSet", pair.name.c_str());
-        writer.AttributeString(L"UOM", pair.value.c_str());
+        writer.AttributeString(L"UnitSet", pair.name.view());
+        writer.AttributeString(L"UOM", pair.value.view());
         writer.EndElement(L"UnitSetUOM");
     }
 }
@@ -47,7 +47,7 @@ void CCSQuantityType::CompileXML(CheckedXMLWriter& writer) const
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for QuantityType %ls\n", primary->Name);
     writer.StartElement(L"QuantityTypeDefn");
     const bool reference = WriteCompiledIdentity(writer, *primary);
-    if (!reference) WriteCompiledText(writer, L"BaseTypeName", primary->BaseTypeName.c_str());
+    if (!reference) WriteCompiledText(writer, L"BaseTypeName", primary->BaseTypeName.view());
     WriteCompiledText(writer, L"Description", LastSourceText(definitions, &COMQuantityType::Description));
     WriteCompiledText(writer, L"CategoryName", LastSourceText(definitions, &COMQuantityType::CategoryName));
     WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);

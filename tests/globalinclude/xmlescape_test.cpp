@@ -38,6 +38,38 @@ TEST(XmlEscape, CharactersXmlCannotHoldBecomeReplacementCharacters)
     EXPECT_EQ(Escaped(good, XmlEscapeContext::Text), L"[" + good);
 }
 
+// Every character that does not stand for itself, between runs of those that
+// do, including characters of two, three and four UTF-8 bytes.
+TEST(XmlEscape, SpecialCharactersBetweenRunsOfPlainOnes)
+{
+    const std::wstring text = L"\u00E9t\u00E9<\U0001F600>&\u4E2D\"'\t\r\n" + Chars({0x1, 0xFFFE}) + L"end";
+    EXPECT_EQ(Escaped(text, XmlEscapeContext::Text),
+              L"[\u00E9t\u00E9&lt;\U0001F600&gt;&amp;\u4E2D&quot;&apos;\t&#13;&#10;\uFFFD\uFFFDend");
+    EXPECT_EQ(Escaped(text, XmlEscapeContext::Attribute),
+              L"[\u00E9t\u00E9&lt;\U0001F600&gt;&amp;\u4E2D&quot;&apos;&#9;&#13;&#10;\uFFFD\uFFFDend");
+}
+
+// The C-text form ends at the first NUL and tells whether it wrote anything.
+TEST(XmlEscape, CTextEndsAtTheFirstNul)
+{
+    struct Row {
+        std::wstring text;
+        const wchar_t* escaped;
+        bool written;
+    };
+    const Row rows[] = {
+        {L"", L"[", false},
+        {std::wstring(L"\0a<", 3), L"[", false},
+        {std::wstring(L"a<\0>b", 5), L"[a&lt;", true},
+        {L"\U0001F600&", L"[\U0001F600&amp;", true},
+    };
+    for (const Row& row : rows) {
+        std::wstring out = L"[";
+        EXPECT_EQ(EscapeXMLCText(out, row.text, XmlEscapeContext::Attribute), row.written);
+        EXPECT_EQ(out, row.escaped);
+    }
+}
+
 TEST(XmlEscape, CDataSplitsEveryEndMarker)
 {
     const auto cdata = [](std::wstring_view text) {

@@ -137,6 +137,28 @@ TEST_F(XmlWriterTest, EscapingInAttributesAndText)
     EXPECT_EQ(vxtest::XmlReadBack::Read(Target()), (Events{L"<r", L"@d=" + awkward, L"@n=", awkward, L"</r>"}));
 }
 
+// Texts that carry their length are written as the same texts as C strings: a
+// view into a longer text stops at its end, and a NUL ends a text at once.
+TEST_F(XmlWriterTest, TextsWithTheirLengthWriteAsCStrings)
+{
+    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+    const std::wstring source = L"a<b\u00E9c";
+    const std::wstring withNul(L"v&\0w", 4);
+    EXPECT_EQ(writer->StartElement(L"r"), S_OK);
+    EXPECT_EQ(writer->AttributeText(L"part", std::wstring_view(source).substr(0, 3)), S_OK);
+    EXPECT_EQ(writer->AttributeText(L"nul", withNul), S_OK);
+    EXPECT_EQ(writer->AttributeText(L"empty", {}), S_OK);
+    EXPECT_EQ(writer->ElementText(L"part", std::wstring_view(source).substr(1, 4)), S_OK);
+    EXPECT_EQ(writer->ElementText(L"nul", withNul), S_OK);
+    EXPECT_EQ(writer->ElementText(L"lead", std::wstring_view(withNul).substr(2)), S_OK);
+    EXPECT_EQ(writer->ElementText(L"empty", {}), S_OK);
+    EXPECT_EQ(writer->EndElement(L"r"), S_OK);
+    EXPECT_EQ(writer->Close(), S_OK);
+    EXPECT_EQ(Bytes(), kHead +
+                           "\r\n<r part=\"a&lt;b\" nul=\"v&amp;\" empty=\"\">"
+                           "\r\n  <part>&lt;b\xC3\xA9" "c</part>\r\n  <nul>v&amp;</nul>\r\n  <lead/>\r\n  <empty/>\r\n</r>");
+}
+
 // A misuse of the writer, after the calls that lead up to it.
 struct Misuse {
     const char* what;
@@ -172,6 +194,19 @@ const Misuse kMisuses[] = {
      [](ivxXMLFileWriter& w) { return InElement(w, [](ivxXMLFileWriter& in) { return in.AttributeString(nullptr, L"v"); }); },
      E_FAIL, L"An XML Attribute must have a name and a value"},
     {"element without a name", [](ivxXMLFileWriter& w) { return w.StartElement(nullptr); }, E_INVALIDARG,
+     L"An XML Element must have a name"},
+    {"text attribute without a name",
+     [](ivxXMLFileWriter& w) { return InElement(w, [](ivxXMLFileWriter& in) { return in.AttributeText(L"", L"v"); }); },
+     E_FAIL, L"An XML Attribute must have a name and a value"},
+    {"text attribute after text",
+     [](ivxXMLFileWriter& w) {
+         return InElement(w, [](ivxXMLFileWriter& in) {
+             EXPECT_EQ(in.ElementText(L"e", L"t"), S_OK);
+             return in.AttributeText(L"a", L"v");
+         });
+     },
+     E_FAIL, L"Cannot write attributes outside of an element start"},
+    {"text element without a name", [](ivxXMLFileWriter& w) { return w.ElementText(nullptr, L"v"); }, E_INVALIDARG,
      L"An XML Element must have a name"},
     {"value element with an empty name", [](ivxXMLFileWriter& w) { return w.ElementLong(L"", 1); }, E_INVALIDARG,
      L"An XML Element must have a name"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -20,6 +21,28 @@ TEST(TextFileWriter, Utf8WithByteOrderMarkAndCrLf)
               "\xEF\xBB\xBF"
               "a\r\n\xC3\xA9\xF0\x9F\x98\x80"
               "\xEF\xBF\xBD\r\r\nend");
+}
+
+// The encoding buffer is kept from write to write: a short write after a long
+// one carries nothing of the long one, and a write past the file's own buffer
+// keeps every byte in order.
+TEST(TextFileWriter, WritesOfEveryLengthKeepTheirOwnBytes)
+{
+    const vxtest::ScopedTempFolder temp;
+    vx::TextFileWriter file;
+    ASSERT_EQ(file.Open(temp.WideFile("t.xml")), S_OK);
+    std::wstring longText;
+    std::string longBytes;
+    for (int i = 0; i < 20000; ++i) {
+        longText += L"abcdefghijk\n\u00E9lmnopqrstuvwxyz\U0001F600";
+        longBytes += "abcdefghijk\r\n\xC3\xA9lmnopqrstuvwxyz\xF0\x9F\x98\x80";
+    }
+    EXPECT_EQ(file.Write(longText), S_OK);
+    EXPECT_EQ(file.Write(L"z"), S_OK);
+    EXPECT_EQ(file.Write(L""), S_OK);
+    EXPECT_EQ(file.Write(L"\n"), S_OK);
+    EXPECT_EQ(file.Commit(), S_OK);
+    EXPECT_EQ(vxtest::ReadBytes(temp.File("t.xml")), "\xEF\xBB\xBF" + longBytes + "z\r\n");
 }
 
 TEST(TextFileWriter, EmptyFileHoldsOnlyTheByteOrderMark)
