@@ -1,6 +1,7 @@
 // The class store's main road on generated library sets of 10^3 to 10^5
 // classes: load of the root with its includes (the load ends with a combine),
-// a further combine of a loaded store, check, compile, and save of the root.
+// a further combine of a loaded store, check, compile, and save of the root;
+// also the load of the same set with classes and attributes that lack GUIDs.
 // Each size is written once into a temporary folder and read by every
 // benchmark of that size; only the step named is timed.
 //
@@ -25,8 +26,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -54,13 +57,43 @@ std::int64_t FileBytes(const std::string& path)
     return failed ? 0 : static_cast<std::int64_t>(size);
 }
 
+// Whether the set's classes and attributes carry the GUIDs the generator gave
+// them, or lack them as in libraries written by hand, which the load gives
+// fresh ones.
+enum class Guids { Kept, Stripped };
+
+template <class Visit>
+void ForEachClassDefinition(LibrarySet& set, Visit visit)
+{
+    for (const auto& library : set.Libraries()) {
+        for (const auto& item : library->Classes) {
+            visit(static_cast<OMBase&>(*item));
+            for (const auto& attribute : item->Attributes) visit(static_cast<OMBase&>(*attribute));
+        }
+    }
+}
+
+// Drops the GUIDs of the primary classes and attributes; the few that
+// extensions refer to keep theirs, so that the extensions still extend them.
+void StripClassGuids(LibrarySet& set)
+{
+    std::set<vx::com::Guid> referenced;
+    ForEachClassDefinition(set, [&referenced](OMBase& definition) {
+        if (!definition.IsPrimary()) referenced.insert(definition.ReferenceGUID);
+    });
+    ForEachClassDefinition(set, [&referenced](OMBase& definition) {
+        if (definition.IsPrimary() && referenced.count(definition.PrimaryGUID) == 0) definition.PrimaryGUID = vx::com::kNullGuid;
+    });
+}
+
 // Writes the set of that size into a folder of its own; the in-memory set is
 // freed before any benchmark runs, so that it counts in no memory figure.
-bool WriteSet(std::int32_t classes, const std::string& folder, GeneratedFiles& files)
+bool WriteSet(std::int32_t classes, Guids guids, const std::string& folder, GeneratedFiles& files)
 {
     LibrarySetOptions options;
     options.classes = classes;
     LibrarySet set = LibrarySetGenerator(options).Generate();
+    if (guids == Guids::Stripped) StripClassGuids(set);
     set.PlaceIn(folder);
     OMLibraryFileWriter writer;
     if (Failed(set.Save(writer))) return false;
@@ -73,18 +106,20 @@ bool WriteSet(std::int32_t classes, const std::string& folder, GeneratedFiles& f
 
 // The files of the set of that size, written on first use and kept until the
 // program ends; null when they could not be written.
-const GeneratedFiles* FilesOfSize(std::int32_t classes)
+const GeneratedFiles* FilesOfSize(std::int32_t classes, Guids guids = Guids::Kept)
 {
     static TempFolder parent;
-    static std::map<std::int32_t, GeneratedFiles> written;
-    if (const auto found = written.find(classes); found != written.end()) return &found->second;
+    static std::map<std::pair<std::int32_t, Guids>, GeneratedFiles> written;
+    const auto key = std::make_pair(classes, guids);
+    if (const auto found = written.find(key); found != written.end()) return &found->second;
     if (parent.Path().empty()) return nullptr;
-    const std::string folder = parent.Path() + "/" + std::to_string(classes);
+    const std::string folder =
+        parent.Path() + "/" + std::to_string(classes) + (guids == Guids::Stripped ? "-noguids" : "");
     std::error_code failed;
     std::filesystem::create_directory(folder, failed);
     GeneratedFiles files;
-    if (failed || !WriteSet(classes, folder, files)) return nullptr;
-    return &written.emplace(classes, std::move(files)).first->second;
+    if (failed || !WriteSet(classes, guids, folder, files)) return nullptr;
+    return &written.emplace(key, std::move(files)).first->second;
 }
 
 // A generated set loads whole: a library that failed to load shows its error
@@ -107,9 +142,9 @@ std::unique_ptr<CVXClassStore> LoadStore(const GeneratedFiles& files)
 
 // Finds the files of a benchmark and starts its memory figures, after the
 // generator ran; the state is skipped with an error when there are no files.
-const GeneratedFiles* Prepare(benchmark::State& state)
+const GeneratedFiles* Prepare(benchmark::State& state, Guids guids = Guids::Kept)
 {
-    const GeneratedFiles* files = FilesOfSize(static_cast<std::int32_t>(state.range(0)));
+    const GeneratedFiles* files = FilesOfSize(static_cast<std::int32_t>(state.range(0)), guids);
     if (files == nullptr) state.SkipWithError("writing the generated library set failed");
     residentmemory::ResetPeak();
     return files;
@@ -130,9 +165,9 @@ void Report(benchmark::State& state, std::int64_t bytesPerIteration)
     state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
 }
 
-void BM_Load(benchmark::State& state)
+void TimeLoads(benchmark::State& state, Guids guids)
 {
-    const GeneratedFiles* files = Prepare(state);
+    const GeneratedFiles* files = Prepare(state, guids);
     if (files == nullptr) return;
     for (auto _ : state) {
         std::unique_ptr<CVXClassStore> store = LoadStore(*files);
@@ -146,6 +181,11 @@ void BM_Load(benchmark::State& state)
     }
     Report(state, files->bytes);
 }
+
+void BM_Load(benchmark::State& state) { TimeLoads(state, Guids::Kept); }
+
+// Every class and attribute gets a fresh GUID as it loads.
+void BM_LoadWithoutGuids(benchmark::State& state) { TimeLoads(state, Guids::Stripped); }
 
 void BM_Combine(benchmark::State& state)
 {
@@ -229,6 +269,7 @@ void RegisterSizes(const char* name, void (*function)(benchmark::State&))
 int main(int argc, char** argv)
 {
     RegisterSizes("BM_Load", BM_Load);
+    RegisterSizes("BM_LoadWithoutGuids", BM_LoadWithoutGuids);
     RegisterSizes("BM_Combine", BM_Combine);
     RegisterSizes("BM_Check", BM_Check);
     RegisterSizes("BM_Compile", BM_Compile);

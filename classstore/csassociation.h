@@ -119,5 +119,5 @@ private:
     CVXClassStore* store_;
 };
 
-// A new GUID for a role, at least one millisecond after the previous item GUID.
+// A fresh GUID for a role, made as for any item.
 void NewRoleGUID(vx::com::Guid& out);

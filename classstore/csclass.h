@@ -232,7 +232,6 @@ public:
     void CompileXML(CheckedXMLWriter& writer);
     void CompileAttributesXML(CheckedXMLWriter& writer);
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
-    void CheckDisplayNameAttribute(class CReportInfo& list, bool showWarnings) const;
 
     // An empty extension of the primary at the end of the library's classes.
     COMClass* CreateExtension(const COMClass& primary, COMVXClassLibrary& target);

@@ -1,6 +1,9 @@
 #include "classstore/csclass.h"
 
+#include "classstore/attributenamesakes.h"
 #include "classstore/checkscope.h"
+#include "classstore/classlookup.h"
+#include "classstore/inheritancewalk.h"
 #include "classstore/itemnamerules.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
@@ -8,16 +11,32 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Whether the superclass links lead from the start class back to the target,
-// the start class itself included. Each class is entered once, so cycles that
-// do not pass through the target end the walk.
-bool Reaches(const CCSClass& start, const CCSClass& target, const CVXClassStore& store)
+CLocationObject LocationOf(const CCSClass& item)
 {
-    std::vector<const CCSClass*> pending{&start};
+    CLocationObject location;
+    item.GetLocation(location);
+    return location;
+}
+
+void PushSuperclasses(const CCSClass& item, const CVXClassStore& store, std::vector<const CCSClass*>& pending)
+{
+    for (const COMClass* definition : item.GetDefinitions()) {
+        for (const OwnedString& name : definition->Superclasses) {
+            if (const CCSClass* next = FindClassForCheck(store, name.c_str())) pending.push_back(next);
+        }
+    }
+}
+
+// Whether the superclass links lead from the pending classes to the target,
+// the pending classes themselves included. Each class is entered once, so
+// cycles that do not pass through the target end the walk.
+bool Reaches(std::vector<const CCSClass*> pending, const CCSClass& target, const CVXClassStore& store)
+{
     std::vector<const CCSClass*> visited;
     while (!pending.empty()) {
         const CCSClass* current = pending.back();
@@ -25,13 +44,20 @@ bool Reaches(const CCSClass& start, const CCSClass& target, const CVXClassStore&
         if (current == &target) return true;
         if (std::find(visited.begin(), visited.end(), current) != visited.end()) continue;
         visited.push_back(current);
-        for (const COMClass* definition : current->GetDefinitions()) {
-            for (const OwnedString& name : definition->Superclasses) {
-                if (const CCSClass* next = store.FindClass(name.c_str())) pending.push_back(next);
-            }
-        }
+        PushSuperclasses(*current, store, pending);
     }
     return false;
+}
+
+// Whether any superclass reaches the class again. When none does, no
+// superclass's inheritance list can hold the class, the generic class aside:
+// one walk then answers for all superclasses, where building each one's list
+// and walking from it cost as much again for each.
+bool IsOnSuperclassCycle(const CCSClass& item, const CVXClassStore& store)
+{
+    std::vector<const CCSClass*> superclasses;
+    PushSuperclasses(item, store, superclasses);
+    return Reaches(std::move(superclasses), item, store);
 }
 
 // The places after the first where the class stands in the superclass's
@@ -44,6 +70,16 @@ std::size_t LaterPlacesInInheritance(const CCSClass& superclass, const CCSClass&
     return static_cast<std::size_t>(std::count(inheritance.begin() + 1, inheritance.end(), &self));
 }
 
+// How often the class is reported as its own superclass through this one.
+std::size_t CircularPlaces(const CCSClass& superclass, const CCSClass& self, const CVXClassStore& store)
+{
+    std::size_t places = LaterPlacesInInheritance(superclass, self);
+    // The inheritance list moves a class met again to its end, which hides
+    // a class naming itself and two classes naming each other.
+    if (places == 0 && Reaches({&superclass}, self, store)) places = 1;
+    return places;
+}
+
 bool IsDisplayableType(const CCSClassAttribute& attribute)
 {
     const AttributeType type = attribute.GetDataType();
@@ -51,50 +87,73 @@ bool IsDisplayableType(const CCSClassAttribute& attribute)
     return type == AttributeTypeInteger;
 }
 
+// The first attribute of the name in the class's whole list, as FindAttribute
+// finds it.
+const CCSClassAttribute* FindInList(const std::vector<CCSClassAttribute*>& classAttributes, const wchar_t* name)
+{
+    const auto found = std::find_if(classAttributes.begin(), classAttributes.end(),
+                                    [name](const CCSClassAttribute* item) { return StringEqualNoCase(item->GetName(), name); });
+    return found != classAttributes.end() ? *found : nullptr;
+}
+
+void CheckDisplayNameAttribute(const CCSClass& item, CReportInfo& list,
+                               const std::vector<CCSClassAttribute*>& classAttributes)
+{
+    const wchar_t* name = item.GetDisplayNameAttribute();
+    if (IsEmptyText(name)) return;
+    const CLocationObject location = LocationOf(item);
+    const CCSClassAttribute* attribute = FindInList(classAttributes, name);
+    if (attribute == nullptr) {
+        list.AddReport(CheckMessageId::DisplayNameAttributeMissing, location, item.GetName(), name);
+        return;
+    }
+    if (!attribute->IsSingleValued()) list.AddReport(CheckMessageId::DisplayNameAttributeNotScalar, location, item.GetName(), name);
+    if (!IsDisplayableType(*attribute)) list.AddReport(CheckMessageId::DisplayNameAttributeWrongType, location, item.GetName(), name);
+    if (!attribute->IsCaseFixed()) list.AddReport(CheckMessageId::DisplayNameAttributeNotCaseFixed, location, item.GetName(), name);
+}
+
+void CheckSuperclasses(const CCSClass& item, CReportInfo& list)
+{
+    const CVXClassStore* store = item.GetClassStore();
+    // Only a class on a cycle, or the generic class that ends every list, can
+    // stand in a superclass's inheritance list.
+    const bool mayBeCircular = store != nullptr && (FindClassForCheck(*store, CCSClass::kGenericClassName) == &item ||
+                                                    IsOnSuperclassCycle(item, *store));
+    for (const COMClass* definition : item.GetDefinitions()) {
+        for (const OwnedString& name : definition->Superclasses) {
+            const CCSClass* superclass = store != nullptr ? FindClassForCheck(*store, name.c_str()) : nullptr;
+            if (superclass == nullptr) {
+                list.AddReport(CheckMessageId::SuperclassMissing, LocationOf(item), name, name);
+                continue;
+            }
+            const std::size_t places = mayBeCircular ? CircularPlaces(*superclass, item, *store) : 0;
+            for (std::size_t i = 0; i < places; ++i) {
+                list.AddReport(CheckMessageId::SuperclassCircular, LocationOf(item), item.GetName(), name);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const
 {
-    CLocationObject location;
-    GetLocation(location);
-    if (IsInCheckScope(GetDefinitions(), library, force)) {
-        std::wstring error;
-        if (!ValidateItemName(GetName(), error)) list.AddReport(CheckMessageId::InvalidName, location, GetName(), error);
-        CheckDisplayNameAttribute(list, showWarnings);
-    }
-    OwnedStringArray superclasses;
-    GetSuperClassNames(superclasses);
-    for (const OwnedString& name : superclasses) {
-        const CCSClass* superclass = store_ != nullptr ? store_->FindClass(name.c_str()) : nullptr;
-        if (superclass == nullptr) {
-            list.AddReport(CheckMessageId::SuperclassMissing, location, name, name);
-            continue;
-        }
-        std::size_t places = LaterPlacesInInheritance(*superclass, *this);
-        // The inheritance list moves a class met again to its end, which hides
-        // a class naming itself and two classes naming each other.
-        if (places == 0 && Reaches(*superclass, *this, *store_)) places = 1;
-        for (std::size_t i = 0; i < places; ++i) list.AddReport(CheckMessageId::SuperclassCircular, location, GetName(), name);
+    std::vector<CCSClass*> inheritance;
+    if (store_ != nullptr) {
+        inheritance::BuildList(*this, inheritance, [this](const wchar_t* name) { return FindClassForCheck(*store_, name); });
+    } else {
+        GetInheritanceList(inheritance);
     }
     std::vector<CCSClassAttribute*> classAttributes;
-    GetAllAttributes(classAttributes);
-    for (const auto& attribute : GetOwnAttributes()) {
-        attribute->Check(list, showWarnings, library, force, classAttributes);
+    for (const CCSClass* item : inheritance) item->GetLocalAttributes(classAttributes);
+    if (IsInCheckScope(GetDefinitions(), library, force)) {
+        std::wstring error;
+        if (!ValidateItemName(GetName(), error)) list.AddReport(CheckMessageId::InvalidName, LocationOf(*this), GetName(), error);
+        CheckDisplayNameAttribute(*this, list, classAttributes);
     }
-}
-
-void CCSClass::CheckDisplayNameAttribute(CReportInfo& list, bool) const
-{
-    const wchar_t* name = GetDisplayNameAttribute();
-    if (IsEmptyText(name)) return;
-    CLocationObject location;
-    GetLocation(location);
-    const CCSClassAttribute* attribute = FindAttribute(name, false);
-    if (attribute == nullptr) {
-        list.AddReport(CheckMessageId::DisplayNameAttributeMissing, location, GetName(), name);
-        return;
+    CheckSuperclasses(*this, list);
+    const AttributeNamesakes namesakes(GetOwnAttributes(), classAttributes);
+    for (std::size_t i = 0; i < GetOwnAttributes().size(); ++i) {
+        GetOwnAttributes()[i]->Check(list, showWarnings, library, force, namesakes.Of(i));
     }
-    if (!attribute->IsSingleValued()) list.AddReport(CheckMessageId::DisplayNameAttributeNotScalar, location, GetName(), name);
-    if (!IsDisplayableType(*attribute)) list.AddReport(CheckMessageId::DisplayNameAttributeWrongType, location, GetName(), name);
-    if (!attribute->IsCaseFixed()) list.AddReport(CheckMessageId::DisplayNameAttributeNotCaseFixed, location, GetName(), name);
 }

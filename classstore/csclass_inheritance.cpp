@@ -1,5 +1,6 @@
 #include "classstore/csclass.h"
 
+#include "classstore/inheritancewalk.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
 
@@ -24,17 +25,6 @@ std::vector<const wchar_t*> SuperClassNamesOf(const CCSClass& item)
 CCSClass* LookUpClass(const CVXClassStore* store, const wchar_t* name)
 {
     return store != nullptr ? store->FindClass(name) : nullptr;
-}
-
-// Moves the class to the end of the list when the list holds a class of the
-// name; false when it holds none.
-bool MoveToEnd(std::vector<CCSClass*>& list, const wchar_t* name)
-{
-    const auto at = std::find_if(list.begin(), list.end(),
-                                 [name](const CCSClass* item) { return StringEqualNoCase(item->GetName(), name); });
-    if (at == list.end()) return false;
-    std::rotate(at, at + 1, list.end());
-    return true;
 }
 
 } // namespace
@@ -106,39 +96,14 @@ bool CCSClass::HasSubClasses() const
 
 void CCSClass::GetInheritanceList(std::vector<CCSClass*>& out) const
 {
-    out.clear();
-    // The list hands out the store's items, which are never const.
-    out.push_back(const_cast<CCSClass*>(this));
-    if (StringEqualNoCase(GetName(), kGenericClassName) || store_ == nullptr) return;
-    for (const wchar_t* superclass : SuperClassNamesOf(*this)) AddToInheritanceList(out, superclass, *store_);
-    if (StringEqualNoCase(out.back()->GetName(), kGenericClassName)) return;
-    if (CCSClass* generic = store_->FindClass(kGenericClassName)) out.push_back(generic);
+    if (store_ == nullptr) {
+        out.assign(1, const_cast<CCSClass*>(this));
+        return;
+    }
+    inheritance::BuildList(*this, out, [this](const wchar_t* name) { return store_->FindClass(name); });
 }
 
-// Depth first in the order of the names, with a stack of its own rather than
-// recursion, so that a deep hierarchy cannot exhaust the call stack. Each class
-// is appended once; a class met again only moves, so the walk ends on cycles.
 void CCSClass::AddToInheritanceList(std::vector<CCSClass*>& list, const wchar_t* name, const CVXClassStore& store)
 {
-    struct Pending {
-        std::vector<const wchar_t*> names;
-        std::size_t next = 0;
-    };
-    std::vector<Pending> stack;
-    const auto visit = [&](const wchar_t* superclass) {
-        if (MoveToEnd(list, superclass)) return;
-        CCSClass* item = store.FindClass(superclass);
-        if (item == nullptr) return;
-        list.push_back(item);
-        stack.push_back({SuperClassNamesOf(*item), 0});
-    };
-    visit(name);
-    while (!stack.empty()) {
-        Pending& top = stack.back();
-        if (top.next == top.names.size()) {
-            stack.pop_back();
-            continue;
-        }
-        visit(top.names[top.next++]);
-    }
+    inheritance::AddToList(list, name, [&store](const wchar_t* name) { return store.FindClass(name); });
 }

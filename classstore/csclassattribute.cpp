@@ -13,10 +13,12 @@ CCSClassAttribute::CCSClassAttribute(CCSAssociation* association, std::int32_t r
     roleGuid_ = role->PrimaryGUID;
 }
 
-const wchar_t* CCSClassAttribute::GetName() const
+const wchar_t* CCSClassAttribute::GetName() const { return GetNameString().c_str(); }
+
+const OwnedString& CCSClassAttribute::GetNameString() const
 {
     const COMRole* role = GetRole();
-    return role != nullptr ? role->Name.c_str() : CCSItemT::GetName();
+    return role != nullptr ? role->Name : CCSItemT::GetNameString();
 }
 
 const vx::com::Guid& CCSClassAttribute::GetGUID() const { return madeForRole_ ? roleGuid_ : CCSItemT::GetGUID(); }

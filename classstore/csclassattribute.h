@@ -55,6 +55,7 @@ public:
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
     // A role attribute answers the current Name of its role.
     const wchar_t* GetName() const override;
+    const OwnedString& GetNameString() const;
     // A role attribute keeps the GUID its role had when it was made.
     const vx::com::Guid& GetGUID() const;
 
@@ -79,6 +80,8 @@ public:
     // Checks the attribute against the owning class's whole attribute list
     // (own, role and inherited), which the class gathers once for all its
     // attributes: gathering it per attribute made the check grow with its square.
+    // Only the attributes of the attribute's name count, so the class may hand
+    // over just those, in the order of the list.
     void Check(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force,
                const std::vector<CCSClassAttribute*>& classAttributes) const;
     void CheckType(class CReportInfo& list, bool showWarnings) const;

@@ -1,6 +1,7 @@
 #include "classstore/csclassattribute.h"
 
 #include "classstore/checkscope.h"
+#include "classstore/classlookup.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute_text.h"
@@ -78,22 +79,21 @@ void CCSClassAttribute::Check(CReportInfo& list, bool showWarnings, const COMVXC
 
 void CCSClassAttribute::CheckType(CReportInfo& list, bool showWarnings) const
 {
-    const CLocationObject typeColumn = GetLocation(ColumnType);
     const CVXClassStore* store = GetClassStore();
     switch (GetDataType()) {
-    case AttributeTypeNotSet: list.AddReport(CheckMessageId::AttributeTypeNotSet, typeColumn, GetName()); break;
+    case AttributeTypeNotSet: list.AddReport(CheckMessageId::AttributeTypeNotSet, GetLocation(ColumnType), GetName()); break;
     case AttributeTypeEnumeration:
         if (IsEmptyText(GetEnumName())) {
-            list.AddReport(CheckMessageId::AttributeEnumerationNotSet, typeColumn, GetName());
+            list.AddReport(CheckMessageId::AttributeEnumerationNotSet, GetLocation(ColumnType), GetName());
         } else if (!IsEnumerationDefined(store, GetEnumName())) {
-            list.AddReport(CheckMessageId::AttributeEnumerationMissing, typeColumn, GetName(), GetEnumName());
+            list.AddReport(CheckMessageId::AttributeEnumerationMissing, GetLocation(ColumnType), GetName(), GetEnumName());
         }
         break;
     case AttributeTypeObject:
         if (IsEmptyText(GetClassName())) {
-            list.AddReport(CheckMessageId::AttributeObjectWithoutClass, typeColumn, GetName());
-        } else if (store == nullptr || store->FindClass(GetClassName()) == nullptr) {
-            list.AddReport(CheckMessageId::AttributeClassMissing, typeColumn, GetName(), GetClassName());
+            list.AddReport(CheckMessageId::AttributeObjectWithoutClass, GetLocation(ColumnType), GetName());
+        } else if (store == nullptr || FindClassForCheck(*store, GetClassName()) == nullptr) {
+            list.AddReport(CheckMessageId::AttributeClassMissing, GetLocation(ColumnType), GetName(), GetClassName());
         }
         break;
     case AttributeTypeReal:

@@ -42,6 +42,8 @@ public:
     ~CCSItemT() override { DisconnectWrapper(); }
 
     const wchar_t* GetName() const override { return name_.c_str(); }
+    // The same name with its length, for comparisons in bulk.
+    const OwnedString& GetNameString() const { return name_; }
     const vx::com::Guid& GetGUID() const { return guid_; }
 
     // In the order added: the lowest precedence first, the root library last,

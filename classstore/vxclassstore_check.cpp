@@ -1,6 +1,7 @@
 #include "classstore/vxclassstore.h"
 
 #include "classstore/allitemkinds.h"
+#include "classstore/classlookup.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -51,6 +52,7 @@ void CVXClassStore::RunCheck(CReportInfo& list, bool showWarnings, const COMVXCl
     CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"Checking class store...\n");
     const std::size_t firstLine = list.GetCount();
     const std::int32_t errorsBefore = list.GetErrorCount();
+    const ScopedClassLookup classes(*this);
     ForEachKind(CheckOrder{}, [&]<class T>(KindTag<T>) { CheckEach(Index<T>(), list, showWarnings, library, force); });
     const std::int32_t errors = list.GetErrorCount() - errorsBefore;
     const std::wstring summary =

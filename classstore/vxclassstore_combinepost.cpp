@@ -34,10 +34,13 @@ void CombinePass::PostProcessKind(Keep keep)
 {
     const NameIndex<T>& index = store_.Index<T>();
     std::vector<T*> leaving;
+    // A copy of the name, as keep may change the entry; one buffer serves
+    // every entry, so that the copies cost no allocation apiece.
+    std::wstring name;
     for (std::size_t i = index.size(); i-- > 0;) {
         if (i >= index.size()) continue;
         T& item = *index[i].item;
-        const std::wstring name(index[i].name.view());
+        name.assign(index[i].name.view());
         if (!keep(item, name.c_str())) leaving.push_back(&item);
     }
     RetireLeavingItems(leaving);

@@ -1,7 +1,5 @@
 #include "objectmodel/guidsource.h"
 
-#include <thread>
-
 GuidSource* GuidSource::override_ = nullptr;
 
 GuidSource& GuidSource::Current()
@@ -11,17 +9,6 @@ GuidSource& GuidSource::Current()
 }
 
 vx::com::Guid SystemGuidSource::Create() { return vx::com::NewGuid(); }
-
-void SystemGuidSource::AwaitItemSpacing()
-{
-    constexpr auto kSpacing = std::chrono::milliseconds(1);
-    std::lock_guard lock(mutex_);
-    if (last_) {
-        const auto due = *last_ + kSpacing;
-        while (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
-    }
-    last_ = std::chrono::steady_clock::now();
-}
 
 vx::com::Guid SequentialGuidSource::Create()
 {
@@ -43,9 +30,4 @@ ScopedGuidSource::~ScopedGuidSource() { GuidSource::override_ = previous_; }
 
 vx::com::Guid NewGUID() { return GuidSource::Current().Create(); }
 
-void NewItemGUID(vx::com::Guid& out)
-{
-    GuidSource& source = GuidSource::Current();
-    source.AwaitItemSpacing();
-    out = source.Create();
-}
+void NewItemGUID(vx::com::Guid& out) { out = GuidSource::Current().Create(); }

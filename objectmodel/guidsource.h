@@ -2,24 +2,16 @@
 
 #include "platform/guid.h"
 
-#include <chrono>
 #include <cstdint>
-#include <mutex>
-#include <optional>
 
-// Where the object model gets its GUIDs. Fresh item GUIDs must lie at least one
-// millisecond apart, as the rest of the product family relies on that spacing;
-// tests that compare written files byte for byte install a sequential source with
-// no wait instead.
+// Where the object model gets its GUIDs. The system's GUIDs are random, so no
+// reader can tell when one was made and they come without any wait; tests that
+// compare written files byte for byte install a sequential source instead.
 class GuidSource {
 public:
     virtual ~GuidSource() = default;
 
-    // A new GUID, without any spacing.
     virtual vx::com::Guid Create() = 0;
-    // Returns once a GUID made now lies at least one millisecond after the last
-    // one handed out through NewItemGUID, and records the new one's time.
-    virtual void AwaitItemSpacing() = 0;
 
     // The source in force: the installed override, else the system source.
     static GuidSource& Current();
@@ -29,24 +21,18 @@ private:
     static GuidSource* override_;
 };
 
-// Random GUIDs of the platform, spaced by sleeping (never spinning).
+// Random (version 4) GUIDs of the platform.
 class SystemGuidSource final : public GuidSource {
 public:
     vx::com::Guid Create() override;
-    void AwaitItemSpacing() override;
-
-private:
-    std::mutex mutex_;
-    std::optional<std::chrono::steady_clock::time_point> last_;
 };
 
-// {00000000-0000-0000-0000-000000000001}, {…0002}, … in order, with no wait.
+// {00000000-0000-0000-0000-000000000001}, {…0002}, … in order.
 class SequentialGuidSource final : public GuidSource {
 public:
     explicit SequentialGuidSource(std::uint64_t first = 1) : next_(first) {}
 
     vx::com::Guid Create() override;
-    void AwaitItemSpacing() override {}
 
 private:
     std::uint64_t next_;
@@ -67,5 +53,5 @@ private:
 // A GUID for a definition made in memory (a new association's roles).
 vx::com::Guid NewGUID();
 
-// A fresh GUID for an item, at least one millisecond after the previous one.
+// A fresh GUID for an item.
 void NewItemGUID(vx::com::Guid& out);

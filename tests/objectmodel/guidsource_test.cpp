@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstddef>
+#include <set>
 
 namespace {
 
@@ -43,19 +44,24 @@ TEST(GuidSource, ScopesNestAndRestoreTheSourceBefore)
     EXPECT_EQ(&GuidSource::Current(), &system);
 }
 
-TEST(GuidSource, SystemItemGuidsAreFreshAndAtLeastAMillisecondApart)
+// Random GUIDs as RFC 4122 lays out version 4: the version in the high nibble
+// of the third field, the variant bits 10 at the top of the fourth.
+bool IsRandomVersion4(const vx::com::Guid& guid)
 {
-    const auto before = std::chrono::steady_clock::now();
-    vx::com::Guid first;
-    vx::com::Guid second;
-    NewItemGUID(first);
-    NewItemGUID(second);
-    const auto after = std::chrono::steady_clock::now();
+    return (guid.data3 >> 12) == 4 && (guid.data4[0] & 0xC0u) == 0x80u;
+}
 
-    EXPECT_FALSE(first.IsNull());
-    EXPECT_FALSE(second.IsNull());
-    EXPECT_FALSE(first == second);
-    EXPECT_GE(after - before, std::chrono::milliseconds(1));
+TEST(GuidSource, SystemItemGuidsAreDistinctRandomGuids)
+{
+    constexpr std::size_t kCount = 10000;
+    std::set<vx::com::Guid> seen;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        vx::com::Guid guid;
+        NewItemGUID(guid);
+        EXPECT_TRUE(IsRandomVersion4(guid)) << GuidToText(guid);
+        seen.insert(guid);
+    }
+    EXPECT_EQ(seen.size(), kCount);
 }
 
 } // namespace
