@@ -33,7 +33,9 @@ private:
     template <class Pick>
     [[nodiscard]] HRESULT Hand(std::int32_t index, Pick pick, const wchar_t** chars, std::int32_t* length) const;
 
+    // The first count_ entries are the tag's; any after them are kept for reuse.
     std::vector<Attribute> attributes_;
+    std::size_t count_ = 0;
 };
 
 } // namespace vx::sax

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace vx::sax {
@@ -63,6 +64,10 @@ private:
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
     com::ComPtr<ExpatLocator> locator_;
     com::ComPtr<ExpatAttributes> attributes_;
+    // The texts of the event being delivered, kept from event to event so that
+    // their storage is reused; a handler sees them only during its call.
+    ExpatName name_;
+    std::wstring characters_;
     bool stopped_ = false;
     HRESULT stopResult_ = S_OK;
     std::exception_ptr exception_;
