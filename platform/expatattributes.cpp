@@ -5,14 +5,14 @@
 namespace vx::sax {
 
 // The entries of earlier tags stay allocated and are overwritten, so a tag
-// costs no allocation once the texts have grown to the document's sizes.
-void ExpatAttributes::Assign(const char** pairs)
+// costs no allocation once the values have grown to the document's sizes.
+void ExpatAttributes::Assign(const char** pairs, ExpatNameCache& names)
 {
     count_ = 0;
     for (const char** pair = pairs; pair[0] != nullptr; pair += 2) {
         if (count_ == attributes_.size()) attributes_.emplace_back();
         Attribute& attribute = attributes_[count_++];
-        SplitExpatName(pair[0], attribute.name);
+        attribute.name = &names.Split(pair[0]);
         Utf8ToWideInto(pair[1], attribute.value);
     }
 }
@@ -47,18 +47,18 @@ HRESULT ExpatAttributes::Hand(std::int32_t index, Pick pick, const wchar_t** cha
 
 HRESULT ExpatAttributes::getURI(std::int32_t index, const wchar_t** uri, std::int32_t* uriLength)
 {
-    return Hand(index, [](const Attribute& a) -> const std::wstring& { return a.name.uri; }, uri, uriLength);
+    return Hand(index, [](const Attribute& a) -> const std::wstring& { return a.name->uri; }, uri, uriLength);
 }
 
 HRESULT ExpatAttributes::getLocalName(std::int32_t index, const wchar_t** localName, std::int32_t* localNameLength)
 {
-    return Hand(index, [](const Attribute& a) -> const std::wstring& { return a.name.localName; }, localName,
+    return Hand(index, [](const Attribute& a) -> const std::wstring& { return a.name->localName; }, localName,
                 localNameLength);
 }
 
 HRESULT ExpatAttributes::getQName(std::int32_t index, const wchar_t** qName, std::int32_t* qNameLength)
 {
-    return Hand(index, [](const Attribute& a) -> const std::wstring& { return a.name.QName(); }, qName, qNameLength);
+    return Hand(index, [](const Attribute& a) -> const std::wstring& { return a.name->QName(); }, qName, qNameLength);
 }
 
 HRESULT ExpatAttributes::getValue(std::int32_t index, const wchar_t** value, std::int32_t* valueLength)

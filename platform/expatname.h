@@ -19,8 +19,7 @@ struct ExpatName {
     const std::wstring& QName() const { return prefixed ? prefixedName : localName; }
 };
 
-// Splits into the texts of into, reusing their storage: a document has many
-// names and each is needed only while its event is delivered.
+// Splits into the texts of into, reusing their storage.
 void SplitExpatName(const char* name, ExpatName& into);
 
 } // namespace vx::sax

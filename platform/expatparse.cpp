@@ -142,9 +142,8 @@ void XMLCALL ExpatParse::OnStartElement(void* self, const XML_Char* name, const 
 {
     ExpatParse& parse = *static_cast<ExpatParse*>(self);
     parse.Deliver([&] {
-        ExpatName& element = parse.name_;
-        SplitExpatName(name, element);
-        parse.attributes_->Assign(attributes);
+        const ExpatName& element = parse.names_.Split(name);
+        parse.attributes_->Assign(attributes, parse.names_);
         return parse.content_->startElement(element.uri.c_str(), Length(element.uri), element.localName.c_str(),
                                             Length(element.localName), element.QName().c_str(), Length(element.QName()),
                                             parse.attributes_.Get());
@@ -155,8 +154,7 @@ void XMLCALL ExpatParse::OnEndElement(void* self, const XML_Char* name)
 {
     ExpatParse& parse = *static_cast<ExpatParse*>(self);
     parse.Deliver([&] {
-        ExpatName& element = parse.name_;
-        SplitExpatName(name, element);
+        const ExpatName& element = parse.names_.Split(name);
         return parse.content_->endElement(element.uri.c_str(), Length(element.uri), element.localName.c_str(),
                                           Length(element.localName), element.QName().c_str(), Length(element.QName()));
     });

@@ -2,6 +2,7 @@
 
 #include "platform/expatattributes.h"
 #include "platform/expatlocator.h"
+#include "platform/expatnamecache.h"
 #include "platform/saxinterfaces.h"
 
 #include <expat.h>
@@ -64,9 +65,9 @@ private:
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
     com::ComPtr<ExpatLocator> locator_;
     com::ComPtr<ExpatAttributes> attributes_;
-    // The texts of the event being delivered, kept from event to event so that
-    // their storage is reused; a handler sees them only during its call.
-    ExpatName name_;
+    ExpatNameCache names_;
+    // The character data being delivered, kept from event to event so that its
+    // storage is reused; a handler sees it only during its call.
     std::wstring characters_;
     bool stopped_ = false;
     HRESULT stopResult_ = S_OK;
