@@ -187,7 +187,7 @@ HRESULT ContentHandler::startElement(const wchar_t*, std::int32_t, const wchar_t
 void ContentHandler::StartElementBody(VXComException& record, std::wstring_view name,
                                       vx::sax::ISAXAttributes* attributes)
 {
-    const SchemaEntry* entry = FindSchemaElement(record, schema_, name, ignoreCase_);
+    const SchemaEntry* entry = FindElement(record, name);
     const HandlerStackEntry parent = Top();
     const bool allowed = entry != nullptr && IsAllowedChild(parent.entry, *entry);
     if (!allowed && !tolerant_) ThrowVXComException(record, E_FAIL, L"Unexpected element <%ls>", name);
@@ -197,6 +197,14 @@ void ContentHandler::StartElementBody(VXComException& record, std::wstring_view 
     record.SetResult(element.handler->StartElement(element.entry->id));
     CheckParseResult(record);
     SetAttributes(record, element, attributes);
+}
+
+// The index is made at the first element, so a parse that meets none reads
+// nothing of the table, and made again when the mode has changed.
+const SchemaEntry* ContentHandler::FindElement(VXComException& record, std::wstring_view name)
+{
+    if (!elements_ || elements_->IgnoreCase() != ignoreCase_) elements_.emplace(schema_, ignoreCase_);
+    return elements_->Find(record, name);
 }
 
 HandlerStackEntry ContentHandler::ChooseHandler(VXComException& record, const SchemaEntry* entry,
@@ -242,9 +250,10 @@ void ContentHandler::SetAttribute(VXComException& record, const HandlerStackEntr
     std::int32_t length = 0;
     record.SetResult(attributes->getValue(index, &chars, &length));
     CheckParseResult(record);
-    const std::wstring text(Text(chars, length));
+    // The reader's texts are zero-terminated, so the value is converted in place.
+    const wchar_t* text = chars != nullptr && length > 0 ? chars : L"";
     SchemaValue value;
-    record.SetResult(ConvertSchemaValue(AttributeValueType(row->kind), text.c_str(), value));
+    record.SetResult(ConvertSchemaValue(AttributeValueType(row->kind), text, value));
     CheckParseResult(record);
     record.SetResult(element.handler->SetAttribute(row->id, value));
     CheckParseResult(record);

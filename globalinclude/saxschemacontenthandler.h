@@ -5,6 +5,7 @@
 #include "globalinclude/ignoreelementhandler.h"
 #include "globalinclude/saxschemaelementhandler.h"
 #include "globalinclude/schemaentry.h"
+#include "globalinclude/schematable.h"
 #include "globalinclude/simpleelementhandler.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/saxinterfaces.h"
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // One open element of a schema-driven parse: its schema row (null when the
@@ -78,6 +80,8 @@ private:
     HandlerStackEntry Top() const;
     void RunReader(VXComException& record, const wchar_t* path, SAXSchemaElementHandler* root);
     void StartElementBody(VXComException& record, std::wstring_view name, vx::sax::ISAXAttributes* attributes);
+    // FindSchemaElement in the table with the current mode.
+    const SchemaEntry* FindElement(VXComException& record, std::wstring_view name);
     HandlerStackEntry ChooseHandler(VXComException& record, const SchemaEntry* entry, const HandlerStackEntry& parent);
     void SetAttributes(VXComException& record, const HandlerStackEntry& element, vx::sax::ISAXAttributes* attributes);
     void SetAttribute(VXComException& record, const HandlerStackEntry& element, vx::sax::ISAXAttributes* attributes,
@@ -102,6 +106,7 @@ private:
     std::atomic<std::uint32_t> refCount_{0};
     CountedArray<HandlerStackEntry> stack_;
     const SchemaEntry* schema_;
+    std::optional<SchemaElementIndex> elements_;
 };
 
 } // namespace SAXSchemaParserImpl

@@ -4,10 +4,21 @@
 
 namespace {
 
+constexpr const wchar_t* kUnknownElementKind = L"Bad XML schema definition (unknown element type specified)";
+
+// Walks the row's name up to its terminator alongside the name, so that no
+// row name is measured first: most rows differ in their first character.
 bool NameEquals(const SchemaEntry& row, std::wstring_view name, bool ignoreCase)
 {
     if (row.name == nullptr) return false;
-    return ignoreCase ? vx::EqualNoCase(row.name, name) : std::wstring_view(row.name) == name;
+    const wchar_t* rowChar = row.name;
+    for (const wchar_t c : name) {
+        if (*rowChar == L'\0') return false;
+        const bool same = ignoreCase ? vx::FoldAscii(*rowChar) == vx::FoldAscii(c) : *rowChar == c;
+        if (!same) return false;
+        ++rowChar;
+    }
+    return *rowChar == L'\0';
 }
 
 bool EndsList(SchemaEntryKind kind) { return kind == SchemaEntryKind::EndOfList || kind == SchemaEntryKind::End; }
@@ -18,10 +29,47 @@ const SchemaEntry* FindSchemaElement(VXComException& record, const SchemaEntry* 
                                      bool ignoreCase)
 {
     for (const SchemaEntry* row = schema + 1; row->kind != SchemaEntryKind::End; ++row) {
-        if (!IsKnownKind(row->kind))
-            ThrowVXComException(record, E_FAIL, L"Bad XML schema definition (unknown element type specified)");
+        if (!IsKnownKind(row->kind)) ThrowVXComException(record, E_FAIL, kUnknownElementKind);
         if (IsElementKind(row->kind) && NameEquals(*row, name, ignoreCase)) return row;
     }
+    return nullptr;
+}
+
+std::size_t SchemaElementIndex::NameHash::operator()(std::wstring_view name) const
+{
+    // FNV-1a over the characters as they compare.
+    std::size_t hash = 14695981039346656037u;
+    for (const wchar_t c : name) {
+        hash ^= static_cast<std::size_t>(ignoreCase ? vx::FoldAscii(c) : c);
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
+bool SchemaElementIndex::NameEqual::operator()(std::wstring_view a, std::wstring_view b) const
+{
+    return ignoreCase ? vx::EqualNoCase(a, b) : a == b;
+}
+
+// Rows after the first row of an unknown kind are never reached by the scan,
+// which stops there, so they are left out.
+SchemaElementIndex::SchemaElementIndex(const SchemaEntry* schema, bool ignoreCase)
+    : ignoreCase_(ignoreCase), rows_(0, NameHash{ignoreCase}, NameEqual{ignoreCase})
+{
+    for (const SchemaEntry* row = schema + 1; row->kind != SchemaEntryKind::End; ++row) {
+        if (!IsKnownKind(row->kind)) {
+            firstUnknown_ = row;
+            return;
+        }
+        if (IsElementKind(row->kind) && row->name != nullptr) rows_.emplace(row->name, row);
+    }
+}
+
+const SchemaEntry* SchemaElementIndex::Find(VXComException& record, std::wstring_view name) const
+{
+    const auto found = rows_.find(name);
+    if (found != rows_.end()) return found->second;
+    if (firstUnknown_ != nullptr) ThrowVXComException(record, E_FAIL, kUnknownElementKind);
     return nullptr;
 }
 

@@ -15,7 +15,8 @@ void SimpleElementHandler::Prepare(SAXSchemaElementHandler* parent, std::int32_t
 
 HRESULT SimpleElementHandler::StartElement(std::int32_t)
 {
-    text_.reset();
+    text_.clear();
+    hasText_ = false;
     return S_OK;
 }
 
@@ -23,7 +24,7 @@ HRESULT SimpleElementHandler::EndElement(std::int32_t)
 {
     if (parent_ == nullptr) return S_OK;
     SchemaValue value;
-    const HRESULT hr = ConvertSchemaValue(valueType_, text_ ? text_->c_str() : nullptr, value);
+    const HRESULT hr = ConvertSchemaValue(valueType_, hasText_ ? text_.c_str() : nullptr, value);
     if (Failed(hr)) return hr;
     return parent_->SetElementValue(elementId_, value);
 }
@@ -41,8 +42,8 @@ HRESULT SimpleElementHandler::Characters(const wchar_t* chars, std::int32_t coun
 {
     if (IsEmptyText(chars)) return S_OK;
     const std::size_t length = count > 0 ? static_cast<std::size_t>(count) : std::wcslen(chars);
-    if (!text_) text_.emplace();
-    text_->append(chars, length);
+    hasText_ = true;
+    text_.append(chars, length);
     return S_OK;
 }
 

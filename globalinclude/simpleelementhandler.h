@@ -2,7 +2,6 @@
 
 #include "globalinclude/saxschemaelementhandler.h"
 
-#include <optional>
 #include <string>
 
 namespace SAXSchemaParserImpl {
@@ -24,9 +23,11 @@ public:
     [[nodiscard]] HRESULT Characters(const wchar_t* chars, std::int32_t count) override;
 
 private:
-    // None until the element has character data, so an empty element reads as
-    // having no text.
-    std::optional<std::wstring> text_;
+    // hasText_ stays false until the element has character data, so an empty
+    // element reads as having no text. The text keeps its storage from element
+    // to element.
+    std::wstring text_;
+    bool hasText_ = false;
     SAXSchemaElementHandler* parent_ = nullptr;
     SchemaValueType valueType_ = SchemaValueType::String;
     std::int32_t elementId_ = 0;

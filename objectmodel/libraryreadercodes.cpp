@@ -28,8 +28,9 @@ template <std::size_t N>
 std::int32_t CodeOf(const NamedCode (&codes)[N], const wchar_t* text, std::int32_t otherwise)
 {
     if (text == nullptr) return otherwise;
+    const std::wstring_view word(text);
     for (const NamedCode& named : codes) {
-        if (vx::EqualNoCase(named.word, text)) return named.code;
+        if (vx::EqualNoCase(named.word, word)) return named.code;
     }
     return otherwise;
 }

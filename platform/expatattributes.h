@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/expatname.h"
+#include "platform/expatnamecache.h"
 #include "platform/saxinterfaces.h"
 
 #include <string>
@@ -13,8 +14,9 @@ class ExpatAttributes final : public com::RefCounted<ISAXAttributes> {
 public:
     ExpatAttributes() = default;
 
-    // Takes the engine's zero-ended list of name and value pairs.
-    void Assign(const char** pairs);
+    // Takes the engine's zero-ended list of name and value pairs; the names
+    // come from the parse's cache.
+    void Assign(const char** pairs, ExpatNameCache& names);
 
     [[nodiscard]] HRESULT QueryInterface(const com::Guid& iid, void** out) override;
     [[nodiscard]] HRESULT getLength(std::int32_t* length) override;
@@ -25,7 +27,7 @@ public:
 
 private:
     struct Attribute {
-        ExpatName name;
+        const ExpatName* name = nullptr;
         std::wstring value;
     };
 
@@ -33,7 +35,9 @@ private:
     template <class Pick>
     [[nodiscard]] HRESULT Hand(std::int32_t index, Pick pick, const wchar_t** chars, std::int32_t* length) const;
 
+    // The first count_ entries are the tag's; any after them are kept for reuse.
     std::vector<Attribute> attributes_;
+    std::size_t count_ = 0;
 };
 
 } // namespace vx::sax

@@ -6,21 +6,23 @@
 
 namespace vx::sax {
 
-ExpatName SplitExpatName(const char* name)
+void SplitExpatName(const char* name, ExpatName& into)
 {
     std::string_view rest(name);
-    ExpatName result;
     const std::size_t afterUri = rest.find(kExpatNameSeparator);
     if (afterUri != std::string_view::npos) {
-        result.uri = Utf8ToWide(rest.substr(0, afterUri));
+        Utf8ToWideInto(rest.substr(0, afterUri), into.uri);
         rest.remove_prefix(afterUri + 1);
+    } else {
+        into.uri.clear();
     }
     const std::size_t afterLocal = rest.find(kExpatNameSeparator);
-    result.localName = Utf8ToWide(rest.substr(0, afterLocal));
-    result.qName = afterLocal == std::string_view::npos
-                       ? result.localName
-                       : Utf8ToWide(rest.substr(afterLocal + 1)) + L':' + result.localName;
-    return result;
+    Utf8ToWideInto(rest.substr(0, afterLocal), into.localName);
+    into.prefixed = afterLocal != std::string_view::npos;
+    if (!into.prefixed) return;
+    Utf8ToWideInto(rest.substr(afterLocal + 1), into.prefixedName);
+    into.prefixedName += L':';
+    into.prefixedName += into.localName;
 }
 
 } // namespace vx::sax

@@ -12,9 +12,14 @@ constexpr char kExpatNameSeparator = '\x1F';
 struct ExpatName {
     std::wstring uri;
     std::wstring localName;
-    std::wstring qName;  // prefix:local, or local without a prefix
+    // prefix:local; unused without a prefix, when the qualified name is the local one.
+    std::wstring prefixedName;
+    bool prefixed = false;
+
+    const std::wstring& QName() const { return prefixed ? prefixedName : localName; }
 };
 
-ExpatName SplitExpatName(const char* name);
+// Splits into the texts of into, reusing their storage.
+void SplitExpatName(const char* name, ExpatName& into);
 
 } // namespace vx::sax

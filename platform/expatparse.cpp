@@ -142,10 +142,10 @@ void XMLCALL ExpatParse::OnStartElement(void* self, const XML_Char* name, const 
 {
     ExpatParse& parse = *static_cast<ExpatParse*>(self);
     parse.Deliver([&] {
-        const ExpatName element = SplitExpatName(name);
-        parse.attributes_->Assign(attributes);
+        const ExpatName& element = parse.names_.Split(name);
+        parse.attributes_->Assign(attributes, parse.names_);
         return parse.content_->startElement(element.uri.c_str(), Length(element.uri), element.localName.c_str(),
-                                            Length(element.localName), element.qName.c_str(), Length(element.qName),
+                                            Length(element.localName), element.QName().c_str(), Length(element.QName()),
                                             parse.attributes_.Get());
     });
 }
@@ -154,9 +154,9 @@ void XMLCALL ExpatParse::OnEndElement(void* self, const XML_Char* name)
 {
     ExpatParse& parse = *static_cast<ExpatParse*>(self);
     parse.Deliver([&] {
-        const ExpatName element = SplitExpatName(name);
+        const ExpatName& element = parse.names_.Split(name);
         return parse.content_->endElement(element.uri.c_str(), Length(element.uri), element.localName.c_str(),
-                                          Length(element.localName), element.qName.c_str(), Length(element.qName));
+                                          Length(element.localName), element.QName().c_str(), Length(element.QName()));
     });
 }
 
@@ -164,7 +164,8 @@ void XMLCALL ExpatParse::OnCharacters(void* self, const XML_Char* chars, int len
 {
     ExpatParse& parse = *static_cast<ExpatParse*>(self);
     parse.Deliver([&] {
-        const std::wstring text = Utf8ToWide(std::string_view(chars, static_cast<std::size_t>(length)));
+        std::wstring& text = parse.characters_;
+        Utf8ToWideInto(std::string_view(chars, static_cast<std::size_t>(length)), text);
         return parse.content_->characters(text.c_str(), Length(text));
     });
 }

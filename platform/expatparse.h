@@ -2,6 +2,7 @@
 
 #include "platform/expatattributes.h"
 #include "platform/expatlocator.h"
+#include "platform/expatnamecache.h"
 #include "platform/saxinterfaces.h"
 
 #include <expat.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace vx::sax {
@@ -63,6 +65,10 @@ private:
     std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
     com::ComPtr<ExpatLocator> locator_;
     com::ComPtr<ExpatAttributes> attributes_;
+    ExpatNameCache names_;
+    // The character data being delivered, kept from event to event so that its
+    // storage is reused; a handler sees it only during its call.
+    std::wstring characters_;
     bool stopped_ = false;
     HRESULT stopResult_ = S_OK;
     std::exception_ptr exception_;

@@ -11,44 +11,31 @@ namespace vx::com {
 
 namespace {
 
-// Braced text: "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 "}".
+// Braced text: "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 "}". Each group of digits starts
+// right after a dash (the first after the brace) and holds whole bytes.
 constexpr std::size_t kTextLength = 38;
-constexpr std::size_t kDashPositions[] = {9, 14, 19, 24};
+struct DigitGroup {
+    std::size_t start;
+    std::size_t digits;
+};
+constexpr DigitGroup kDigitGroups[] = {{1, 8}, {10, 4}, {15, 4}, {20, 4}, {25, 12}};
 
-bool IsDashPosition(std::size_t index)
-{
-    for (std::size_t dash : kDashPositions) {
-        if (dash == index) return true;
-    }
-    return false;
-}
-
-bool HasBracedShape(std::wstring_view text)
+// The 16 bytes in text order, the form libuuid also uses; false unless the text
+// has the braced shape with a hexadecimal digit everywhere a digit belongs.
+bool BytesOfText(std::wstring_view text, unsigned char bytes[16])
 {
     if (text.size() != kTextLength || text.front() != L'{' || text.back() != L'}') return false;
-    for (std::size_t i = 1; i + 1 < kTextLength; ++i) {
-        const bool dash = IsDashPosition(i);
-        if (dash != (text[i] == L'-')) return false;
-        if (!dash && HexDigitValue(text[i]) < 0) return false;
-    }
-    return true;
-}
-
-// The 16 bytes in text order, the form libuuid also uses.
-void BytesOfText(std::wstring_view text, unsigned char bytes[16])
-{
     std::size_t n = 0;
-    int high = -1;
-    for (std::size_t i = 1; i + 1 < kTextLength; ++i) {
-        if (IsDashPosition(i)) continue;
-        const int value = HexDigitValue(text[i]);
-        if (high < 0) {
-            high = value;
-        } else {
-            bytes[n++] = static_cast<unsigned char>(high * 16 + value);
-            high = -1;
+    for (const DigitGroup& group : kDigitGroups) {
+        if (group.start != 1 && text[group.start - 1] != L'-') return false;
+        for (std::size_t i = group.start; i < group.start + group.digits; i += 2) {
+            const int high = HexDigitValue(text[i]);
+            const int low = HexDigitValue(text[i + 1]);
+            if (high < 0 || low < 0) return false;
+            bytes[n++] = static_cast<unsigned char>(high * 16 + low);
         }
     }
+    return true;
 }
 
 // The text order is big-endian for the first three fields, whatever the machine.
@@ -119,9 +106,8 @@ void WriteGuidText(const Guid& guid, wchar_t* out)
 
 std::optional<Guid> GuidFromText(std::wstring_view text)
 {
-    if (!HasBracedShape(text)) return std::nullopt;
     unsigned char bytes[16];
-    BytesOfText(text, bytes);
+    if (!BytesOfText(text, bytes)) return std::nullopt;
     return GuidOfBytes(bytes);
 }
 

@@ -53,12 +53,28 @@ char32_t DecodeOne(std::string_view in, std::size_t& pos)
 std::wstring Utf8ToWide(std::string_view utf8)
 {
     std::wstring out;
-    out.reserve(utf8.size());
+    Utf8ToWideInto(utf8, out);
+    return out;
+}
+
+// Every sequence, good or bad, takes at least one byte and gives one character,
+// so the text never needs more characters than the input has bytes. A text that
+// is long enough already is written over without being grown first.
+void Utf8ToWideInto(std::string_view utf8, std::wstring& out)
+{
+    if (out.size() < utf8.size()) out.resize(utf8.size());
+    wchar_t* next = out.data();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        out.push_back(static_cast<wchar_t>(DecodeOne(utf8, pos)));
+        const unsigned char byte = static_cast<unsigned char>(utf8[pos]);
+        if (byte < 0x80) {
+            *next++ = static_cast<wchar_t>(byte);
+            ++pos;
+        } else {
+            *next++ = static_cast<wchar_t>(DecodeOne(utf8, pos));
+        }
     }
-    return out;
+    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 char* EncodeUtf8(wchar_t ch, char* out)

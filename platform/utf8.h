@@ -14,6 +14,9 @@ constexpr wchar_t kReplacementChar = 0xFFFD;
 // Bad UTF-8 (truncated, overlong, surrogate or out-of-range sequences, lone
 // continuation bytes) becomes U+FFFD, one per maximal bad subpart.
 std::wstring Utf8ToWide(std::string_view utf8);
+// The same into out, whose storage is kept from call to call: for readers that
+// convert many short texts one after the other.
+void Utf8ToWideInto(std::string_view utf8, std::wstring& out);
 
 // Values UTF-8 cannot carry (surrogates, values above U+10FFFF) become U+FFFD.
 std::string WideToUtf8(std::wstring_view wide);

@@ -43,6 +43,13 @@ TEST(GuidTest, RejectsAnythingButTheBracedForm)
         L"{+B027601-2428-11D5-A6BE-00A0244BC6AA}",
         L"{ B027601-2428-11D5-A6BE-00A0244BC6AA}",
         L" {8B027601-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B027601a2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B027601-2428a11D5-A6BE-00A0244BC6AA}",
+        L"{8B027601-2428-11D5aA6BE-00A0244BC6AA}",
+        L"{8B027601-2428-11D5-A6BEa00A0244BC6AA}",
+        L"{8B027601-2428-11D5-A6BE-00A0244BC6A-}",
+        L"{8B027601-2428-1-D5-A6BE-00A0244BC6AA}",
+        L"{8B027601-2428-11D5-A6BE-00A0244BC6AA{",
     };
     for (const wchar_t* text : bad) {
         EXPECT_FALSE(vx::com::GuidFromText(text).has_value()) << std::wstring(text).size();

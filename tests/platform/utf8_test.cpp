@@ -71,6 +71,31 @@ TEST(Utf8, BadInputBecomesOneReplacementPerMaximalBadPart)
     for (const Case& c : cases) EXPECT_EQ(vx::Utf8ToWide(c.bytes), c.expected) << c.name;
 }
 
+TEST(Utf8, DecodingIntoAReusedTextLeavesNothingOfTheTextBefore)
+{
+    // Each case decodes into the text the case before it left, so a longer text
+    // is overwritten by a shorter one and the other way round.
+    struct Case {
+        std::string_view bytes;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {"a longer text first", L"a longer text first"},
+        {"short", L"short"},
+        {"", L""},
+        {"\xF0\x9F\x98\x80\xE2\x82", L"\U0001F600" + kFffd},
+        {"1234567\xC3\xA9" "89abcdefgh\xE2\x82\xAC" "ij\xF0\x9F\x98\x80" "klmnopqrstu\xFF",
+         L"1234567\u00E9" L"89abcdefgh\u20AC" L"ij\U0001F600" L"klmnopqrstu" + kFffd},
+        {"x\xC0\xAFy", L"x" + Replacements(2) + L"y"},
+        {"abcdefgh\x80", L"abcdefgh" + kFffd},
+    };
+    std::wstring reused;
+    for (const Case& c : cases) {
+        vx::Utf8ToWideInto(c.bytes, reused);
+        EXPECT_EQ(reused, c.expected) << c.bytes;
+    }
+}
+
 TEST(Utf8, EmbeddedZerosAreKept)
 {
     EXPECT_EQ(vx::Utf8ToWide(std::string_view("a\0b", 3)), std::wstring(L"a\0b", 3));
