@@ -2,6 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/ownedstring.h"
 #include "platform/nocase.h"
 
 namespace {
@@ -41,8 +42,8 @@ ClassLookup::ClassLookup(const CVXClassStore& store) : store_(store)
         }
         const std::uint64_t hash = HashNoCase(entry.name.view());
         Slot& slot = slots_[SlotOf(entry.name.view(), hash)];
-        if (slot.used) continue;
-        slot = {hash, entry.name.view(), entry.item.get(), true};
+        if (slot.name != nullptr) continue;
+        slot = {hash, &entry.name, entry.item.get()};
     }
 }
 
@@ -50,7 +51,9 @@ std::size_t ClassLookup::SlotOf(std::wstring_view name, std::uint64_t hash) cons
 {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
-    while (slots_[at].used && !(slots_[at].hash == hash && vx::EqualNoCase(slots_[at].name, name))) at = (at + 1) & mask;
+    while (slots_[at].name != nullptr && !(slots_[at].hash == hash && vx::EqualNoCase(slots_[at].name->view(), name))) {
+        at = (at + 1) & mask;
+    }
     return at;
 }
 

@@ -7,6 +7,7 @@
 
 class CCSClass;
 class CVXClassStore;
+class OwnedString;
 
 // The store's classes by name for the span of one check, answering as
 // CVXClassStore::FindClass does (without regard to case, the first of
@@ -24,11 +25,11 @@ public:
     const CVXClassStore& Store() const { return store_; }
 
 private:
+    // The index entry's name; null while the slot is free.
     struct Slot {
         std::uint64_t hash = 0;
-        std::wstring_view name;
+        const OwnedString* name = nullptr;
         CCSClass* item = nullptr;
-        bool used = false;
     };
 
     // The slot of the name: the one that holds it, else the empty one where it goes.

@@ -76,6 +76,11 @@ inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, std
 {
     if (!text.empty() && text.front() != L'\0') writer.ElementString(name, text);
 }
+// The same for a text that may be null.
+inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, const wchar_t* text)
+{
+    if (!IsEmptyText(text)) writer.ElementString(name, text);
+}
 
 // The element's "Name" and its GUID: "ReferenceGUID" when the primary lies in an
 // included class store, which the element then only extends; "PrimaryGUID"
