@@ -2,24 +2,15 @@
 
 #include "classstore/csclassattribute.h"
 #include "globalinclude/ownedstring.h"
+#include "platform/hashnocase.h"
 #include "platform/nocase.h"
 
 #include <cstdint>
 
 namespace {
 
-// FNV-1a over the characters folded as vx::EqualNoCase folds them, so that
-// names equal without regard to case hash alike; a null name hashes apart.
-std::uint64_t HashNoCase(const OwnedString& name)
-{
-    if (name.IsNull()) return 0;
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t c : name.view()) {
-        hash ^= static_cast<std::uint64_t>(vx::FoldAscii(c));
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+// A null name hashes apart from every text.
+std::uint64_t HashName(const OwnedString& name) { return name.IsNull() ? 0 : vx::HashNoCase(name.view()); }
 
 // As StringEqualNoCase: two nulls are equal, a null equals no text.
 bool SameName(const OwnedString& a, const OwnedString& b)
@@ -47,14 +38,14 @@ AttributeNamesakes::AttributeNamesakes(const std::vector<std::unique_ptr<CCSClas
     std::vector<std::size_t> slots(mask + 1, kEmpty);
     std::vector<std::uint64_t> hashes(own.size());
     for (std::size_t i = 0; i < own.size(); ++i) {
-        hashes[i] = HashNoCase(own[i]->GetNameString());
+        hashes[i] = HashName(own[i]->GetNameString());
         std::size_t at = hashes[i] & mask;
         while (slots[at] != kEmpty) at = (at + 1) & mask;
         slots[at] = i;
     }
     for (CCSClassAttribute* other : all) {
         const OwnedString& name = other->GetNameString();
-        const std::uint64_t hash = HashNoCase(name);
+        const std::uint64_t hash = HashName(name);
         for (std::size_t at = hash & mask; slots[at] != kEmpty; at = (at + 1) & mask) {
             const std::size_t i = slots[at];
             if (hashes[i] == hash && other != own[i].get() && SameName(name, own[i]->GetNameString())) {

@@ -3,22 +3,12 @@
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/ownedstring.h"
+#include "platform/hashnocase.h"
 #include "platform/nocase.h"
 
 namespace {
 
 const ClassLookup* inForce = nullptr;
-
-// FNV-1a over the characters folded as vx::EqualNoCase folds them.
-std::uint64_t HashNoCase(std::wstring_view name)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t c : name) {
-        hash ^= static_cast<std::uint64_t>(vx::FoldAscii(c));
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 std::size_t TableSizeFor(std::size_t count)
 {
@@ -40,7 +30,7 @@ ClassLookup::ClassLookup(const CVXClassStore& store) : store_(store)
             unnamedSeen = true;
             continue;
         }
-        const std::uint64_t hash = HashNoCase(entry.name.view());
+        const std::uint64_t hash = vx::HashNoCase(entry.name.view());
         Slot& slot = slots_[SlotOf(entry.name.view(), hash)];
         if (slot.name != nullptr) continue;
         slot = {hash, &entry.name, entry.item.get()};
@@ -61,7 +51,7 @@ CCSClass* ClassLookup::Find(const wchar_t* name) const
 {
     if (name == nullptr) return unnamed_;
     const std::wstring_view key(name);
-    return slots_[SlotOf(key, HashNoCase(key))].item;
+    return slots_[SlotOf(key, vx::HashNoCase(key))].item;
 }
 
 ScopedClassLookup::ScopedClassLookup(const CVXClassStore& store) : lookup_(store), previous_(inForce)

@@ -1,6 +1,9 @@
 #include "globalinclude/schematable.h"
 
+#include "platform/hashnocase.h"
 #include "platform/nocase.h"
+
+#include <functional>
 
 namespace {
 
@@ -37,13 +40,7 @@ const SchemaEntry* FindSchemaElement(VXComException& record, const SchemaEntry* 
 
 std::size_t SchemaElementIndex::NameHash::operator()(std::wstring_view name) const
 {
-    // FNV-1a over the characters as they compare.
-    std::size_t hash = 14695981039346656037u;
-    for (const wchar_t c : name) {
-        hash ^= static_cast<std::size_t>(ignoreCase ? vx::FoldAscii(c) : c);
-        hash *= 1099511628211u;
-    }
-    return hash;
+    return ignoreCase ? static_cast<std::size_t>(vx::HashNoCase(name)) : std::hash<std::wstring_view>{}(name);
 }
 
 bool SchemaElementIndex::NameEqual::operator()(std::wstring_view a, std::wstring_view b) const
