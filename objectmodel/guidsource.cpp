@@ -30,4 +30,4 @@ ScopedGuidSource::~ScopedGuidSource() { GuidSource::override_ = previous_; }
 
 vx::com::Guid NewGUID() { return GuidSource::Current().Create(); }
 
-void NewItemGUID(vx::com::Guid& out) { out = GuidSource::Current().Create(); }
+void NewItemGUID(vx::com::Guid& out) { out = NewGUID(); }
