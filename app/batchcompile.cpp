@@ -16,9 +16,12 @@ CBatchCompile::CBatchCompile(std::wstring libraryFile, std::wstring classStoreFi
 {
 }
 
+CBatchCompile::~CBatchCompile() = default;
+
 BatchExitStatus CBatchCompile::Run()
 {
-    LibraryDocument document;
+    document_ = std::make_unique<LibraryDocument>();
+    LibraryDocument& document = *document_;
     if (!Open(document)) return BatchExitStatus::OpenFailed;
     if (!Check(document.GetClassStore())) return BatchExitStatus::CheckErrors;
     if (!Compile(document)) return BatchExitStatus::CompileFailed;

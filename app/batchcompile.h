@@ -4,6 +4,7 @@
 #include "platform/hresult.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,11 @@ class LibraryDocument;
 // failure is told on the message stream with its own exit status, its reason
 // through the installed error display; nothing is compiled after a failed
 // step, and an existing class store file is only ever replaced by a complete one.
+// The document of the last run stays with the compile until it goes.
 class CBatchCompile {
 public:
     CBatchCompile(std::wstring libraryFile, std::wstring classStoreFile, std::FILE* messages = stderr);
+    ~CBatchCompile();
 
     BatchExitStatus Run();
 
@@ -32,4 +35,5 @@ private:
     std::wstring libraryFile_;
     std::wstring classStoreFile_;
     std::FILE* messages_;
+    std::unique_ptr<LibraryDocument> document_;
 };

@@ -33,6 +33,9 @@ int main(int argc, char** argv)
         PrintUsage();
         return ToExitCode(BatchExitStatus::Usage);
     }
-    CBatchCompile batch(info.GetLibraryFile(), info.GetClassStoreFile());
-    return ToExitCode(batch.Run());
+    // The compile is the process's last work, so its store is left to the end of
+    // the process, which takes a large store's memory back at once instead of
+    // object by object; held from a static, it is not counted as a leak.
+    static auto* const batch = new CBatchCompile(info.GetLibraryFile(), info.GetClassStoreFile());
+    return ToExitCode(batch->Run());
 }

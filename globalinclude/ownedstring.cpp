@@ -1,7 +1,11 @@
 #include "globalinclude/ownedstring.h"
 
+#include <new>
 #include <string>
 #include <utility>
+
+static_assert(sizeof(std::atomic<std::uint32_t>) % alignof(wchar_t) == 0,
+              "the characters follow the count without padding");
 
 OwnedString::OwnedString(const wchar_t* text)
 {
@@ -13,26 +17,30 @@ OwnedString::OwnedString(std::wstring_view text)
     CopyFrom(text);
 }
 
-OwnedString::OwnedString(const OwnedString& other)
+OwnedString::OwnedString(const OwnedString& other) noexcept : text_(other.text_), length_(other.length_)
 {
-    if (!other.IsNull()) CopyFrom(other.view());
+    if (text_ != nullptr) CountOf(text_).holders.fetch_add(1, std::memory_order_relaxed);
 }
 
 OwnedString::OwnedString(OwnedString&& other) noexcept
-    : text_(std::move(other.text_)), length_(std::exchange(other.length_, 0))
+    : text_(std::exchange(other.text_, nullptr)), length_(std::exchange(other.length_, 0))
 {
 }
 
-OwnedString& OwnedString::operator=(const OwnedString& other)
+OwnedString& OwnedString::operator=(const OwnedString& other) noexcept
 {
-    if (this != &other) Assign(other.c_str());
+    if (text_ != other.text_) {
+        OwnedString copy(other);
+        *this = std::move(copy);
+    }
     return *this;
 }
 
 OwnedString& OwnedString::operator=(OwnedString&& other) noexcept
 {
     if (this != &other) {
-        text_ = std::move(other.text_);
+        Release();
+        text_ = std::exchange(other.text_, nullptr);
         length_ = std::exchange(other.length_, 0);
     }
     return *this;
@@ -40,10 +48,9 @@ OwnedString& OwnedString::operator=(OwnedString&& other) noexcept
 
 void OwnedString::Assign(const wchar_t* text)
 {
-    if (text == text_.get()) return;
+    if (text == text_) return;
     if (text == nullptr) {
-        text_.reset();
-        length_ = 0;
+        Release();
         return;
     }
     const std::wstring_view source(text);
@@ -51,13 +58,34 @@ void OwnedString::Assign(const wchar_t* text)
     CopyFrom(source);
 }
 
+OwnedString::Count& OwnedString::CountOf(const wchar_t* text)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<wchar_t*>(text)) - sizeof(Count);
+    return *std::launder(reinterpret_cast<Count*>(bytes));
+}
+
 void OwnedString::CopyFrom(std::wstring_view text)
 {
-    // The new copy is complete before the old one goes, so a text taken from
-    // inside the old copy stays readable while it is copied.
-    auto copy = std::make_unique<wchar_t[]>(text.size() + 1);
-    std::char_traits<wchar_t>::copy(copy.get(), text.data(), text.size());
-    copy[text.size()] = L'\0';
-    text_ = std::move(copy);
+    // The new characters are complete before the old ones go, so a text taken
+    // from inside the old ones stays readable while it is copied.
+    auto* bytes = static_cast<unsigned char*>(::operator new(sizeof(Count) + (text.size() + 1) * sizeof(wchar_t)));
+    new (bytes) Count{1};
+    auto* characters = reinterpret_cast<wchar_t*>(bytes + sizeof(Count));
+    std::char_traits<wchar_t>::copy(characters, text.data(), text.size());
+    characters[text.size()] = L'\0';
+    Release();
+    text_ = characters;
     length_ = text.size();
+}
+
+void OwnedString::Release() noexcept
+{
+    if (text_ == nullptr) return;
+    Count& count = CountOf(text_);
+    if (count.holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        count.~Count();
+        ::operator delete(static_cast<void*>(&count));
+    }
+    text_ = nullptr;
+    length_ = 0;
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <string_view>
 
 // The owning text of every name, description and property value of the model.
 // Null and empty are different values: a default string is null, and only the
 // case-insensitive equality (StringEqualNoCase) tells a null text from "".
 // Every reader treats null as an empty text.
+//
+// The characters of a string never change once made: assigning another text
+// makes new ones. So a copy shares its source's characters (counted, freed with
+// the last string holding them) instead of copying them, which keeps the copies
+// the class store takes of every definition's name, and the texts a file
+// repeats, from costing an allocation each.
 class OwnedString {
 public:
     OwnedString() = default;
@@ -15,26 +22,33 @@ public:
     OwnedString(const wchar_t* text);
     // Never null: an empty view gives an empty text.
     OwnedString(std::wstring_view text);
-    OwnedString(const OwnedString& other);
+    OwnedString(const OwnedString& other) noexcept;
     OwnedString(OwnedString&& other) noexcept;
-    ~OwnedString() = default;
+    ~OwnedString() { Release(); }
 
-    OwnedString& operator=(const OwnedString& other);
+    OwnedString& operator=(const OwnedString& other) noexcept;
     OwnedString& operator=(OwnedString&& other) noexcept;
 
-    // Copies the text; null makes the string null. Assigning the string's own
+    // Takes the text; null makes the string null. Assigning the string's own
     // text, or the text it already holds, changes nothing.
     void Assign(const wchar_t* text);
 
-    const wchar_t* c_str() const { return text_.get(); }
+    const wchar_t* c_str() const { return text_; }
     bool IsNull() const { return text_ == nullptr; }
     bool IsEmpty() const { return length_ == 0; }
-    std::wstring_view view() const { return text_ ? std::wstring_view(text_.get(), length_) : std::wstring_view(); }
+    std::wstring_view view() const { return text_ ? std::wstring_view(text_, length_) : std::wstring_view(); }
     std::size_t length() const { return length_; }
 
 private:
-    void CopyFrom(std::wstring_view text);
+    // Placed right before the characters.
+    struct Count {
+        std::atomic<std::uint32_t> holders;
+    };
 
-    std::unique_ptr<wchar_t[]> text_;
+    static Count& CountOf(const wchar_t* text);
+    void CopyFrom(std::wstring_view text);
+    void Release() noexcept;
+
+    const wchar_t* text_ = nullptr;
     std::size_t length_ = 0;
 };

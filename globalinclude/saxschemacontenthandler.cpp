@@ -255,6 +255,8 @@ void ContentHandler::SetAttribute(VXComException& record, const HandlerStackEntr
     SchemaValue value;
     record.SetResult(ConvertSchemaValue(AttributeValueType(row->kind), text, value));
     CheckParseResult(record);
+    value.stringLength = static_cast<std::size_t>(length > 0 ? length : 0);
+    value.repeatedTexts = &texts_;
     record.SetResult(element.handler->SetAttribute(row->id, value));
     CheckParseResult(record);
 }

@@ -3,6 +3,7 @@
 #include "globalinclude/countedarray.h"
 #include "globalinclude/errortext.h"
 #include "globalinclude/ignoreelementhandler.h"
+#include "globalinclude/repeatedtextcache.h"
 #include "globalinclude/saxschemaelementhandler.h"
 #include "globalinclude/schemaentry.h"
 #include "globalinclude/schematable.h"
@@ -101,7 +102,8 @@ private:
     bool tolerant_ = true;
     bool aborted_ = false;
     ErrorInfoSnapshot snapshot_;
-    SimpleElementHandler simpleHandler_;
+    RepeatedTextCache texts_;
+    SimpleElementHandler simpleHandler_{texts_};
     IgnoreElementHandler ignoreHandler_;
     std::atomic<std::uint32_t> refCount_{0};
     CountedArray<HandlerStackEntry> stack_;

@@ -2,7 +2,10 @@
 
 #include "platform/hresult.h"
 
+#include <cstddef>
 #include <cstdint>
+
+class RepeatedTextCache;
 
 // The types of the values a schema table declares; an element or attribute row
 // gives its type as its kind less that of the first simple element or
@@ -26,6 +29,10 @@ struct SchemaValue {
     } value{nullptr};
     // The text could not be converted; the value then holds the type's default.
     bool failed = false;
+    // Of a text that a parse hands over: its length, and the parse's cache that
+    // shares the characters of repeated texts (null when no parse keeps one).
+    std::size_t stringLength = 0;
+    RepeatedTextCache* repeatedTexts = nullptr;
 };
 
 // Converts text (null when the element or attribute had none):

@@ -26,6 +26,8 @@ HRESULT SimpleElementHandler::EndElement(std::int32_t)
     SchemaValue value;
     const HRESULT hr = ConvertSchemaValue(valueType_, hasText_ ? text_.c_str() : nullptr, value);
     if (Failed(hr)) return hr;
+    value.stringLength = text_.size();
+    value.repeatedTexts = texts_;
     return parent_->SetElementValue(elementId_, value);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class RepeatedTextCache;
+
 namespace SAXSchemaParserImpl {
 
 // The handler of every simple element: it collects the element's text and, at
@@ -11,6 +13,9 @@ namespace SAXSchemaParserImpl {
 // instance serves a whole parse, since simple elements cannot nest.
 class SimpleElementHandler final : public SAXSchemaElementHandler {
 public:
+    // The texts it hands over share their characters through the parse's cache.
+    explicit SimpleElementHandler(RepeatedTextCache& texts) : texts_(&texts) {}
+
     // Set before each simple element starts.
     void Prepare(SAXSchemaElementHandler* parent, std::int32_t elementId, SchemaValueType valueType);
 
@@ -31,6 +36,7 @@ private:
     SAXSchemaElementHandler* parent_ = nullptr;
     SchemaValueType valueType_ = SchemaValueType::String;
     std::int32_t elementId_ = 0;
+    RepeatedTextCache* texts_;
 };
 
 } // namespace SAXSchemaParserImpl

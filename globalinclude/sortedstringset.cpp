@@ -14,3 +14,11 @@ bool SortedStringSet::Add(std::wstring_view text)
     items_.InsertAt(where.index, OwnedString(text));
     return true;
 }
+
+bool SortedStringSet::AddString(const OwnedString& text)
+{
+    const SearchResult where = Find(text.view());
+    if (where.found) return false;
+    items_.InsertAt(where.index, text.IsNull() ? OwnedString(std::wstring_view()) : text);
+    return true;
+}

@@ -14,6 +14,8 @@ public:
     SearchResult Find(std::wstring_view text) const;
     // Inserts a copy at its sorted place; false when an equal text is present.
     bool Add(std::wstring_view text);
+    // As Add, keeping the string itself (a null one as ""), which shares its characters.
+    bool AddString(const OwnedString& text);
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }

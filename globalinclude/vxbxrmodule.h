@@ -30,7 +30,8 @@ public:
     template <class... Args>
     void LogMessage(LogSeverity severity, std::wstring_view format, const Args&... args)
     {
-        LogText(severity, vx::Format(format, args...));
+        // A compile logs a line for every item; most go nowhere and need no text.
+        if (Reaches(severity)) LogText(severity, vx::Format(format, args...));
     }
     // As LogMessage for a text that is already formatted.
     void LogText(LogSeverity severity, std::wstring_view text);
@@ -50,6 +51,12 @@ public:
 
 private:
     CVXBXRModule();
+
+    // Whether a line of the severity would reach a sink.
+    bool Reaches(LogSeverity severity) const
+    {
+        return debugSink_ != nullptr || (paneSink_ != nullptr && severity > logThreshold_);
+    }
 
     LogSeverity logThreshold_ = LogSeverity::Detail;
     ILogPaneSink* paneSink_ = nullptr;

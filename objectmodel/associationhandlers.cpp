@@ -44,7 +44,7 @@ HRESULT RoleHandler::GetChildHandler(std::int32_t elementId, SAXSchemaElementHan
 HRESULT RoleHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     if (attributeId == A::Multiplicity) {
-        role_->Multiplicity.Assign(TextOf(value));
+        role_->Multiplicity = StringOf(value);
         return S_OK;
     }
     return SetIdentityAttribute(*role_, attributeId, value, nullptr).value_or(S_OK);
@@ -53,9 +53,9 @@ HRESULT RoleHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& v
 HRESULT RoleHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::DisplayName: role_->DisplayName.Assign(TextOf(value)); break;
-    case E::Description: AssignDescription(role_->Description, TextOf(value)); break;
-    case E::ClassName: role_->ClassName.Assign(TextOf(value)); break;
+    case E::DisplayName: role_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(role_->Description, StringOf(value)); break;
+    case E::ClassName: role_->ClassName = StringOf(value); break;
     case E::CustomMetaData: ParseCustomMetaData(TextOf(value), role_->CustomProperties); break;
     default: break;
     }
@@ -88,12 +88,11 @@ HRESULT AssociationHandler::SetAttribute(std::int32_t attributeId, const SchemaV
 
 HRESULT AssociationHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
-    const wchar_t* text = TextOf(value);
     switch (elementId) {
-    case E::DisplayName: association_->DisplayName.Assign(text); break;
-    case E::Description: AssignDescription(association_->Description, text); break;
-    case E::CategoryName: association_->CategoryName.Assign(text); break;
-    case E::DisciplineName: association_->DisciplineNames.Add(TextOrEmpty(value)); break;
+    case E::DisplayName: association_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(association_->Description, StringOf(value)); break;
+    case E::CategoryName: association_->CategoryName = StringOf(value); break;
+    case E::DisciplineName: association_->DisciplineNames.AddString(StringOf(value)); break;
     default: break;
     }
     return S_OK;

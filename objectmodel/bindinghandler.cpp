@@ -29,8 +29,8 @@ HRESULT BindingHandler::EndChildElement(std::int32_t elementId, SAXSchemaElement
 HRESULT BindingHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     switch (attributeId) {
-    case A::ClassViewName: binding_->ClassViewName.Assign(TextOf(value)); return S_OK;
-    case A::CompositeName: binding_->CompositeName.Assign(TextOf(value)); return S_OK;
+    case A::ClassViewName: binding_->ClassViewName = StringOf(value); return S_OK;
+    case A::CompositeName: binding_->CompositeName = StringOf(value); return S_OK;
     case A::MultiMap: binding_->MultiMap = BoolOf(value); return S_OK;
     case A::Read: binding_->Read = BoolOf(value); return S_OK;
     case A::Write: binding_->Write = BoolOf(value); return S_OK;

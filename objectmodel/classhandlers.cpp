@@ -43,11 +43,11 @@ HRESULT ClassHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& 
 HRESULT ClassHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::DisplayName: class_->DisplayName.Assign(TextOf(value)); break;
-    case E::Description: AssignDescription(class_->Description, TextOf(value)); break;
-    case E::CategoryName: class_->CategoryName.Assign(TextOf(value)); break;
+    case E::DisplayName: class_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(class_->Description, StringOf(value)); break;
+    case E::CategoryName: class_->CategoryName = StringOf(value); break;
     case E::CustomMetaData: ParseCustomMetaData(TextOf(value), class_->CustomProperties); break;
-    case E::Superclass: class_->Superclasses.Add(OwnedString(TextOf(value))); break;
+    case E::Superclass: class_->Superclasses.Add(StringOf(value)); break;
     default: break;
     }
     return S_OK;
@@ -77,7 +77,7 @@ HRESULT AttributeHandler::SetAttribute(std::int32_t attributeId, const SchemaVal
     case A::CaseFixed: attribute_->CaseFixed = TriStateOf(BoolOf(value)); return S_OK;
     case A::CloneFixed: attribute_->CloneFixed = TriStateOf(BoolOf(value)); return S_OK;
     case A::DefaultFixed: attribute_->DefaultFixed = BoolOf(value); return S_OK;
-    case A::Multiplicity: attribute_->Multiplicity.Assign(TextOf(value)); return S_OK;
+    case A::Multiplicity: attribute_->Multiplicity = StringOf(value); return S_OK;
     case A::Type: attribute_->Type = ParseAttributeType(TextOf(value)); return S_OK;
     default: return SetIdentityAttribute(*attribute_, attributeId, value, &context_.library).value_or(S_OK);
     }
@@ -87,14 +87,14 @@ HRESULT AttributeHandler::SetElementValue(std::int32_t elementId, const SchemaVa
 {
     const wchar_t* text = TextOf(value);
     switch (elementId) {
-    case E::DisplayName: attribute_->DisplayName.Assign(text); break;
-    case E::Description: AssignDescription(attribute_->Description, text); break;
-    case E::CategoryName: attribute_->CategoryName.Assign(text); break;
-    case E::DefaultValue: attribute_->DefaultValue.Assign(text); break;
-    case E::ClassName: attribute_->ClassName.Assign(text); break;
-    case E::EnumName: attribute_->EnumName.Assign(text); break;
-    case E::QuantityType: attribute_->QuantityType.Assign(text); break;
-    case E::DisciplineName: attribute_->DisciplineNames.Add(TextOrEmpty(value)); break;
+    case E::DisplayName: attribute_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(attribute_->Description, StringOf(value)); break;
+    case E::CategoryName: attribute_->CategoryName = StringOf(value); break;
+    case E::DefaultValue: attribute_->DefaultValue = StringOf(value); break;
+    case E::ClassName: attribute_->ClassName = StringOf(value); break;
+    case E::EnumName: attribute_->EnumName = StringOf(value); break;
+    case E::QuantityType: attribute_->QuantityType = StringOf(value); break;
+    case E::DisciplineName: attribute_->DisciplineNames.AddString(StringOf(value)); break;
     case E::CustomMetaData: ParseCustomMetaData(text, attribute_->CustomProperties); break;
     default: break;
     }
@@ -131,6 +131,6 @@ HRESULT ClassAttributesHandler::SetAttribute(std::int32_t attributeId, const Sch
 HRESULT ClassAttributesHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     if (elementId == E::ClassName && class_ == nullptr) class_ = classes_.ByName(TextOf(value));
-    if (elementId == E::KnownName && class_ != nullptr) class_->KnownName.Assign(TextOf(value));
+    if (elementId == E::KnownName && class_ != nullptr) class_->KnownName = StringOf(value);
     return S_OK;
 }

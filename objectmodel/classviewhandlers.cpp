@@ -32,7 +32,7 @@ HRESULT ClassViewAttributeHandler::GetChildHandler(std::int32_t elementId, SAXSc
 HRESULT ClassViewAttributeHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     switch (attributeId) {
-    case A::Multiplicity: attribute_->Multiplicity.Assign(TextOf(value)); return S_OK;
+    case A::Multiplicity: attribute_->Multiplicity = StringOf(value); return S_OK;
     case A::Type: attribute_->Type = ParseClassViewAttributeType(TextOf(value)); return S_OK;
     default: return SetIdentityAttribute(*attribute_, attributeId, value, &context_.library).value_or(S_OK);
     }
@@ -42,15 +42,15 @@ HRESULT ClassViewAttributeHandler::SetElementValue(std::int32_t elementId, const
 {
     const wchar_t* text = TextOf(value);
     switch (elementId) {
-    case E::DisplayName: attribute_->DisplayName.Assign(text); break;
-    case E::Description: AssignDescription(attribute_->Description, text); break;
-    case E::CategoryName: attribute_->CategoryName.Assign(text); break;
+    case E::DisplayName: attribute_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(attribute_->Description, StringOf(value)); break;
+    case E::CategoryName: attribute_->CategoryName = StringOf(value); break;
     case E::ClassViewName:
-    case E::ClassName: attribute_->ClassViewName.Assign(text); break;
-    case E::HelpText: attribute_->HelpText.Assign(text); break;
-    case E::QuantityType: attribute_->QuantityType.Assign(text); break;
-    case E::Units: attribute_->Units.Assign(text); break;
-    case E::EnumName: attribute_->EnumName.Assign(text); break;
+    case E::ClassName: attribute_->ClassViewName = StringOf(value); break;
+    case E::HelpText: attribute_->HelpText = StringOf(value); break;
+    case E::QuantityType: attribute_->QuantityType = StringOf(value); break;
+    case E::Units: attribute_->Units = StringOf(value); break;
+    case E::EnumName: attribute_->EnumName = StringOf(value); break;
     case E::CustomMetaData: ParseCustomMetaData(text, attribute_->CustomProperties); break;
     default: break;
     }
@@ -87,16 +87,16 @@ HRESULT ClassViewHandler::SetElementValue(std::int32_t elementId, const SchemaVa
 {
     const wchar_t* text = TextOf(value);
     switch (elementId) {
-    case E::DisplayName: view_->DisplayName.Assign(text); break;
-    case E::Description: AssignDescription(view_->Description, text); break;
-    case E::CategoryName: view_->CategoryName.Assign(text); break;
-    case E::Application: view_->Application.Assign(text); break;
-    case E::ApplicationOwner: view_->ApplicationOwner.Assign(text); break;
-    case E::ApplicationVersion: view_->ApplicationVersion.Assign(text); break;
-    case E::ApplicationDate: view_->ApplicationDate.Assign(text); break;
+    case E::DisplayName: view_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(view_->Description, StringOf(value)); break;
+    case E::CategoryName: view_->CategoryName = StringOf(value); break;
+    case E::Application: view_->Application = StringOf(value); break;
+    case E::ApplicationOwner: view_->ApplicationOwner = StringOf(value); break;
+    case E::ApplicationVersion: view_->ApplicationVersion = StringOf(value); break;
+    case E::ApplicationDate: view_->ApplicationDate = StringOf(value); break;
     case E::ApplicationClass: view_->ApplicationClasses.Add(TextOrEmpty(value)); break;
-    case E::Usage: view_->Usage.Assign(text); break;
-    case E::Activity: view_->Activity.Assign(text); break;
+    case E::Usage: view_->Usage = StringOf(value); break;
+    case E::Activity: view_->Activity = StringOf(value); break;
     case E::CustomMetaData: ParseCustomMetaData(text, view_->CustomProperties); break;
     default: break;
     }

@@ -13,8 +13,8 @@ HRESULT ClassViewMappingHandler::StartElement(std::int32_t)
 
 HRESULT ClassViewMappingHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
-    if (attributeId == LibraryAttribute::From) from_.Assign(TextOf(value));
-    if (attributeId == LibraryAttribute::To) to_.Assign(TextOf(value));
+    if (attributeId == LibraryAttribute::From) from_ = StringOf(value);
+    if (attributeId == LibraryAttribute::To) to_ = StringOf(value);
     return S_OK;
 }
 

@@ -33,7 +33,7 @@ HRESULT CompositeViewAttributeHandler::GetChildHandler(std::int32_t elementId, S
 HRESULT CompositeViewAttributeHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     switch (attributeId) {
-    case A::Multiplicity: attribute_->Multiplicity.Assign(TextOf(value)); return S_OK;
+    case A::Multiplicity: attribute_->Multiplicity = StringOf(value); return S_OK;
     case A::Type: attribute_->Type = ParseAttributeType(TextOf(value)); return S_OK;
     default: return SetIdentityAttribute(*attribute_, attributeId, value, &context_.library).value_or(S_OK);
     }
@@ -43,12 +43,12 @@ HRESULT CompositeViewAttributeHandler::SetElementValue(std::int32_t elementId, c
 {
     const wchar_t* text = TextOf(value);
     switch (elementId) {
-    case E::Description: AssignDescription(attribute_->Description, text); break;
-    case E::CategoryName: attribute_->CategoryName.Assign(text); break;
-    case E::Route: attribute_->Route.Assign(text); break;
-    case E::EnumName: attribute_->EnumName.Assign(text); break;
-    case E::ClassName: attribute_->ClassName.Assign(text); break;
-    case E::QuantityType: attribute_->QuantityType.Assign(text); break;
+    case E::Description: AssignDescription(attribute_->Description, StringOf(value)); break;
+    case E::CategoryName: attribute_->CategoryName = StringOf(value); break;
+    case E::Route: attribute_->Route = StringOf(value); break;
+    case E::EnumName: attribute_->EnumName = StringOf(value); break;
+    case E::ClassName: attribute_->ClassName = StringOf(value); break;
+    case E::QuantityType: attribute_->QuantityType = StringOf(value); break;
     case E::CustomMetaData: ParseCustomMetaData(text, attribute_->CustomProperties); break;
     default: break;
     }
@@ -81,7 +81,7 @@ HRESULT ImplementsHandler::EndChildElement(std::int32_t elementId, SAXSchemaElem
 
 HRESULT ImplementsHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
-    if (attributeId == A::Name) implements_->Name.Assign(TextOf(value));
+    if (attributeId == A::Name) implements_->Name = StringOf(value);
     return S_OK;
 }
 
@@ -113,11 +113,10 @@ HRESULT CompositeViewHandler::SetAttribute(std::int32_t attributeId, const Schem
 
 HRESULT CompositeViewHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
-    const wchar_t* text = TextOf(value);
     switch (elementId) {
-    case E::Description: AssignDescription(view_->Description, text); break;
-    case E::CategoryName: view_->CategoryName.Assign(text); break;
-    case E::ClassName: view_->ClassName.Assign(text); break;
+    case E::Description: AssignDescription(view_->Description, StringOf(value)); break;
+    case E::CategoryName: view_->CategoryName = StringOf(value); break;
+    case E::ClassName: view_->ClassName = StringOf(value); break;
     default: break;
     }
     return S_OK;

@@ -9,7 +9,7 @@ std::optional<HRESULT> SetIdentityAttribute(OMBase& definition, std::int32_t att
 {
     switch (attributeId) {
     case LibraryAttribute::Name:
-        definition.Name.Assign(TextOf(value));
+        definition.Name = StringOf(value);
         return S_OK;
     case LibraryAttribute::PrimaryGUID:
         if (freshGuidLibrary == nullptr) return ReadGuid(value, definition.PrimaryGUID);

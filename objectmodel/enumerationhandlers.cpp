@@ -25,7 +25,7 @@ HRESULT OptionHandler::StartElement(std::int32_t)
 HRESULT OptionHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     switch (attributeId) {
-    case A::Name: option_->Name.Assign(TextOf(value)); break;
+    case A::Name: option_->Name = StringOf(value); break;
     case A::IntegerValue: option_->IntegerValue = LongOf(value); break;
     case A::OptionStatus: option_->Status = ParseOptionStatus(TextOf(value)); break;
     default: break;
@@ -35,7 +35,7 @@ HRESULT OptionHandler::SetAttribute(std::int32_t attributeId, const SchemaValue&
 
 HRESULT OptionHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
-    if (elementId == E::Description) AssignDescription(option_->Description, TextOf(value));
+    if (elementId == E::Description) AssignDescription(option_->Description, StringOf(value));
     return S_OK;
 }
 
@@ -63,9 +63,9 @@ HRESULT EnumerationHandler::SetAttribute(std::int32_t attributeId, const SchemaV
 HRESULT EnumerationHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::DisplayName: enumeration_->DisplayName.Assign(TextOf(value)); break;
-    case E::Description: AssignDescription(enumeration_->Description, TextOf(value)); break;
-    case E::CategoryName: enumeration_->CategoryName.Assign(TextOf(value)); break;
+    case E::DisplayName: enumeration_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(enumeration_->Description, StringOf(value)); break;
+    case E::CategoryName: enumeration_->CategoryName = StringOf(value); break;
     default: break;
     }
     return S_OK;

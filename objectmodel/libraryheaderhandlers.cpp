@@ -15,10 +15,10 @@ namespace A = LibraryAttribute;
 bool SetHeaderText(COMVXClassLibrary& library, std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::Author: library.Author.Assign(TextOf(value)); return true;
-    case E::Company: library.Company.Assign(TextOf(value)); return true;
-    case E::Comments: library.Comments.Assign(TextOf(value)); return true;
-    case E::Keywords: library.Keywords.Assign(TextOf(value)); return true;
+    case E::Author: library.Author = StringOf(value); return true;
+    case E::Company: library.Company = StringOf(value); return true;
+    case E::Comments: library.Comments = StringOf(value); return true;
+    case E::Keywords: library.Keywords = StringOf(value); return true;
     default: return false;
     }
 }
@@ -46,9 +46,9 @@ HRESULT RevisionHandler::StartElement(std::int32_t)
 HRESULT RevisionHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     switch (attributeId) {
-    case A::Name: revision_->Name.Assign(TextOf(value)); break;
-    case A::Label: revision_->Label.Assign(TextOf(value)); break;
-    case A::RevisionStatus: revision_->Status.Assign(TextOf(value)); break;
+    case A::Name: revision_->Name = StringOf(value); break;
+    case A::Label: revision_->Label = StringOf(value); break;
+    case A::RevisionStatus: revision_->Status = StringOf(value); break;
     default: break;
     }
     return S_OK;
@@ -63,7 +63,7 @@ HRESULT RevisionHandler::SetElementValue(std::int32_t elementId, const SchemaVal
         break;
     case E::RevisionNote:
     case E::Note: AppendToOwnedString(revision_->Note, TextOf(value)); break;
-    case E::MappingFile: revision_->MappingFile.Assign(TextOf(value)); break;
+    case E::MappingFile: revision_->MappingFile = StringOf(value); break;
     default: break;
     }
     return S_OK;

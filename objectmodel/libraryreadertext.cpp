@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 void TrimOwnedString(OwnedString& text)
 {
@@ -23,9 +24,9 @@ void AppendToOwnedString(OwnedString& text, const wchar_t* append, std::size_t c
     text = OwnedString(std::wstring_view(joined));
 }
 
-void AssignDescription(OwnedString& description, const wchar_t* text)
+void AssignDescription(OwnedString& description, OwnedString text)
 {
-    description.Assign(text);
+    description = std::move(text);
     TrimOwnedString(description);
 }
 

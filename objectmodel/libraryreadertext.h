@@ -16,7 +16,7 @@ void TrimOwnedString(OwnedString& text);
 void AppendToOwnedString(OwnedString& text, const wchar_t* append, std::size_t count = 0);
 
 // Every Description the reader takes: assigned, then trimmed at its end.
-void AssignDescription(OwnedString& description, const wchar_t* text);
+void AssignDescription(OwnedString& description, OwnedString text);
 
 // The legacy "CustomMetaData" text "~name~value~name~value…" replaces the whole
 // map. One leading '~' is skipped; a pair is stored at the '~' after its value,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "globalinclude/ownedstring.h"
+#include "globalinclude/repeatedtextcache.h"
 #include "globalinclude/schemavalue.h"
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 // The value a handler of the library reader takes from a converted value. The
 // conversion's failed flag is not looked at: a number that does not read gives
@@ -14,6 +17,23 @@
 inline const wchar_t* TextOf(const SchemaValue& value)
 {
     return value.type == SchemaValueType::String ? value.value.stringValue : nullptr;
+}
+
+// The text as a string, null when there is none. A text a parse hands over
+// shares the characters of the same text read shortly before.
+inline OwnedString StringOf(const SchemaValue& value)
+{
+    const wchar_t* text = TextOf(value);
+    if (text == nullptr) return OwnedString();
+    if (value.repeatedTexts == nullptr) return OwnedString(text);
+    return value.repeatedTexts->Get(std::wstring_view(text, value.stringLength));
+}
+
+// As StringOf, with a missing text read as "".
+inline OwnedString StringOrEmpty(const SchemaValue& value)
+{
+    OwnedString text = StringOf(value);
+    return text.IsNull() ? OwnedString(std::wstring_view()) : text;
 }
 
 // The text, with a missing one read as "": for lists and maps, which hold no null entries.

@@ -30,9 +30,9 @@ HRESULT UnitSetHandler::SetAttribute(std::int32_t attributeId, const SchemaValue
 HRESULT UnitSetHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::DisplayName: unitSet_->DisplayName.Assign(TextOf(value)); break;
-    case E::CategoryName: unitSet_->CategoryName.Assign(TextOf(value)); break;
-    case E::Description: AssignDescription(unitSet_->Description, TextOf(value)); break;
+    case E::DisplayName: unitSet_->DisplayName = StringOf(value); break;
+    case E::CategoryName: unitSet_->CategoryName = StringOf(value); break;
+    case E::Description: AssignDescription(unitSet_->Description, StringOf(value)); break;
     default: break;
     }
     return S_OK;
@@ -69,8 +69,8 @@ HRESULT UOMHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& va
 HRESULT UOMHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::DisplayName: uom_->DisplayName.Assign(TextOf(value)); break;
-    case E::Description: AssignDescription(uom_->Description, TextOf(value)); break;
+    case E::DisplayName: uom_->DisplayName = StringOf(value); break;
+    case E::Description: AssignDescription(uom_->Description, StringOf(value)); break;
     case E::CustomMetaData: ParseCustomMetaData(TextOf(value), uom_->CustomProperties); break;
     default: break;
     }
@@ -91,7 +91,7 @@ HRESULT UOMDisplayOrderHandler::StartElement(std::int32_t)
 
 HRESULT UOMDisplayOrderHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
-    if (elementId == E::UOMName) quantityType_->UOMDisplayOrder.Add(OwnedString(TextOf(value)));
+    if (elementId == E::UOMName) quantityType_->UOMDisplayOrder.Add(StringOf(value));
     return S_OK;
 }
 
@@ -147,10 +147,10 @@ HRESULT QuantityTypeHandler::SetAttribute(std::int32_t attributeId, const Schema
 HRESULT QuantityTypeHandler::SetElementValue(std::int32_t elementId, const SchemaValue& value)
 {
     switch (elementId) {
-    case E::BaseTypeName: quantityType_->BaseTypeName.Assign(TextOf(value)); break;
-    case E::DisplayName: quantityType_->DisplayName.Assign(TextOf(value)); break;
-    case E::CategoryName: quantityType_->CategoryName.Assign(TextOf(value)); break;
-    case E::Description: AssignDescription(quantityType_->Description, TextOf(value)); break;
+    case E::BaseTypeName: quantityType_->BaseTypeName = StringOf(value); break;
+    case E::DisplayName: quantityType_->DisplayName = StringOf(value); break;
+    case E::CategoryName: quantityType_->CategoryName = StringOf(value); break;
+    case E::Description: AssignDescription(quantityType_->Description, StringOf(value)); break;
     case E::CustomMetaData: ParseCustomMetaData(TextOf(value), quantityType_->CustomProperties); break;
     default: break;
     }

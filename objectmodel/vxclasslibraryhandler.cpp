@@ -61,7 +61,7 @@ HRESULT VXClassLibraryHandler::GetChildHandler(std::int32_t elementId, SAXSchema
 
 HRESULT VXClassLibraryHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
-    if (attributeId == A::Name) context_.library.Name.Assign(TextOf(value));
+    if (attributeId == A::Name) context_.library.Name = StringOf(value);
     if (attributeId == A::Format) context_.library.Format = LongOf(value);
     return S_OK;
 }

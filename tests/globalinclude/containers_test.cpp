@@ -81,13 +81,13 @@ TEST(CountedArray, ReserveRemoveAllFreeAndCopy)
     EXPECT_EQ(copy.size(), 6u);
     EXPECT_EQ(copy.capacity(), 8u);  // 6 rounded up to 4
     EXPECT_EQ(copy[5].view(), L"u");
-    EXPECT_NE(copy[5].c_str(), array[5].c_str());
 
     array.RemoveAll();
     EXPECT_EQ(array.size(), 0u);
     EXPECT_EQ(array.capacity(), 8u);
     array.Free();
     EXPECT_EQ(array.capacity(), 0u);
+    EXPECT_EQ(copy[5].view(), L"u");  // the copy's texts outlive the original's
     array.Add(L"again");
     EXPECT_EQ(array.capacity(), 4u);
 }

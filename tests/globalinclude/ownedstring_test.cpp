@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,21 +46,36 @@ TEST(OwnedString, ViewConstructionCopiesOnlyTheViewAndTerminates)
     EXPECT_NE(s.c_str(), source.c_str());
 }
 
-TEST(OwnedString, CopyMakesItsOwnCharacters)
+TEST(OwnedString, CopiesKeepTheirTextWhateverHappensToTheSource)
 {
-    const OwnedString original(L"Pump");
-    OwnedString copy(original);
-    EXPECT_EQ(copy.view(), L"Pump");
-    EXPECT_NE(copy.c_str(), original.c_str());
-
+    auto original = std::make_unique<OwnedString>(L"Pump");
+    const OwnedString copy(*original);
     OwnedString assigned;
-    assigned = original;
+    assigned = *original;
+    EXPECT_EQ(copy.view(), L"Pump");
     EXPECT_EQ(assigned.view(), L"Pump");
-    EXPECT_NE(assigned.c_str(), original.c_str());
+
+    original->Assign(L"Valve");
+    EXPECT_EQ(original->view(), L"Valve");
+    EXPECT_EQ(copy.view(), L"Pump");
+
+    OwnedString second(copy);
+    original = std::make_unique<OwnedString>(second);
+    second.Assign(nullptr);
+    assigned = *original;
+    original.reset();
+    EXPECT_EQ(copy.view(), L"Pump");
+    EXPECT_EQ(assigned.view(), L"Pump");
+    EXPECT_EQ(std::wstring(assigned.c_str()), L"Pump");
+    EXPECT_EQ(assigned.length(), 4u);
 
     const OwnedString null;
     assigned = null;
     EXPECT_TRUE(assigned.IsNull());
+    const OwnedString empty(L"");
+    const OwnedString emptyCopy(empty);
+    EXPECT_FALSE(emptyCopy.IsNull());
+    EXPECT_TRUE(emptyCopy.IsEmpty());
 }
 
 TEST(OwnedString, MoveLeavesTheSourceNull)
