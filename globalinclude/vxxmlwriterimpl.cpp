@@ -43,9 +43,8 @@ HRESULT VXXMLWriterImpl<Interface>::Operation(Body&& body)
 {
     VXComException record;
     return Frame(record, [&] {
-        out_.clear();
         body(record);
-        Flush(record);
+        if (out_.size() > HeldCharsLimit()) Deliver(record);
     });
 }
 
@@ -53,6 +52,7 @@ template <class Interface>
 void VXXMLWriterImpl<Interface>::StartOver()
 {
     sticky_.Clear();
+    out_.clear();
     startTagOpen_ = false;
     lastWasEnd_ = false;
     depth_ = 0;
@@ -100,40 +100,70 @@ HRESULT VXXMLWriterImpl<Interface>::AttributeDouble(const wchar_t* name, double 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeLong(const wchar_t* name, std::int32_t value)
 {
-    return Operation([&](VXComException& record) {
-        std::array<wchar_t, 12> buffer;
-        PutAttribute(record, TextOrEmpty(name), LongText(value, buffer));
-    });
+    return AttributeLong(TextOrEmpty(name), value);
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeBool(const wchar_t* name, bool value)
 {
-    return Operation([&](VXComException& record) { PutAttribute(record, TextOrEmpty(name), BoolText(value)); });
+    return AttributeBool(TextOrEmpty(name), value);
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeString(const wchar_t* name, const wchar_t* value)
 {
-    return Operation([&](VXComException& record) { PutAttributeText(record, TextOrEmpty(name), TextOrEmpty(value)); });
+    return AttributeText(TextOrEmpty(name), TextOrEmpty(value));
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeText(const wchar_t* name, std::wstring_view value)
 {
-    return Operation([&](VXComException& record) { PutAttributeText(record, TextOrEmpty(name), value); });
+    return AttributeText(TextOrEmpty(name), value);
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeText(std::wstring_view name, std::wstring_view value)
+{
+    return Operation([&](VXComException& record) { PutAttributeText(record, name, value); });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeLong(std::wstring_view name, std::int32_t value)
+{
+    return Operation([&](VXComException& record) {
+        std::array<wchar_t, 12> buffer;
+        PutAttribute(record, name, LongText(value, buffer));
+    });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeBool(std::wstring_view name, bool value)
+{
+    return Operation([&](VXComException& record) { PutAttribute(record, name, BoolText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartElement(const wchar_t* name)
 {
-    return Operation([&](VXComException& record) { PutStartElement(record, TextOrEmpty(name)); });
+    return StartElement(TextOrEmpty(name));
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::StartElement(std::wstring_view name)
+{
+    return Operation([&](VXComException& record) { PutStartElement(record, name); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::EndElement(const wchar_t* name)
 {
-    return Operation([&](VXComException& record) { PutEndElement(record, TextOrEmpty(name)); });
+    return EndElement(TextOrEmpty(name));
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::EndElement(std::wstring_view name)
+{
+    return Operation([&](VXComException& record) { PutEndElement(record, name); });
 }
 
 template <class Interface>
@@ -187,26 +217,34 @@ HRESULT VXXMLWriterImpl<Interface>::ElementBool(const wchar_t* name, bool value)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementString(const wchar_t* name, const wchar_t* text)
 {
-    return Operation([&](VXComException& record) { PutElementText(record, TextOrEmpty(name), TextOrEmpty(text)); });
+    return ElementText(TextOrEmpty(name), TextOrEmpty(text));
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementText(const wchar_t* name, std::wstring_view text)
 {
-    return Operation([&](VXComException& record) { PutElementText(record, TextOrEmpty(name), text); });
+    return ElementText(TextOrEmpty(name), text);
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::ElementText(std::wstring_view name, std::wstring_view text)
+{
+    return Operation([&](VXComException& record) { PutElementText(record, name, text); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::WriteChars(const wchar_t* chars, std::uint32_t count)
 {
     return Operation([&](VXComException& record) {
+        Deliver(record);
         record.SetResult(PutChars(chars, count));
         if (Failed(record.hr)) Rethrow(record);
     });
 }
 
+// What waits may go in several pieces; once all are taken, nothing waits.
 template <class Interface>
-void VXXMLWriterImpl<Interface>::Flush(VXComException& record)
+void VXXMLWriterImpl<Interface>::Deliver(VXComException& record)
 {
     constexpr std::size_t kMaxChunk = std::numeric_limits<std::uint32_t>::max();
     std::wstring_view text = out_;
@@ -216,6 +254,7 @@ void VXXMLWriterImpl<Interface>::Flush(VXComException& record)
         if (Failed(record.hr)) Rethrow(record);
         text.remove_prefix(count);
     }
+    out_.clear();
 }
 
 template <class Interface>

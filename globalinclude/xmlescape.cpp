@@ -41,13 +41,17 @@ constexpr std::uint64_t PlainBelow40(XmlEscapeContext where)
 constexpr std::uint64_t kPlainInText = PlainBelow40(XmlEscapeContext::Text);
 constexpr std::uint64_t kPlainInAttribute = PlainBelow40(XmlEscapeContext::Attribute);
 
-// Whether the character is written as it is: one test for the characters of
-// most texts.
+// Whether the character is written as it is, for the characters of nearly
+// every text: below U+D800 and not to be escaped. It is worked out without a
+// branch, since letters and the digits and signs between them alternate
+// without a pattern. The rest goes the long way, which writes the characters
+// that stand for themselves as they are too.
 bool StandsForItself(wchar_t c, std::uint64_t plainBelow40)
 {
     const auto v = static_cast<std::uint32_t>(c);
-    if (v < 0x40) return ((plainBelow40 >> v) & 1) != 0;
-    return v <= 0xD7FF || IsXmlChar(c);
+    const std::uint64_t below40 = std::uint64_t{0} - static_cast<std::uint64_t>(v < 0x40);
+    const auto plainAbove = static_cast<std::uint64_t>(v - 0x40 <= 0xD7FF - 0x40);
+    return ((((plainBelow40 >> (v & 0x3F)) & below40) | plainAbove) & 1) != 0;
 }
 
 // Appends the text in runs of characters that stand for themselves, each run
