@@ -2,7 +2,9 @@
 
 #include "platform/utf8.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vx {
 
@@ -59,7 +61,11 @@ char* EncodeBlock(const wchar_t* chars, char* out)
         return out;
     }
     if (HasLineFeed(chars)) return EncodeAsciiLines(chars, out);
-    for (std::size_t i = 0; i < kBlock; ++i) out[i] = static_cast<char>(chars[i]);
+    // Narrowed on the side and then copied, which the compiler turns into a
+    // few vector steps rather than a store per character.
+    std::array<unsigned char, kBlock> bytes;
+    for (std::size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<unsigned char>(chars[i]);
+    std::memcpy(out, bytes.data(), kBlock);
     return out + kBlock;
 }
 
