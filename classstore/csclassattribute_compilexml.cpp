@@ -9,7 +9,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const wchar_t* FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"1" : L"0"; }
+std::wstring_view FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"1"sv : L"0"sv; }
 
 // "1" or "0" from the last source definition that sets the flag; nothing when
 // none does.

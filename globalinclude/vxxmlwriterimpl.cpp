@@ -9,6 +9,9 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -27,7 +30,7 @@ std::wstring_view LongText(std::int32_t value, std::array<wchar_t, 12>& buffer)
     return std::wstring_view(buffer.data(), length);
 }
 
-std::wstring_view BoolText(bool value) { return value ? L"1" : L"0"; }
+std::wstring_view BoolText(bool value) { return value ? L"1"sv : L"0"sv; }
 
 // A nameless tag cannot be read back.
 void CheckElementName(VXComException& record, std::wstring_view name)
@@ -82,7 +85,7 @@ HRESULT VXXMLWriterImpl<Interface>::SetIndent(bool indent)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartDocument()
 {
-    return Operation([&](VXComException&) { out_ += L"<?xml version=\"1.0\"?>"; });
+    return Operation([&](VXComException&) { out_ += L"<?xml version=\"1.0\"?>"sv; });
 }
 
 template <class Interface>
@@ -295,11 +298,11 @@ void VXXMLWriterImpl<Interface>::PutEndElement(VXComException& record, std::wstr
     lastWasEnd_ = true;
     if (startTagOpen_) {
         startTagOpen_ = false;
-        out_ += L"/>";
+        out_ += L"/>"sv;
         return;
     }
     if (afterEnd && indent_) PutNewLine(depth_);
-    out_ += L"</";
+    out_ += L"</"sv;
     out_ += name;
     out_ += L'>';
 }
@@ -319,7 +322,7 @@ void VXXMLWriterImpl<Interface>::PutAttributeStart(VXComException& record, std::
     if (name.empty()) ThrowVXComException(record, E_FAIL, L"An XML Attribute must have a name and a value");
     out_ += L' ';
     out_ += name;
-    out_ += L"=\"";
+    out_ += L"=\""sv;
 }
 
 // value is written as it is: callers pass numbers.
@@ -348,11 +351,11 @@ void VXXMLWriterImpl<Interface>::PutValueElement(VXComException& record, std::ws
     out_ += L'<';
     out_ += name;
     if (value.empty()) {
-        out_ += L"/>";
+        out_ += L"/>"sv;
     } else {
         out_ += L'>';
         out_ += value;
-        out_ += L"</";
+        out_ += L"</"sv;
         out_ += name;
         out_ += L'>';
     }

@@ -9,16 +9,18 @@ using namespace std::string_view_literals;
 
 namespace {
 
-const wchar_t* TriStateText(TriStateFlag flag)
+// Empty for a flag that is not set.
+std::wstring_view TriStateText(TriStateFlag flag)
 {
-    if (flag == TriStateTrue) return L"1";
-    if (flag == TriStateFalse) return L"0";
-    return nullptr;
+    if (flag == TriStateTrue) return L"1"sv;
+    if (flag == TriStateFalse) return L"0"sv;
+    return {};
 }
 
 void WriteTriStateAttribute(CheckedXMLWriter& writer, std::wstring_view name, TriStateFlag flag)
 {
-    if (const wchar_t* text = TriStateText(flag)) writer.AttributeString(name, text);
+    const std::wstring_view text = TriStateText(flag);
+    if (!text.empty()) writer.AttributeString(name, text);
 }
 
 void WriteAttributeShape(COMAttribute& attribute, CheckedXMLWriter& writer)
