@@ -4,6 +4,7 @@
 #include "globalinclude/stickyerror.h"
 #include "globalinclude/vxcomexception.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
