@@ -72,12 +72,12 @@ StringPairMap MergedSourceCustomProperties(const Definitions& definitions)
 
 // A text element with the value when it is not empty; a text that starts with
 // a NUL is empty, as everywhere the model reads a text as a C string.
-inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, std::wstring_view text)
+inline void WriteCompiledText(CheckedXMLWriter& writer, std::wstring_view name, std::wstring_view text)
 {
     if (!text.empty() && text.front() != L'\0') writer.ElementString(name, text);
 }
 // The same for a text that may be null.
-inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, const wchar_t* text)
+inline void WriteCompiledText(CheckedXMLWriter& writer, std::wstring_view name, const wchar_t* text)
 {
     if (!IsEmptyText(text)) writer.ElementString(name, text);
 }
@@ -88,9 +88,10 @@ inline void WriteCompiledText(CheckedXMLWriter& writer, const wchar_t* name, con
 template <class Definition>
 bool WriteCompiledIdentity(CheckedXMLWriter& writer, const Definition& primary)
 {
+    using namespace std::string_view_literals;
     const bool reference = !IsSourceDefinition(primary);
-    writer.AttributeString(L"Name", primary.Name.view());
-    omxml::WriteGuidAttribute(writer, reference ? L"ReferenceGUID" : L"PrimaryGUID", primary.PrimaryGUID);
+    writer.AttributeString(L"Name"sv, primary.Name.view());
+    omxml::WriteGuidAttribute(writer, reference ? L"ReferenceGUID"sv : L"PrimaryGUID"sv, primary.PrimaryGUID);
     return reference;
 }
 
@@ -99,14 +100,15 @@ bool WriteCompiledIdentity(CheckedXMLWriter& writer, const Definition& primary)
 template <class Definitions>
 void WriteCompiledCommonTexts(CheckedXMLWriter& writer, const Definitions& definitions)
 {
-    WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &OMBase::DisplayName));
-    WriteCompiledText(writer, L"Description", LastSourceText(definitions, &OMBase::Description));
-    WriteCompiledText(writer, L"CategoryName", LastSourceText(definitions, &OMBase::CategoryName));
+    using namespace std::string_view_literals;
+    WriteCompiledText(writer, L"DisplayName"sv, LastSourceText(definitions, &OMBase::DisplayName));
+    WriteCompiledText(writer, L"Description"sv, LastSourceText(definitions, &OMBase::Description));
+    WriteCompiledText(writer, L"CategoryName"sv, LastSourceText(definitions, &OMBase::CategoryName));
 }
 
 // One element per name of the last source definition whose list is not empty.
 template <class Definitions, class Owner, class List>
-void WriteLastSourceList(CheckedXMLWriter& writer, const wchar_t* name, const Definitions& definitions,
+void WriteLastSourceList(CheckedXMLWriter& writer, std::wstring_view name, const Definitions& definitions,
                          List Owner::*field)
 {
     const auto* chosen = LastSourceDefinition(definitions, [field](const auto& d) { return !(d.*field).empty(); });

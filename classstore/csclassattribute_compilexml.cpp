@@ -3,13 +3,17 @@
 #include "classstore/compileform.h"
 #include "objectmodel/omtypes.h"
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 namespace {
 
-const wchar_t* FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"1" : L"0"; }
+std::wstring_view FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"1"sv : L"0"sv; }
 
 // "1" or "0" from the last source definition that sets the flag; nothing when
 // none does.
-void WriteLastSourceFlag(CheckedXMLWriter& writer, const wchar_t* name, const std::vector<COMAttribute*>& definitions,
+void WriteLastSourceFlag(CheckedXMLWriter& writer, std::wstring_view name, const std::vector<COMAttribute*>& definitions,
                          TriStateFlag COMAttribute::*field)
 {
     const COMAttribute* chosen =
@@ -20,20 +24,20 @@ void WriteLastSourceFlag(CheckedXMLWriter& writer, const wchar_t* name, const st
 void WritePrimaryShape(CheckedXMLWriter& writer, COMAttribute& primary)
 {
     const wchar_t* type = GetAttributeTypeName(primary.Type);
-    writer.AttributeString(L"Type", type != nullptr ? type : L"");
+    writer.AttributeString(L"Type"sv, type != nullptr ? type : L"");
     omxml::FillPrimaryMultiplicity(primary.Multiplicity);
-    writer.AttributeString(L"Multiplicity", primary.Multiplicity.view());
-    writer.AttributeBool(L"DefaultFixed", primary.DefaultFixed);
+    writer.AttributeString(L"Multiplicity"sv, primary.Multiplicity.view());
+    writer.AttributeBool(L"DefaultFixed"sv, primary.DefaultFixed);
 }
 
 void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMAttribute*>& definitions)
 {
-    WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &COMAttribute::DisplayName));
-    WriteCompiledText(writer, L"QuantityType", LastSourceText(definitions, &COMAttribute::QuantityType));
-    WriteCompiledText(writer, L"Description", LastSourceText(definitions, &COMAttribute::Description));
-    WriteCompiledText(writer, L"CategoryName", LastSourceText(definitions, &COMAttribute::CategoryName));
-    WriteCompiledText(writer, L"DefaultValue", LastSourceText(definitions, &COMAttribute::DefaultValue));
-    WriteLastSourceList(writer, L"DisciplineName", definitions, &COMAttribute::DisciplineNames);
+    WriteCompiledText(writer, L"DisplayName"sv, LastSourceText(definitions, &COMAttribute::DisplayName));
+    WriteCompiledText(writer, L"QuantityType"sv, LastSourceText(definitions, &COMAttribute::QuantityType));
+    WriteCompiledText(writer, L"Description"sv, LastSourceText(definitions, &COMAttribute::Description));
+    WriteCompiledText(writer, L"CategoryName"sv, LastSourceText(definitions, &COMAttribute::CategoryName));
+    WriteCompiledText(writer, L"DefaultValue"sv, LastSourceText(definitions, &COMAttribute::DefaultValue));
+    WriteLastSourceList(writer, L"DisciplineName"sv, definitions, &COMAttribute::DisciplineNames);
     WriteCustomPropertiesXML(MergedSourceCustomProperties(definitions), writer);
 }
 
@@ -50,16 +54,16 @@ void CCSClassAttribute::CompileXML(CheckedXMLWriter& writer)
     }
     COMAttribute* primary = GetPrimaryDefinition();
     if (primary == nullptr) return;
-    writer.StartElement(L"Attribute");
+    writer.StartElement(L"Attribute"sv);
     const bool reference = WriteCompiledIdentity(writer, *primary);
     if (!reference) WritePrimaryShape(writer, *primary);
-    WriteLastSourceFlag(writer, L"CaseFixed", definitions, &COMAttribute::CaseFixed);
-    WriteLastSourceFlag(writer, L"CloneFixed", definitions, &COMAttribute::CloneFixed);
+    WriteLastSourceFlag(writer, L"CaseFixed"sv, definitions, &COMAttribute::CaseFixed);
+    WriteLastSourceFlag(writer, L"CloneFixed"sv, definitions, &COMAttribute::CloneFixed);
     writer.CloseStartTag();
     if (!reference) {
-        WriteCompiledText(writer, L"ClassName", primary->ClassName.view());
-        WriteCompiledText(writer, L"EnumName", primary->EnumName.view());
+        WriteCompiledText(writer, L"ClassName"sv, primary->ClassName.view());
+        WriteCompiledText(writer, L"EnumName"sv, primary->EnumName.view());
     }
     WriteMergedTexts(writer, definitions);
-    writer.EndElement(L"Attribute");
+    writer.EndElement(L"Attribute"sv);
 }

@@ -1,8 +1,7 @@
 #include "globalinclude/checkedxmlwriter.h"
 
-void CheckedXMLWriter::Check(HRESULT hr)
+void CheckedXMLWriter::Raise(HRESULT hr)
 {
-    if (Succeeded(hr)) return;
     VXComException record;
     record.SetResult(hr);
     Rethrow(record);

@@ -15,21 +15,32 @@ class CheckedXMLWriter {
 public:
     explicit CheckedXMLWriter(ivxXMLWriter& writer) : writer_(writer) {}
 
+    // Names carry their length: a name given as a literal "..."sv is never
+    // counted while writing.
     void StartDocument() { Check(writer_.StartDocument()); }
-    void StartElement(const wchar_t* name) { Check(writer_.StartElement(name)); }
-    void EndElement(const wchar_t* name) { Check(writer_.EndElement(name)); }
+    void StartElement(std::wstring_view name) { Check(writer_.StartElement(name)); }
+    void EndElement(std::wstring_view name) { Check(writer_.EndElement(name)); }
     void CloseStartTag() { Check(writer_.CloseStartTag()); }
-    void AttributeString(const wchar_t* name, const wchar_t* value) { Check(writer_.AttributeString(name, value)); }
-    void AttributeLong(const wchar_t* name, std::int32_t value) { Check(writer_.AttributeLong(name, value)); }
-    void AttributeBool(const wchar_t* name, bool value) { Check(writer_.AttributeBool(name, value)); }
+    void AttributeString(std::wstring_view name, const wchar_t* value) { AttributeString(name, TextOrEmpty(value)); }
+    void AttributeLong(std::wstring_view name, std::int32_t value) { Check(writer_.AttributeLong(name, value)); }
+    void AttributeBool(std::wstring_view name, bool value) { Check(writer_.AttributeBool(name, value)); }
     void AttributeDouble(const wchar_t* name, double value) { Check(writer_.AttributeDouble(name, value)); }
-    void ElementString(const wchar_t* name, const wchar_t* text) { Check(writer_.ElementString(name, text)); }
+    void ElementString(std::wstring_view name, const wchar_t* text) { ElementString(name, TextOrEmpty(text)); }
     // Texts that carry their length are written without counting them again.
-    void AttributeString(const wchar_t* name, std::wstring_view value) { Check(writer_.AttributeText(name, value)); }
-    void ElementString(const wchar_t* name, std::wstring_view text) { Check(writer_.ElementText(name, text)); }
+    void AttributeString(std::wstring_view name, std::wstring_view value) { Check(writer_.AttributeText(name, value)); }
+    void ElementString(std::wstring_view name, std::wstring_view text) { Check(writer_.ElementText(name, text)); }
 
 private:
-    static void Check(HRESULT hr);
+    // A null text is written as an empty one.
+    static std::wstring_view TextOrEmpty(const wchar_t* text)
+    {
+        return text != nullptr ? std::wstring_view(text) : std::wstring_view();
+    }
+    static void Check(HRESULT hr)
+    {
+        if (Failed(hr)) Raise(hr);
+    }
+    [[noreturn]] static void Raise(HRESULT hr);
 
     ivxXMLWriter& writer_;
 };

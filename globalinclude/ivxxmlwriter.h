@@ -41,6 +41,14 @@ public:
     // text ends at its first NUL, as the C-string form of the text would.
     [[nodiscard]] virtual HRESULT AttributeText(const wchar_t* name, std::wstring_view value) = 0;
     [[nodiscard]] virtual HRESULT ElementText(const wchar_t* name, std::wstring_view text) = 0;
+    // The calls that the writers of whole files make most, for names that carry
+    // their length too, so that no name is counted again.
+    [[nodiscard]] virtual HRESULT AttributeText(std::wstring_view name, std::wstring_view value) = 0;
+    [[nodiscard]] virtual HRESULT ElementText(std::wstring_view name, std::wstring_view text) = 0;
+    [[nodiscard]] virtual HRESULT StartElement(std::wstring_view name) = 0;
+    [[nodiscard]] virtual HRESULT EndElement(std::wstring_view name) = 0;
+    [[nodiscard]] virtual HRESULT AttributeLong(std::wstring_view name, std::int32_t value) = 0;
+    [[nodiscard]] virtual HRESULT AttributeBool(std::wstring_view name, bool value) = 0;
     // Writes count characters as they are: the caller has escaped them.
     [[nodiscard]] virtual HRESULT WriteChars(const wchar_t* chars, std::uint32_t count) = 0;
 };

@@ -51,6 +51,14 @@ HRESULT VXXMLFileWriter::PutChars(const wchar_t* chars, std::uint32_t count)
     });
 }
 
+// Large enough that the cost of handing text on is nothing beside encoding it,
+// small enough to stay in the cache while it is encoded.
+std::size_t VXXMLFileWriter::HeldCharsLimit() const
+{
+    constexpr std::size_t kHeldChars = 16 * 1024;
+    return file_.IsOpen() ? kHeldChars : 0;
+}
+
 // Closing a file still open may fail; that failure stays the writer's. Once
 // the old file is settled, the new content starts without any failure.
 HRESULT VXXMLFileWriter::Open(const wchar_t* path, std::int32_t reserved)
@@ -78,6 +86,7 @@ HRESULT VXXMLFileWriter::Close()
     VXComException record;
     const HRESULT hr = Frame(record, [&] {
         CheckAllEnded(record);
+        Deliver(record);
         if (file_.IsOpen() && Failed(file_.Commit())) RaiseFileError(record, L"Can't write to file");
     });
     if (Failed(hr)) file_.Discard();

@@ -6,6 +6,7 @@
 #include "platform/textfilewriter.h"
 #include "platform/unknown.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The XML writer on a file: UTF-8 with a byte-order mark, CR LF line ends and
@@ -31,6 +32,10 @@ private:
     ~VXXMLFileWriter() override = default;
 
     [[nodiscard]] HRESULT PutChars(const wchar_t* chars, std::uint32_t count) override;
+    // While the file is open, the text waits until there is enough of it to
+    // encode and write in one go; a failure to write it still sticks, and is
+    // reported by the call that hands it on or by Close.
+    std::size_t HeldCharsLimit() const override;
 
     // Raises the file's failure with the message on top and the system's text
     // for the cause beneath it.

@@ -9,6 +9,9 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -27,7 +30,7 @@ std::wstring_view LongText(std::int32_t value, std::array<wchar_t, 12>& buffer)
     return std::wstring_view(buffer.data(), length);
 }
 
-std::wstring_view BoolText(bool value) { return value ? L"1" : L"0"; }
+std::wstring_view BoolText(bool value) { return value ? L"1"sv : L"0"sv; }
 
 // A nameless tag cannot be read back.
 void CheckElementName(VXComException& record, std::wstring_view name)
@@ -43,9 +46,8 @@ HRESULT VXXMLWriterImpl<Interface>::Operation(Body&& body)
 {
     VXComException record;
     return Frame(record, [&] {
-        out_.clear();
         body(record);
-        Flush(record);
+        if (out_.size() > HeldCharsLimit()) Deliver(record);
     });
 }
 
@@ -53,6 +55,7 @@ template <class Interface>
 void VXXMLWriterImpl<Interface>::StartOver()
 {
     sticky_.Clear();
+    out_.clear();
     startTagOpen_ = false;
     lastWasEnd_ = false;
     depth_ = 0;
@@ -82,7 +85,7 @@ HRESULT VXXMLWriterImpl<Interface>::SetIndent(bool indent)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartDocument()
 {
-    return Operation([&](VXComException&) { out_ += L"<?xml version=\"1.0\"?>"; });
+    return Operation([&](VXComException&) { out_ += L"<?xml version=\"1.0\"?>"sv; });
 }
 
 template <class Interface>
@@ -100,40 +103,70 @@ HRESULT VXXMLWriterImpl<Interface>::AttributeDouble(const wchar_t* name, double 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeLong(const wchar_t* name, std::int32_t value)
 {
-    return Operation([&](VXComException& record) {
-        std::array<wchar_t, 12> buffer;
-        PutAttribute(record, TextOrEmpty(name), LongText(value, buffer));
-    });
+    return AttributeLong(TextOrEmpty(name), value);
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeBool(const wchar_t* name, bool value)
 {
-    return Operation([&](VXComException& record) { PutAttribute(record, TextOrEmpty(name), BoolText(value)); });
+    return AttributeBool(TextOrEmpty(name), value);
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeString(const wchar_t* name, const wchar_t* value)
 {
-    return Operation([&](VXComException& record) { PutAttributeText(record, TextOrEmpty(name), TextOrEmpty(value)); });
+    return AttributeText(TextOrEmpty(name), TextOrEmpty(value));
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::AttributeText(const wchar_t* name, std::wstring_view value)
 {
-    return Operation([&](VXComException& record) { PutAttributeText(record, TextOrEmpty(name), value); });
+    return AttributeText(TextOrEmpty(name), value);
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeText(std::wstring_view name, std::wstring_view value)
+{
+    return Operation([&](VXComException& record) { PutAttributeText(record, name, value); });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeLong(std::wstring_view name, std::int32_t value)
+{
+    return Operation([&](VXComException& record) {
+        std::array<wchar_t, 12> buffer;
+        PutAttribute(record, name, LongText(value, buffer));
+    });
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::AttributeBool(std::wstring_view name, bool value)
+{
+    return Operation([&](VXComException& record) { PutAttribute(record, name, BoolText(value)); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::StartElement(const wchar_t* name)
 {
-    return Operation([&](VXComException& record) { PutStartElement(record, TextOrEmpty(name)); });
+    return StartElement(TextOrEmpty(name));
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::StartElement(std::wstring_view name)
+{
+    return Operation([&](VXComException& record) { PutStartElement(record, name); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::EndElement(const wchar_t* name)
 {
-    return Operation([&](VXComException& record) { PutEndElement(record, TextOrEmpty(name)); });
+    return EndElement(TextOrEmpty(name));
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::EndElement(std::wstring_view name)
+{
+    return Operation([&](VXComException& record) { PutEndElement(record, name); });
 }
 
 template <class Interface>
@@ -187,26 +220,34 @@ HRESULT VXXMLWriterImpl<Interface>::ElementBool(const wchar_t* name, bool value)
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementString(const wchar_t* name, const wchar_t* text)
 {
-    return Operation([&](VXComException& record) { PutElementText(record, TextOrEmpty(name), TextOrEmpty(text)); });
+    return ElementText(TextOrEmpty(name), TextOrEmpty(text));
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::ElementText(const wchar_t* name, std::wstring_view text)
 {
-    return Operation([&](VXComException& record) { PutElementText(record, TextOrEmpty(name), text); });
+    return ElementText(TextOrEmpty(name), text);
+}
+
+template <class Interface>
+HRESULT VXXMLWriterImpl<Interface>::ElementText(std::wstring_view name, std::wstring_view text)
+{
+    return Operation([&](VXComException& record) { PutElementText(record, name, text); });
 }
 
 template <class Interface>
 HRESULT VXXMLWriterImpl<Interface>::WriteChars(const wchar_t* chars, std::uint32_t count)
 {
     return Operation([&](VXComException& record) {
+        Deliver(record);
         record.SetResult(PutChars(chars, count));
         if (Failed(record.hr)) Rethrow(record);
     });
 }
 
+// What waits may go in several pieces; once all are taken, nothing waits.
 template <class Interface>
-void VXXMLWriterImpl<Interface>::Flush(VXComException& record)
+void VXXMLWriterImpl<Interface>::Deliver(VXComException& record)
 {
     constexpr std::size_t kMaxChunk = std::numeric_limits<std::uint32_t>::max();
     std::wstring_view text = out_;
@@ -216,6 +257,7 @@ void VXXMLWriterImpl<Interface>::Flush(VXComException& record)
         if (Failed(record.hr)) Rethrow(record);
         text.remove_prefix(count);
     }
+    out_.clear();
 }
 
 template <class Interface>
@@ -256,11 +298,11 @@ void VXXMLWriterImpl<Interface>::PutEndElement(VXComException& record, std::wstr
     lastWasEnd_ = true;
     if (startTagOpen_) {
         startTagOpen_ = false;
-        out_ += L"/>";
+        out_ += L"/>"sv;
         return;
     }
     if (afterEnd && indent_) PutNewLine(depth_);
-    out_ += L"</";
+    out_ += L"</"sv;
     out_ += name;
     out_ += L'>';
 }
@@ -280,7 +322,7 @@ void VXXMLWriterImpl<Interface>::PutAttributeStart(VXComException& record, std::
     if (name.empty()) ThrowVXComException(record, E_FAIL, L"An XML Attribute must have a name and a value");
     out_ += L' ';
     out_ += name;
-    out_ += L"=\"";
+    out_ += L"=\""sv;
 }
 
 // value is written as it is: callers pass numbers.
@@ -309,11 +351,11 @@ void VXXMLWriterImpl<Interface>::PutValueElement(VXComException& record, std::ws
     out_ += L'<';
     out_ += name;
     if (value.empty()) {
-        out_ += L"/>";
+        out_ += L"/>"sv;
     } else {
         out_ += L'>';
         out_ += value;
-        out_ += L"</";
+        out_ += L"</"sv;
         out_ += name;
         out_ += L'>';
     }

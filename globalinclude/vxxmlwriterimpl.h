@@ -4,6 +4,7 @@
 #include "globalinclude/stickyerror.h"
 #include "globalinclude/vxcomexception.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,10 +13,12 @@
 // The writing logic of the XML writer, over the derived class's PutChars:
 // tags, attributes, escaped text, numbers in the same form in every locale and
 // indentation of two blanks per enclosing element. It keeps no document, only
-// where it stands in the one being written. Each call builds what it writes in
-// one buffer, kept from call to call, and hands it to PutChars at once. The
-// first failure of any call, a misuse as much as a failed write, sticks: every
-// later call fails with it.
+// where it stands in the one being written. Each call adds what it writes to
+// one buffer, kept from call to call, which goes to PutChars once it holds more
+// than the derived class lets wait (HeldCharsLimit): at once unless the derived
+// class says otherwise, so that PutChars sees every call's text before the call
+// returns. The first failure of any call, a misuse as much as a failed write,
+// sticks: every later call fails with it, and nothing more is handed on.
 template <class Interface>
 class VXXMLWriterImpl : public Interface {
 public:
@@ -39,6 +42,12 @@ public:
     [[nodiscard]] HRESULT ElementString(const wchar_t* name, const wchar_t* text) override;
     [[nodiscard]] HRESULT AttributeText(const wchar_t* name, std::wstring_view value) override;
     [[nodiscard]] HRESULT ElementText(const wchar_t* name, std::wstring_view text) override;
+    [[nodiscard]] HRESULT AttributeText(std::wstring_view name, std::wstring_view value) override;
+    [[nodiscard]] HRESULT ElementText(std::wstring_view name, std::wstring_view text) override;
+    [[nodiscard]] HRESULT StartElement(std::wstring_view name) override;
+    [[nodiscard]] HRESULT EndElement(std::wstring_view name) override;
+    [[nodiscard]] HRESULT AttributeLong(std::wstring_view name, std::int32_t value) override;
+    [[nodiscard]] HRESULT AttributeBool(std::wstring_view name, bool value) override;
     [[nodiscard]] HRESULT WriteChars(const wchar_t* chars, std::uint32_t count) final;
 
 protected:
@@ -48,6 +57,10 @@ protected:
     // Writes count characters to the destination as they are: the derived
     // class's part of WriteChars.
     [[nodiscard]] virtual HRESULT PutChars(const wchar_t* chars, std::uint32_t count) = 0;
+    // How many characters may wait before they go to PutChars. None by default:
+    // a destination that is written at the end, or that cannot take characters
+    // now, must see each call's text, and its failure, in that call.
+    virtual std::size_t HeldCharsLimit() const { return 0; }
 
     // Runs one call in its own method frame unless an earlier call failed; its
     // failure sticks.
@@ -58,8 +71,10 @@ protected:
     }
     // Makes a failure of a call run in a frame of its own stick.
     void KeepFailure(const VXComException& record) { sticky_.Keep(record); }
-    // A new document: no failure, no open element.
+    // A new document: no failure, no open element, nothing waiting.
     void StartOver();
+    // Hands what waits to PutChars; its failure is raised again with its own text.
+    void Deliver(VXComException& record);
     // An element still open leaves a document that cannot be read back.
     void CheckAllEnded(VXComException& record) const;
 
@@ -68,8 +83,6 @@ private:
     template <class Body>
     [[nodiscard]] HRESULT Operation(Body&& body);
 
-    // Hands the call's buffer to PutChars; its failure is raised again with its own text.
-    void Flush(VXComException& record);
     void PutNewLine(std::int32_t depth);
     void PutCloseStartTag();
     void PutStartElement(VXComException& record, std::wstring_view name);
@@ -83,7 +96,7 @@ private:
     void PutAttributeVariant(VXComException& record, std::wstring_view name, const vx::com::Variant& value);
     void PutElementVariant(VXComException& record, std::wstring_view name, const vx::com::Variant& value);
 
-    std::wstring out_;           // what the current call writes
+    std::wstring out_;           // what waits for PutChars
     bool startTagOpen_ = false;  // the ">" of the last start tag is still due
     bool indent_ = true;
     bool lastWasEnd_ = false;    // the last thing written ended an element

@@ -3,6 +3,9 @@
 #include "platform/utf8.h"
 
 #include <initializer_list>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -15,15 +18,15 @@ wchar_t XmlCharOrReplacement(wchar_t c) { return IsXmlChar(c) ? c : vx::kReplace
 std::wstring_view EscapeOf(wchar_t c, XmlEscapeContext where)
 {
     switch (c) {
-    case L'\n': return L"&#10;";
-    case L'\r': return L"&#13;";
-    case L'\t': return where == XmlEscapeContext::Attribute ? L"&#9;" : L"";
-    case L'"': return L"&quot;";
-    case L'&': return L"&amp;";
-    case L'\'': return L"&apos;";
-    case L'<': return L"&lt;";
-    case L'>': return L"&gt;";
-    default: return L"";
+    case L'\n': return L"&#10;"sv;
+    case L'\r': return L"&#13;"sv;
+    case L'\t': return where == XmlEscapeContext::Attribute ? L"&#9;"sv : L""sv;
+    case L'"': return L"&quot;"sv;
+    case L'&': return L"&amp;"sv;
+    case L'\'': return L"&apos;"sv;
+    case L'<': return L"&lt;"sv;
+    case L'>': return L"&gt;"sv;
+    default: return L""sv;
     }
 }
 
@@ -41,13 +44,17 @@ constexpr std::uint64_t PlainBelow40(XmlEscapeContext where)
 constexpr std::uint64_t kPlainInText = PlainBelow40(XmlEscapeContext::Text);
 constexpr std::uint64_t kPlainInAttribute = PlainBelow40(XmlEscapeContext::Attribute);
 
-// Whether the character is written as it is: one test for the characters of
-// most texts.
+// Whether the character is written as it is, for the characters of nearly
+// every text: below U+D800 and not to be escaped. It is worked out without a
+// branch, since letters and the digits and signs between them alternate
+// without a pattern. The rest goes the long way, which writes the characters
+// that stand for themselves as they are too.
 bool StandsForItself(wchar_t c, std::uint64_t plainBelow40)
 {
     const auto v = static_cast<std::uint32_t>(c);
-    if (v < 0x40) return ((plainBelow40 >> v) & 1) != 0;
-    return v <= 0xD7FF || IsXmlChar(c);
+    const std::uint64_t below40 = std::uint64_t{0} - static_cast<std::uint64_t>(v < 0x40);
+    const auto plainAbove = static_cast<std::uint64_t>(v - 0x40 <= 0xD7FF - 0x40);
+    return ((((plainBelow40 >> (v & 0x3F)) & below40) | plainAbove) & 1) != 0;
 }
 
 // Appends the text in runs of characters that stand for themselves, each run
@@ -82,7 +89,7 @@ void AppendXmlChars(std::wstring& out, std::wstring_view text)
 {
     for (const wchar_t c : text) {
         if (c == L'\r') {
-            out += L"]]>&#13;<![CDATA[";
+            out += L"]]>&#13;<![CDATA["sv;
         } else {
             out += XmlCharOrReplacement(c);
         }
@@ -104,13 +111,13 @@ bool EscapeXMLCText(std::wstring& out, std::wstring_view text, XmlEscapeContext 
 
 void AppendCDATA(std::wstring& out, std::wstring_view text)
 {
-    out += L"<![CDATA[";
+    out += L"<![CDATA["sv;
     std::size_t start = 0;
     for (std::size_t end = text.find(kCDATAEnd); end != std::wstring_view::npos; end = text.find(kCDATAEnd, start)) {
         AppendXmlChars(out, text.substr(start, end - start));
-        out += L"]]><![CDATA[]]]]><![CDATA[>";
+        out += L"]]><![CDATA[]]]]><![CDATA[>"sv;
         start = end + kCDATAEnd.size();
     }
     AppendXmlChars(out, text.substr(start));
-    out += L"]]>";
+    out += L"]]>"sv;
 }

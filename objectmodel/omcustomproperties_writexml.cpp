@@ -2,15 +2,19 @@
 
 #include "globalinclude/stringpairmap.h"
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 void WriteCustomPropertiesXML(const StringPairMap& properties, CheckedXMLWriter& writer)
 {
     if (properties.empty()) return;
-    writer.StartElement(L"CustomProperties");
+    writer.StartElement(L"CustomProperties"sv);
     for (const StringPair& pair : properties) {
-        writer.StartElement(L"CustomProperty");
-        writer.AttributeString(L"Name", pair.name.view());
-        writer.AttributeString(L"Value", pair.value.view());
-        writer.EndElement(L"CustomProperty");
+        writer.StartElement(L"CustomProperty"sv);
+        writer.AttributeString(L"Name"sv, pair.name.view());
+        writer.AttributeString(L"Value"sv, pair.value.view());
+        writer.EndElement(L"CustomProperty"sv);
     }
-    writer.EndElement(L"CustomProperties");
+    writer.EndElement(L"CustomProperties"sv);
 }

@@ -3,16 +3,20 @@
 #include "objectmodel/ombase.h"
 #include "objectmodel/omtypes.h"
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 namespace omxml {
 
 void WriteIdentity(CheckedXMLWriter& writer, const OMBase& item)
 {
-    writer.AttributeString(L"Name", item.Name.view());
-    WriteGuidAttribute(writer, L"PrimaryGUID", item.PrimaryGUID);
-    WriteGuidAttribute(writer, L"ReferenceGUID", item.ReferenceGUID);
+    writer.AttributeString(L"Name"sv, item.Name.view());
+    WriteGuidAttribute(writer, L"PrimaryGUID"sv, item.PrimaryGUID);
+    WriteGuidAttribute(writer, L"ReferenceGUID"sv, item.ReferenceGUID);
 }
 
-void WriteGuidAttribute(CheckedXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid)
+void WriteGuidAttribute(CheckedXMLWriter& writer, std::wstring_view name, const vx::com::Guid& guid)
 {
     if (guid.IsNull()) return;
     wchar_t text[vx::com::kGuidTextLength];
@@ -20,7 +24,7 @@ void WriteGuidAttribute(CheckedXMLWriter& writer, const wchar_t* name, const vx:
     writer.AttributeString(name, std::wstring_view(text, vx::com::kGuidTextLength));
 }
 
-void WriteTextElement(CheckedXMLWriter& writer, const wchar_t* name, const OwnedString& text)
+void WriteTextElement(CheckedXMLWriter& writer, std::wstring_view name, const OwnedString& text)
 {
     if (!text.IsEmpty()) writer.ElementString(name, text.view());
 }
@@ -34,12 +38,12 @@ void WriteViewAttributeShape(CheckedXMLWriter& writer, bool primary, OwnedString
 {
     if (primary) {
         FillPrimaryMultiplicity(multiplicity);
-        writer.AttributeString(L"Multiplicity", multiplicity.view());
-        writer.AttributeString(L"Type", GetAttributeTypeName(type));
+        writer.AttributeString(L"Multiplicity"sv, multiplicity.view());
+        writer.AttributeString(L"Type"sv, GetAttributeTypeName(type));
         return;
     }
-    if (!multiplicity.IsEmpty()) writer.AttributeString(L"Multiplicity", multiplicity.view());
-    if (GetAttributeTypeName(type) != nullptr) writer.AttributeString(L"Type", GetAttributeTypeName(type));
+    if (!multiplicity.IsEmpty()) writer.AttributeString(L"Multiplicity"sv, multiplicity.view());
+    if (GetAttributeTypeName(type) != nullptr) writer.AttributeString(L"Type"sv, GetAttributeTypeName(type));
 }
 
 } // namespace omxml

@@ -5,6 +5,7 @@
 #include "platform/guid.h"
 
 #include <cstdint>
+#include <string_view>
 
 class OMBase;
 
@@ -16,14 +17,14 @@ namespace omxml {
 void WriteIdentity(CheckedXMLWriter& writer, const OMBase& item);
 
 // The braced text form; nothing for an all-zero GUID.
-void WriteGuidAttribute(CheckedXMLWriter& writer, const wchar_t* name, const vx::com::Guid& guid);
+void WriteGuidAttribute(CheckedXMLWriter& writer, std::wstring_view name, const vx::com::Guid& guid);
 
 // A text element, written only when the text is not empty.
-void WriteTextElement(CheckedXMLWriter& writer, const wchar_t* name, const OwnedString& text);
+void WriteTextElement(CheckedXMLWriter& writer, std::wstring_view name, const OwnedString& text);
 
 // One text element per entry of a list of names, each written even when empty.
 template <class Texts>
-void WriteEveryText(CheckedXMLWriter& writer, const wchar_t* name, const Texts& texts)
+void WriteEveryText(CheckedXMLWriter& writer, std::wstring_view name, const Texts& texts)
 {
     for (const OwnedString& text : texts) writer.ElementString(name, text.view());
 }

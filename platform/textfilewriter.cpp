@@ -2,7 +2,9 @@
 
 #include "platform/utf8.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vx {
 
@@ -10,18 +12,35 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::size_t kBlock = 8;
+constexpr std::size_t kBlock = 16;
 
-// Whether a block of characters is ASCII without a line feed, tested without
-// a branch per character so that the compiler can test the block at once.
-bool IsPlainAsciiBlock(const wchar_t* chars)
+// Whether a block of characters is ASCII: one OR over the block, which the
+// compiler does a vector at a time.
+bool IsAsciiBlock(const wchar_t* chars)
 {
-    bool plain = true;
+    std::uint32_t all = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) all |= static_cast<std::uint32_t>(chars[i]);
+    return all < 0x80;
+}
+
+bool HasLineFeed(const wchar_t* chars)
+{
+    std::uint32_t found = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) found |= static_cast<std::uint32_t>(chars[i] == L'\n');
+    return found != 0;
+}
+
+// An ASCII block with line feeds: a carriage return is stored before every
+// character and kept only before a line feed, so that no character waits on
+// a branch that the line lengths of a file make hard to foresee.
+char* EncodeAsciiLines(const wchar_t* chars, char* out)
+{
     for (std::size_t i = 0; i < kBlock; ++i) {
-        const auto c = static_cast<std::uint32_t>(chars[i]);
-        plain &= (c < 0x80) & (c != L'\n');
+        *out = '\r';
+        out += chars[i] == L'\n' ? 1 : 0;
+        *out++ = static_cast<char>(chars[i]);
     }
-    return plain;
+    return out;
 }
 
 // One character: a line feed as CR LF, anything else in UTF-8.
@@ -33,6 +52,21 @@ char* EncodeChar(wchar_t c, char* out)
     }
     if (c == L'\n') *out++ = '\r';
     return EncodeUtf8(c, out);
+}
+
+char* EncodeBlock(const wchar_t* chars, char* out)
+{
+    if (!IsAsciiBlock(chars)) {
+        for (std::size_t i = 0; i < kBlock; ++i) out = EncodeChar(chars[i], out);
+        return out;
+    }
+    if (HasLineFeed(chars)) return EncodeAsciiLines(chars, out);
+    // Narrowed on the side and then copied, which the compiler turns into a
+    // few vector steps rather than a store per character.
+    std::array<unsigned char, kBlock> bytes;
+    for (std::size_t i = 0; i < kBlock; ++i) bytes[i] = static_cast<unsigned char>(chars[i]);
+    std::memcpy(out, bytes.data(), kBlock);
+    return out + kBlock;
 }
 
 } // namespace
@@ -54,15 +88,7 @@ HRESULT TextFileWriter::Write(std::wstring_view text)
     char* out = begin;
     const wchar_t* at = text.data();
     const wchar_t* const end = at + text.size();
-    while (static_cast<std::size_t>(end - at) >= kBlock) {
-        if (IsPlainAsciiBlock(at)) {
-            for (std::size_t i = 0; i < kBlock; ++i) out[i] = static_cast<char>(at[i]);
-            out += kBlock;
-            at += kBlock;
-        } else {
-            for (const wchar_t* blockEnd = at + kBlock; at != blockEnd; ++at) out = EncodeChar(*at, out);
-        }
-    }
+    for (; static_cast<std::size_t>(end - at) >= kBlock; at += kBlock) out = EncodeBlock(at, out);
     for (; at != end; ++at) out = EncodeChar(*at, out);
     return file_.Write(std::string_view(begin, static_cast<std::size_t>(out - begin)));
 }

@@ -159,6 +159,28 @@ TEST_F(XmlWriterTest, TextsWithTheirLengthWriteAsCStrings)
                            "\r\n  <part>&lt;b\xC3\xA9" "c</part>\r\n  <nul>v&amp;</nul>\r\n  <lead/>\r\n  <empty/>\r\n</r>");
 }
 
+// Names that carry their length are views into one longer text: each is
+// written to its own end, and an empty one is refused as a missing name is.
+TEST_F(XmlWriterTest, NamesWithTheirLengthEndWhereTheViewEnds)
+{
+    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+    const std::wstring names = L"rootsizeopenitem";
+    const std::wstring_view all(names);
+    EXPECT_EQ(writer->StartElement(all.substr(0, 4)), S_OK);
+    EXPECT_EQ(writer->AttributeLong(all.substr(4, 4), -12), S_OK);
+    EXPECT_EQ(writer->AttributeBool(all.substr(8, 4), true), S_OK);
+    EXPECT_EQ(writer->AttributeText(all.substr(4, 2), L"v"), S_OK);
+    EXPECT_EQ(writer->ElementText(all.substr(12), std::wstring_view(L"x")), S_OK);
+    EXPECT_EQ(writer->StartElement(all.substr(12, 2)), S_OK);
+    EXPECT_EQ(writer->EndElement(all.substr(12, 2)), S_OK);
+    EXPECT_EQ(writer->EndElement(all.substr(0, 4)), S_OK);
+    EXPECT_EQ(writer->Close(), S_OK);
+    EXPECT_EQ(Bytes(), kHead + "\r\n<root size=\"-12\" open=\"1\" si=\"v\">\r\n  <item>x</item>\r\n  <it/>\r\n</root>");
+    EXPECT_EQ(writer->Open(Target().c_str(), 0), S_OK);
+    EXPECT_EQ(writer->StartElement(all.substr(0, 0)), E_INVALIDARG);
+    EXPECT_EQ(ThreadDesc(), L"An XML Element must have a name");
+}
+
 // A misuse of the writer, after the calls that lead up to it.
 struct Misuse {
     const char* what;
@@ -470,6 +492,24 @@ TEST_F(XmlWriterTest, FailedWriteMakesCloseFailAndKeepsTheOldFile)
     EXPECT_EQ(writer->EndElement(L"r"), MakeHResult(0x80070070u));
     EXPECT_EQ(writer->Close(), MakeHResult(0x80070070u));
     EXPECT_EQ(ThreadDesc(), L"Can't write to file");
+    EXPECT_EQ(Bytes(), "old bytes");
+    ExpectNoLeftovers();
+}
+
+// Small calls are written in pieces: the call whose piece the device refuses
+// fails, and so do every later call and Close.
+TEST_F(XmlWriterTest, FailedWriteOfManySmallCallsFailsBeforeClose)
+{
+    vxtest::WriteBytes(NativeTarget(), "old bytes");
+    const ComPtr<ivxXMLFileWriter> writer = OpenWriter();
+    EXPECT_EQ(writer->StartElement(L"r"), S_OK);
+    const vx::ScopedWriteFailure full(ENOSPC, 100);
+    HRESULT hr = S_OK;
+    for (int call = 0; call < 100000 && Succeeded(hr); ++call) hr = writer->ElementString(L"e", L"some text");
+    EXPECT_EQ(hr, MakeHResult(0x80070070u));
+    EXPECT_EQ(Desc(ThreadErrorText()), L"Can't write to file");
+    EXPECT_EQ(writer->EndElement(L"r"), MakeHResult(0x80070070u));
+    EXPECT_EQ(writer->Close(), MakeHResult(0x80070070u));
     EXPECT_EQ(Bytes(), "old bytes");
     ExpectNoLeftovers();
 }

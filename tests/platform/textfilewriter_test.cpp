@@ -45,6 +45,30 @@ TEST(TextFileWriter, WritesOfEveryLengthKeepTheirOwnBytes)
     EXPECT_EQ(vxtest::ReadBytes(temp.File("t.xml")), "\xEF\xBB\xBF" + longBytes + "z\r\n");
 }
 
+// ASCII goes sixteen characters at a time, so each kind of character is put at
+// every place of a block and across the end of one, amid plain ASCII.
+TEST(TextFileWriter, EveryKindOfCharacterAtEveryPlaceOfABlock)
+{
+    struct Kind {
+        wchar_t c;
+        const char* bytes;
+    };
+    const Kind kinds[] = {{L'\n', "\r\n"}, {0xE9, "\xC3\xA9"}, {0x1F600, "\xF0\x9F\x98\x80"}, {0xDFFF, "\xEF\xBF\xBD"}};
+    const vxtest::ScopedTempFolder temp;
+    vx::TextFileWriter file;
+    ASSERT_EQ(file.Open(temp.WideFile("t.xml")), S_OK);
+    std::string expected = "\xEF\xBB\xBF";
+    for (const Kind& kind : kinds) {
+        for (std::size_t before = 0; before <= 34; ++before) {
+            const std::wstring text = std::wstring(before, L'a') + kind.c + L"bc";
+            EXPECT_EQ(file.Write(text), S_OK);
+            expected += std::string(before, 'a') + kind.bytes + "bc";
+        }
+    }
+    EXPECT_EQ(file.Commit(), S_OK);
+    EXPECT_EQ(vxtest::ReadBytes(temp.File("t.xml")), expected);
+}
+
 TEST(TextFileWriter, EmptyFileHoldsOnlyTheByteOrderMark)
 {
     const vxtest::ScopedTempFolder temp;
