@@ -5,8 +5,6 @@
 #include "platform/hashnocase.h"
 #include "platform/nocase.h"
 
-#include <cstdint>
-
 namespace {
 
 // A null name hashes apart from every text.
@@ -29,26 +27,35 @@ std::size_t TableSizeFor(std::size_t count)
 
 } // namespace
 
-AttributeNamesakes::AttributeNamesakes(const std::vector<std::unique_ptr<CCSClassAttribute>>& own,
-                                       const std::vector<CCSClassAttribute*>& all)
-    : namesakes_(own.size())
+void AttributeNamesakes::FileOwnNames(const std::vector<std::unique_ptr<CCSClassAttribute>>& own)
 {
-    constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
-    const std::size_t mask = TableSizeFor(own.size()) - 1;
-    std::vector<std::size_t> slots(mask + 1, kEmpty);
-    std::vector<std::uint64_t> hashes(own.size());
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        hashes[i] = HashName(own[i]->GetNameString());
-        std::size_t at = hashes[i] & mask;
-        while (slots[at] != kEmpty) at = (at + 1) & mask;
-        slots[at] = i;
+    for (const std::size_t at : used_) slots_[at] = kEmpty;
+    used_.clear();
+    const std::size_t size = TableSizeFor(own.size());
+    if (slots_.size() < size) slots_.resize(size, kEmpty);
+    mask_ = size - 1;
+    hashes_.resize(own.size());
+    for (std::uint32_t i = 0; i < own.size(); ++i) {
+        hashes_[i] = HashName(own[i]->GetNameString());
+        std::size_t at = hashes_[i] & mask_;
+        while (slots_[at] != kEmpty) at = (at + 1) & mask_;
+        slots_[at] = i;
+        used_.push_back(at);
     }
+}
+
+void AttributeNamesakes::Collect(const std::vector<std::unique_ptr<CCSClassAttribute>>& own,
+                                 const std::vector<CCSClassAttribute*>& all)
+{
+    FileOwnNames(own);
+    if (namesakes_.size() < own.size()) namesakes_.resize(own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) namesakes_[i].clear();
     for (CCSClassAttribute* other : all) {
         const OwnedString& name = other->GetNameString();
         const std::uint64_t hash = HashName(name);
-        for (std::size_t at = hash & mask; slots[at] != kEmpty; at = (at + 1) & mask) {
-            const std::size_t i = slots[at];
-            if (hashes[i] == hash && other != own[i].get() && SameName(name, own[i]->GetNameString())) {
+        for (std::size_t at = hash & mask_; slots_[at] != kEmpty; at = (at + 1) & mask_) {
+            const std::uint32_t i = slots_[at];
+            if (hashes_[i] == hash && other != own[i].get() && SameName(name, own[i]->GetNameString())) {
                 namesakes_[i].push_back(other);
             }
         }

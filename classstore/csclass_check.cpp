@@ -10,6 +10,7 @@
 #include "globalinclude/stringhelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,13 +113,9 @@ void CheckDisplayNameAttribute(const CCSClass& item, CReportInfo& list,
     if (!attribute->IsCaseFixed()) list.AddReport(CheckMessageId::DisplayNameAttributeNotCaseFixed, location, item.GetName(), name);
 }
 
-void CheckSuperclasses(const CCSClass& item, CReportInfo& list)
+void CheckSuperclasses(const CCSClass& item, CReportInfo& list, bool mayBeCircular)
 {
     const CVXClassStore* store = item.GetClassStore();
-    // Only a class on a cycle, or the generic class that ends every list, can
-    // stand in a superclass's inheritance list.
-    const bool mayBeCircular = store != nullptr && (FindClassForCheck(*store, CCSClass::kGenericClassName) == &item ||
-                                                    IsOnSuperclassCycle(item, *store));
     for (const COMClass* definition : item.GetDefinitions()) {
         for (const OwnedString& name : definition->Superclasses) {
             const CCSClass* superclass = store != nullptr ? FindClassForCheck(*store, name.c_str()) : nullptr;
@@ -134,26 +131,68 @@ void CheckSuperclasses(const CCSClass& item, CReportInfo& list)
     }
 }
 
+// What the check of one class gathers, kept from class to class so that a
+// store's check allocates for its largest class rather than for each one.
+struct ClassCheckBuffers {
+    inheritance::PlaceWalk walk;
+    std::vector<CCSClass*> inheritance;
+    std::vector<CCSClassAttribute*> classAttributes;
+    AttributeNamesakes namesakes;
+};
+
+ClassCheckBuffers& Buffers()
+{
+    thread_local ClassCheckBuffers buffers;
+    return buffers;
+}
+
+// The inheritance list from the places of the check's class lookup; false
+// when the lookup cannot answer for the class.
+bool BuildFromPlaces(const CCSClass& item, const ClassLookup& lookup, ClassCheckBuffers& buffers, bool& mayBeCircular)
+{
+    const std::uint32_t place = lookup.PlaceOf(item.GetName());
+    if (lookup.ClassAt(place) != &item) return false;
+    if (!inheritance::BuildPlaceList(lookup, place, lookup.GenericPlace(), buffers.walk)) return false;
+    buffers.inheritance.clear();
+    for (const std::uint32_t at : buffers.walk.list) buffers.inheritance.push_back(lookup.ClassAt(at));
+    mayBeCircular = place == lookup.GenericPlace() || buffers.walk.reachesItself;
+    return true;
+}
+
+// The class's inheritance list into the buffers, and whether a superclass's
+// inheritance list may hold the class. Only a class on a cycle, or the generic
+// class that ends every list, can stand there.
+bool BuildInheritance(const CCSClass& item, ClassCheckBuffers& buffers)
+{
+    const CVXClassStore* store = item.GetClassStore();
+    if (store == nullptr) {
+        item.GetInheritanceList(buffers.inheritance);
+        return false;
+    }
+    bool mayBeCircular = false;
+    const ClassLookup* lookup = ClassLookupFor(*store);
+    if (lookup != nullptr && BuildFromPlaces(item, *lookup, buffers, mayBeCircular)) return mayBeCircular;
+    inheritance::BuildList(item, buffers.inheritance, [store](const wchar_t* name) { return FindClassForCheck(*store, name); });
+    return FindClassForCheck(*store, CCSClass::kGenericClassName) == &item || IsOnSuperclassCycle(item, *store);
+}
+
 } // namespace
 
 void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const
 {
-    std::vector<CCSClass*> inheritance;
-    if (store_ != nullptr) {
-        inheritance::BuildList(*this, inheritance, [this](const wchar_t* name) { return FindClassForCheck(*store_, name); });
-    } else {
-        GetInheritanceList(inheritance);
-    }
-    std::vector<CCSClassAttribute*> classAttributes;
-    for (const CCSClass* item : inheritance) item->GetLocalAttributes(classAttributes);
+    ClassCheckBuffers& buffers = Buffers();
+    const bool mayBeCircular = BuildInheritance(*this, buffers);
+    std::vector<CCSClassAttribute*>& classAttributes = buffers.classAttributes;
+    classAttributes.clear();
+    for (const CCSClass* item : buffers.inheritance) item->GetLocalAttributes(classAttributes);
     if (IsInCheckScope(GetDefinitions(), library, force)) {
         std::wstring error;
         if (!ValidateItemName(GetName(), error)) list.AddReport(CheckMessageId::InvalidName, LocationOf(*this), GetName(), error);
         CheckDisplayNameAttribute(*this, list, classAttributes);
     }
-    CheckSuperclasses(*this, list);
-    const AttributeNamesakes namesakes(GetOwnAttributes(), classAttributes);
+    CheckSuperclasses(*this, list, mayBeCircular);
+    buffers.namesakes.Collect(GetOwnAttributes(), classAttributes);
     for (std::size_t i = 0; i < GetOwnAttributes().size(); ++i) {
-        GetOwnAttributes()[i]->Check(list, showWarnings, library, force, namesakes.Of(i));
+        GetOwnAttributes()[i]->Check(list, showWarnings, library, force, buffers.namesakes.Of(i));
     }
 }
