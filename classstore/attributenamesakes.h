@@ -2,10 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
+class CCSClass;
 class CCSClassAttribute;
+class ClassLookup;
+class OwnedString;
+
+// The hash of an attribute name without regard to case; a null name hashes
+// apart from every text.
+std::uint32_t AttributeNameHash(const OwnedString& name);
 
 // For each own attribute of a class, the other attributes of the class's whole
 // list (own, role and inherited) that bear its name without regard to case, in
@@ -16,21 +23,31 @@ class CCSClassAttribute;
 // slots the class before used are freed again.
 class AttributeNamesakes {
 public:
-    void Collect(const std::vector<std::unique_ptr<CCSClassAttribute>>& own, const std::vector<CCSClassAttribute*>& all);
+    // The list is that of the classes given, each with its own attributes and
+    // then its role attributes.
+    void Collect(const CCSClass& item, const std::vector<CCSClass*>& classes);
+    // The same over places of the check's class lookup, whose name hashes are
+    // made once for the check: then only attributes whose hash matches an own
+    // attribute's are read at all.
+    void Collect(const CCSClass& item, const ClassLookup& lookup, std::span<const std::uint32_t> places);
 
     // The namesakes of own attribute number index.
     const std::vector<CCSClassAttribute*>& Of(std::size_t index) const { return namesakes_[index]; }
 
 private:
-    void FileOwnNames(const std::vector<std::unique_ptr<CCSClassAttribute>>& own);
+    void Begin(const CCSClass& item);
+    // Adds the attribute, whose name hashes so, to the namesakes of each own
+    // attribute of its name.
+    void Offer(CCSClassAttribute& other, std::uint32_t hash);
 
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
+    const CCSClass* item_ = nullptr;
     // The number of the own attribute, or kEmpty.
     std::vector<std::uint32_t> slots_;
     std::size_t mask_ = 0;
     // The slot of each own attribute, so that the next class frees just those.
     std::vector<std::size_t> used_;
-    std::vector<std::uint64_t> hashes_;
+    std::vector<std::uint32_t> hashes_;
     std::vector<std::vector<CCSClassAttribute*>> namesakes_;
 };

@@ -1,5 +1,7 @@
 #include "classstore/classlookup.h"
 
+#include "classstore/attributenamesakes.h"
+#include "classstore/csclassattribute.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/ownedstring.h"
@@ -26,7 +28,19 @@ ClassLookup::ClassLookup(const CVXClassStore& store) : store_(store)
 {
     AddNames();
     generic_ = PlaceOf(CCSClass::kGenericClassName);
-    AddSuperclasses();
+    const auto& index = store_.Index<CCSClass>();
+    foundByOwnName_.resize(index.size());
+    firstSuperclass_.reserve(index.size() + 1);
+    firstAttribute_.reserve(index.size() + 1);
+    firstSuperclass_.push_back(0);
+    firstAttribute_.push_back(0);
+    for (std::uint32_t place = 0; place < index.size(); ++place) {
+        if (const CCSClass* item = index[place].item.get()) AddClass(*item, place);
+        firstSuperclass_.push_back(static_cast<std::uint32_t>(superclasses_.size()));
+        firstAttribute_.push_back(static_cast<std::uint32_t>(attributeHashes_.size()));
+    }
+    superclasses_.shrink_to_fit();
+    attributeHashes_.shrink_to_fit();
 }
 
 void ClassLookup::AddNames()
@@ -45,22 +59,14 @@ void ClassLookup::AddNames()
     }
 }
 
-void ClassLookup::AddSuperclasses()
+void ClassLookup::AddClass(const CCSClass& item, std::uint32_t place)
 {
-    const auto& index = store_.Index<CCSClass>();
-    firstSuperclass_.reserve(index.size() + 1);
-    foundByOwnName_.resize(index.size());
-    firstSuperclass_.push_back(0);
-    for (std::uint32_t place = 0; place < index.size(); ++place) {
-        if (const CCSClass* item = index[place].item.get()) {
-            foundByOwnName_[place] = PlaceOf(item->GetName()) == place;
-            for (const COMClass* definition : item->GetDefinitions()) {
-                for (const OwnedString& name : definition->Superclasses) superclasses_.push_back(PlaceOf(name.c_str()));
-            }
-        }
-        firstSuperclass_.push_back(static_cast<std::uint32_t>(superclasses_.size()));
+    foundByOwnName_[place] = PlaceOf(item.GetNameString()) == place;
+    for (const COMClass* definition : item.GetDefinitions()) {
+        for (const OwnedString& name : definition->Superclasses) superclasses_.push_back(PlaceOf(name));
     }
-    superclasses_.shrink_to_fit();
+    for (const auto& attribute : item.GetOwnAttributes()) attributeHashes_.push_back(AttributeNameHash(attribute->GetNameString()));
+    for (const auto& attribute : item.GetRoleAttributes()) attributeHashes_.push_back(AttributeNameHash(attribute->GetNameString()));
 }
 
 std::size_t ClassLookup::SlotOf(std::wstring_view name, std::uint64_t hash) const
@@ -76,11 +82,19 @@ std::size_t ClassLookup::SlotOf(std::wstring_view name, std::uint64_t hash) cons
     return at;
 }
 
+std::uint32_t ClassLookup::PlaceOfText(std::wstring_view name) const
+{
+    return slots_[SlotOf(name, vx::HashNoCase(name))].place;
+}
+
 std::uint32_t ClassLookup::PlaceOf(const wchar_t* name) const
 {
-    if (name == nullptr) return unnamed_;
-    const std::wstring_view key(name);
-    return slots_[SlotOf(key, vx::HashNoCase(key))].place;
+    return name != nullptr ? PlaceOfText(name) : unnamed_;
+}
+
+std::uint32_t ClassLookup::PlaceOf(const OwnedString& name) const
+{
+    return name.IsNull() ? unnamed_ : PlaceOfText(name.view());
 }
 
 CCSClass* ClassLookup::ClassAt(std::uint32_t place) const

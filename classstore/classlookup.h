@@ -8,6 +8,7 @@
 
 class CCSClass;
 class CVXClassStore;
+class OwnedString;
 
 // The store's classes by name for the span of one check, answering as
 // CVXClassStore::FindClass does (without regard to case, the first of
@@ -17,8 +18,9 @@ class CVXClassStore;
 // one probe of this table costs the same at any size.
 //
 // A class is known by its place in the index. The superclass names of every
-// class are looked up once, into a list of places, so that the check can walk
-// the hierarchy of each class without reading and looking up names again.
+// class are looked up once, into a list of places, and the names of its
+// attributes hashed once, so that the check can walk the hierarchy of each
+// class and match attribute names without reading the same names again.
 class ClassLookup {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -32,12 +34,18 @@ public:
 
     // The place of the class that Find answers, or kNone.
     std::uint32_t PlaceOf(const wchar_t* name) const;
+    std::uint32_t PlaceOf(const OwnedString& name) const;
     CCSClass* ClassAt(std::uint32_t place) const;
     // The places of the superclasses the class names, one for each name in the
     // order of its definitions, kNone for a name that finds no class.
     std::span<const std::uint32_t> SuperclassesAt(std::uint32_t place) const
     {
         return {superclasses_.data() + firstSuperclass_[place], superclasses_.data() + firstSuperclass_[place + 1]};
+    }
+    // AttributeNameHash of each attribute of the class, own then role attributes.
+    std::span<const std::uint32_t> AttributeHashesAt(std::uint32_t place) const
+    {
+        return {attributeHashes_.data() + firstAttribute_[place], attributeHashes_.data() + firstAttribute_[place + 1]};
     }
     // Whether Find answers the class for its own name: then a class of the
     // walk matches a name exactly when Find answers it for that name.
@@ -55,8 +63,9 @@ private:
 
     // The slot of the name: the one that holds it, else the empty one where it goes.
     std::size_t SlotOf(std::wstring_view name, std::uint64_t hash) const;
+    std::uint32_t PlaceOfText(std::wstring_view name) const;
     void AddNames();
-    void AddSuperclasses();
+    void AddClass(const CCSClass& item, std::uint32_t place);
 
     const CVXClassStore& store_;
     std::vector<Slot> slots_;
@@ -65,6 +74,8 @@ private:
     std::vector<std::uint32_t> firstSuperclass_;
     std::vector<std::uint32_t> superclasses_;
     std::vector<bool> foundByOwnName_;
+    std::vector<std::uint32_t> firstAttribute_;
+    std::vector<std::uint32_t> attributeHashes_;
 };
 
 // Puts a lookup in force for the store during a check and takes it away after.
