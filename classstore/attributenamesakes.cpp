@@ -33,9 +33,9 @@ CCSClassAttribute& AttributeAt(const CCSClass& item, std::size_t index)
 
 } // namespace
 
-std::uint32_t AttributeNameHash(const OwnedString& name)
+std::uint16_t AttributeNameHash(const OwnedString& name)
 {
-    return name.IsNull() ? 0 : static_cast<std::uint32_t>(vx::HashNoCase(name.view()) >> 32);
+    return name.IsNull() ? 0 : static_cast<std::uint16_t>(vx::HashNoCase(name.view()) >> 48);
 }
 
 void AttributeNamesakes::Begin(const CCSClass& item)
@@ -59,7 +59,7 @@ void AttributeNamesakes::Begin(const CCSClass& item)
     }
 }
 
-void AttributeNamesakes::Offer(CCSClassAttribute& other, std::uint32_t hash)
+void AttributeNamesakes::Offer(CCSClassAttribute& other, std::uint16_t hash)
 {
     const auto& own = item_->GetOwnAttributes();
     for (std::size_t at = hash & mask_; slots_[at] != kEmpty; at = (at + 1) & mask_) {
@@ -83,7 +83,7 @@ void AttributeNamesakes::Collect(const CCSClass& item, const ClassLookup& lookup
 {
     Begin(item);
     for (const std::uint32_t place : places) {
-        const std::span<const std::uint32_t> hashes = lookup.AttributeHashesAt(place);
+        const std::span<const std::uint16_t> hashes = lookup.AttributeHashesAt(place);
         for (std::size_t k = 0; k < hashes.size(); ++k) {
             if (slots_[hashes[k] & mask_] != kEmpty) Offer(AttributeAt(*lookup.ClassAt(place), k), hashes[k]);
         }

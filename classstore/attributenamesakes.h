@@ -11,8 +11,10 @@ class ClassLookup;
 class OwnedString;
 
 // The hash of an attribute name without regard to case; a null name hashes
-// apart from every text.
-std::uint32_t AttributeNameHash(const OwnedString& name);
+// apart from every text. Sixteen bits keep the check's table of every
+// attribute's hash small and still tell almost all names apart; the names
+// themselves decide where hashes meet.
+std::uint16_t AttributeNameHash(const OwnedString& name);
 
 // For each own attribute of a class, the other attributes of the class's whole
 // list (own, role and inherited) that bear its name without regard to case, in
@@ -38,7 +40,7 @@ private:
     void Begin(const CCSClass& item);
     // Adds the attribute, whose name hashes so, to the namesakes of each own
     // attribute of its name.
-    void Offer(CCSClassAttribute& other, std::uint32_t hash);
+    void Offer(CCSClassAttribute& other, std::uint16_t hash);
 
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
@@ -48,6 +50,6 @@ private:
     std::size_t mask_ = 0;
     // The slot of each own attribute, so that the next class frees just those.
     std::vector<std::size_t> used_;
-    std::vector<std::uint32_t> hashes_;
+    std::vector<std::uint16_t> hashes_;
     std::vector<std::vector<CCSClassAttribute*>> namesakes_;
 };

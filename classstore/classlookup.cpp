@@ -28,10 +28,8 @@ ClassLookup::ClassLookup(const CVXClassStore& store) : store_(store)
 {
     AddNames();
     generic_ = PlaceOf(CCSClass::kGenericClassName);
+    Reserve();
     const auto& index = store_.Index<CCSClass>();
-    foundByOwnName_.resize(index.size());
-    firstSuperclass_.reserve(index.size() + 1);
-    firstAttribute_.reserve(index.size() + 1);
     firstSuperclass_.push_back(0);
     firstAttribute_.push_back(0);
     for (std::uint32_t place = 0; place < index.size(); ++place) {
@@ -39,8 +37,25 @@ ClassLookup::ClassLookup(const CVXClassStore& store) : store_(store)
         firstSuperclass_.push_back(static_cast<std::uint32_t>(superclasses_.size()));
         firstAttribute_.push_back(static_cast<std::uint32_t>(attributeHashes_.size()));
     }
-    superclasses_.shrink_to_fit();
-    attributeHashes_.shrink_to_fit();
+}
+
+// The room for all of the store's classes at once: grown as filled, the lists
+// would hold up to twice their room, and about three times while moving.
+void ClassLookup::Reserve()
+{
+    const auto& index = store_.Index<CCSClass>();
+    std::size_t superclasses = 0;
+    std::size_t attributes = 0;
+    for (const auto& entry : index) {
+        if (entry.item == nullptr) continue;
+        for (const COMClass* definition : entry.item->GetDefinitions()) superclasses += definition->Superclasses.size();
+        attributes += entry.item->GetOwnAttributes().size() + entry.item->GetRoleAttributes().size();
+    }
+    foundByOwnName_.resize(index.size());
+    firstSuperclass_.reserve(index.size() + 1);
+    firstAttribute_.reserve(index.size() + 1);
+    superclasses_.reserve(superclasses);
+    attributeHashes_.reserve(attributes);
 }
 
 void ClassLookup::AddNames()

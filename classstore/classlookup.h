@@ -43,7 +43,7 @@ public:
         return {superclasses_.data() + firstSuperclass_[place], superclasses_.data() + firstSuperclass_[place + 1]};
     }
     // AttributeNameHash of each attribute of the class, own then role attributes.
-    std::span<const std::uint32_t> AttributeHashesAt(std::uint32_t place) const
+    std::span<const std::uint16_t> AttributeHashesAt(std::uint32_t place) const
     {
         return {attributeHashes_.data() + firstAttribute_[place], attributeHashes_.data() + firstAttribute_[place + 1]};
     }
@@ -65,6 +65,7 @@ private:
     std::size_t SlotOf(std::wstring_view name, std::uint64_t hash) const;
     std::uint32_t PlaceOfText(std::wstring_view name) const;
     void AddNames();
+    void Reserve();
     void AddClass(const CCSClass& item, std::uint32_t place);
 
     const CVXClassStore& store_;
@@ -75,7 +76,7 @@ private:
     std::vector<std::uint32_t> superclasses_;
     std::vector<bool> foundByOwnName_;
     std::vector<std::uint32_t> firstAttribute_;
-    std::vector<std::uint32_t> attributeHashes_;
+    std::vector<std::uint16_t> attributeHashes_;
 };
 
 // Puts a lookup in force for the store during a check and takes it away after.
