@@ -1,16 +1,13 @@
 #include "classstore/attributenamesakes.h"
 
+#include "classstore/classlookup.h"
+#include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "globalinclude/ownedstring.h"
 #include "platform/hashnocase.h"
 #include "platform/nocase.h"
 
-#include <cstdint>
-
 namespace {
-
-// A null name hashes apart from every text.
-std::uint64_t HashName(const OwnedString& name) { return name.IsNull() ? 0 : vx::HashNoCase(name.view()); }
 
 // As StringEqualNoCase: two nulls are equal, a null equals no text.
 bool SameName(const OwnedString& a, const OwnedString& b)
@@ -27,30 +24,68 @@ std::size_t TableSizeFor(std::size_t count)
     return size;
 }
 
+// Attribute number index of the class: own attributes first, then role attributes.
+CCSClassAttribute& AttributeAt(const CCSClass& item, std::size_t index)
+{
+    const auto& own = item.GetOwnAttributes();
+    return index < own.size() ? *own[index] : *item.GetRoleAttributes()[index - own.size()];
+}
+
 } // namespace
 
-AttributeNamesakes::AttributeNamesakes(const std::vector<std::unique_ptr<CCSClassAttribute>>& own,
-                                       const std::vector<CCSClassAttribute*>& all)
-    : namesakes_(own.size())
+std::uint16_t AttributeNameHash(const OwnedString& name)
 {
-    constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
-    const std::size_t mask = TableSizeFor(own.size()) - 1;
-    std::vector<std::size_t> slots(mask + 1, kEmpty);
-    std::vector<std::uint64_t> hashes(own.size());
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        hashes[i] = HashName(own[i]->GetNameString());
-        std::size_t at = hashes[i] & mask;
-        while (slots[at] != kEmpty) at = (at + 1) & mask;
-        slots[at] = i;
+    return name.IsNull() ? 0 : static_cast<std::uint16_t>(vx::HashNoCase(name.view()) >> 48);
+}
+
+void AttributeNamesakes::Begin(const CCSClass& item)
+{
+    item_ = &item;
+    for (const std::size_t at : used_) slots_[at] = kEmpty;
+    used_.clear();
+    const auto& own = item.GetOwnAttributes();
+    const std::size_t size = TableSizeFor(own.size());
+    if (slots_.size() < size) slots_.resize(size, kEmpty);
+    mask_ = size - 1;
+    hashes_.resize(own.size());
+    if (namesakes_.size() < own.size()) namesakes_.resize(own.size());
+    for (std::uint32_t i = 0; i < own.size(); ++i) {
+        namesakes_[i].clear();
+        hashes_[i] = AttributeNameHash(own[i]->GetNameString());
+        std::size_t at = hashes_[i] & mask_;
+        while (slots_[at] != kEmpty) at = (at + 1) & mask_;
+        slots_[at] = i;
+        used_.push_back(at);
     }
-    for (CCSClassAttribute* other : all) {
-        const OwnedString& name = other->GetNameString();
-        const std::uint64_t hash = HashName(name);
-        for (std::size_t at = hash & mask; slots[at] != kEmpty; at = (at + 1) & mask) {
-            const std::size_t i = slots[at];
-            if (hashes[i] == hash && other != own[i].get() && SameName(name, own[i]->GetNameString())) {
-                namesakes_[i].push_back(other);
-            }
+}
+
+void AttributeNamesakes::Offer(CCSClassAttribute& other, std::uint16_t hash)
+{
+    const auto& own = item_->GetOwnAttributes();
+    for (std::size_t at = hash & mask_; slots_[at] != kEmpty; at = (at + 1) & mask_) {
+        const std::uint32_t i = slots_[at];
+        if (hashes_[i] == hash && &other != own[i].get() && SameName(other.GetNameString(), own[i]->GetNameString())) {
+            namesakes_[i].push_back(&other);
+        }
+    }
+}
+
+void AttributeNamesakes::Collect(const CCSClass& item, const std::vector<CCSClass*>& classes)
+{
+    Begin(item);
+    for (const CCSClass* holder : classes) {
+        for (const auto& other : holder->GetOwnAttributes()) Offer(*other, AttributeNameHash(other->GetNameString()));
+        for (const auto& other : holder->GetRoleAttributes()) Offer(*other, AttributeNameHash(other->GetNameString()));
+    }
+}
+
+void AttributeNamesakes::Collect(const CCSClass& item, const ClassLookup& lookup, std::span<const std::uint32_t> places)
+{
+    Begin(item);
+    for (const std::uint32_t place : places) {
+        const std::span<const std::uint16_t> hashes = lookup.AttributeHashesAt(place);
+        for (std::size_t k = 0; k < hashes.size(); ++k) {
+            if (slots_[hashes[k] & mask_] != kEmpty) Offer(AttributeAt(*lookup.ClassAt(place), k), hashes[k]);
         }
     }
 }

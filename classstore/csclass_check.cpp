@@ -10,6 +10,7 @@
 #include "globalinclude/stringhelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,21 +89,26 @@ bool IsDisplayableType(const CCSClassAttribute& attribute)
 }
 
 // The first attribute of the name in the class's whole list, as FindAttribute
-// finds it.
-const CCSClassAttribute* FindInList(const std::vector<CCSClassAttribute*>& classAttributes, const wchar_t* name)
+// finds it: the own and then the role attributes of each class of the
+// inheritance list.
+const CCSClassAttribute* FindInList(const std::vector<CCSClass*>& inheritance, const wchar_t* name)
 {
-    const auto found = std::find_if(classAttributes.begin(), classAttributes.end(),
-                                    [name](const CCSClassAttribute* item) { return StringEqualNoCase(item->GetName(), name); });
-    return found != classAttributes.end() ? *found : nullptr;
+    const auto named = [name](const std::unique_ptr<CCSClassAttribute>& item) { return StringEqualNoCase(item->GetName(), name); };
+    for (const CCSClass* holder : inheritance) {
+        for (const auto* attributes : {&holder->GetOwnAttributes(), &holder->GetRoleAttributes()}) {
+            const auto found = std::find_if(attributes->begin(), attributes->end(), named);
+            if (found != attributes->end()) return found->get();
+        }
+    }
+    return nullptr;
 }
 
-void CheckDisplayNameAttribute(const CCSClass& item, CReportInfo& list,
-                               const std::vector<CCSClassAttribute*>& classAttributes)
+void CheckDisplayNameAttribute(const CCSClass& item, CReportInfo& list, const std::vector<CCSClass*>& inheritance)
 {
     const wchar_t* name = item.GetDisplayNameAttribute();
     if (IsEmptyText(name)) return;
     const CLocationObject location = LocationOf(item);
-    const CCSClassAttribute* attribute = FindInList(classAttributes, name);
+    const CCSClassAttribute* attribute = FindInList(inheritance, name);
     if (attribute == nullptr) {
         list.AddReport(CheckMessageId::DisplayNameAttributeMissing, location, item.GetName(), name);
         return;
@@ -112,16 +118,16 @@ void CheckDisplayNameAttribute(const CCSClass& item, CReportInfo& list,
     if (!attribute->IsCaseFixed()) list.AddReport(CheckMessageId::DisplayNameAttributeNotCaseFixed, location, item.GetName(), name);
 }
 
-void CheckSuperclasses(const CCSClass& item, CReportInfo& list)
+// superclassAt(number, name) answers the class of superclass name number
+// so-and-so of the class, counted over all its definitions.
+template <class SuperclassAt>
+void CheckSuperclasses(const CCSClass& item, CReportInfo& list, bool mayBeCircular, const SuperclassAt& superclassAt)
 {
     const CVXClassStore* store = item.GetClassStore();
-    // Only a class on a cycle, or the generic class that ends every list, can
-    // stand in a superclass's inheritance list.
-    const bool mayBeCircular = store != nullptr && (FindClassForCheck(*store, CCSClass::kGenericClassName) == &item ||
-                                                    IsOnSuperclassCycle(item, *store));
+    std::size_t number = 0;
     for (const COMClass* definition : item.GetDefinitions()) {
         for (const OwnedString& name : definition->Superclasses) {
-            const CCSClass* superclass = store != nullptr ? FindClassForCheck(*store, name.c_str()) : nullptr;
+            const CCSClass* superclass = superclassAt(number++, name);
             if (superclass == nullptr) {
                 list.AddReport(CheckMessageId::SuperclassMissing, LocationOf(item), name, name);
                 continue;
@@ -134,26 +140,80 @@ void CheckSuperclasses(const CCSClass& item, CReportInfo& list)
     }
 }
 
+// What the check of one class gathers, kept from class to class so that a
+// store's check allocates for its largest class rather than for each one.
+struct ClassCheckBuffers {
+    inheritance::PlaceWalk walk;
+    // Whether walk holds the places of the inheritance list, and the class's place.
+    bool fromPlaces = false;
+    std::uint32_t place = ClassLookup::kNone;
+    std::vector<CCSClass*> inheritance;
+    AttributeNamesakes namesakes;
+};
+
+ClassCheckBuffers& Buffers()
+{
+    thread_local ClassCheckBuffers buffers;
+    return buffers;
+}
+
+// The inheritance list from the places of the check's class lookup; false
+// when the lookup cannot answer for the class.
+bool BuildFromPlaces(const CCSClass& item, const ClassLookup& lookup, ClassCheckBuffers& buffers, bool& mayBeCircular)
+{
+    const std::uint32_t place = lookup.PlaceOf(item.GetNameString());
+    if (lookup.ClassAt(place) != &item) return false;
+    buffers.place = place;
+    if (!inheritance::BuildPlaceList(lookup, place, lookup.GenericPlace(), buffers.walk)) return false;
+    buffers.inheritance.clear();
+    for (const std::uint32_t at : buffers.walk.list) buffers.inheritance.push_back(lookup.ClassAt(at));
+    mayBeCircular = place == lookup.GenericPlace() || buffers.walk.reachesItself;
+    return true;
+}
+
+// The class's inheritance list into the buffers, and whether a superclass's
+// inheritance list may hold the class. Only a class on a cycle, or the generic
+// class that ends every list, can stand there.
+bool BuildInheritance(const CCSClass& item, ClassCheckBuffers& buffers)
+{
+    const CVXClassStore* store = item.GetClassStore();
+    buffers.fromPlaces = false;
+    if (store == nullptr) {
+        item.GetInheritanceList(buffers.inheritance);
+        return false;
+    }
+    bool mayBeCircular = false;
+    const ClassLookup* lookup = ClassLookupFor(*store);
+    buffers.fromPlaces = lookup != nullptr && BuildFromPlaces(item, *lookup, buffers, mayBeCircular);
+    if (buffers.fromPlaces) return mayBeCircular;
+    inheritance::BuildList(item, buffers.inheritance, [store](const wchar_t* name) { return FindClassForCheck(*store, name); });
+    return FindClassForCheck(*store, CCSClass::kGenericClassName) == &item || IsOnSuperclassCycle(item, *store);
+}
+
 } // namespace
 
 void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const
 {
-    std::vector<CCSClass*> inheritance;
-    if (store_ != nullptr) {
-        inheritance::BuildList(*this, inheritance, [this](const wchar_t* name) { return FindClassForCheck(*store_, name); });
-    } else {
-        GetInheritanceList(inheritance);
-    }
-    std::vector<CCSClassAttribute*> classAttributes;
-    for (const CCSClass* item : inheritance) item->GetLocalAttributes(classAttributes);
+    ClassCheckBuffers& buffers = Buffers();
+    const bool mayBeCircular = BuildInheritance(*this, buffers);
     if (IsInCheckScope(GetDefinitions(), library, force)) {
         std::wstring error;
         if (!ValidateItemName(GetName(), error)) list.AddReport(CheckMessageId::InvalidName, LocationOf(*this), GetName(), error);
-        CheckDisplayNameAttribute(*this, list, classAttributes);
+        CheckDisplayNameAttribute(*this, list, buffers.inheritance);
     }
-    CheckSuperclasses(*this, list);
-    const AttributeNamesakes namesakes(GetOwnAttributes(), classAttributes);
+    if (buffers.fromPlaces) {
+        const ClassLookup& lookup = *ClassLookupFor(*store_);
+        const auto superclasses = lookup.SuperclassesAt(buffers.place);
+        CheckSuperclasses(*this, list, mayBeCircular,
+                          [&](std::size_t number, const OwnedString&) { return lookup.ClassAt(superclasses[number]); });
+        buffers.namesakes.Collect(*this, lookup, buffers.walk.list);
+    } else {
+        CheckSuperclasses(*this, list, mayBeCircular, [this](std::size_t, const OwnedString& name) {
+            return store_ != nullptr ? FindClassForCheck(*store_, name.c_str()) : nullptr;
+        });
+        buffers.namesakes.Collect(*this, buffers.inheritance);
+    }
     for (std::size_t i = 0; i < GetOwnAttributes().size(); ++i) {
-        GetOwnAttributes()[i]->Check(list, showWarnings, library, force, namesakes.Of(i));
+        GetOwnAttributes()[i]->Check(list, showWarnings, library, force, buffers.namesakes.Of(i));
     }
 }

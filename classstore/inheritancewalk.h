@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 // The walk behind CCSClass::GetInheritanceList, with the lookup of a class by
 // name given: the store's index for single questions, a table made once for
-// a whole check.
+// a whole check. A check also walks the places of that table, reading no names.
 namespace inheritance {
 
 // As StringEqualNoCase, with the lengths known: two nulls are equal, a null
@@ -93,6 +95,57 @@ void BuildList(const CCSClass& item, std::vector<CCSClass*>& out, const FindClas
     while (const OwnedString* name = names.Next()) AddToList(out, name->c_str(), find);
     if (HasName(*out.back(), ToNullable(CCSClass::kGenericClassName))) return;
     if (CCSClass* generic = find(CCSClass::kGenericClassName)) out.push_back(generic);
+}
+
+// The walk of BuildList over the places of a check's class lookup, which has
+// looked up every superclass name once. It holds while each class met is found
+// by its own name, as a class then matches a name exactly when the lookup finds
+// it for that name; it stops and answers false at a class that is not, and the
+// caller walks by names instead. The buffers keep their room from class to class.
+struct PlaceWalk {
+    std::vector<std::uint32_t> list;
+    std::vector<std::pair<std::uint32_t, std::size_t>> stack;
+    // Whether a superclass link leads back to the class.
+    bool reachesItself = false;
+};
+
+template <class Lookup>
+bool BuildPlaceList(const Lookup& lookup, std::uint32_t place, std::uint32_t generic, PlaceWalk& walk)
+{
+    std::vector<std::uint32_t>& list = walk.list;
+    list.assign(1, place);
+    walk.reachesItself = false;
+    if (place == generic) return true;
+    bool holds = true;
+    const auto visit = [&](std::uint32_t next) {
+        if (next == place) walk.reachesItself = true;
+        const auto at = std::find(list.begin(), list.end(), next);
+        if (at != list.end()) {
+            std::rotate(at, at + 1, list.end());
+            return;
+        }
+        if (lookup.ClassAt(next) == nullptr) return;
+        holds = lookup.IsFoundByOwnName(next);
+        if (!holds) return;
+        list.push_back(next);
+        walk.stack.emplace_back(next, 0);
+    };
+    for (const std::uint32_t superclass : lookup.SuperclassesAt(place)) {
+        walk.stack.clear();
+        visit(superclass);
+        while (holds && !walk.stack.empty()) {
+            const auto names = lookup.SuperclassesAt(walk.stack.back().first);
+            const std::size_t next = walk.stack.back().second++;
+            if (next == names.size()) {
+                walk.stack.pop_back();
+                continue;
+            }
+            visit(names[next]);
+        }
+        if (!holds) return false;
+    }
+    if (list.back() != generic && lookup.ClassAt(generic) != nullptr) list.push_back(generic);
+    return true;
 }
 
 } // namespace inheritance

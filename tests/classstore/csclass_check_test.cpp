@@ -1,4 +1,5 @@
 #include "classstore/checkcompilesupport.h"
+#include "classstore/classlookup.h"
 #include "classstore/csclasstestsupport.h"
 #include "globalinclude/reportinfo.h"
 
@@ -13,11 +14,23 @@ namespace {
 
 using vxtest::ReportLineText;
 
+// How a class's check finds classes: by name in the store's index, as a check
+// of one class does, or from the lookup a check of the whole store makes once.
+enum class Finding { ByIndex, ByStoreLookup };
+constexpr Finding kFindings[] = {Finding::ByIndex, Finding::ByStoreLookup};
+
+const char* NameOf(Finding finding) { return finding == Finding::ByIndex ? "by index" : "by store lookup"; }
+
 // The lines one class's forced check writes, in the order written.
-std::vector<std::wstring> CheckLines(const CCSClass& item)
+std::vector<std::wstring> CheckLines(const CCSClass& item, Finding finding)
 {
     CReportInfo list;
-    item.Check(list, true, nullptr, true);
+    if (finding == Finding::ByStoreLookup) {
+        const ScopedClassLookup lookup(*item.GetClassStore());
+        item.Check(list, true, nullptr, true);
+    } else {
+        item.Check(list, true, nullptr, true);
+    }
     std::vector<std::wstring> lines;
     for (std::size_t i = 0; i < list.GetCount(); ++i) lines.push_back(ReportLineText(list.GetAt(i)));
     return lines;
@@ -51,7 +64,7 @@ public:
         Combine();
     }
 
-    std::vector<std::wstring> Lines(const wchar_t* name) { return CheckLines(Class(name)); }
+    std::vector<std::wstring> Lines(const wchar_t* name, Finding finding) { return CheckLines(Class(name), finding); }
 
 private:
     void TestBody() override {}
@@ -78,7 +91,9 @@ TEST(ClassCheck, ReportsSuperclassesThatAreMissingOrLeadBackInTheOrderNamed)
     };
     for (const SuperclassCase& line : cases) {
         SuperclassStore store(line);
-        EXPECT_EQ(store.Lines(line.checked), line.expected) << line.what;
+        for (const Finding finding : kFindings) {
+            EXPECT_EQ(store.Lines(line.checked, finding), line.expected) << line.what << ", " << NameOf(finding);
+        }
     }
 }
 
@@ -94,13 +109,16 @@ TEST_F(ClassCheckTest, ComparesAnOverrideWithItsNamesakesInListOrder)
     Attribute(Define(L"Second", 3), L"LEVEL", 13).CloneFixed = TriStateFalse;
     Combine();
 
-    EXPECT_EQ(CheckLines(Class(L"Derived")),
-              (std::vector<std::wstring>{
-                  L"E-A114 3 [Level] {2,Derived,Level,6} Override of inherited attribute does not have a consistent "
-                  L"data type",
-                  L"E-A113 3 [Level] {2,Derived,Level,12} Override of inherited attribute does not have a consistent "
-                  L"CloneFixed setting",
-              }));
+    for (const Finding finding : kFindings) {
+        EXPECT_EQ(CheckLines(Class(L"Derived"), finding),
+                  (std::vector<std::wstring>{
+                      L"E-A114 3 [Level] {2,Derived,Level,6} Override of inherited attribute does not have a "
+                      L"consistent data type",
+                      L"E-A113 3 [Level] {2,Derived,Level,12} Override of inherited attribute does not have a "
+                      L"consistent CloneFixed setting",
+                  }))
+            << NameOf(finding);
+    }
 }
 
 } // namespace
