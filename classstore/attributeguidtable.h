@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The attributes of one parent item by GUID, while the attribute definitions of
@@ -23,8 +24,18 @@ public:
         std::size_t count = 0;
     };
 
-    // Room for count GUIDs without growing.
-    explicit AttributeGuidTable(std::size_t count) : slots_(std::bit_ceil(2 * count + 2)) {}
+    // Room for count GUIDs without growing. A parent with few attributes, as
+    // most are, needs no allocation: the merge runs for every parent
+    // definition, and blocks taken and freed between the attributes that it
+    // allocates would scatter them.
+    explicit AttributeGuidTable(std::size_t count)
+    {
+        const std::size_t size = std::bit_ceil(2 * count + 2);
+        if (size > inline_.size()) heap_.resize(size);
+        slots_ = size > inline_.size() ? std::span<Slot>(heap_) : std::span<Slot>(inline_).first(size);
+    }
+    AttributeGuidTable(const AttributeGuidTable&) = delete;
+    AttributeGuidTable& operator=(const AttributeGuidTable&) = delete;
 
     void Add(const vx::com::Guid& guid, AttributeItem* item)
     {
@@ -77,5 +88,7 @@ private:
     Slot& SlotOf(const Key& key) { return SlotIn(*this, key); }
     const Slot& SlotOf(const Key& key) const { return SlotIn(*this, key); }
 
-    std::vector<Slot> slots_;
+    std::array<Slot, 64> inline_{};
+    std::vector<Slot> heap_;
+    std::span<Slot> slots_;
 };
