@@ -1,11 +1,13 @@
 #pragma once
 
+#include "classstore/attributeguidtable.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/takeowned.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/guid.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -63,37 +65,87 @@ const COMVXClassLibrary* PrimaryLibraryOf(const AttributeItem& attribute)
     return primary != nullptr ? LibraryOf(*primary) : nullptr;
 }
 
-// Inserts the attribute before the first one whose primary lies in a library of
-// higher precedence index (lower precedence), passing over attributes without a
-// primary; at the end when there is none. A library's attributes so follow the
-// ones it already placed.
+// The attribute list of a parent item while the attribute definitions of one
+// parent definition join it. A primary moves its attribute (or a new one) in
+// front of the first attribute whose primary lies in a library of higher
+// precedence index (lower precedence) than the parent definition's, passing
+// over attributes without a primary; at the end when there is none. A
+// library's attributes so follow the ones it already placed. The GUIDs are
+// filed once and the place is carried from one attribute to the next, so that
+// each definition costs no search of the whole list.
 template <class AttributeItem>
-void PlaceAttribute(std::vector<std::unique_ptr<AttributeItem>>& attributes, std::unique_ptr<AttributeItem> attribute,
-                    std::int32_t precedence)
-{
-    auto at = attributes.begin();
-    for (; at != attributes.end(); ++at) {
-        const COMVXClassLibrary* library = PrimaryLibraryOf(**at);
-        if (library != nullptr && library->PrecedenceIndex > precedence) break;
-    }
-    attributes.insert(at, std::move(attribute));
-}
+class MergingAttributes {
+public:
+    using List = std::vector<std::unique_ptr<AttributeItem>>;
 
-template <class AttributeItem, class AttributeDefinition, class MakeAttribute>
-void MergePrimaryAttribute(std::vector<std::unique_ptr<AttributeItem>>& attributes, AttributeDefinition& child,
-                           std::int32_t precedence, MakeAttribute& makeAttribute)
-{
-    const std::size_t at = FindAttributeByGuid(attributes, child.PrimaryGUID);
-    std::unique_ptr<AttributeItem> attribute;
-    if (at < attributes.size()) {
-        attribute = std::move(attributes[at]);
-        attributes.erase(attributes.begin() + static_cast<std::ptrdiff_t>(at));
-    } else {
-        attribute = makeAttribute();
+    // Room for incoming attributes to be made besides those of the list.
+    MergingAttributes(List& attributes, std::int32_t precedence, std::size_t incoming)
+        : attributes_(attributes), precedence_(precedence), guids_(attributes.size() + incoming)
+    {
+        for (const auto& attribute : attributes_) guids_.Add(attribute->GetGUID(), attribute.get());
+        placeAt_ = FirstOfLowerPrecedence(0);
     }
-    attribute->AddDefinition(child);
-    PlaceAttribute(attributes, std::move(attribute), precedence);
-}
+
+    // The first attribute whose item GUID is the given one; null for none and
+    // for an all-zero GUID, as FindAttributeByGuid.
+    AttributeItem* Find(const vx::com::Guid& guid) const
+    {
+        const auto holders = guids_.Find(guid);
+        if (holders.count < 2) return holders.item;
+        return attributes_[FindAttributeByGuid(attributes_, guid)].get();
+    }
+
+    template <class AttributeDefinition, class MakeAttribute>
+    void MergePrimary(AttributeDefinition& child, MakeAttribute& makeAttribute)
+    {
+        AttributeItem* found = Find(child.PrimaryGUID);
+        std::unique_ptr<AttributeItem> attribute = found != nullptr ? Take(*found) : makeAttribute();
+        attribute->AddDefinition(child);
+        if (found == nullptr) guids_.Add(attribute->GetGUID(), attribute.get());
+        Place(std::move(attribute));
+    }
+
+private:
+    bool IsOfLowerPrecedence(const AttributeItem& attribute) const
+    {
+        const COMVXClassLibrary* library = PrimaryLibraryOf(attribute);
+        return library != nullptr && library->PrecedenceIndex > precedence_;
+    }
+
+    std::size_t FirstOfLowerPrecedence(std::size_t from) const
+    {
+        while (from < attributes_.size() && !IsOfLowerPrecedence(*attributes_[from])) ++from;
+        return from;
+    }
+
+    std::unique_ptr<AttributeItem> Take(const AttributeItem& attribute)
+    {
+        const auto at = std::find_if(attributes_.begin(), attributes_.end(),
+                                     [&attribute](const auto& held) { return held.get() == &attribute; });
+        const auto index = static_cast<std::size_t>(at - attributes_.begin());
+        std::unique_ptr<AttributeItem> taken = std::move(*at);
+        attributes_.erase(at);
+        if (index < placeAt_) {
+            --placeAt_;
+        } else if (index == placeAt_) {
+            placeAt_ = FirstOfLowerPrecedence(index);
+        }
+        return taken;
+    }
+
+    // An attribute of lower precedence stays the first one to place before.
+    void Place(std::unique_ptr<AttributeItem> attribute)
+    {
+        const bool lower = IsOfLowerPrecedence(*attribute);
+        attributes_.insert(attributes_.begin() + static_cast<std::ptrdiff_t>(placeAt_), std::move(attribute));
+        if (!lower) ++placeAt_;
+    }
+
+    List& attributes_;
+    const std::int32_t precedence_;
+    AttributeGuidTable<AttributeItem> guids_;
+    std::size_t placeAt_ = 0;
+};
 
 // Says that the extension's attribute is gone and whether the extension goes too.
 template <class AttributeDefinition>
@@ -105,12 +157,11 @@ void LogOrphanExtension(const AttributeDefinition& child, const wchar_t* parentN
 
 // False when the extension's attribute is gone and the extension must go too.
 template <class AttributeItem, class AttributeDefinition>
-bool MergeExtensionAttribute(std::vector<std::unique_ptr<AttributeItem>>& attributes, AttributeDefinition& child,
+bool MergeExtensionAttribute(const MergingAttributes<AttributeItem>& attributes, AttributeDefinition& child,
                              const wchar_t* parentName, bool keepOrphans)
 {
-    const std::size_t at = FindAttributeByGuid(attributes, child.ReferenceGUID);
-    if (at < attributes.size()) {
-        attributes[at]->AddDefinition(child);
+    if (AttributeItem* attribute = attributes.Find(child.ReferenceGUID)) {
+        attribute->AddDefinition(child);
         return true;
     }
     LogOrphanExtension(child, parentName, keepOrphans);
@@ -127,13 +178,13 @@ template <class AttributeItem, class ParentDefinition, class MakeAttribute>
 void MergeAttributeDefinitions(std::vector<std::unique_ptr<AttributeItem>>& attributes, ParentDefinition& definition,
                                const wchar_t* parentName, bool keepOrphans, MakeAttribute makeAttribute)
 {
-    const std::int32_t precedence = PrecedenceOf(definition);
     auto& children = definition.Attributes;
+    MergingAttributes<AttributeItem> merging(attributes, PrecedenceOf(definition), children.size());
     for (std::size_t i = 0; i < children.size();) {
         auto& child = *children[i];
         if (child.IsPrimary()) {
-            MergePrimaryAttribute(attributes, child, precedence, makeAttribute);
-        } else if (!MergeExtensionAttribute(attributes, child, parentName, keepOrphans)) {
+            merging.MergePrimary(child, makeAttribute);
+        } else if (!MergeExtensionAttribute(merging, child, parentName, keepOrphans)) {
             children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
             MarkDefinitionChanged(definition);
             continue;
@@ -143,9 +194,9 @@ void MergeAttributeDefinitions(std::vector<std::unique_ptr<AttributeItem>>& attr
 }
 
 // Matching of extensions after every definition of the parent was added, for
-// the class views: an include may extend an attribute whose primary lies in a
-// library that the combine adds later (the root), so an extension that finds
-// no attribute yet waits instead of being deleted.
+// the class views and composite views: an include may extend an attribute
+// whose primary lies in a library that the combine adds later (the root), so
+// an extension that finds no attribute yet waits instead of being deleted.
 
 // As MergeAttributeDefinitions, except that an extension whose attribute is not
 // there yet is appended to waiting and stays in its parent definition.
@@ -154,15 +205,12 @@ void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& 
                                    std::vector<typename AttributeItem::DefinitionType*>& waiting,
                                    MakeAttribute makeAttribute)
 {
-    const std::int32_t precedence = PrecedenceOf(definition);
+    MergingAttributes<AttributeItem> merging(attributes, PrecedenceOf(definition), definition.Attributes.size());
     for (const auto& child : definition.Attributes) {
         if (child->IsPrimary()) {
-            MergePrimaryAttribute(attributes, *child, precedence, makeAttribute);
-            continue;
-        }
-        const std::size_t at = FindAttributeByGuid(attributes, child->ReferenceGUID);
-        if (at < attributes.size()) {
-            attributes[at]->AddDefinition(*child);
+            merging.MergePrimary(*child, makeAttribute);
+        } else if (AttributeItem* attribute = merging.Find(child->ReferenceGUID)) {
+            attribute->AddDefinition(*child);
         } else {
             waiting.push_back(child.get());
         }

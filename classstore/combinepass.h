@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/itemkinds.h"
+#include "classstore/namecollector.h"
 #include "classstore/vxclassstore.h"
 
 #include <vector>
@@ -16,7 +17,10 @@ class COMVXClassLibrary;
 // own indexes and lists.
 class CombinePass {
 public:
-    explicit CombinePass(CVXClassStore& store) : store_(store) {}
+    explicit CombinePass(CVXClassStore& store)
+        : store_(store), categories_(store.categoryNames_), disciplines_(store.disciplineNames_)
+    {
+    }
 
     void Run();
 
@@ -57,4 +61,7 @@ private:
     void CreateMissingBindings(CCSClassView& view);
 
     CVXClassStore& store_;
+    // The store's category and discipline names, which the definitions join.
+    NameCollector categories_;
+    NameCollector disciplines_;
 };

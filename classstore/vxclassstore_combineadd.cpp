@@ -10,63 +10,57 @@
 
 namespace {
 
-// A name joins the set when it is set at all and not there yet in any case.
-void Collect(SortedStringSet& names, const OwnedString& name)
+void Collect(NameCollector& names, const SortedStringSet& more)
 {
-    if (!name.IsNull()) names.Add(name.view());
-}
-
-void Collect(SortedStringSet& names, const SortedStringSet& more)
-{
-    for (const OwnedString& name : more) Collect(names, name);
+    for (const OwnedString& name : more) names.Add(name);
 }
 
 // The category and discipline names that a definition brings to the store;
 // the kinds without an overload of their own bring none.
 template <class Definition>
-void CollectNames(const Definition&, SortedStringSet&, SortedStringSet&)
+void CollectNames(const Definition&, NameCollector&, NameCollector&)
 {
 }
 
-void CollectNames(const COMQuantityType& definition, SortedStringSet& categories, SortedStringSet&)
+void CollectNames(const COMQuantityType& definition, NameCollector& categories, NameCollector&)
 {
-    Collect(categories, definition.CategoryName);
+    categories.Add(definition.CategoryName);
 }
 
-void CollectNames(const COMEnumeration& definition, SortedStringSet& categories, SortedStringSet&)
+void CollectNames(const COMEnumeration& definition, NameCollector& categories, NameCollector&)
 {
-    Collect(categories, definition.CategoryName);
+    categories.Add(definition.CategoryName);
 }
 
-void CollectNames(const COMClass& definition, SortedStringSet& categories, SortedStringSet& disciplines)
+void CollectNames(const COMClass& definition, NameCollector& categories, NameCollector& disciplines)
 {
     for (const auto& attribute : definition.Attributes) {
-        Collect(categories, attribute->CategoryName);
+        categories.Add(attribute->CategoryName);
         Collect(disciplines, attribute->DisciplineNames);
     }
-    Collect(categories, definition.CategoryName);
+    categories.Add(definition.CategoryName);
 }
 
-void CollectNames(const COMAssociation& definition, SortedStringSet& categories, SortedStringSet& disciplines)
+void CollectNames(const COMAssociation& definition, NameCollector& categories, NameCollector& disciplines)
 {
-    Collect(categories, definition.CategoryName);
+    categories.Add(definition.CategoryName);
     Collect(disciplines, definition.DisciplineNames);
 }
 
 // Class views and composite views: the categories of their attributes, then their own.
 template <class View>
-void CollectViewNames(const View& definition, SortedStringSet& categories)
+void CollectViewNames(const View& definition, NameCollector& categories)
 {
-    for (const auto& attribute : definition.Attributes) Collect(categories, attribute->CategoryName);
-    Collect(categories, definition.CategoryName);
+    for (const auto& attribute : definition.Attributes) categories.Add(attribute->CategoryName);
+    categories.Add(definition.CategoryName);
 }
 
-void CollectNames(const COMClassView& definition, SortedStringSet& categories, SortedStringSet&)
+void CollectNames(const COMClassView& definition, NameCollector& categories, NameCollector&)
 {
     CollectViewNames(definition, categories);
 }
 
-void CollectNames(const COMCompositeView& definition, SortedStringSet& categories, SortedStringSet&)
+void CollectNames(const COMCompositeView& definition, NameCollector& categories, NameCollector&)
 {
     CollectViewNames(definition, categories);
 }
@@ -78,7 +72,7 @@ template <class T>
 void CombinePass::JoinDefinitions(KindTag<T>, COMVXClassLibrary& library)
 {
     for (const auto& definition : library.Definitions<typename T::DefinitionType>()) {
-        CollectNames(*definition, store_.categoryNames_, store_.disciplineNames_);
+        CollectNames(*definition, categories_, disciplines_);
         store_.FindOrCreateItem<T>(definition->Name.c_str()).AddDefinition(*definition);
     }
 }

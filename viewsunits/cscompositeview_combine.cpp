@@ -7,30 +7,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 void CCSCompositeView::AddDefinition(COMCompositeView& definition)
 {
     CCSItemT::AddDefinition(definition);
-    const COMVXClassLibrary* library = LibraryOf(definition);
-    const std::int32_t precedence = library != nullptr ? library->PrecedenceIndex : 0;
-    const auto makeAttribute = [this] { return std::make_unique<CCSCompositeViewAttribute>(this); };
-    for (const auto& child : definition.Attributes) {
-        if (child->IsPrimary()) {
-            MergePrimaryAttribute(attributes_, *child, precedence, makeAttribute);
-            continue;
-        }
-        // A library processed before the one that holds the primary may still
-        // extend it, so an extension without its attribute waits for the end.
-        const std::size_t at = FindAttributeByGuid(attributes_, child->ReferenceGUID);
-        if (at < attributes_.size()) {
-            attributes_[at]->AddDefinition(*child);
-        } else {
-            pendingExtensions_.push_back(child.get());
-        }
-    }
+    // A library processed before the one that holds the primary may still
+    // extend it, so an extension without its attribute waits for the end.
+    MergeAttributeDefinitionsLate(attributes_, definition, pendingExtensions_,
+                                  [this] { return std::make_unique<CCSCompositeViewAttribute>(this); });
 }
 
 namespace {

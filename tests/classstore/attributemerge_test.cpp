@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -121,5 +122,76 @@ TEST_F(AttributeMerge, AnObjectPrimaryIsMadeCaseFixedAndNotCloneFixed)
     EXPECT_EQ(extension.CaseFixed, TriStateNotSet);
     EXPECT_FALSE(base->IsModified());
 }
+
+// One attribute definition of a library's Pump: a primary with its GUID, or
+// an extension of the attribute with the reference GUID.
+struct AttributeSpec {
+    const wchar_t* name;
+    std::uint32_t primary;
+    std::uint32_t reference = 0;
+};
+
+// A library (precedence 0 is the root) with its definition of Pump; the first
+// library holds the primary of Pump, the others extend it.
+struct LibrarySpec {
+    std::int32_t precedence;
+    std::vector<AttributeSpec> attributes;
+};
+
+struct PlacementCase {
+    const char* label;
+    // The lowest precedence first, as the combine adds them.
+    std::vector<LibrarySpec> libraries;
+    std::vector<std::wstring> order;
+};
+
+vx::com::Guid GuidOrNull(std::uint32_t n) { return n != 0 ? TestGuid(n) : vx::com::Guid{}; }
+
+class AttributePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(AttributePlacement, EveryCombinePlacesTheAttributesByPrecedence)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Progress);
+    CVXClassStore store;
+    StoreLibraries libraries(store);
+    std::vector<COMClass*> definitions;
+    for (const LibrarySpec& spec : GetParam().libraries) {
+        COMVXClassLibrary& library =
+            spec.precedence == 0 ? libraries.Root() : libraries.Add({L"Include", spec.precedence});
+        COMClass& pump = definitions.empty() ? Named(library.AddClass(), L"Pump", TestGuid(1))
+                                             : Named(library.AddClass(), L"Pump", {}, TestGuid(1));
+        for (const AttributeSpec& attribute : spec.attributes) {
+            Named(pump.AddAttribute(), attribute.name, GuidOrNull(attribute.primary), GuidOrNull(attribute.reference));
+        }
+        definitions.push_back(&pump);
+    }
+    CCSClass& item = store.FindOrCreateItem<CCSClass>(L"Pump");
+    for (int round = 0; round < 2; ++round) {
+        item.ClearDefinitions();
+        for (COMClass* definition : definitions) item.AddDefinition(*definition);
+        EXPECT_EQ(ItemNames(item.GetOwnAttributes()), GetParam().order) << "round " << round;
+    }
+    EXPECT_TRUE(capture.pane.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttributePlacement,
+    ::testing::Values(
+        PlacementCase{"EachLibraryBeforeTheOnesBelowIt",
+                      {{2, {{L"b1", 11}, {L"b2", 12}}}, {1, {{L"m1", 31}}}, {0, {{L"r1", 21}}}},
+                      {L"r1", L"m1", L"b1", L"b2"}},
+        PlacementCase{"ARepeatedPrimaryMovesAheadOfItsLibraryAndTheNextFollowsIt",
+                      {{1, {{L"b1", 11}, {L"b2", 12}}}, {0, {{L"r1", 21}, {L"b2", 12}, {L"r2", 22}}}},
+                      {L"r1", L"r2", L"b2", L"b1"}},
+        PlacementCase{"RepeatingTheFirstAttributeOfALowerLibrary",
+                      {{1, {{L"b1", 11}, {L"b2", 12}}}, {0, {{L"b1", 11}, {L"r1", 21}}}},
+                      {L"r1", L"b1", L"b2"}},
+        PlacementCase{"TwoPrimariesWithOneGuidShareAnItemNamedByTheLast",
+                      {{0, {{L"a", 41}, {L"b", 41}, {L"c", 42}}}},
+                      {L"b", L"c"}},
+        PlacementCase{"ExtensionsKeepThePlaceOfTheirAttribute",
+                      {{1, {{L"b1", 11}, {L"b2", 12}}}, {0, {{L"x2", 0, 12}, {L"r1", 21}, {L"x1", 0, 11}}}},
+                      {L"r1", L"b1", L"b2"}}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.label); });
 
 } // namespace
