@@ -3,6 +3,7 @@
 #include "globalinclude/ownedstring.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,12 @@ private:
     // Longer texts (descriptions, mostly) seldom repeat; they bypass the table.
     static constexpr std::size_t kLongestShared = 48;
 
-    std::vector<OwnedString> slots_ = std::vector<OwnedString>(kSlots);
+    // The hash spares reading a slot's characters, which are seldom in the
+    // cache any more, for all but a likely match.
+    struct Slot {
+        std::uint64_t hash = 0;
+        OwnedString text;
+    };
+
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
 };

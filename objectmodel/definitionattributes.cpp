@@ -9,7 +9,7 @@ std::optional<HRESULT> SetIdentityAttribute(OMBase& definition, std::int32_t att
 {
     switch (attributeId) {
     case LibraryAttribute::Name:
-        definition.Name = StringOf(value);
+        definition.Name = UniqueStringOf(value);
         return S_OK;
     case LibraryAttribute::PrimaryGUID:
         if (freshGuidLibrary == nullptr) return ReadGuid(value, definition.PrimaryGUID);

@@ -29,6 +29,16 @@ inline OwnedString StringOf(const SchemaValue& value)
     return value.repeatedTexts->Get(std::wstring_view(text, value.stringLength));
 }
 
+// As StringOf for a text that seldom repeats, such as a name, which would only
+// push a repeated text out of the cache.
+inline OwnedString UniqueStringOf(const SchemaValue& value)
+{
+    const wchar_t* text = TextOf(value);
+    if (text == nullptr) return OwnedString();
+    if (value.repeatedTexts == nullptr) return OwnedString(text);
+    return OwnedString(std::wstring_view(text, value.stringLength));
+}
+
 // As StringOf, with a missing text read as "".
 inline OwnedString StringOrEmpty(const SchemaValue& value)
 {

@@ -52,8 +52,6 @@ Guid GuidOfBytes(const unsigned char bytes[16])
 
 } // namespace
 
-bool Guid::IsNull() const { return *this == kNullGuid; }
-
 bool operator==(const Guid& a, const Guid& b)
 {
     return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,20 @@ struct Guid {
     std::uint16_t data3 = 0;
     std::uint8_t data4[8] = {};
 
-    bool IsNull() const;
+    // Inline: the combine and the check ask it of every definition.
+    bool IsNull() const
+    {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::memcpy(&low, this, sizeof low);
+        std::memcpy(&high, data4, sizeof high);
+        return (low | high) == 0;
+    }
     friend bool operator==(const Guid& a, const Guid& b);
     friend bool operator<(const Guid& a, const Guid& b);
 };
+
+static_assert(sizeof(Guid) == 16 && offsetof(Guid, data4) == 8, "a GUID is two words without padding");
 
 constexpr Guid kNullGuid{};
 
