@@ -125,7 +125,7 @@ TEST_F(AttributeMerge, AnObjectPrimaryIsMadeCaseFixedAndNotCloneFixed)
 
 // One attribute definition of a library's Pump: a primary with its GUID, or
 // an extension of the attribute with the reference GUID.
-struct AttributeSpec {
+struct AttributeCase {
     const wchar_t* name;
     std::uint32_t primary;
     std::uint32_t reference = 0;
@@ -133,15 +133,15 @@ struct AttributeSpec {
 
 // A library (precedence 0 is the root) with its definition of Pump; the first
 // library holds the primary of Pump, the others extend it.
-struct LibrarySpec {
+struct LibraryCase {
     std::int32_t precedence;
-    std::vector<AttributeSpec> attributes;
+    std::vector<AttributeCase> attributes;
 };
 
 struct PlacementCase {
     const char* label;
     // The lowest precedence first, as the combine adds them.
-    std::vector<LibrarySpec> libraries;
+    std::vector<LibraryCase> libraries;
     std::vector<std::wstring> order;
 };
 
@@ -155,12 +155,12 @@ TEST_P(AttributePlacement, EveryCombinePlacesTheAttributesByPrecedence)
     CVXClassStore store;
     StoreLibraries libraries(store);
     std::vector<COMClass*> definitions;
-    for (const LibrarySpec& spec : GetParam().libraries) {
+    for (const LibraryCase& wanted : GetParam().libraries) {
         COMVXClassLibrary& library =
-            spec.precedence == 0 ? libraries.Root() : libraries.Add({L"Include", spec.precedence});
+            wanted.precedence == 0 ? libraries.Root() : libraries.Add({L"Include", wanted.precedence});
         COMClass& pump = definitions.empty() ? Named(library.AddClass(), L"Pump", TestGuid(1))
                                              : Named(library.AddClass(), L"Pump", {}, TestGuid(1));
-        for (const AttributeSpec& attribute : spec.attributes) {
+        for (const AttributeCase& attribute : wanted.attributes) {
             Named(pump.AddAttribute(), attribute.name, GuidOrNull(attribute.primary), GuidOrNull(attribute.reference));
         }
         definitions.push_back(&pump);
