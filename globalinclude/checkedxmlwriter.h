@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globalinclude/ivxxmlwriter.h"
+#include "globalinclude/textref.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/hresult.h"
 
@@ -21,21 +22,17 @@ public:
     void StartElement(std::wstring_view name) { Check(writer_.StartElement(name)); }
     void EndElement(std::wstring_view name) { Check(writer_.EndElement(name)); }
     void CloseStartTag() { Check(writer_.CloseStartTag()); }
-    void AttributeString(std::wstring_view name, const wchar_t* value) { AttributeString(name, TextOrEmpty(value)); }
+    // A null text is written as an empty one.
+    void AttributeString(std::wstring_view name, const wchar_t* value) { AttributeString(name, TextRef(value).view()); }
     void AttributeLong(std::wstring_view name, std::int32_t value) { Check(writer_.AttributeLong(name, value)); }
     void AttributeBool(std::wstring_view name, bool value) { Check(writer_.AttributeBool(name, value)); }
     void AttributeDouble(const wchar_t* name, double value) { Check(writer_.AttributeDouble(name, value)); }
-    void ElementString(std::wstring_view name, const wchar_t* text) { ElementString(name, TextOrEmpty(text)); }
+    void ElementString(std::wstring_view name, const wchar_t* text) { ElementString(name, TextRef(text).view()); }
     // Texts that carry their length are written without counting them again.
     void AttributeString(std::wstring_view name, std::wstring_view value) { Check(writer_.AttributeText(name, value)); }
     void ElementString(std::wstring_view name, std::wstring_view text) { Check(writer_.ElementText(name, text)); }
 
 private:
-    // A null text is written as an empty one.
-    static std::wstring_view TextOrEmpty(const wchar_t* text)
-    {
-        return text != nullptr ? std::wstring_view(text) : std::wstring_view();
-    }
     static void Check(HRESULT hr)
     {
         if (Failed(hr)) Raise(hr);

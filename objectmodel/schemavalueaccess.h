@@ -39,13 +39,6 @@ inline OwnedString UniqueStringOf(const SchemaValue& value)
     return OwnedString(std::wstring_view(text, value.stringLength));
 }
 
-// As StringOf, with a missing text read as "".
-inline OwnedString StringOrEmpty(const SchemaValue& value)
-{
-    OwnedString text = StringOf(value);
-    return text.IsNull() ? OwnedString(std::wstring_view()) : text;
-}
-
 // The text, with a missing one read as "": for lists and maps, which hold no null entries.
 inline const wchar_t* TextOrEmpty(const SchemaValue& value)
 {
