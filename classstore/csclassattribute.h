@@ -5,6 +5,7 @@
 #include "globalinclude/ownedstringarray.h"
 #include "objectmodel/omattribute.h"
 #include "platform/guid.h"
+#include "platform/smallblockobject.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,8 @@ class CVXClassStore;
 // comments below. Own values come from the PRIMARY definition, from the last
 // definition that has one ("last non-empty"), or are written to the EDITABLE
 // definition, which is made as an extension where the attribute has none.
-class CCSClassAttribute final : public CCSItemT<CCSClassAttribute, COMAttribute> {
+class CCSClassAttribute final : public CCSItemT<CCSClassAttribute, COMAttribute>,
+                                public vx::SmallBlockObject {
 public:
     // The columns of the class form, used as the index of an attribute's location.
     enum FormColumn : std::int32_t {

@@ -1,11 +1,12 @@
 #include "globalinclude/ownedstring.h"
 
+#include "platform/smallblockheap.h"
+
+#include <limits>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
-
-static_assert(sizeof(std::atomic<std::uint32_t>) % alignof(wchar_t) == 0,
-              "the characters follow the count without padding");
 
 OwnedString::OwnedString(const wchar_t* text)
 {
@@ -17,15 +18,12 @@ OwnedString::OwnedString(std::wstring_view text)
     CopyFrom(text);
 }
 
-OwnedString::OwnedString(const OwnedString& other) noexcept : text_(other.text_), length_(other.length_)
+OwnedString::OwnedString(const OwnedString& other) noexcept : text_(other.text_)
 {
-    if (text_ != nullptr) CountOf(text_).holders.fetch_add(1, std::memory_order_relaxed);
+    if (text_ != nullptr) HeaderOf(text_).holders.fetch_add(1, std::memory_order_relaxed);
 }
 
-OwnedString::OwnedString(OwnedString&& other) noexcept
-    : text_(std::exchange(other.text_, nullptr)), length_(std::exchange(other.length_, 0))
-{
-}
+OwnedString::OwnedString(OwnedString&& other) noexcept : text_(std::exchange(other.text_, nullptr)) {}
 
 OwnedString& OwnedString::operator=(const OwnedString& other) noexcept
 {
@@ -41,7 +39,6 @@ OwnedString& OwnedString::operator=(OwnedString&& other) noexcept
     if (this != &other) {
         Release();
         text_ = std::exchange(other.text_, nullptr);
-        length_ = std::exchange(other.length_, 0);
     }
     return *this;
 }
@@ -58,34 +55,35 @@ void OwnedString::Assign(const wchar_t* text)
     CopyFrom(source);
 }
 
-OwnedString::Count& OwnedString::CountOf(const wchar_t* text)
+std::size_t OwnedString::BytesFor(std::size_t length)
 {
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<wchar_t*>(text)) - sizeof(Count);
-    return *std::launder(reinterpret_cast<Count*>(bytes));
+    static_assert(sizeof(Header) % alignof(wchar_t) == 0, "the characters follow the header without padding");
+    return sizeof(Header) + (length + 1) * sizeof(wchar_t);
 }
 
 void OwnedString::CopyFrom(std::wstring_view text)
 {
     // The new characters are complete before the old ones go, so a text taken
     // from inside the old ones stays readable while it is copied.
-    auto* bytes = static_cast<unsigned char*>(::operator new(sizeof(Count) + (text.size() + 1) * sizeof(wchar_t)));
-    new (bytes) Count{1};
-    auto* characters = reinterpret_cast<wchar_t*>(bytes + sizeof(Count));
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("text too long for a string");
+    auto* bytes = static_cast<unsigned char*>(vx::SmallBlockHeap::Shared().Allocate(BytesFor(text.size())));
+    new (bytes) Header{{1}, static_cast<std::uint32_t>(text.size())};
+    auto* characters = reinterpret_cast<wchar_t*>(bytes + sizeof(Header));
     std::char_traits<wchar_t>::copy(characters, text.data(), text.size());
     characters[text.size()] = L'\0';
     Release();
     text_ = characters;
-    length_ = text.size();
 }
 
 void OwnedString::Release() noexcept
 {
     if (text_ == nullptr) return;
-    Count& count = CountOf(text_);
-    if (count.holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        count.~Count();
-        ::operator delete(static_cast<void*>(&count));
+    auto& header = HeaderOf(text_);
+    if (header.holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const std::size_t bytes = BytesFor(header.length);
+        header.~Header();
+        vx::SmallBlockHeap::Shared().Release(static_cast<void*>(&header), bytes);
     }
     text_ = nullptr;
-    length_ = 0;
 }

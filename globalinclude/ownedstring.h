@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 // The owning text of every name, description and property value of the model.
@@ -35,20 +36,28 @@ public:
 
     const wchar_t* c_str() const { return text_; }
     bool IsNull() const { return text_ == nullptr; }
-    bool IsEmpty() const { return length_ == 0; }
-    std::wstring_view view() const { return text_ ? std::wstring_view(text_, length_) : std::wstring_view(); }
-    std::size_t length() const { return length_; }
+    bool IsEmpty() const { return length() == 0; }
+    std::wstring_view view() const { return text_ ? std::wstring_view(text_, HeaderOf(text_).length) : std::wstring_view(); }
+    std::size_t length() const { return text_ ? HeaderOf(text_).length : 0; }
 
 private:
-    // Placed right before the characters.
-    struct Count {
+    // Placed right before the characters. The length lives here rather than in
+    // the string, since a definition holds many strings that are mostly null or
+    // shared: one pointer each keeps the model's objects small.
+    struct Header {
         std::atomic<std::uint32_t> holders;
+        std::uint32_t length;
     };
 
-    static Count& CountOf(const wchar_t* text);
+    // The header is ours to count on even when the characters are read only.
+    static Header& HeaderOf(const wchar_t* text)
+    {
+        auto* bytes = reinterpret_cast<unsigned char*>(const_cast<wchar_t*>(text)) - sizeof(Header);
+        return *std::launder(reinterpret_cast<Header*>(bytes));
+    }
+    static std::size_t BytesFor(std::size_t length);
     void CopyFrom(std::wstring_view text);
     void Release() noexcept;
 
     const wchar_t* text_ = nullptr;
-    std::size_t length_ = 0;
 };

@@ -4,11 +4,12 @@
 #include "globalinclude/sortedstringset.h"
 #include "objectmodel/ombase.h"
 #include "objectmodel/omtypes.h"
+#include "platform/smallblockobject.h"
 
 class COMClass;
 
 // One Attribute element of a class.
-class COMAttribute : public OMBase {
+class COMAttribute : public OMBase, public vx::SmallBlockObject {
 public:
     explicit COMAttribute(COMClass* owner) : Owner(owner) {}
 

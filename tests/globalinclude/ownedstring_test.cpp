@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,27 @@ TEST(OwnedString, CopiesKeepTheirTextWhateverHappensToTheSource)
     const OwnedString emptyCopy(empty);
     EXPECT_FALSE(emptyCopy.IsNull());
     EXPECT_TRUE(emptyCopy.IsEmpty());
+}
+
+// Short texts share blocks of a small-object heap and long ones come from the
+// general heap; each keeps its length and characters through copies.
+TEST(OwnedString, TextsOfEveryLengthKeepTheirCharacters)
+{
+    std::vector<OwnedString> strings;
+    std::vector<std::wstring> texts;
+    for (std::size_t length = 0; length < 300; ++length) {
+        std::wstring text(length, L'a');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<wchar_t>(L'a' + (i + length) % 26);
+        OwnedString source(text);
+        strings.push_back(source);
+        source.Assign(L"gone");
+        texts.push_back(std::move(text));
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(strings[i].length(), texts[i].size());
+        EXPECT_EQ(strings[i].view(), texts[i]);
+        EXPECT_EQ(strings[i].c_str()[texts[i].size()], L'\0');
+    }
 }
 
 TEST(OwnedString, MoveLeavesTheSourceNull)

@@ -1,0 +1,149 @@
+#include "platform/smallblockheap.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_SMALLBLOCKHEAP_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_SMALLBLOCKHEAP_ASAN 1
+#endif
+#endif
+
+#ifdef VX_SMALLBLOCKHEAP_ASAN
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace vx {
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Address space only: a chunk's pages are touched as its blocks are handed out.
+constexpr std::size_t kChunkBytes = std::size_t{32} << 20;
+
+// A freed or not yet handed out block is poisoned, so that a use after delete
+// of an object here is caught like one of a heap object.
+void Poison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef VX_SMALLBLOCKHEAP_ASAN
+    ASAN_POISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef VX_SMALLBLOCKHEAP_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+#endif
+}
+
+// The leak checker does not look into memory the program maps itself; objects
+// in a chunk point to heap blocks that would otherwise count as leaked.
+void ShowToLeakChecker([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef VX_SMALLBLOCKHEAP_ASAN
+    __lsan_register_root_region(at, bytes);
+#endif
+}
+
+void HideFromLeakChecker([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef VX_SMALLBLOCKHEAP_ASAN
+    __lsan_unregister_root_region(at, bytes);
+#endif
+}
+
+// Maps a chunk that starts on a huge-page boundary, since the kernel backs only
+// whole aligned huge pages of an advised range.
+std::byte* MapChunk()
+{
+    const std::size_t mapped = kChunkBytes + kHugePage;
+    void* const area = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (area == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* const start = static_cast<std::byte*>(area);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
+    const std::size_t head = (kHugePage - address % kHugePage) % kHugePage;
+    if (head != 0)
+        ::munmap(start, head);
+    ::munmap(start + head + kChunkBytes, kHugePage - head);
+    std::byte* const chunk = start + head;
+    // Without huge pages the chunk still works, with ordinary pages.
+    ::madvise(chunk, kChunkBytes, MADV_HUGEPAGE);
+    return chunk;
+}
+
+}  // namespace
+
+std::size_t SmallBlockHeap::SizeClassOf(std::size_t size)
+{
+    return size == 0 ? 0 : (size - 1) / kGranule;
+}
+
+SmallBlockHeap::~SmallBlockHeap()
+{
+    for (std::byte* chunk : chunks_) {
+        HideFromLeakChecker(chunk, kChunkBytes);
+        Unpoison(chunk, kChunkBytes);
+        ::munmap(chunk, kChunkBytes);
+    }
+}
+
+SmallBlockHeap& SmallBlockHeap::Shared()
+{
+    static SmallBlockHeap* const heap = new SmallBlockHeap;
+    return *heap;
+}
+
+void* SmallBlockHeap::Allocate(std::size_t size)
+{
+    if (size > kLargestBlock)
+        return ::operator new(size);
+    const std::size_t sizeClass = SizeClassOf(size);
+    const std::size_t blockSize = (sizeClass + 1) * kGranule;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (FreeBlock* const block = free_[sizeClass]) {
+        Unpoison(block, blockSize);
+        free_[sizeClass] = block->next;
+        return block;
+    }
+    if (static_cast<std::size_t>(end_ - next_) < blockSize)
+        AddChunk();
+    std::byte* const block = next_;
+    next_ += blockSize;
+    Unpoison(block, blockSize);
+    return block;
+}
+
+void SmallBlockHeap::Release(void* block, std::size_t size) noexcept
+{
+    if (block == nullptr)
+        return;
+    if (size > kLargestBlock) {
+        ::operator delete(block, size);
+        return;
+    }
+    const std::size_t sizeClass = SizeClassOf(size);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto* const freed = static_cast<FreeBlock*>(block);
+    freed->next = free_[sizeClass];
+    free_[sizeClass] = freed;
+    Poison(block, (sizeClass + 1) * kGranule);
+}
+
+void SmallBlockHeap::AddChunk()
+{
+    chunks_.reserve(chunks_.size() + 1);
+    std::byte* const chunk = MapChunk();
+    chunks_.push_back(chunk);
+    ShowToLeakChecker(chunk, kChunkBytes);
+    Poison(chunk, kChunkBytes);
+    next_ = chunk;
+    end_ = chunk + kChunkBytes;
+}
+
+}  // namespace vx

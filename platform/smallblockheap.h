@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+// The heap of the model's small objects: the definitions, items and texts that a
+// library holds by the hundred thousand. Blocks are carved in order from large
+// chunks that the kernel is asked to back with huge pages; from the general
+// heap, each of them cost a page fault on first touch and TLB misses on every
+// later visit, a sixth of a compile. A freed block waits for the next
+// allocation of its size class. Chunks are never given back: the memory of one
+// library serves the next one opened.
+namespace vx {
+
+class SmallBlockHeap {
+public:
+    // Larger blocks go to the general heap.
+    static constexpr std::size_t kLargestBlock = 512;
+
+    SmallBlockHeap() = default;
+    SmallBlockHeap(const SmallBlockHeap&) = delete;
+    SmallBlockHeap& operator=(const SmallBlockHeap&) = delete;
+    // Releases the chunks: every block must have been released before.
+    ~SmallBlockHeap();
+
+    // The heap the whole process shares; never destroyed, as an object may
+    // outlive every static.
+    static SmallBlockHeap& Shared();
+
+    // A block of at least size bytes, aligned like any scalar. Throws
+    // std::bad_alloc when the system has no memory left.
+    void* Allocate(std::size_t size);
+    // Takes back a block of Allocate, given the same size.
+    void Release(void* block, std::size_t size) noexcept;
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static constexpr std::size_t kGranule = alignof(std::max_align_t);
+
+    static std::size_t SizeClassOf(std::size_t size);
+    void AddChunk();
+
+    std::mutex mutex_;
+    std::array<FreeBlock*, kLargestBlock / kGranule> free_{};
+    std::byte* next_ = nullptr;
+    std::byte* end_ = nullptr;
+    std::vector<std::byte*> chunks_;
+};
+
+}  // namespace vx
