@@ -47,11 +47,9 @@ void AttributeNamesakes::Begin(const CCSClass& item)
     const std::size_t size = TableSizeFor(own.size());
     if (slots_.size() < size) slots_.resize(size, kEmpty);
     mask_ = size - 1;
-    hashes_.resize(own.size());
     if (namesakes_.size() < own.size()) namesakes_.resize(own.size());
     for (std::uint32_t i = 0; i < own.size(); ++i) {
         namesakes_[i].clear();
-        hashes_[i] = AttributeNameHash(own[i]->GetNameString());
         std::size_t at = hashes_[i] & mask_;
         while (slots_[at] != kEmpty) at = (at + 1) & mask_;
         slots_[at] = i;
@@ -72,6 +70,8 @@ void AttributeNamesakes::Offer(CCSClassAttribute& other, std::uint16_t hash)
 
 void AttributeNamesakes::Collect(const CCSClass& item, const std::vector<CCSClass*>& classes)
 {
+    hashes_.clear();
+    for (const auto& attribute : item.GetOwnAttributes()) hashes_.push_back(AttributeNameHash(attribute->GetNameString()));
     Begin(item);
     for (const CCSClass* holder : classes) {
         for (const auto& other : holder->GetOwnAttributes()) Offer(*other, AttributeNameHash(other->GetNameString()));
@@ -79,8 +79,11 @@ void AttributeNamesakes::Collect(const CCSClass& item, const std::vector<CCSClas
     }
 }
 
-void AttributeNamesakes::Collect(const CCSClass& item, const ClassLookup& lookup, std::span<const std::uint32_t> places)
+void AttributeNamesakes::Collect(const CCSClass& item, const ClassLookup& lookup, std::uint32_t place,
+                                 std::span<const std::uint32_t> places)
 {
+    const std::span<const std::uint16_t> own = lookup.AttributeHashesAt(place).first(item.GetOwnAttributes().size());
+    hashes_.assign(own.begin(), own.end());
     Begin(item);
     for (const std::uint32_t place : places) {
         const std::span<const std::uint16_t> hashes = lookup.AttributeHashesAt(place);

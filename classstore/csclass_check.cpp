@@ -206,7 +206,7 @@ void CCSClass::Check(CReportInfo& list, bool showWarnings, const COMVXClassLibra
         const auto superclasses = lookup.SuperclassesAt(buffers.place);
         CheckSuperclasses(*this, list, mayBeCircular,
                           [&](std::size_t number, const OwnedString&) { return lookup.ClassAt(superclasses[number]); });
-        buffers.namesakes.Collect(*this, lookup, buffers.walk.list);
+        buffers.namesakes.Collect(*this, lookup, buffers.place, buffers.walk.list);
     } else {
         CheckSuperclasses(*this, list, mayBeCircular, [this](std::size_t, const OwnedString& name) {
             return store_ != nullptr ? FindClassForCheck(*store_, name.c_str()) : nullptr;

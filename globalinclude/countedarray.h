@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/smallblockallocator.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -76,7 +78,7 @@ public:
     // Frees every element and the storage.
     void Free()
     {
-        std::vector<T>().swap(items_);
+        Items().swap(items_);
         capacity_ = 0;
     }
 
@@ -99,6 +101,9 @@ private:
         items_.insert(items_.end(), other.items_.begin(), other.items_.end());
     }
 
-    std::vector<T> items_;
+    // Most lists are short: a definition's disciplines, an item's properties.
+    using Items = std::vector<T, vx::SmallBlockAllocator<T>>;
+
+    Items items_;
     std::size_t capacity_ = 0;
 };

@@ -50,6 +50,15 @@ TEST(GuidTest, RejectsAnythingButTheBracedForm)
         L"{8B027601-2428-11D5-A6BE-00A0244BC6A-}",
         L"{8B027601-2428-1-D5-A6BE-00A0244BC6AA}",
         L"{8B027601-2428-11D5-A6BE-00A0244BC6AA{",
+        // Characters beside the digit ranges, and ones whose low byte is a digit.
+        L"{8B02760/-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760:-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760@-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760`-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760g-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760\u0130-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760\uFF10-2428-11D5-A6BE-00A0244BC6AA}",
+        L"{8B02760\U00010041-2428-11D5-A6BE-00A0244BC6AA}",
     };
     for (const wchar_t* text : bad) {
         EXPECT_FALSE(vx::com::GuidFromText(text).has_value()) << std::wstring(text).size();
