@@ -55,7 +55,7 @@ public:
     T& InsertAt(std::size_t index, T element)
     {
         CheckIndex(index, size() + 1);
-        if (size() == capacity_) Allocate(capacity_ == 0 ? 1 : capacity_ + std::min<std::size_t>(capacity_, 512));
+        if (size() == capacity_) Allocate(GrownCapacity(capacity_));
         return *items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(element));
     }
     T& Add(T element) { return InsertAt(size(), std::move(element)); }
@@ -72,6 +72,16 @@ public:
         if (capacity_ < n) Allocate(n);
     }
 
+    // Takes the capacity that adding elements one at a time up to n would
+    // reach, in one allocation: a store adding 10^5 names one at a time would
+    // copy its array two hundred times.
+    void ReserveAsGrowing(std::size_t n)
+    {
+        std::size_t capacity = capacity_;
+        while (capacity < n) capacity = (GrownCapacity(capacity) + 3) & ~std::size_t{3};
+        Reserve(capacity);
+    }
+
     // Frees every element; the storage stays.
     void RemoveAll() { items_.clear(); }
 
@@ -86,6 +96,11 @@ private:
     static void CheckIndex(std::size_t index, std::size_t limit)
     {
         if (index >= limit) throw std::out_of_range("counted array index out of range");
+    }
+
+    static std::size_t GrownCapacity(std::size_t capacity)
+    {
+        return capacity == 0 ? 1 : capacity + std::min<std::size_t>(capacity, 512);
     }
 
     void Allocate(std::size_t n)

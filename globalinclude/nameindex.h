@@ -167,11 +167,12 @@ private:
         }
     }
 
-    // Appends count empty entries, growing as one entry at a time would; on a
-    // failure the index is as it was.
+    // Appends count empty entries, to the capacity that one entry at a time
+    // would reach; on a failure the index is as it was.
     void OpenSlots(std::size_t count)
     {
         const std::size_t oldSize = entries_.size();
+        entries_.ReserveAsGrowing(oldSize + count);
         try {
             for (std::size_t i = 0; i < count; ++i) entries_.Add(NameIndexEntry<T>());
         } catch (...) {

@@ -41,6 +41,31 @@ TEST(CountedArray, CapacitiesDoubleUpTo512ThenGrowBy512)
     for (int i = 0; i < 2100; ++i) ASSERT_EQ(array[static_cast<std::size_t>(i)], i);
 }
 
+TEST(CountedArray, ReserveAsGrowingReachesTheCapacityOfAddingOneAtATime)
+{
+    struct Case {
+        std::size_t start;
+        std::size_t target;
+    };
+    const Case cases[] = {{0, 0}, {0, 1}, {0, 5}, {3, 513}, {9, 1024}, {600, 2100}, {100, 100000}, {2000, 10}};
+    for (const Case& c : cases) {
+        CountedArray<int> oneByOne;
+        CountedArray<int> reserved;
+        for (std::size_t i = 0; i < c.start; ++i) {
+            oneByOne.Add(0);
+            reserved.Add(0);
+        }
+        reserved.ReserveAsGrowing(c.target);
+        const std::size_t before = reserved.capacity();
+        for (std::size_t i = c.start; i < c.target; ++i) {
+            oneByOne.Add(0);
+            reserved.Add(0);
+        }
+        EXPECT_EQ(reserved.capacity(), before) << c.start << " to " << c.target;
+        EXPECT_EQ(reserved.capacity(), oneByOne.capacity()) << c.start << " to " << c.target;
+    }
+}
+
 TEST(CountedArray, InsertAtMovesTheLaterElementsUp)
 {
     OwnedStringArray array;
