@@ -11,7 +11,7 @@ void LibraryClassLookup::CatchUp()
         if (cls->Name.IsNull()) {
             if (firstUnnamed_ == nullptr) firstUnnamed_ = cls;
         } else {
-            byName_.emplace(std::wstring(cls->Name.view()), cls);
+            byName_.emplace(cls->Name, cls);
         }
     }
 }

@@ -32,6 +32,19 @@ struct Guid {
 
 static_assert(sizeof(Guid) == 16 && offsetof(Guid, data4) == 8, "a GUID is two words without padding");
 
+// For hashed tables keyed by GUID. Item GUIDs are random, so mixing the two
+// words is enough.
+struct GuidHash {
+    std::size_t operator()(const Guid& guid) const noexcept
+    {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::memcpy(&low, &guid, sizeof low);
+        std::memcpy(&high, guid.data4, sizeof high);
+        return static_cast<std::size_t>((low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL >> 16);
+    }
+};
+
 constexpr Guid kNullGuid{};
 
 Guid NewGuid();
