@@ -3,9 +3,9 @@
 # generates a library set (20 own attributes a class), then runs expat's
 # xmlwf over its files and `vxbxr /Compile` on its root, each several times,
 # and prints the best times, their ratio and the peak memory of both. The
-# last two columns are the compile's time and memory per class, the memory
-# counted above what the program takes for a set of one class, so that sizes
-# can be compared for linear growth.
+# last two columns are the compile's time and memory per class, both counted
+# above what the program takes for a set of one class, so that sizes can be
+# compared for linear growth.
 #
 #   bench/compare_with_xmlwf.sh [--runs R] [CLASSES ...]     (default: 10000, best of 3)
 set -euo pipefail
@@ -54,7 +54,7 @@ compile() {
 }
 
 generate 1
-read -r _ base_memory < <(compile 1)
+read -r base_time base_memory < <(compile 1)
 rm -rf "$work/set1"
 
 printf "%9s %9s %11s %9s %11s %7s %9s %10s\n" classes "xmlwf s" "xmlwf KiB" "vxbxr s" "vxbxr KiB" ratio "ms/class" "KiB/class"
@@ -63,7 +63,7 @@ for classes in "${sizes[@]}"; do
     read -r parse_time parse_memory < <(best_of xmlwf "$work/set$classes"/*.vxc[li])
     read -r compile_time compile_memory < <(compile "$classes")
     ratio=$(awk "BEGIN { printf \"%.2f\", $compile_time / $parse_time }")
-    per_class_time=$(awk "BEGIN { printf \"%.4f\", 1000 * $compile_time / $classes }")
+    per_class_time=$(awk "BEGIN { printf \"%.4f\", 1000 * ($compile_time - $base_time) / $classes }")
     per_class_memory=$(awk "BEGIN { printf \"%.2f\", ($compile_memory - $base_memory) / $classes }")
     printf "%9d %9s %11d %9s %11d %7s %9s %10s\n" "$classes" "$parse_time" "$parse_memory" "$compile_time" \
         "$compile_memory" "$ratio" "$per_class_time" "$per_class_memory"
