@@ -79,10 +79,10 @@ void AttributeNamesakes::Collect(const CCSClass& item, const std::vector<CCSClas
     }
 }
 
-void AttributeNamesakes::Collect(const CCSClass& item, const ClassLookup& lookup, std::uint32_t place,
+void AttributeNamesakes::Collect(const CCSClass& item, const ClassLookup& lookup, std::uint32_t itemPlace,
                                  std::span<const std::uint32_t> places)
 {
-    const std::span<const std::uint16_t> own = lookup.AttributeHashesAt(place).first(item.GetOwnAttributes().size());
+    const std::span<const std::uint16_t> own = lookup.AttributeHashesAt(itemPlace).first(item.GetOwnAttributes().size());
     hashes_.assign(own.begin(), own.end());
     Begin(item);
     for (const std::uint32_t place : places) {

@@ -30,8 +30,9 @@ public:
     void Collect(const CCSClass& item, const std::vector<CCSClass*>& classes);
     // The same over places of the check's class lookup, whose name hashes are
     // made once for the check: then only attributes whose hash matches an own
-    // attribute's are read at all. The class stands at place in the lookup.
-    void Collect(const CCSClass& item, const ClassLookup& lookup, std::uint32_t place, std::span<const std::uint32_t> places);
+    // attribute's are read at all. The class stands at itemPlace in the lookup.
+    void Collect(const CCSClass& item, const ClassLookup& lookup, std::uint32_t itemPlace,
+                 std::span<const std::uint32_t> places);
 
     // The namesakes of own attribute number index.
     const std::vector<CCSClassAttribute*>& Of(std::size_t index) const { return namesakes_[index]; }

@@ -78,7 +78,7 @@ public:
     void ReserveAsGrowing(std::size_t n)
     {
         std::size_t capacity = capacity_;
-        while (capacity < n) capacity = (GrownCapacity(capacity) + 3) & ~std::size_t{3};
+        while (capacity < n) capacity = Rounded(GrownCapacity(capacity));
         Reserve(capacity);
     }
 
@@ -98,6 +98,8 @@ private:
         if (index >= limit) throw std::out_of_range("counted array index out of range");
     }
 
+    static std::size_t Rounded(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+
     static std::size_t GrownCapacity(std::size_t capacity)
     {
         return capacity == 0 ? 1 : capacity + std::min<std::size_t>(capacity, 512);
@@ -105,7 +107,7 @@ private:
 
     void Allocate(std::size_t n)
     {
-        capacity_ = (n + 3) & ~std::size_t{3};
+        capacity_ = Rounded(n);
         items_.reserve(capacity_);
     }
 
