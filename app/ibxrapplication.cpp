@@ -3,7 +3,7 @@
 #include "app/ibxrdocument.h"
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrapplication_dispatch {
 
 using namespace vx::com;
 
@@ -31,6 +31,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(IBXRApplication::kName, IBXRApplication::kIID, L"BXR Application Interface", kMembers);
 
-} // namespace
+} // namespace ibxrapplication_dispatch
 
-const DispatchTable& IBXRApplication::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRApplication::GetDispatchTable() const { return ibxrapplication_dispatch::kTable; }

@@ -3,7 +3,7 @@
 #include "app/ibxrapplication.h"
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrdocument_dispatch {
 
 using namespace vx::com;
 
@@ -24,6 +24,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(IBXRDocument::kName, IBXRDocument::kIID, L"BXR Document Interface", kMembers);
 
-} // namespace
+} // namespace ibxrdocument_dispatch
 
-const DispatchTable& IBXRDocument::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRDocument::GetDispatchTable() const { return ibxrdocument_dispatch::kTable; }

@@ -13,7 +13,7 @@ namespace {
 const ClassLookup* inForce = nullptr;
 
 // A power of two that keeps the table at most about 70% full.
-std::size_t TableSizeFor(std::size_t count)
+std::size_t LookupTableSizeFor(std::size_t count)
 {
     std::size_t size = 16;
     while (size * 7 < count * 10) size *= 2;
@@ -61,7 +61,7 @@ void ClassLookup::Reserve()
 void ClassLookup::AddNames()
 {
     const auto& index = store_.Index<CCSClass>();
-    slots_.resize(TableSizeFor(index.size()));
+    slots_.resize(LookupTableSizeFor(index.size()));
     for (std::uint32_t place = 0; place < index.size(); ++place) {
         const OwnedString& name = index[place].name;
         if (name.IsNull()) {

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrassociation_dispatch {
 
 using namespace vx::com;
 using I = IBXRAssociation;
@@ -48,6 +48,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRAssociation Interface", kMembers);
 
-} // namespace
+} // namespace ibxrassociation_dispatch
 
-const DispatchTable& IBXRAssociation::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRAssociation::GetDispatchTable() const { return ibxrassociation_dispatch::kTable; }

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrattributeusage_dispatch {
 
 using namespace vx::com;
 
@@ -23,6 +23,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable = DeclareDispatchTable(IBXRAttributeUsage::kName, IBXRAttributeUsage::kIID,
                                                      L"IBXRAttributeUsage Interface", kMembers);
 
-} // namespace
+} // namespace ibxrattributeusage_dispatch
 
-const DispatchTable& IBXRAttributeUsage::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRAttributeUsage::GetDispatchTable() const { return ibxrattributeusage_dispatch::kTable; }

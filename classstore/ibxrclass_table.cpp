@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrclass_dispatch {
 
 using namespace vx::com;
 using I = IBXRClass;
@@ -50,6 +50,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRClass Interface", kMembers);
 
-} // namespace
+} // namespace ibxrclass_dispatch
 
-const DispatchTable& IBXRClass::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRClass::GetDispatchTable() const { return ibxrclass_dispatch::kTable; }

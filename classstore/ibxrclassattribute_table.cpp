@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrclassattribute_dispatch {
 
 using namespace vx::com;
 using I = IBXRClassAttribute;
@@ -65,6 +65,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRClassAttribute Interface", kMembers);
 
-} // namespace
+} // namespace ibxrclassattribute_dispatch
 
-const DispatchTable& IBXRClassAttribute::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRClassAttribute::GetDispatchTable() const { return ibxrclassattribute_dispatch::kTable; }

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrclassstore_dispatch {
 
 using namespace vx::com;
 using I = IBXRClassStore;
@@ -90,6 +90,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRVXClassStore Interface", kMembers);
 
-} // namespace
+} // namespace ibxrclassstore_dispatch
 
-const DispatchTable& IBXRClassStore::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRClassStore::GetDispatchTable() const { return ibxrclassstore_dispatch::kTable; }

@@ -34,4 +34,11 @@ public:
     // The node's place among its parent's children; -1 without a parent.
     int IndexInParent() const;
     bool HasChildren() const { return !children.empty(); }
+    // The top-level node this one lies under; itself at the top.
+    CTreeItem* TopLevel()
+    {
+        CTreeItem* item = this;
+        while (item->parent != nullptr) item = item->parent;
+        return item;
+    }
 };

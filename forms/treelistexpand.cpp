@@ -12,11 +12,6 @@ bool Within(const CTreeItem* item, const CTreeItem& top)
     return false;
 }
 
-CTreeItem* TopLevelOf(CTreeItem* item)
-{
-    while (item->parent != nullptr) item = item->parent;
-    return item;
-}
 
 } // namespace
 
@@ -86,6 +81,6 @@ void CTreeList::CollapseAll()
     collapseAll();
     for (std::size_t i = 0; i < Roots().size(); ++i) Collapse(Roots()[i].get());
     bulkChange_ = false;
-    if (current != nullptr) SelectItem(TopLevelOf(current));
+    if (current != nullptr) SelectItem(current->TopLevel());
     viewport()->update();
 }

@@ -13,11 +13,6 @@ std::unique_ptr<CTreeItem> NewItem(std::vector<std::wstring> texts, int image, T
     return item;
 }
 
-CTreeItem* TopLevelOf(CTreeItem* item)
-{
-    while (item->parent != nullptr) item = item->parent;
-    return item;
-}
 
 } // namespace
 
@@ -88,8 +83,8 @@ void CTreeList::SwapItems(CTreeItem* a, CTreeItem* b)
         if (ancestor != nullptr) {
             a = ancestor;
         } else {
-            a = TopLevelOf(a);
-            b = TopLevelOf(b);
+            a = a->TopLevel();
+            b = b->TopLevel();
         }
     }
     if (a == b) return;

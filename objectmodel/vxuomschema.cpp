@@ -4,41 +4,41 @@
 
 namespace {
 
-namespace E = UOMElement;
+namespace U = UOMElement;
 
 using namespace SchemaRows;
 
 constexpr SchemaEntry kUOMSchema[] = {
     Root(),
-    Text(L"Name", E::Name),
-    Text(L"Description", E::Description),
-    Text(L"QTName", E::QTName),
-    Text(L"BaseUOM", E::BaseUOM),
-    Text(L"DisplayUOM", E::DisplayUOM),
-    Text(L"Display", E::Display),
-    Number(L"Factor", E::Factor),
-    Number(L"Offset", E::Offset),
-    Text(L"ConvType", E::ConvType),
+    Text(L"Name", U::Name),
+    Text(L"Description", U::Description),
+    Text(L"QTName", U::QTName),
+    Text(L"BaseUOM", U::BaseUOM),
+    Text(L"DisplayUOM", U::DisplayUOM),
+    Text(L"Display", U::Display),
+    Number(L"Factor", U::Factor),
+    Number(L"Offset", U::Offset),
+    Text(L"ConvType", U::ConvType),
 
-    Complex(L"QuantityType", E::QuantityType),
-    Child(E::Name), Child(E::QTName), Child(E::Description), Child(E::BaseUOM), Child(E::DisplayUOM),
+    Complex(L"QuantityType", U::QuantityType),
+    Child(U::Name), Child(U::QTName), Child(U::Description), Child(U::BaseUOM), Child(U::DisplayUOM),
     EndOfList(),
 
-    Complex(L"UOM", E::UOM),
-    Child(E::Name), Child(E::QTName), Child(E::Description), Child(E::Display), Child(E::Factor), Child(E::Offset),
-    Child(E::ConvType),
+    Complex(L"UOM", U::UOM),
+    Child(U::Name), Child(U::QTName), Child(U::Description), Child(U::Display), Child(U::Factor), Child(U::Offset),
+    Child(U::ConvType),
     EndOfList(),
 
-    Complex(L"QTInSet", E::QTInSet),
-    Child(E::QTName), Child(E::DisplayUOM),
+    Complex(L"QTInSet", U::QTInSet),
+    Child(U::QTName), Child(U::DisplayUOM),
     EndOfList(),
 
-    Complex(L"UOMSet", E::UOMSet),
-    Child(E::Name), Child(E::Description), Child(E::QTInSet),
+    Complex(L"UOMSet", U::UOMSet),
+    Child(U::Name), Child(U::Description), Child(U::QTInSet),
     EndOfList(),
 
-    Complex(L"UOMDefinitions", E::UOMDefinitions),
-    Child(E::QuantityType), Child(E::UOM), Child(E::UOMSet),
+    Complex(L"UOMDefinitions", U::UOMDefinitions),
+    Child(U::QuantityType), Child(U::UOM), Child(U::UOMSet),
     EndOfList(),
 
     End(),

@@ -17,11 +17,6 @@ ordered_json IdJson(const WireReply& reply)
     return reply.id ? ordered_json(*reply.id) : ordered_json(nullptr);
 }
 
-ordered_json TextJson(const Bstr& text)
-{
-    return text.IsNull() ? ordered_json(nullptr) : ordered_json(WideToUtf8(text.View()));
-}
-
 std::string FailureLine(const WireReply& reply)
 {
     ordered_json line = {{"id", IdJson(reply)},

@@ -34,13 +34,13 @@ ordered_json R4Json(float number)
     return static_cast<double>(number);
 }
 
+} // namespace
+
 ordered_json TextJson(const Bstr& text)
 {
     if (text.IsNull()) return nullptr;
     return WideToUtf8(text.View());
 }
-
-} // namespace
 
 ordered_json WireValueWriter::Write(const Variant& value)
 {

@@ -15,6 +15,9 @@ namespace vx::com {
 // one client reference on its handle; a value the protocol cannot carry (a
 // reference without a target, a type it has no name for) raises WireFault,
 // after which TakeBackHandles undoes the references counted so far.
+// A text as a JSON string, a null BSTR as null.
+nlohmann::ordered_json TextJson(const Bstr& text);
+
 class WireValueWriter {
 public:
     explicit WireValueWriter(WireHandleTable& handles) : handles_(handles) {}

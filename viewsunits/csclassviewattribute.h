@@ -130,6 +130,10 @@ public:
     // follow into the target view's bindings (made when missing), except for
     // a node attribute, whose hidden view carries them.
     void CopyTo(CCSClassViewAttribute& target, bool copyMappings) const;
+    // The columns of the view's form that a location selects.
+    static constexpr std::int32_t kNameColumn = 0;
+    static constexpr std::int32_t kTypeColumn = 4;
+    static constexpr std::int32_t kQuantityTypeColumn = 6;
 
 private:
     EditResult SetPrimaryName(OwnedString COMClassViewAttribute::*field, AttributeType type, const wchar_t* name);

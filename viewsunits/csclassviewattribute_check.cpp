@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kNameColumn = 0;
-constexpr std::int32_t kTypeColumn = 4;
-constexpr std::int32_t kQuantityTypeColumn = 6;
-
 // A namesake marked "EnableTransfer" "False" is the transfer copy of a seeded
 // attribute and may share the name, unless its view is disabled, where every
 // namesake counts.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kTypeColumn = 4;
-constexpr std::int32_t kQuantityTypeColumn = 6;
 constexpr wchar_t kEnumerationUsage[] = L"The Enumeration is used as the type of Class View attribute %ls::%ls";
 constexpr wchar_t kQuantityTypeUsage[] = L"The Quantity Type is used as the type of Class View attribute %ls::%ls";
 

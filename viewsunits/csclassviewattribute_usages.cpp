@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::int32_t kTypeColumn = 4;
 constexpr wchar_t kClassViewUsage[] = L"The Class View is used in %ls";
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr wchar_t kUOMNameTaken[] = L"%ls with the name %ls already exists in the quantity type %ls";
+constexpr wchar_t kUOMNameTakenInType[] = L"%ls with the name %ls already exists in the quantity type %ls";
 
 } // namespace
 
@@ -25,7 +25,7 @@ EditResult CCSUOM::SetName(const wchar_t* newName)
     }
     const CCSUOM* other = quantityType_ != nullptr ? quantityType_->FindOwnUOM(newName) : nullptr;
     if (other != nullptr && other != this) {
-        return RefuseEdit(E_FAIL, kUOMNameTaken, ItemKindWithArticle(ItemUOM), newName,
+        return RefuseEdit(E_FAIL, kUOMNameTakenInType, ItemKindWithArticle(ItemUOM), newName,
                           TextRef(quantityType_->GetName()).view());
     }
     const OwnedString oldName(GetName());

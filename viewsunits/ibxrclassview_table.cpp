@@ -3,7 +3,7 @@
 #include "platform/dispatchdeclare.h"
 #include "viewsunits/ibxrcompositeview.h"
 
-namespace {
+namespace ibxrclassview_dispatch {
 
 using namespace vx::com;
 using I = IBXRClassView;
@@ -52,6 +52,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRClassView Interface", kMembers);
 
-} // namespace
+} // namespace ibxrclassview_dispatch
 
-const DispatchTable& IBXRClassView::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRClassView::GetDispatchTable() const { return ibxrclassview_dispatch::kTable; }

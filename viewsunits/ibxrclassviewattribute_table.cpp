@@ -3,7 +3,7 @@
 #include "platform/dispatchdeclare.h"
 #include "viewsunits/ibxrclassview.h"
 
-namespace {
+namespace ibxrclassviewattribute_dispatch {
 
 using namespace vx::com;
 using I = IBXRClassViewAttribute;
@@ -51,6 +51,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(I::kName, I::kIID, L"IBXRClassViewAttribute Interface", kMembers);
 
-} // namespace
+} // namespace ibxrclassviewattribute_dispatch
 
-const DispatchTable& IBXRClassViewAttribute::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRClassViewAttribute::GetDispatchTable() const { return ibxrclassviewattribute_dispatch::kTable; }

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrclassviewbinding_dispatch {
 
 using namespace vx::com;
 using I = IBXRClassViewBinding;
@@ -14,6 +14,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(I::kName, I::kIID, L"IBXRClassViewBinding Interface", kMembers);
 
-} // namespace
+} // namespace ibxrclassviewbinding_dispatch
 
-const DispatchTable& IBXRClassViewBinding::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRClassViewBinding::GetDispatchTable() const { return ibxrclassviewbinding_dispatch::kTable; }

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrcompositeview_dispatch {
 
 using namespace vx::com;
 using I = IBXRCompositeView;
@@ -44,6 +44,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRCompositeView Interface", kMembers);
 
-} // namespace
+} // namespace ibxrcompositeview_dispatch
 
-const DispatchTable& IBXRCompositeView::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRCompositeView::GetDispatchTable() const { return ibxrcompositeview_dispatch::kTable; }

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrcompositeviewattribute_dispatch {
 
 using namespace vx::com;
 using I = IBXRCompositeViewAttribute;
@@ -49,6 +49,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(I::kName, I::kIID, L"IBXRCompositeViewAttribute Interface", kMembers);
 
-} // namespace
+} // namespace ibxrcompositeviewattribute_dispatch
 
-const DispatchTable& IBXRCompositeViewAttribute::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRCompositeViewAttribute::GetDispatchTable() const { return ibxrcompositeviewattribute_dispatch::kTable; }

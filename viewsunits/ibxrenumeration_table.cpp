@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrenumeration_dispatch {
 
 using namespace vx::com;
 using I = IBXREnumeration;
@@ -33,6 +33,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(I::kName, I::kIID, L"IBXREnumeration Interface", kMembers);
 
-} // namespace
+} // namespace ibxrenumeration_dispatch
 
-const DispatchTable& IBXREnumeration::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXREnumeration::GetDispatchTable() const { return ibxrenumeration_dispatch::kTable; }

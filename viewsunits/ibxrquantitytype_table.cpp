@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrquantitytype_dispatch {
 
 using namespace vx::com;
 using I = IBXRQuantityType;
@@ -42,6 +42,6 @@ constexpr DispatchMember kMembers[] = {
 constexpr DispatchTable kTable =
     DeclareDispatchTable(I::kName, I::kIID, L"IBXRQuantityType Interface", kMembers);
 
-} // namespace
+} // namespace ibxrquantitytype_dispatch
 
-const DispatchTable& IBXRQuantityType::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRQuantityType::GetDispatchTable() const { return ibxrquantitytype_dispatch::kTable; }

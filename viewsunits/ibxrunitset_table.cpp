@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxrunitset_dispatch {
 
 using namespace vx::com;
 using I = IBXRUnitSet;
@@ -17,6 +17,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRUnitSet Interface", kMembers);
 
-} // namespace
+} // namespace ibxrunitset_dispatch
 
-const DispatchTable& IBXRUnitSet::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRUnitSet::GetDispatchTable() const { return ibxrunitset_dispatch::kTable; }

@@ -2,7 +2,7 @@
 
 #include "platform/dispatchdeclare.h"
 
-namespace {
+namespace ibxruom_dispatch {
 
 using namespace vx::com;
 using I = IBXRUOM;
@@ -33,6 +33,6 @@ constexpr DispatchMember kMembers[] = {
 
 constexpr DispatchTable kTable = DeclareDispatchTable(I::kName, I::kIID, L"IBXRUOM Interface", kMembers);
 
-} // namespace
+} // namespace ibxruom_dispatch
 
-const DispatchTable& IBXRUOM::GetDispatchTable() const { return kTable; }
+const vx::com::DispatchTable& IBXRUOM::GetDispatchTable() const { return ibxruom_dispatch::kTable; }

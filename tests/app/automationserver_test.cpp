@@ -132,13 +132,13 @@ private:
     std::string received_;
 };
 
-constexpr char kReadyLine[] = R"({"ready":true,"progid":"VXBXR.Application","object":1,"interface":"IToy"})";
+constexpr char kToyReadyLine[] = R"({"ready":true,"progid":"VXBXR.Application","object":1,"interface":"IToy"})";
 
 TEST_F(AutomationServerTest, TheReadyLineComesFirstThenOneReplyPerLineInOrder)
 {
     Send(GetName(1) + "\n" + GetName(2) + "\r\n" + R"({"id":3,"object":1,"member":"Name","invo)");
     server_->Start();
-    EXPECT_EQ(NextReply(), kReadyLine);
+    EXPECT_EQ(NextReply(), kToyReadyLine);
     EXPECT_EQ(NextReply(), NameReply(1, "toy"));
     EXPECT_EQ(NextReply(), NameReply(2, "toy"));
     Send(R"(ke":"put","args":["wheel"]})" "\n" + GetName(4) + "\n");
@@ -149,7 +149,7 @@ TEST_F(AutomationServerTest, TheReadyLineComesFirstThenOneReplyPerLineInOrder)
 TEST_F(AutomationServerTest, EveryMalformedLineGetsOneInvalidArgReplyAndServingGoesOn)
 {
     server_->Start();
-    ASSERT_EQ(NextReply(), kReadyLine);
+    ASSERT_EQ(NextReply(), kToyReadyLine);
     const char* const malformed[] = {
         "{",
         "[1]",
@@ -179,7 +179,7 @@ TEST_F(AutomationServerTest, ALineArrivingDuringARequestWaitsUntilItIsDone)
         while (clock.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     };
     server_->Start();
-    ASSERT_EQ(NextReply(), kReadyLine);
+    ASSERT_EQ(NextReply(), kToyReadyLine);
     Send(R"({"id":1,"object":1,"member":"Name","invoke":"put","args":["gear"]})" "\n");
     EXPECT_EQ(NextReply(), R"({"id":1,"hr":0,"result":{"vt":"EMPTY"},"out":[]})");
     EXPECT_EQ(NextReply(), NameReply(2, "gear"));
@@ -189,7 +189,7 @@ TEST_F(AutomationServerTest, ALineArrivingDuringARequestWaitsUntilItIsDone)
 TEST_F(AutomationServerTest, NothingIsServedWhileAModalDialogIsOpen)
 {
     server_->Start();
-    ASSERT_EQ(NextReply(), kReadyLine);
+    ASSERT_EQ(NextReply(), kToyReadyLine);
     QDialog dialog;
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
@@ -209,7 +209,7 @@ TEST_F(AutomationServerTest, TheEndOfInputServesWhatWasSentThenReleasesEveryHand
     const std::int32_t lockBefore = CVXBXRModule::Instance().GetLockCount();
     QSignalSpy ended(&*server_, &CAutomationServer::inputEnded);
     server_->Start();
-    ASSERT_EQ(NextReply(), kReadyLine);
+    ASSERT_EQ(NextReply(), kToyReadyLine);
     Send(R"({"id":1,"create":"VXBXR.AttributeUsage"})" "\n" + GetName(2));
     CloseRequests();
     EXPECT_EQ(NextReply(),
@@ -226,7 +226,7 @@ TEST_F(AutomationServerTest, AReplyTheClientCannotTakeEndsTheInput)
 {
     QSignalSpy ended(&*server_, &CAutomationServer::inputEnded);
     server_->Start();
-    ASSERT_EQ(NextReply(), kReadyLine);
+    ASSERT_EQ(NextReply(), kToyReadyLine);
     CloseReplies();
     Send(GetName(1) + "\n" + R"({"id":2,"object":1,"member":"Name","invoke":"put","args":["late"]})" "\n");
     ASSERT_TRUE(WaitFor(ended));
@@ -238,7 +238,7 @@ TEST_F(AutomationServerTest, StoppingReleasesEveryHandleAndServesNothingMore)
 {
     QSignalSpy served(&*server_, &CAutomationServer::requestServed);
     server_->Start();
-    ASSERT_EQ(NextReply(), kReadyLine);
+    ASSERT_EQ(NextReply(), kToyReadyLine);
     server_->Stop();
     EXPECT_EQ(toy_->References(), 1u);
     Send(GetName(1) + "\n");

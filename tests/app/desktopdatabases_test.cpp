@@ -1,6 +1,7 @@
 #include "app/desktopdatabases.h"
 #include "platform/utf8.h"
 #include "registrationtestsupport.h"
+#include "support/filecloser.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 using vxtest::ReadWholeFile;
 using vxtest::WriteWholeFile;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+using vxtest::FileCloser;
 
 struct ToolCase {
     const char* name;

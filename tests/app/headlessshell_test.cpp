@@ -2,6 +2,7 @@
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
+#include "support/filecloser.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+using vxtest::FileCloser;
 
 std::string Contents(std::FILE* file)
 {

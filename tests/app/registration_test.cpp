@@ -4,6 +4,7 @@
 #include "platform/guid.h"
 #include "platform/utf8.h"
 #include "registrationtestsupport.h"
+#include "support/filecloser.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,9 @@ const std::string kMimePackage =
     "  </mime-type>\n"
     "</mime-info>\n";
 
-const std::vector<std::string> kOwnFiles{"mime/packages/vxbxr.xml", "applications/vxbxr.desktop",
-                                         "vxbxr/automation.ini"};
+using vxtest::kOwnFiles;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+using vxtest::FileCloser;
 
 // Every file under the folder, as paths relative to it.
 std::set<std::string> FilesUnder(const fs::path& folder)

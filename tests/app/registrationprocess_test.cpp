@@ -13,8 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using vxtest::ReadWholeFile;
 
-const std::vector<std::string> kOwnFiles{"mime/packages/vxbxr.xml", "applications/vxbxr.desktop",
-                                         "vxbxr/automation.ini"};
+using vxtest::kOwnFiles;
 
 bool Contains(const std::string& text, const std::string& part)
 {

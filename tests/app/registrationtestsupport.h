@@ -12,10 +12,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace vxtest {
 
+// The files that registration writes under the XDG data folder.
+inline const std::vector<std::string> kOwnFiles{"mime/packages/vxbxr.xml", "applications/vxbxr.desktop",
+                                                "vxbxr/automation.ini"};
 
 // A fresh folder for one test, named after it, removed afterwards.
 class TemporaryFolderTest : public ::testing::Test {

@@ -28,7 +28,7 @@ constexpr ResizerRect kLow{10, 100, 110, 130};
 constexpr ResizerSize kDesigned{300, 200};
 
 // A dialog designed at 300 by 200, then dragged.
-const LayoutCase kCases[] = {
+const LayoutCase kLayoutCases[] = {
     {"flags 6 stretch with the width, left kept", kBox, 6, 0x18, kDesigned, {350, 200}, {10, 10, 160, 30}},
     {"flags 5 move right with the edge, width kept", kBox, 5, 0x18, kDesigned, {350, 200}, {60, 10, 160, 30}},
     {"flags 3 stay put", kBox, 3, 0x18, kDesigned, {350, 200}, {10, 10, 110, 30}},
@@ -50,7 +50,7 @@ const LayoutCase kCases[] = {
 
 TEST(ResizerLayout, ComputesEachChildFromItsRegistrationAndTheDialogSize)
 {
-    for (const LayoutCase& c : kCases) {
+    for (const LayoutCase& c : kLayoutCases) {
         EXPECT_EQ(ResizerLayout::Compute(c.registered, c.horizontal, c.vertical, c.initial, c.current), c.expected)
             << c.what;
     }

@@ -8,7 +8,7 @@ namespace {
 
 using AttributeEditScript = vxtest::AttributeEditTest;
 
-std::string Golden(const std::string& fileName)
+std::string AttributeEditGolden(const std::string& fileName)
 {
     return vxtest::ReadBytes(std::string(VX_FIXTURES_DIR) + "/edits/attributes/" + fileName);
 }
@@ -34,8 +34,8 @@ TEST_F(AttributeEditScript, TheSavedLibrariesMatchTheGoldenFiles)
     ASSERT_NE(copy, nullptr);
     pump.CopyTo(*copy);
 
-    EXPECT_EQ(SavedBytes(Root()), Golden("Plant.vxcl"));
-    EXPECT_EQ(SavedBytes(*Library(L"Piping.vxci")), Golden("Piping.vxci"));
+    EXPECT_EQ(SavedBytes(Root()), AttributeEditGolden("Plant.vxcl"));
+    EXPECT_EQ(SavedBytes(*Library(L"Piping.vxci")), AttributeEditGolden("Piping.vxci"));
 }
 
 } // namespace

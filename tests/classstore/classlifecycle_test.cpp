@@ -16,7 +16,7 @@ namespace {
 using vxtest::DefinitionNames;
 using vxtest::FakeWrapper;
 
-std::string Golden(const std::string& name)
+std::string LifecycleGolden(const std::string& name)
 {
     return vxtest::ReadBytes(std::string(VX_FIXTURES_DIR) + "/edits/lifecycle/" + name);
 }
@@ -56,7 +56,7 @@ TEST_F(ClassLifecycle, DeletingTheRootsExtensionKeepsTheClass)
     EXPECT_EQ(pipe.GetDisplayName(), nullptr);
     EXPECT_FALSE(Piping().IsModified());
     EXPECT_TRUE(Root().IsModified());
-    EXPECT_EQ(SavedBytes(Root()), Golden("DeletePipeExtension.Plant.vxcl"));
+    EXPECT_EQ(SavedBytes(Root()), LifecycleGolden("DeletePipeExtension.Plant.vxcl"));
     EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -76,8 +76,8 @@ TEST_F(ClassLifecycle, DeletingInThePrimarysLibraryDeletesTheExtensionsElsewhere
     EXPECT_EQ(store.FindClass(L"Pipe"), nullptr);
     for (const auto& wrapper : wrappers) EXPECT_FALSE(wrapper->IsConnected());
     EXPECT_EQ(CVXBXRModule::Instance().GetLogThreshold(), threshold);
-    EXPECT_EQ(SavedBytes(Piping()), Golden("DeletePipe.Piping.vxci"));
-    EXPECT_EQ(SavedBytes(Root()), Golden("DeletePipe.Plant.vxcl"));
+    EXPECT_EQ(SavedBytes(Piping()), LifecycleGolden("DeletePipe.Piping.vxci"));
+    EXPECT_EQ(SavedBytes(Root()), LifecycleGolden("DeletePipe.Plant.vxcl"));
     // The re-combine is quiet.
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -105,8 +105,8 @@ TEST_F(ClassLifecycle, MovingAClassTakesItsDefinitionToTheEndOfTheTargetWithoutA
     EXPECT_EQ(store.FindClass(L"Motor"), &motor);
     EXPECT_TRUE(Piping().IsModified());
     EXPECT_TRUE(Root().IsModified());
-    EXPECT_EQ(SavedBytes(Piping()), Golden("MoveMotor.Piping.vxci"));
-    EXPECT_EQ(SavedBytes(Root()), Golden("MoveMotor.Plant.vxcl"));
+    EXPECT_EQ(SavedBytes(Piping()), LifecycleGolden("MoveMotor.Piping.vxci"));
+    EXPECT_EQ(SavedBytes(Root()), LifecycleGolden("MoveMotor.Plant.vxcl"));
     // No combine ran: it would have logged its first line.
     EXPECT_TRUE(log.Lines().empty());
 }

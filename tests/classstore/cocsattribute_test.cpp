@@ -1,6 +1,7 @@
 #include "classstore/attributewrapperfixture.h"
 #include "classstore/csclass.h"
 #include "platform/systemmessage.h"
+#include "support/comidentity.h"
 #include "support/threaderror.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,7 @@ using vxtest::TextMatrix;
 using vxtest::TextVector;
 using vxtest::ThreadErrorDescription;
 
-// The object's IUnknown, which tells whether two references reach one object.
-void* IdentityOf(com::IUnknownBase& object)
-{
-    void* unknown = nullptr;
-    EXPECT_EQ(object.QueryInterface(com::kIID_IUnknown, &unknown), S_OK);
-    static_cast<com::IUnknownBase*>(unknown)->Release();
-    return unknown;
-}
+using vxtest::IdentityOf;
 
 constexpr const wchar_t* kOwnerLocked = L"Class Attribute Owner is not in an editable library";
 

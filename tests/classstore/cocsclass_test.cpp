@@ -2,6 +2,7 @@
 #include "classstore/csclass.h"
 #include "platform/systemmessage.h"
 #include "support/disconnectedreplies.h"
+#include "support/comidentity.h"
 #include "support/threaderror.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,9 @@ using vxtest::ThreadErrorDescription;
 
 using Names = std::vector<std::wstring>;
 
-constexpr const wchar_t* kDisconnected = L"This object has been disconnected";
+using vxtest::kDisconnected;
 
-// The object's IUnknown, which tells whether two references reach one object.
-void* IdentityOf(com::IUnknownBase& object)
-{
-    void* unknown = nullptr;
-    EXPECT_EQ(object.QueryInterface(com::kIID_IUnknown, &unknown), S_OK);
-    static_cast<com::IUnknownBase*>(unknown)->Release();
-    return unknown;
-}
+using vxtest::IdentityOf;
 
 com::Variant Vector(std::initializer_list<com::Variant> elements, std::int32_t lowerBound)
 {

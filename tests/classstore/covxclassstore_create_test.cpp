@@ -20,7 +20,7 @@ using vxtest::GetProperty;
 using vxtest::ReplyText;
 using vxtest::ResultName;
 
-const com::Variant kNullText = Arg(static_cast<const wchar_t*>(nullptr));
+using vxtest::kNullText;
 
 class CreateItems : public vxtest::ClassStoreWrapperTest {
 protected:

@@ -1,6 +1,8 @@
 #include "classstore/classstorewrapperfixture.h"
 #include "classstore/cocsinstances.h"
 #include "platform/systemmessage.h"
+#include "support/comidentity.h"
+#include "support/disconnectedreplies.h"
 #include "support/threaderror.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +24,9 @@ using vxtest::GetProperty;
 using vxtest::ResultName;
 using vxtest::ResultObject;
 
-constexpr wchar_t kDisconnected[] = L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
 constexpr wchar_t kIndexOutOfRange[] = L"Index should be between 1 and Count (inclusive)";
 
-void* IdentityOf(com::IUnknownBase& object)
-{
-    void* unknown = nullptr;
-    EXPECT_EQ(object.QueryInterface(com::kIID_IUnknown, &unknown), S_OK);
-    static_cast<com::IUnknownBase*>(unknown)->Release();
-    return unknown;
-}
+using vxtest::IdentityOf;
 
 using ClassStoreObject = vxtest::ClassStoreWrapperTest;
 
@@ -277,7 +272,7 @@ TEST(ClassStoreObjectLifetime, TheObjectOutlivesItsStoreDisconnected)
     for (const MemberCall& call : calls) {
         const DispatchReply reply = vxtest::CallByName(*held, call.name, call.kind, call.args);
         EXPECT_EQ(reply.hr, E_UNEXPECTED) << call.name;
-        EXPECT_EQ(reply.errorText, kDisconnected) << call.name;
+        EXPECT_EQ(reply.errorText, vxtest::kDisconnectedErrorText) << call.name;
     }
     held.Reset();
     EXPECT_EQ(CoCSInstances::Live(), liveBefore);

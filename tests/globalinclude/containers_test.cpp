@@ -21,7 +21,7 @@ namespace {
 using vxtest::IndexNames;
 using vxtest::Texts;
 
-std::vector<std::wstring> Pairs(const StringPairMap& map)
+std::vector<std::wstring> PairTexts(const StringPairMap& map)
 {
     std::vector<std::wstring> out;
     for (const StringPair& p : map) out.push_back(std::wstring(p.name.view()) + L"=" + std::wstring(p.value.view()));
@@ -187,7 +187,7 @@ TEST(StringPairMap, ApplySetsInsertsAndRemoves)
     source.SetAt(L"C", L"3");
     source.SetAt(L"Z", L"");
     target.Apply(source);
-    EXPECT_EQ(Pairs(target), (std::vector<std::wstring>{L"A=1", L"C=3"}));
+    EXPECT_EQ(PairTexts(target), (std::vector<std::wstring>{L"A=1", L"C=3"}));
 }
 
 TEST(StringPairMap, ApplyingDefinitionsInOrderGivesTheirUnionLaterValuesWinning)
@@ -206,7 +206,7 @@ TEST(StringPairMap, ApplyingDefinitionsInOrderGivesTheirUnionLaterValuesWinning)
     StringPairMap effective;
     for (const StringPairMap* map : {&first, &second, &third}) effective.Apply(*map);
     // The first name given keeps its spelling; only the value is replaced.
-    EXPECT_EQ(Pairs(effective), (std::vector<std::wstring>{L"Color=blue", L"Size=small", L"Weight=5"}));
+    EXPECT_EQ(PairTexts(effective), (std::vector<std::wstring>{L"Color=blue", L"Size=small", L"Weight=5"}));
 }
 
 TEST(StringPairMap, ApplyingAMapToItselfDropsEveryEmptyValue)
@@ -217,7 +217,7 @@ TEST(StringPairMap, ApplyingAMapToItselfDropsEveryEmptyValue)
     map.SetAt(L"C", L"");
     map.SetAt(L"D", L"4");
     map.Apply(map);
-    EXPECT_EQ(Pairs(map), (std::vector<std::wstring>{L"A=1", L"D=4"}));
+    EXPECT_EQ(PairTexts(map), (std::vector<std::wstring>{L"A=1", L"D=4"}));
 }
 
 TEST(StringPairMap, SetAtStoresEmptyValuesAndRemoveTellsWhetherFound)
@@ -226,11 +226,11 @@ TEST(StringPairMap, SetAtStoresEmptyValuesAndRemoveTellsWhetherFound)
     map.SetAt(L"b", L"");
     map.SetAt(L"a", L"1");
     map.SetAt(L"A", L"2");
-    EXPECT_EQ(Pairs(map), (std::vector<std::wstring>{L"a=2", L"b="}));
+    EXPECT_EQ(PairTexts(map), (std::vector<std::wstring>{L"a=2", L"b="}));
     EXPECT_FALSE(map[1].value.IsNull());
     EXPECT_TRUE(map.Remove(L"B"));
     EXPECT_FALSE(map.Remove(L"B"));
-    EXPECT_EQ(Pairs(map), (std::vector<std::wstring>{L"a=2"}));
+    EXPECT_EQ(PairTexts(map), (std::vector<std::wstring>{L"a=2"}));
 }
 
 TEST(StringPairMap, NullNamesFollowTheNullRules)
@@ -262,7 +262,7 @@ TEST(StringPairMap, InsertSlotOpensAnEmptyPairAndCopiesAreDeep)
     StringPairMap copy;
     copy = map;
     map.SetAt(L"b", L"changed");
-    EXPECT_EQ(Pairs(copy), (std::vector<std::wstring>{L"a=1", L"b=2", L"c=3"}));
+    EXPECT_EQ(PairTexts(copy), (std::vector<std::wstring>{L"a=1", L"b=2", L"c=3"}));
     copy.RemoveAll();
     EXPECT_TRUE(copy.empty());
 }

@@ -5,6 +5,7 @@
 #include "platform/systemmessage.h"
 #include "platform/utf8.h"
 #include "support/texthelpers.h"
+#include "support/threaderror.h"
 #include "tracecapture.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,7 @@ using vx::com::ComPtr;
 using vx::com::IErrorInfo;
 using vxtest::Text;
 
-ComPtr<IErrorInfo> MakeInfo(const wchar_t* description, const wchar_t* source = nullptr)
-{
-    vx::com::ErrorInfoFields fields;
-    fields.description = description;
-    fields.source = source;
-    return vx::com::CreateErrorInfo(std::move(fields));
-}
+using vxtest::MakeInfo;
 
 class ErrorTextTest : public ::testing::Test {
 protected:

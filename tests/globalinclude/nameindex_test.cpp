@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Item {
+struct NamedItem {
     int made = 0;
 };
 
@@ -20,18 +20,18 @@ class FilingFixture {
 public:
     // The index after filing the names one at a time, as the store's
     // find-or-create does.
-    void FileOneByOne(NameIndex<Item>& index, const std::vector<const wchar_t*>& names)
+    void FileOneByOne(NameIndex<NamedItem>& index, const std::vector<const wchar_t*>& names)
     {
         for (const wchar_t* name : names) {
             const SearchResult where = index.Find(name);
             if (where.found) continue;
-            NameIndexEntry<Item>& entry = index.InsertAt(where.index);
+            NameIndexEntry<NamedItem>& entry = index.InsertAt(where.index);
             entry.name.Assign(name);
             entry.item = Make();
         }
     }
 
-    void FileTogether(NameIndex<Item>& index, const std::vector<const wchar_t*>& names)
+    void FileTogether(NameIndex<NamedItem>& index, const std::vector<const wchar_t*>& names)
     {
         index.FileMissing(names, [this] { return Make(); });
     }
@@ -39,9 +39,9 @@ public:
     int MadeCount() const { return made_; }
 
 private:
-    std::unique_ptr<Item> Make()
+    std::unique_ptr<NamedItem> Make()
     {
-        auto item = std::make_unique<Item>();
+        auto item = std::make_unique<NamedItem>();
         item->made = ++made_;
         return item;
     }
@@ -72,11 +72,11 @@ TEST(NameIndexFileMissing, FilesAsOneAtATimeWould)
     for (const FilingCase& c : cases) {
         SCOPED_TRACE(c.what);
         FilingFixture items;
-        NameIndex<Item> together;
-        NameIndex<Item> oneByOne;
+        NameIndex<NamedItem> together;
+        NameIndex<NamedItem> oneByOne;
         items.FileOneByOne(together, c.existing);
         items.FileOneByOne(oneByOne, c.existing);
-        const Item* first = together.empty() ? nullptr : together[0].item.get();
+        const NamedItem* first = together.empty() ? nullptr : together[0].item.get();
         const int madeBefore = items.MadeCount();
         items.FileTogether(together, c.added);
         items.FileOneByOne(oneByOne, c.added);
@@ -89,7 +89,7 @@ TEST(NameIndexFileMissing, FilesAsOneAtATimeWould)
         if (first != nullptr) {
             EXPECT_EQ(together.FindItem(c.existing.front()), first);
         }
-        for (const NameIndexEntry<Item>& entry : together) EXPECT_NE(entry.item, nullptr);
+        for (const NameIndexEntry<NamedItem>& entry : together) EXPECT_NE(entry.item, nullptr);
     }
 }
 
@@ -107,8 +107,8 @@ TEST(NameIndexFileMissing, ManyNamesGiveTheSameIndexAndCapacity)
     for (std::size_t i = 0; i < texts.size(); ++i) (i < 700 ? first : second).push_back(texts[i].c_str());
 
     FilingFixture items;
-    NameIndex<Item> together;
-    NameIndex<Item> oneByOne;
+    NameIndex<NamedItem> together;
+    NameIndex<NamedItem> oneByOne;
     items.FileOneByOne(together, first);
     items.FileOneByOne(oneByOne, first);
     together.RemoveAt(3);  // capacity left over from a removal stays

@@ -4,6 +4,7 @@
 #include "globalinclude/vxcomexception.h"
 #include "platform/errorinfo.h"
 #include "platform/systemmessage.h"
+#include "support/threaderror.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,7 @@ private:
     IErrorDisplay* previous_;
 };
 
-ComPtr<IErrorInfo> MakeInfo(const wchar_t* description)
-{
-    vx::com::ErrorInfoFields fields;
-    fields.description = description;
-    return vx::com::CreateErrorInfo(std::move(fields));
-}
+using vxtest::MakeInfo;
 
 // Clears the thread's error info before and after a test.
 class ReportErrorTest : public ::testing::Test {

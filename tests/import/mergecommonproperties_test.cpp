@@ -27,20 +27,7 @@ using vxtest::Text;
 
 using Lines = std::vector<std::wstring>;
 
-std::vector<std::wstring> CustomProperties(const StringPairMap& map)
-{
-    std::vector<std::wstring> pairs;
-    for (const StringPair& pair : map) pairs.push_back(Text(pair.name) + L"=" + Text(pair.value));
-    return pairs;
-}
-
-template <class Item>
-std::vector<std::wstring> CustomProperties(const Item& item)
-{
-    StringPairMap map;
-    item.GetCustomProperties(map);
-    return CustomProperties(map);
-}
+using vxtest::CustomProperties;
 
 using MergeStep = std::function<void(CVXClassStore& source, CVXClassStore& target, const ImportContext&)>;
 

@@ -28,7 +28,7 @@ namespace {
 using vxtest::ScriptedChooserPrompt;
 using vxtest::StubMigrationService;
 
-std::wstring Text(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
+std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
 // The Sheets library of the import_vxmf set, loaded with GUIDs from a counter;
 // the migration files lie beside its folder.
@@ -92,18 +92,18 @@ TEST_F(MigrationParserTest, BuildsTheViewTheNewCompositeViewAndTheirBinding)
     const CCSClassViewAttribute* flow = view->FindAttribute(L"Flow");
     ASSERT_NE(flow, nullptr);
     EXPECT_EQ(flow->GetDataType(), AttributeTypeReal);
-    EXPECT_EQ(Text(flow->GetQuantityType()), L"VolumeFlow");
+    EXPECT_EQ(TextOrEmpty(flow->GetQuantityType()), L"VolumeFlow");
     CCSCompositeView* composite = Composite(L"NewCompositeViewFor_DS1");
     ASSERT_NE(composite, nullptr);
     EXPECT_EQ(composite->GetPrimaryDefinition()->ClassName.view(), L"Pump");
     const CCSCompositeViewAttribute* target = composite->FindAttribute(L"Flow");
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(Text(target->GetRoute()), L"Flow");
-    EXPECT_EQ(Text(target->GetQuantityType()), L"VolumeFlow");
+    EXPECT_EQ(TextOrEmpty(target->GetRoute()), L"Flow");
+    EXPECT_EQ(TextOrEmpty(target->GetQuantityType()), L"VolumeFlow");
     const CCSClassViewBinding* binding = view->FindBinding(*composite);
     ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(Text(binding->GetName()), L"DS1::NewCompositeViewFor_DS1");
-    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Flow");
+    EXPECT_EQ(TextOrEmpty(binding->GetName()), L"DS1::NewCompositeViewFor_DS1");
+    EXPECT_EQ(TextOrEmpty(binding->GetMappedCompositeAttribute(L"Flow")), L"Flow");
     EXPECT_EQ(log.Lines(), std::vector<std::wstring>{L"[2] 0 Routes Queried, 0 Routes Found, 0 Routes Translated"});
     EXPECT_EQ(host.workspaceRefreshes, 1);
     EXPECT_TRUE(chooser.boxes.empty());
@@ -134,7 +134,7 @@ TEST_P(MigrationCompositePick, UsesTheChosenCompositeView)
     ASSERT_NE(composite, nullptr);
     const CCSClassViewBinding* binding = View(L"DS1")->FindBinding(*composite);
     ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Flow")), run.mappedTo);
+    EXPECT_EQ(TextOrEmpty(binding->GetMappedCompositeAttribute(L"Flow")), run.mappedTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +214,7 @@ TEST_F(MigrationParserTest, AFailureKeepsACompositeViewThatExisted)
     composite->GetBindings(bindings);
     EXPECT_TRUE(bindings.empty());
     EXPECT_EQ(View(L"DS1"), nullptr);
-    EXPECT_EQ(Text(composite->FindAttribute(L"Rate")->GetQuantityType()), L"VolumeFlow");
+    EXPECT_EQ(TextOrEmpty(composite->FindAttribute(L"Rate")->GetQuantityType()), L"VolumeFlow");
 }
 
 TEST_F(MigrationParserTest, AMalformedFileFailsWithItsPlaceAndLeavesNoView)
@@ -258,7 +258,7 @@ TEST_F(MigrationParserTest, AnExternalEntityIsNeverRead)
 
     EXPECT_EQ(ClassViewCount(), views);
     for (const auto& entry : store.Index<CCSClassView>()) {
-        EXPECT_EQ(Text(entry.item->GetName()).find(L"VXClassLibrary"), std::wstring::npos);
+        EXPECT_EQ(TextOrEmpty(entry.item->GetName()).find(L"VXClassLibrary"), std::wstring::npos);
     }
 }
 
@@ -272,12 +272,12 @@ TEST_F(MigrationParserTest, OptionListsBecomeEnumerationsExceptYesAndNo)
     const CCSClassViewAttribute* running = view->FindAttribute(L"Running");
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->GetDataType(), AttributeTypeEnumeration);
-    EXPECT_EQ(Text(running->GetEnumName()), L"eYesOrNo");
+    EXPECT_EQ(TextOrEmpty(running->GetEnumName()), L"eYesOrNo");
     EXPECT_EQ(store.FindItem<CCSEnumeration>(L"EnumerationFor_DS1_Running"), nullptr);
     const CCSClassViewAttribute* size = view->FindAttribute(L"Size");
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->GetDataType(), AttributeTypeEnumeration);
-    EXPECT_EQ(Text(size->GetEnumName()), L"EnumerationFor_DS1_Size");
+    EXPECT_EQ(TextOrEmpty(size->GetEnumName()), L"EnumerationFor_DS1_Size");
     const CCSEnumeration* sizes = store.FindItem<CCSEnumeration>(L"EnumerationFor_DS1_Size");
     ASSERT_NE(sizes, nullptr);
     std::vector<COMOption*> options;
@@ -316,19 +316,19 @@ TEST_F(MigrationParserTest, TranslatesTheClassAndEveryRouteThroughTheService)
     std::vector<CCSCompositeViewAttribute*> attributes;
     composite->GetAttributes(attributes);
     std::vector<std::wstring> routes;
-    for (const CCSCompositeViewAttribute* attribute : attributes) routes.push_back(Text(attribute->GetRoute()));
+    for (const CCSCompositeViewAttribute* attribute : attributes) routes.push_back(TextOrEmpty(attribute->GetRoute()));
     EXPECT_EQ(routes, (std::vector<std::wstring>{L"Flow", L"Unknown", L"Length"}));
     const CCSClassView* view = View(L"DS1");
     const CCSClassViewBinding* binding = view->FindBinding(*composite);
     ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Flow")), L"Rate");
-    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"FlowAgain")), L"Rate");
-    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Tag")), L"Tag");
+    EXPECT_EQ(TextOrEmpty(binding->GetMappedCompositeAttribute(L"Flow")), L"Rate");
+    EXPECT_EQ(TextOrEmpty(binding->GetMappedCompositeAttribute(L"FlowAgain")), L"Rate");
+    EXPECT_EQ(TextOrEmpty(binding->GetMappedCompositeAttribute(L"Tag")), L"Tag");
     // Neither side had a quantity type: the class attribute the route reaches gives it to both.
-    EXPECT_EQ(Text(view->FindAttribute(L"Length")->GetQuantityType()), L"Length");
-    EXPECT_EQ(Text(composite->FindAttribute(L"Length")->GetQuantityType()), L"Length");
-    EXPECT_EQ(Text(view->FindAttribute(L"Flow")->GetQuantityType()), L"VolumeFlow");
-    EXPECT_EQ(Text(composite->FindAttribute(L"Rate")->GetQuantityType()), L"VolumeFlow");
+    EXPECT_EQ(TextOrEmpty(view->FindAttribute(L"Length")->GetQuantityType()), L"Length");
+    EXPECT_EQ(TextOrEmpty(composite->FindAttribute(L"Length")->GetQuantityType()), L"Length");
+    EXPECT_EQ(TextOrEmpty(view->FindAttribute(L"Flow")->GetQuantityType()), L"VolumeFlow");
+    EXPECT_EQ(TextOrEmpty(composite->FindAttribute(L"Rate")->GetQuantityType()), L"VolumeFlow");
 }
 
 // A failing service is shown at once and the file's own names are used.
@@ -350,7 +350,7 @@ TEST_F(MigrationParserTest, AFailingServiceIsShownAndTheImportGoesOnUntranslated
                   L"[1]     Mapping Route = \"Flow\"   1 Routes Queried, 0 Routes Found, 0 Routes Translated"}));
     const CCSCompositeView* composite = Composite(L"NewCompositeViewFor_DS1");
     ASSERT_NE(composite, nullptr);
-    EXPECT_EQ(Text(composite->FindAttribute(L"Flow")->GetRoute()), L"Flow");
+    EXPECT_EQ(TextOrEmpty(composite->FindAttribute(L"Flow")->GetRoute()), L"Flow");
 }
 
 // A Node names a node attribute of the file's view: a new one leads to a new
@@ -372,24 +372,24 @@ TEST_F(MigrationParserTest, NodesFillHiddenViewsAndCountTheirRoutesTogether)
     view->GetAttributes(attributes);
     ASSERT_EQ(attributes.size(), 2u);
     const CCSClassViewAttribute* nozzles = attributes[1];
-    EXPECT_EQ(Text(nozzles->GetName()), L"Nozzles");
-    EXPECT_EQ(Text(nozzles->GetMultiplicity()), L"n");
+    EXPECT_EQ(TextOrEmpty(nozzles->GetName()), L"Nozzles");
+    EXPECT_EQ(TextOrEmpty(nozzles->GetMultiplicity()), L"n");
     const CCSClassView* nodeView = nozzles->GetReferencedClassView();
     ASSERT_NE(nodeView, nullptr);
     EXPECT_TRUE(nodeView->HasParentView());
     std::vector<CCSClassViewAttribute*> below;
     nodeView->GetAttributes(below);
     std::vector<std::wstring> names;
-    for (const CCSClassViewAttribute* attribute : below) names.push_back(Text(attribute->GetName()));
+    for (const CCSClassViewAttribute* attribute : below) names.push_back(TextOrEmpty(attribute->GetName()));
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Size", L"Link", L"Rating"}));
     const CCSClassViewAttribute* link = nodeView->FindAttribute(L"Link");
     EXPECT_EQ(link->GetDataType(), AttributeTypeObject);
-    EXPECT_EQ(Text(link->GetClassViewName()), L"Existing");
+    EXPECT_EQ(TextOrEmpty(link->GetClassViewName()), L"Existing");
     const CCSCompositeView* composite = Composite(L"NewCompositeViewFor_DS1");
     ASSERT_NE(composite, nullptr);
     const CCSClassViewBinding* binding = nodeView->FindBinding(*composite);
     ASSERT_NE(binding, nullptr);
-    EXPECT_EQ(Text(binding->GetMappedCompositeAttribute(L"Size")), L"Size");
+    EXPECT_EQ(TextOrEmpty(binding->GetMappedCompositeAttribute(L"Size")), L"Size");
     EXPECT_EQ(log.Lines(), (std::vector<std::wstring>{
                                L"[1]     Mapping Class Pump",
                                L"[1]     Translated Class Pump",

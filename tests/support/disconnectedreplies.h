@@ -6,6 +6,7 @@
 
 namespace vxtest {
 
+inline constexpr wchar_t kDisconnected[] = L"This object has been disconnected";
 inline constexpr wchar_t kDisconnectedErrorText[] =
     L"<VXError Desc=\"This object has been disconnected\" HR=\"E_UNEXPECTED\" />";
 

@@ -42,6 +42,8 @@ inline vx::com::Variant Arg(int value) { return vx::com::Variant::FromI4(value);
 inline vx::com::Variant Arg(double value) { return vx::com::Variant::FromR8(value); }
 inline vx::com::Variant Arg(bool value) { return vx::com::Variant::FromBool(value); }
 inline vx::com::Variant Arg(const wchar_t* value) { return vx::com::Variant::FromText(vx::com::Bstr(value)); }
+// A null BSTR, which members take apart from an empty text.
+inline const vx::com::Variant kNullText = Arg(static_cast<const wchar_t*>(nullptr));
 
 // Reaches the object through its IDispatch face, as a client does. The
 // arguments are copies, an array argument included; a test that needs the

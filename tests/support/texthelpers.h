@@ -65,4 +65,20 @@ inline TextPairs PairsOf(const StringPairMap& map)
     return pairs;
 }
 
+// "name=value" for each pair, in the map's order.
+inline std::vector<std::wstring> CustomProperties(const StringPairMap& map)
+{
+    std::vector<std::wstring> pairs;
+    for (const StringPair& pair : map) pairs.push_back(Text(pair.name) + L"=" + Text(pair.value));
+    return pairs;
+}
+
+template <class Item>
+std::vector<std::wstring> CustomProperties(const Item& item)
+{
+    StringPairMap map;
+    item.GetCustomProperties(map);
+    return CustomProperties(map);
+}
+
 } // namespace vxtest

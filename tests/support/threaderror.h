@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vxtest {
 
@@ -22,6 +23,16 @@ inline std::wstring ThreadErrorDescription()
 inline std::wstring InvalidPointerText(std::wstring_view className, std::wstring_view member)
 {
     return L"Invalid pointer passed to method " + std::wstring(className) + L"::" + std::wstring(member);
+}
+
+// An error info with the description and source given, as a failed call
+// leaves one.
+inline vx::com::ComPtr<vx::com::IErrorInfo> MakeInfo(const wchar_t* description, const wchar_t* source = nullptr)
+{
+    vx::com::ErrorInfoFields fields;
+    fields.description = description;
+    fields.source = source;
+    return vx::com::CreateErrorInfo(std::move(fields));
 }
 
 } // namespace vxtest

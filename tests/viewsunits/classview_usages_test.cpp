@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::wstring>;
 
-constexpr std::int32_t kAttributeKind = 16;
+constexpr std::int32_t kClassViewAttributeKind = 16;
 
 // A usage as text: kind, entry name, location and text.
 std::wstring UsageText(const CUsageEntry& entry)
@@ -28,7 +28,7 @@ Lines ClassViewAttributeUsages(const CUsageInfo& usages)
 {
     Lines lines;
     for (const CUsageEntry& entry : usages.GetEntries()) {
-        if (entry.kind == kAttributeKind) lines.push_back(UsageText(entry));
+        if (entry.kind == kClassViewAttributeKind) lines.push_back(UsageText(entry));
     }
     return lines;
 }

@@ -13,6 +13,9 @@
 
 namespace vxtest {
 
+// The hidden view of the edit set's node attribute.
+inline constexpr wchar_t kNodeView[] = L"{F1E30000-0000-0000-0000-000000000021}";
+
 // The class view edit set (see tests/fixtures/views/classviewedits/README.md),
 // loaded after the files named are made read-only, with the automation
 // wrappers of its views and attributes as a client holds them. R.vxcl is the

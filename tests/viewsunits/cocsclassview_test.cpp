@@ -29,8 +29,8 @@ using vxtest::TextVector;
 using vxtest::ThreadErrorDescription;
 using Names = std::vector<std::wstring>;
 
-constexpr wchar_t kDisconnected[] = L"This object has been disconnected";
-constexpr wchar_t kNodeView[] = L"{F1E30000-0000-0000-0000-000000000021}";
+using vxtest::kDisconnected;
+using vxtest::kNodeView;
 constexpr wchar_t kSubNodeView[] = L"{F1E30000-0000-0000-0000-000000000022}";
 
 class ClassViewMembers : public vxtest::ClassViewWrapperTest {

@@ -28,7 +28,7 @@ using vxtest::TextVector;
 using vxtest::ThreadErrorDescription;
 using Names = std::vector<std::wstring>;
 
-constexpr wchar_t kDisconnected[] = L"This object has been disconnected";
+using vxtest::kDisconnected;
 
 class CompositeViewMembers : public vxtest::CompositeWrapperTest {
 protected:

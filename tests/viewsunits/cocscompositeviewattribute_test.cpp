@@ -25,7 +25,7 @@ using vxtest::TextOf;
 using vxtest::ThreadErrorDescription;
 using Names = std::vector<std::wstring>;
 
-constexpr wchar_t kDisconnected[] = L"This object has been disconnected";
+using vxtest::kDisconnected;
 
 class CompositeAttributeMembers : public vxtest::CompositeWrapperTest {
 protected:

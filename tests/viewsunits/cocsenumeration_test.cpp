@@ -33,7 +33,7 @@ using vxtest::ReplyText;
 using vxtest::ThreadErrorDescription;
 using Names = std::vector<std::wstring>;
 
-constexpr const wchar_t* kDisconnected = L"This object has been disconnected";
+using vxtest::kDisconnected;
 
 com::ComPtr<IBXREnumeration> Wrap(CCSEnumeration& item)
 {

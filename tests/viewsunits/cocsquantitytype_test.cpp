@@ -24,7 +24,7 @@ using vxtest::ResultObject;
 using vxtest::TextMatrix;
 using Names = std::vector<std::wstring>;
 
-const com::Variant kNullText = vxtest::Arg(static_cast<const wchar_t*>(nullptr));
+using vxtest::kNullText;
 
 class QuantityTypeMembers : public vxtest::UnitWrapperTest {
 protected:

@@ -25,7 +25,7 @@ using vxtest::TextMatrix;
 using vxtest::ThreadErrorDescription;
 using Names = std::vector<std::wstring>;
 
-const com::Variant kNullText = vxtest::Arg(static_cast<const wchar_t*>(nullptr));
+using vxtest::kNullText;
 
 class UOMMembers : public vxtest::UnitWrapperTest {
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/associationwrapperfixture.h"
+#include "support/comidentity.h"
 #include "support/dispatchcall.h"
 #include "viewsunits/cocscompositeview.h"
 #include "viewsunits/cocscompositeviewattribute.h"
@@ -73,15 +74,6 @@ inline std::wstring TextOf(const DispatchReply& reply)
 inline vx::com::IUnknownBase* ObjectOf(const DispatchReply& reply)
 {
     return reply.result.vt() == vx::com::VT_DISPATCH ? reply.result.object().Get() : nullptr;
-}
-
-// The object's IUnknown, which tells whether two references reach one object.
-inline void* IdentityOf(vx::com::IUnknownBase& object)
-{
-    void* unknown = nullptr;
-    EXPECT_EQ(object.QueryInterface(vx::com::kIID_IUnknown, &unknown), S_OK);
-    static_cast<vx::com::IUnknownBase*>(unknown)->Release();
-    return unknown;
 }
 
 // The named property of each object of a vector, after its shape as
