@@ -111,6 +111,11 @@ public:
     // load, with nothing upgraded or combined; an empty path combines the empty
     // root. The outcome names every library that did not load whole.
     LoadOutcome LoadRootLibrary(std::wstring_view path);
+    // The includes that did not load whole since the store was made or its
+    // last root load began, for a caller that reads its root library itself
+    // with this store as the include loader; LoadRootLibrary hands them over
+    // in its outcome instead.
+    const LoadOutcome& GetIncludeFailures() const { return loadOutcome_; }
     // Loads the library an include of the including library names, unless the
     // store has a library of that file name already. Failures are shown to the
     // user, kept for the outcome of the root's load, and the loads of the other

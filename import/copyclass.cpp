@@ -7,7 +7,7 @@
 
 #include <vector>
 
-void CopyClass(const CCSClass& source, CCSClass& target)
+void CopyClass(const CCSClass& source, CCSClass& target, const RoleAttributeFilter& takesRole)
 {
     CopyCommonProperties(source, target);
     AllowRefusal(target.SetDisplayNameAttribute(source.GetDisplayNameAttribute()));
@@ -18,6 +18,7 @@ void CopyClass(const CCSClass& source, CCSClass& target)
     std::vector<CCSClassAttribute*> attributes;
     source.GetLocalAttributes(attributes);
     for (const CCSClassAttribute* attribute : attributes) {
+        if (attribute->IsRoleAttribute() && !takesRole(*attribute)) continue;
         if (CCSClassAttribute* made = target.AppendAttribute(attribute->GetName())) {
             CopyClassAttribute(*attribute, *made);
         }

@@ -11,7 +11,8 @@ class CVXClassStore;
 // file into the working store; either path may be empty. Both are read into a
 // temporary store, upgraded and combined there, then every item is copied or
 // merged into the working store, except those the import's fixed skip keys
-// name. A library that cannot be read is shown through the error display and
-// returned, with nothing imported.
+// name. A library that cannot be read, or that did not load whole with its
+// includes, is shown through the error display and fails, with nothing
+// imported.
 [[nodiscard]] HRESULT Import121Library(CVXClassStore& working, std::wstring_view libraryPath,
                                        std::wstring_view uomPath, WindowHandle owner = nullptr);

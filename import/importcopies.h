@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+
 // The copies of the import: each fills a new item of the working store, just
 // made by its factory, from the source item of another store, through the new
 // item's setters. A value the new item refuses keeps its own; the copy goes
 // on. The skip keys play no part in a copy: a copied item takes all its
-// members.
+// members, a class only the role attributes its caller lets through.
 
 class CCSAssociation;
 class CCSClass;
@@ -13,6 +15,9 @@ class CCSEnumeration;
 class CCSQuantityType;
 class CCSUnitSet;
 class CCSUOM;
+
+// Whether a class copy takes a role attribute of its source class along.
+using RoleAttributeFilter = std::function<bool(const CCSClassAttribute& role)>;
 
 // The common properties only.
 void CopyUnitSet(const CCSUnitSet& source, CCSUnitSet& target);
@@ -27,9 +32,9 @@ void CopyUOM(const CCSUOM& source, CCSUOM& target);
 // descriptions and states, appended to the target's editable definition.
 void CopyEnumeration(const CCSEnumeration& source, CCSEnumeration& target);
 // The common properties, the display-name attribute, every superclass name of
-// every definition (duplicates kept), and each own and role attribute, as a
-// new own attribute of the target.
-void CopyClass(const CCSClass& source, CCSClass& target);
+// every definition (duplicates kept), and each own attribute and each role
+// attribute that takesRole accepts, as a new own attribute of the target.
+void CopyClass(const CCSClass& source, CCSClass& target, const RoleAttributeFilter& takesRole);
 // Into a new own attribute: a role attribute becomes an ordinary Object
 // attribute with its role's texts, multiplicity and class.
 void CopyClassAttribute(const CCSClassAttribute& source, CCSClassAttribute& target);

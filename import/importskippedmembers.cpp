@@ -12,5 +12,5 @@ bool IsSkippedSuperclass(const ImportContext& context, const CCSClass& item, con
 
 bool IsSkippedBindingLink(const ImportContext& context, const CCSClassViewBinding& binding, const wchar_t* attribute)
 {
-    return context.IsSkipped(L"BindingLink", TextRef(binding.GetName()).view(), TextRef(attribute).view());
+    return context.IsSkipped(L"BindingLink", binding.BuildName(), TextRef(attribute).view());
 }

@@ -27,6 +27,8 @@ LogSeverity SourceStoreThreshold(LogSeverity userThreshold)
 
 // The library file with its includes into the store's root; a file that
 // cannot be opened says why in one line, as the working store's own load does.
+// An include that did not load whole was shown as it failed; the store then
+// holds only part of the library, so it fails the read all the same.
 HRESULT ReadSourceLibrary(CVXClassStore& source, std::wstring_view path, WindowHandle owner)
 {
     VXComException record;
@@ -37,9 +39,11 @@ HRESULT ReadSourceLibrary(CVXClassStore& source, std::wstring_view path, WindowH
     } else {
         record.SetResult(source.GetRootLibrary()->Load(path, &source));
     }
-    if (Succeeded(record.hr)) return S_OK;
-    ReportError(record, owner);
-    return record.GetResult();
+    if (Failed(record.hr)) {
+        ReportError(record, owner);
+        return record.GetResult();
+    }
+    return source.GetIncludeFailures().IsLoaded() ? S_OK : E_FAIL;
 }
 
 void UpgradeLegacySource(CVXClassStore& source)

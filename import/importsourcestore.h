@@ -23,9 +23,10 @@ struct ImportSourceFiles {
 // definitions and the library, its legacy libraries upgraded, combined. Its
 // lines reach the user only at the "High" level, and then only those of
 // severity 2 and 3; the user's threshold is back on every way out. A library
-// that cannot be read is shown through the error display and is the result:
-// no store is given then. A UOM file that cannot be read is shown by its loader
-// and the load goes on.
+// that cannot be read, or one of whose includes is missing or did not load
+// whole, is shown through the error display and fails: no store is given
+// then. A UOM file that cannot be read is shown by its loader and the load
+// goes on.
 [[nodiscard]] HRESULT LoadImportSourceStore(const CVXClassStore& working, const ImportSourceFiles& files,
                                             WindowHandle owner, std::unique_ptr<CVXClassStore>& out);
 

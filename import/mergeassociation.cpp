@@ -4,6 +4,7 @@
 
 #include "classstore/csassociation.h"
 #include "classstore/custompropertyedits.h"
+#include "classstore/disciplinelist.h"
 #include "globalinclude/ownedstringarray.h"
 #include "globalinclude/stringpairmap.h"
 #include "globalinclude/textref.h"
@@ -13,12 +14,16 @@
 
 namespace {
 
-// A source without disciplines leaves the target's alone.
+// A source without disciplines leaves the target's alone, and so does one
+// that matches them: only a change may make an extension for it.
 void MergeDisciplines(const CCSAssociation& source, CCSAssociation& target)
 {
     OwnedStringArray names;
     source.GetDisciplines(names);
     if (names.size() == 0) return;
+    OwnedStringArray held;
+    target.GetDisciplines(held);
+    if (SameDisciplines(names, held)) return;
     LogMergeChange(L"Overriding the disciplines for Association %ls\n", target.GetName());
     if (GetExtensionForImport(source, target)) AllowRefusal(target.SetDisciplines(names));
 }

@@ -12,7 +12,7 @@ class CVXClassStore;
 // upgraded first, so that its bindings come along), combined there, then every
 // item copied or merged. With overwrite, the merged library's category names
 // replace the working store's and its descriptions fill empty ones. A library
-// that cannot be read is shown through the error display and returned, with
-// nothing merged.
+// that cannot be read, or that did not load whole with its includes, is shown
+// through the error display and fails, with nothing merged.
 [[nodiscard]] HRESULT MergeLibrary(CVXClassStore& working, std::wstring_view libraryPath, bool overwrite,
                                    WindowHandle owner = nullptr);

@@ -23,7 +23,7 @@ protected:
     {
         CCSClass* made = store.NewClass(name, &Root());
         EXPECT_NE(made, nullptr);
-        CopyClass(*source.FindClass(name), *made);
+        CopyClass(*source.FindClass(name), *made, [](const CCSClassAttribute&) { return true; });
         return *made;
     }
 };

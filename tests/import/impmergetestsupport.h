@@ -19,7 +19,9 @@ namespace vxtest {
 // The merge set in a temporary folder: a source store (Source.vxcl including
 // Pumps.vxci) and the working store W (W.vxcl including Locked.vxci and the
 // compiled Frozen.vxcs), each holding items of every merged kind under the
-// same names, with GUIDs from a counter so that saved files are stable.
+// same names, with GUIDs from a counter so that saved files are stable. The
+// set's Shafts pair (source/Shafts.vxcl, w/Shafts.vxcl including the compiled
+// Shafts.vxcs) is loaded only by the tests that ask for it.
 class ImportMergeTest : public ImportStoreTest {
 protected:
     ImportMergeTest() : ImportStoreTest("import_merge", 0x700)

@@ -151,11 +151,15 @@ struct FailedLoadCase {
     const wchar_t* shownText;
 };
 
+// A root whose include is malformed or missing reads whole itself: the store
+// is only part of the library all the same, and none of it is imported.
 TEST_F(Import121LibraryTest, LibraryThatCannotBeReadChangesNothing)
 {
     const FailedLoadCase cases[] = {
         {"missing", "legacy/Missing.qcl", L"Could not open the library file"},
         {"truncated", "bad/Truncated.qcl", L"Fatal error"},
+        {"truncated include", "bad/TruncatedInclude.qcl", L"Fatal error"},
+        {"missing include", "bad/MissingInclude.qcl", L"Could not find library include Absent.qcl"},
     };
     for (const FailedLoadCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -170,6 +174,7 @@ TEST_F(Import121LibraryTest, LibraryThatCannotBeReadChangesNothing)
         EXPECT_EQ(store.GetLibraries().size(), 1u);
         EXPECT_FALSE(Root().IsModified());
         EXPECT_EQ(store.FindItem<CCSUnitSet>(L"SI"), nullptr);
+        EXPECT_EQ(store.FindClass(L"Gauge"), nullptr);
         EXPECT_FALSE(MentionsAnywhere(log, L"Copying"));
     }
 }

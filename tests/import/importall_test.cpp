@@ -130,6 +130,42 @@ TEST_F(ImportAllTest, SkippedBindingIsNotMade)
     EXPECT_TRUE(HasLine(log, 2, std::wstring(L"Copying Class View Binding ") + kFlangeBinding));
 }
 
+// W's Nozzles node view binds NozzleCV already, without mappings, so the
+// source's binding of the node view is merged into it. A BindingLink key
+// names the binding by its full name, as a Binding key does.
+struct BindingLinkCase {
+    const char* label;
+    const wchar_t* skipKey;
+    bool added;
+};
+
+TEST_F(ImportAllTest, BindingLinkKeyNamesTheBindingByItsFullName)
+{
+    const BindingLinkCase cases[] = {
+        {"no key", nullptr, true},
+        {"full name", L"bindinglink!pumpds.nozzles::NozzleCV!SIZE", false},
+    };
+    for (const BindingLinkCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CVXClassStore target;
+        ASSERT_EQ(target.LoadRootLibrary(File("views/NodeObject.vxcl")).GetRootResult(), S_OK);
+        CCSClassView* nozzles = target.FindItem<CCSClassView>(kTargetNozzles);
+        ASSERT_NE(nozzles, nullptr);
+        CCSClassViewBinding* held =
+            nozzles->CreateViewBinding(target.FindItem<CCSCompositeView>(L"NozzleCV"), nullptr);
+        ASSERT_NE(held, nullptr);
+        ImportContext keys;
+        if (c.skipKey != nullptr) keys.skipKeys.Add(c.skipKey);
+        log.Clear();
+        ImportAll(keys, source, target);
+
+        EXPECT_EQ(HasLine(log, 2, std::wstring(L"Adding new mapping Size -> Size to Class View Binding ") +
+                                      kNozzlesBinding),
+                  c.added);
+        EXPECT_EQ(held->GetMappedCompositeAttribute(L"Size") != nullptr, c.added);
+    }
+}
+
 struct BaseTypeCase {
     const char* label;
     const char* target;

@@ -55,9 +55,12 @@ TEST_F(ImportCommandsTest, FailedLoadShowsOneErrorAndNoNotice)
 {
     EXPECT_TRUE(Failed(RunImport121LibraryCommand(store, File("legacy/Missing.qcl"), L"", nullptr)));
     EXPECT_TRUE(Failed(RunMergeLibraryCommand(store, File("bad/Truncated.qcl"), true, nullptr)));
+    // A root read whole with an include that was not fails all the same.
+    EXPECT_TRUE(Failed(RunImport121LibraryCommand(store, File("bad/TruncatedInclude.qcl"), L"", nullptr)));
+    EXPECT_TRUE(Failed(RunMergeLibraryCommand(store, File("bad/MissingInclude.qcl"), true, nullptr)));
 
     EXPECT_TRUE(notices.shown.empty());
-    EXPECT_EQ(errors.shown.size(), 2u);
+    EXPECT_EQ(errors.shown.size(), 4u);
     EXPECT_FALSE(Root().IsModified());
 }
 

@@ -149,4 +149,55 @@ TEST_F(MergeClassFileTest, AssociationTakesDisciplinesAndRoleProperties)
     EXPECT_EQ(Text(drive.GetRole(1)->Multiplicity), L"1");
 }
 
+// The Shafts pair: W's Coupling and Shaft lie only in the compiled
+// Shafts.vxcs, with the discipline Mechanical, so that a merge can write to
+// them only through an extension in W's root. The source's Coupling has the
+// same discipline in another case, its Shaft another one.
+struct DisciplineCase {
+    const char* label;
+    const wchar_t* association;
+    Lines lines;
+    // Lines of the extension the root gains; none for a root that keeps its
+    // bytes.
+    std::vector<std::string> extension;
+};
+
+class MergeAssociationDisciplinesTest : public vxtest::ImportMergeTest,
+                                        public ::testing::WithParamInterface<DisciplineCase> {
+protected:
+    void LoadShafts()
+    {
+        ASSERT_EQ(source.LoadRootLibrary(set.WideFile("source/Shafts.vxcl")).GetRootResult(), S_OK);
+        ASSERT_EQ(store.LoadRootLibrary(WideWorkFile("Shafts.vxcl")).GetRootResult(), S_OK);
+        log.Clear();
+    }
+};
+
+TEST_P(MergeAssociationDisciplinesTest, OnlyAChangeMakesAnExtension)
+{
+    LoadShafts();
+    const DisciplineCase& row = GetParam();
+    const std::string before = SavedBytes(Root());
+    MergeAssociation(Context(false), SourceItem<CCSAssociation>(row.association),
+                     WorkItem<CCSAssociation>(row.association));
+
+    EXPECT_EQ(log.Lines(), row.lines);
+    const std::string after = SavedBytes(Root());
+    if (row.extension.empty()) {
+        EXPECT_EQ(after, before);
+    }
+    for (const std::string& line : row.extension) EXPECT_NE(after.find(line), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shafts, MergeAssociationDisciplinesTest,
+    ::testing::Values(
+        DisciplineCase{"SameDisciplines", L"Coupling", {}, {}},
+        DisciplineCase{"OtherDisciplines",
+                       L"Shaft",
+                       {L"[2] Overriding the disciplines for Association Shaft"},
+                       {"<Association Name=\"Shaft\" ReferenceGUID=\"{A5000000-0000-0000-0000-0000000000D4}\">",
+                        "<DisciplineName>Electrical</DisciplineName>"}}),
+    [](const ::testing::TestParamInfo<DisciplineCase>& info) { return std::string(info.param.label); });
+
 } // namespace

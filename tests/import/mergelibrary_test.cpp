@@ -93,9 +93,11 @@ TEST_F(MergeLibraryTest, LegacyLibraryIsUpgradedSoItsBindingsArrive)
     EXPECT_TRUE(store.FindClass(L"Node")->HasSuperClass(L"PlantItem"));
 }
 
+// An include that is malformed or missing fails the merge as the root would.
 TEST_F(MergeLibraryTest, LibraryThatCannotBeReadChangesNothing)
 {
-    for (const char* file : {"merge/Missing.vxcl", "bad/Truncated.qcl"}) {
+    for (const char* file :
+         {"merge/Missing.vxcl", "bad/Truncated.qcl", "bad/TruncatedInclude.qcl", "bad/MissingInclude.qcl"}) {
         SCOPED_TRACE(file);
         errors.shown.clear();
         SetUserLevel(LogSeverity::Detail);
@@ -106,6 +108,7 @@ TEST_F(MergeLibraryTest, LibraryThatCannotBeReadChangesNothing)
         EXPECT_EQ(store.GetLibraries().size(), 1u);
         EXPECT_FALSE(Root().IsModified());
         EXPECT_EQ(Category(L"Node"), L"Plant");
+        EXPECT_EQ(store.FindClass(L"Gauge"), nullptr);
         EXPECT_FALSE(MentionsAnywhere(log, L"Copying"));
     }
 }
