@@ -9,6 +9,7 @@
 #include "app/mainframe.h"
 #include "app/preferences.h"
 #include "app/protocoldescriptors.h"
+#include "app/qtnoticeroute.h"
 #include "app/serverapplication.h"
 #include "app/serverclasses.h"
 #include "app/serverlifetime.h"
@@ -121,6 +122,9 @@ int RunAutomationServer(int& argc, char** argv)
         vx::WriteUtf8(stderr, error);
         return kStartFailed;
     }
+    // Made before the application, whose start-up gives the first notices.
+    std::optional<CQtNoticeRoute> notices;
+    if (NamedPlatformHidesWindows()) notices.emplace();
     QApplication qtApplication(argc, argv);
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
     SetUpApplicationIdentity();

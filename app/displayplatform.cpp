@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +15,8 @@ bool IsSet(const char* name)
 
 bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
+bool HidesWindows(std::string_view platform) { return platform == "offscreen" || platform == "minimal"; }
+
 } // namespace
 
 bool WindowPlatformAvailable() { return HasDisplay() || IsSet("QT_QPA_PLATFORM"); }
@@ -23,8 +26,16 @@ void UseOffscreenPlatformWithoutDisplay()
     if (!WindowPlatformAvailable()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+bool NamedPlatformHidesWindows()
+{
+    const char* value = std::getenv("QT_QPA_PLATFORM");
+    if (value == nullptr) return false;
+    // Options follow the name after a colon, and a list of names is tried from its first.
+    const std::string_view named(value);
+    return HidesWindows(named.substr(0, named.find_first_of(":;")));
+}
+
 bool PlatformGivesUserControl()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    return !HidesWindows(QGuiApplication::platformName().toStdString());
 }

@@ -3,6 +3,7 @@
 #include "app/batchexitstatus.h"
 #include "app/headlessshell.h"
 #include "app/mycommandlineinfo.h"
+#include "app/qtnoticeroute.h"
 #include "app/registrationstep.h"
 #include "app/startmode.h"
 #include "app/usage.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
         PrintUsage();
         return ToExitCode(BatchExitStatus::Usage);
     }
+    // Nobody sees a window during a compile, so Qt's notices are not its messages.
+    const CQtNoticeRoute notices;
     // The compile is the process's last work, so its store is left to the end of
     // the process, which takes a large store's memory back at once instead of
     // object by object; held from a static, it is not counted as a leak.

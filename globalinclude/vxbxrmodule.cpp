@@ -36,11 +36,16 @@ CVXBXRModule::CVXBXRModule() : debugSink_(StderrDebugSink::FromEnvironment()) {}
 
 void CVXBXRModule::LogText(LogSeverity severity, std::wstring_view text)
 {
-    if (debugSink_ != nullptr) debugSink_->Write(text);
+    WriteDebugOutput(text);
     if (severity > logThreshold_) {
         const LogStyle style = StyleForSeverity(severity);
         OutputColoredText(text, style.bringToFront, style.colour);
     }
+}
+
+void CVXBXRModule::WriteDebugOutput(std::wstring_view text)
+{
+    if (debugSink_ != nullptr) debugSink_->Write(text);
 }
 
 void CVXBXRModule::OutputColoredText(std::wstring_view text, bool bringToFront, Rgb colour)

@@ -36,6 +36,10 @@ public:
     // As LogMessage for a text that is already formatted.
     void LogText(LogSeverity severity, std::wstring_view text);
 
+    // Writes the text to the debug output alone, never to the output pane;
+    // nothing happens while no debug sink is installed.
+    void WriteDebugOutput(std::wstring_view text);
+
     // Appends to the output pane's log; nothing happens without an installed pane.
     void OutputColoredText(std::wstring_view text, bool bringToFront, Rgb colour);
 

@@ -6,7 +6,7 @@ releases everything and checks that the server ended with exit status 0. Given a
 its classes with their attributes, describes the first attribute of the first class, saves the library and releases
 every handle it took.
 
-    python3 docs/examples/automation_client.py build/dev/app/vxbxr [library.vxcl]
+    python3 docs/examples/automation_client.py build/release/app/vxbxr [library.vxcl]
 """
 
 import json

@@ -75,6 +75,18 @@ TEST_F(BatchCompile, WritesTheClassStoreFileAndExitsZero)
     EXPECT_TRUE(Contains(compiled, "Name=\"Seal Type\""));
 }
 
+// A caller takes every stderr line for an error: a compile that succeeds,
+// where no platform is named and no runtime folder is set, writes none.
+TEST_F(BatchCompile, TheSampleCompilesWithNothingOnStderr)
+{
+    const fs::path out = folder_ / "ProcessPlant.vxcs";
+    const std::string sample = std::string(VX_FIXTURES_DIR) + "/../../samples/ProcessPlant.vxcl";
+    const ProgramRun run = RunProgram({"/Compile", sample, out.string()}, {}, {"QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Contains(ReadFile(out), "<VXClassStore"));
+}
+
 TEST_F(BatchCompile, TheSwitchTakesADashAndAnyCase)
 {
     const fs::path out = folder_ / "Pumps.vxcs";

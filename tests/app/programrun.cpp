@@ -31,7 +31,15 @@ int WaitForExit(pid_t pid)
 
 } // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                      const std::vector<std::string_view>& unset)
+{
+    std::vector<std::string> argv{VXBXR_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunCommand(argv, vxtest::ChildEnvironment(unset, environment));
+}
+
+ProgramRun RunCommand(const std::vector<std::string>& argv, std::vector<std::string> environment)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("vxbxr-run-" + std::to_string(getpid()));
@@ -45,22 +53,20 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::vect
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> argv{VXBXR_PROGRAM};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> env = vxtest::ChildEnvironment({}, environment);
-    std::vector<char*> argvPointers = vxtest::Pointers(argv);
-    std::vector<char*> envPointers = vxtest::Pointers(env);
+    std::vector<std::string> arguments = argv;
+    std::vector<char*> argvPointers = vxtest::Pointers(arguments);
+    std::vector<char*> envPointers = vxtest::Pointers(environment);
 
     ProgramRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, VXBXR_PROGRAM, &actions, nullptr, argvPointers.data(), envPointers.data());
+    const int spawned = posix_spawn(&pid, argv.front().c_str(), &actions, nullptr, argvPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == 0) {
         run.exitCode = WaitForExit(pid);
         run.out = ReadWhole(outPath);
         run.err = ReadWhole(errPath);
     } else {
-        ADD_FAILURE() << "cannot start " << VXBXR_PROGRAM;
+        ADD_FAILURE() << "cannot start " << argv.front();
     }
     std::filesystem::remove_all(folder);
     return run;

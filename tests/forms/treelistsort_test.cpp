@@ -25,7 +25,8 @@ public:
         if (columnId != 1) return RecordingTreeList::GetCellText(columnId, item);
         static const std::map<std::wstring, std::wstring> keys = {
             {L"r1", L"C"},    {L"r2", L"a"},    {L"r3", L"B"},    {L"r1.c1", L"z"},
-            {L"r1.c2", L"X"}, {L"r1.c3", L"y"}, {L"late", L"ab"}};
+            {L"r1.c2", L"X"}, {L"r1.c3", L"y"}, {L"late", L"ab"}, {L"tie1", L"m"},
+            {L"tie2", L"m"}};
         const auto found = keys.find(NameOf(&item));
         return found == keys.end() ? std::wstring() : found->second;
     }
@@ -60,6 +61,29 @@ TEST_F(TreeListSortTest, AHeaderClickSortsSiblingsUnderTheirParentsAndASecondRev
     EXPECT_EQ(list.RowNames(), (Rows{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"r2", L"r3"}));
     ClickHeader(0);
     EXPECT_EQ(list.RowNames(), (Rows{L"r3", L"r2", L"r1", L"r1.c3", L"r1.c2", L"r1.c1"}));
+}
+
+// Siblings of equal text keep the order they are stored in, whichever way
+// the list sorts and however often.
+TEST_F(TreeListSortTest, EqualSiblingsKeepTheirStoredOrderInBothDirections)
+{
+    list.Collapse(list.Root(1));
+    list.AddRoot(L"tie1");
+    list.AddRoot(L"tie2");
+    struct DirectionCase {
+        bool ascending;
+        Rows rows;
+    };
+    const DirectionCase cases[] = {
+        {true, {L"r2", L"r3", L"r1", L"tie1", L"tie2"}},
+        {false, {L"tie1", L"tie2", L"r1", L"r3", L"r2"}},
+    };
+    for (const DirectionCase& c : cases) {
+        for (int sort = 1; sort <= 2; ++sort) {
+            list.SortByColumn(1, c.ascending);
+            EXPECT_EQ(list.RowNames(), c.rows) << (c.ascending ? "ascending" : "descending") << ", sort " << sort;
+        }
+    }
 }
 
 TEST_F(TreeListSortTest, StoppingTheSortRestoresTheStoredOrder)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,15 @@ TEST(LogMessage, TextIsPassedOnUnformattedByLogText)
     CVXBXRModule::Instance().LogText(LogSeverity::Progress, L"100% done");
     ASSERT_EQ(capture.pane.lines.size(), 1u);
     EXPECT_EQ(capture.pane.lines[0].text, L"100% done");
+}
+
+// Below every severity's threshold, the debug output still reaches no pane.
+TEST(LogMessage, DebugOutputGoesToTheDebugSinkAlone)
+{
+    ScopedModuleCapture capture(static_cast<LogSeverity>(-1));
+    CVXBXRModule::Instance().WriteDebugOutput(L"a notice\n");
+    EXPECT_EQ(capture.debug.lines, std::vector<std::wstring>{L"a notice\n"});
+    EXPECT_TRUE(capture.pane.lines.empty());
 }
 
 TEST(StderrDebugSink, WritesUtf8BytesToStderrOnly)

@@ -149,6 +149,24 @@ TEST_F(ClassViewBindings, ASecondMappingEditChangesTheMappingInForce)
     EXPECT_EQ(Text(again->GetMappedCompositeAttribute(L"Flow")), L"Rate4");
 }
 
+// The root's own binding V::CV maps r1 to x: changing that mapping is an
+// edit of the library, which the saved file and the file read again show.
+TEST_F(ClassViewBindings, ChangingAnExistingMappingModifiesTheLibrary)
+{
+    Load();
+    ASSERT_FALSE(Root().IsModified());
+    CCSClassViewBinding* binding = Binding(L"V::CV");
+    EXPECT_EQ(binding->SetMapping(L"R1", L"y"), EditResult::Written);
+    EXPECT_TRUE(Root().IsModified());
+    const std::string saved = SavedBytes(Root());
+    EXPECT_NE(saved.find("    <ClassViewMapping From=\"r1\" To=\"y\"/>\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("To=\"x\""), std::string::npos);
+
+    CVXClassStore reloaded;
+    ASSERT_EQ(reloaded.LoadRootLibrary(folder.WideFile("R.vxcl")).GetRootResult(), S_OK);
+    EXPECT_EQ(Text(reloaded.FindItem<CCSClassViewBinding>(L"V::CV")->GetMappedCompositeAttribute(L"r1")), L"y");
+}
+
 TEST_F(ClassViewBindings, MappingTargetsPassOverOtherClassStoresUnlessAllAreAsked)
 {
     Load();
