@@ -19,9 +19,9 @@ function(vx_add_fuzz_compile_checks)
   set(clang_check ${VX_CLANG_CXX} -fsyntax-only -std=c++20 -DNDEBUG ${VX_COMPILE_OPTIONS})
   set(layer vxobjectmodel)
   set(includes "-I$<JOIN:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
-  add_test(NAME fuzz_preset_compiles_small_block_heap
+  add_test(NAME fuzz_preset_compiles_small_blocks
            COMMAND ${clang_check} ${VX_FUZZ_LIBRARY_OPTIONS} ${includes}
-                   ${PROJECT_SOURCE_DIR}/platform/smallblockheap.cpp
+                   ${PROJECT_SOURCE_DIR}/platform/smallblockheap.cpp ${PROJECT_SOURCE_DIR}/platform/smallblocks.cpp
            COMMAND_EXPAND_LISTS)
   add_test(NAME fuzz_preset_compiles_library_reader_target
            COMMAND ${clang_check} ${VX_FUZZ_TARGET_OPTIONS} ${includes}
