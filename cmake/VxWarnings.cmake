@@ -1,6 +1,10 @@
-# Every target of the project builds with warnings as errors.
+# Every target of the project builds with warnings as errors. Sized deallocation
+# is on in every compiler: GCC turns it on for C++14 and later, clang 14 does not,
+# and the small-block heap hands blocks back to the general heap with their size.
+set(VX_COMPILE_OPTIONS -Wall -Wextra -Werror -fsized-deallocation)
+
 function(vx_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE ${VX_COMPILE_OPTIONS})
   if(VX_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -1,6 +1,6 @@
 #include "globalinclude/ownedstring.h"
 
-#include "platform/smallblockheap.h"
+#include "platform/smallblocks.h"
 
 #include <limits>
 #include <new>
@@ -67,7 +67,7 @@ void OwnedString::CopyFrom(std::wstring_view text)
     // from inside the old ones stays readable while it is copied.
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("text too long for a string");
-    auto* bytes = static_cast<unsigned char*>(vx::SmallBlockHeap::Shared().Allocate(BytesFor(text.size())));
+    auto* bytes = static_cast<unsigned char*>(vx::AllocateSmallBlock(BytesFor(text.size())));
     new (bytes) Header{{1}, static_cast<std::uint32_t>(text.size())};
     auto* characters = reinterpret_cast<wchar_t*>(bytes + sizeof(Header));
     std::char_traits<wchar_t>::copy(characters, text.data(), text.size());
@@ -83,7 +83,7 @@ void OwnedString::Release() noexcept
     if (header.holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         const std::size_t bytes = BytesFor(header.length);
         header.~Header();
-        vx::SmallBlockHeap::Shared().Release(static_cast<void*>(&header), bytes);
+        vx::ReleaseSmallBlock(static_cast<void*>(&header), bytes);
     }
     text_ = nullptr;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/smallblockheap.h"
+#include "platform/smallblocks.h"
 
 #include <cstddef>
 
-// A standard allocator over the small-block heap, for the short lists that the
-// model's objects hold by the hundred thousand.
+// A standard allocator of small blocks, for the short lists that the model's
+// objects hold by the hundred thousand.
 namespace vx {
 
 template <class T>
@@ -19,8 +19,8 @@ public:
     {
     }
 
-    T* allocate(std::size_t n) { return static_cast<T*>(SmallBlockHeap::Shared().Allocate(n * sizeof(T))); }
-    void deallocate(T* block, std::size_t n) noexcept { SmallBlockHeap::Shared().Release(block, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateSmallBlock(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { ReleaseSmallBlock(block, n * sizeof(T)); }
 
     template <class U>
     bool operator==(const SmallBlockAllocator<U>&) const noexcept

@@ -1,19 +1,13 @@
 #include "platform/smallblockheap.h"
 
+#include "platform/addresssanitizer.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VX_SMALLBLOCKHEAP_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VX_SMALLBLOCKHEAP_ASAN 1
-#endif
-#endif
-
-#ifdef VX_SMALLBLOCKHEAP_ASAN
+#if VX_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -29,14 +23,14 @@ constexpr std::size_t kChunkBytes = std::size_t{32} << 20;
 // of an object here is caught like one of a heap object.
 void Poison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef VX_SMALLBLOCKHEAP_ASAN
+#if VX_ADDRESS_SANITIZER
     ASAN_POISON_MEMORY_REGION(at, bytes);
 #endif
 }
 
 void Unpoison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef VX_SMALLBLOCKHEAP_ASAN
+#if VX_ADDRESS_SANITIZER
     ASAN_UNPOISON_MEMORY_REGION(at, bytes);
 #endif
 }
@@ -45,14 +39,14 @@ void Unpoison([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
 // in a chunk point to heap blocks that would otherwise count as leaked.
 void ShowToLeakChecker([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef VX_SMALLBLOCKHEAP_ASAN
+#if VX_ADDRESS_SANITIZER
     __lsan_register_root_region(at, bytes);
 #endif
 }
 
 void HideFromLeakChecker([[maybe_unused]] void* at, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef VX_SMALLBLOCKHEAP_ASAN
+#if VX_ADDRESS_SANITIZER
     __lsan_unregister_root_region(at, bytes);
 #endif
 }

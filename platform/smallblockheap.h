@@ -25,8 +25,8 @@ public:
     // Releases the chunks: every block must have been released before.
     ~SmallBlockHeap();
 
-    // The heap the whole process shares; never destroyed, as an object may
-    // outlive every static.
+    // The heap the model's small objects share, through smallblocks.h; never
+    // destroyed, as an object may outlive every static.
     static SmallBlockHeap& Shared();
 
     // A block of at least size bytes, aligned like any scalar. Throws

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/smallblockheap.h"
+#include "platform/smallblocks.h"
 
 #include <cstddef>
 
-// A base that makes `new` of a class take its memory from the small-block heap.
+// A base that makes `new` of a class take its memory where small objects do.
 namespace vx {
 
 class SmallBlockObject {
 public:
-    static void* operator new(std::size_t size) { return SmallBlockHeap::Shared().Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { SmallBlockHeap::Shared().Release(block, size); }
+    static void* operator new(std::size_t size) { return AllocateSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ReleaseSmallBlock(block, size); }
 };
 
 }  // namespace vx

@@ -1,3 +1,4 @@
+#include "platform/addresssanitizer.h"
 #include "platform/smallblockheap.h"
 #include "platform/smallblockobject.h"
 
@@ -94,9 +95,9 @@ TEST(SmallBlockHeap, ThreadsAllocateAndReleaseTogether)
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
 TEST(SmallBlockHeapDeathTest, AUseAfterReleaseIsCaught)
 {
+    if (!vx::kAddressSanitizer) GTEST_SKIP() << "needs AddressSanitizer";
     EXPECT_DEATH(
         {
             SmallBlockHeap heap;
@@ -106,7 +107,6 @@ TEST(SmallBlockHeapDeathTest, AUseAfterReleaseIsCaught)
         },
         "use-after-poison");
 }
-#endif
 
 struct Part : vx::SmallBlockObject {
     virtual ~Part() = default;

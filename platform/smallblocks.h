@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+// Where the model's small objects take their memory: the shared small-block
+// heap, or the general heap under AddressSanitizer. The sanitizer sees into the
+// general heap alone: the small-block heap hands a freed block out again at once
+// and shows its chunks to the leak checker as roots, so a use after free or a
+// leak of a model object would pass unseen there.
+namespace vx {
+
+// A block of at least size bytes, aligned like any scalar. Throws
+// std::bad_alloc when the system has no memory left.
+void* AllocateSmallBlock(std::size_t size);
+// Takes back a block of AllocateSmallBlock, given the same size.
+void ReleaseSmallBlock(void* block, std::size_t size) noexcept;
+
+}  // namespace vx
