@@ -14,12 +14,6 @@ namespace com = vx::com;
 
 namespace {
 
-void RaiseOnFailure(VXComException& record, HRESULT hr)
-{
-    record.SetResult(hr);
-    if (Failed(record.hr)) Rethrow(record);
-}
-
 // The texts of a vector of any lower bound in their order, empty ones passed
 // over; the whole vector is read before the caller changes anything.
 OwnedStringArray ReadNameVector(VXComException& record, com::SafeArray* vector)

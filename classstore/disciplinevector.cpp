@@ -10,16 +10,6 @@
 
 namespace com = vx::com;
 
-namespace {
-
-void RaiseOnFailure(VXComException& record, HRESULT hr)
-{
-    record.SetResult(hr);
-    if (Failed(record.hr)) Rethrow(record);
-}
-
-} // namespace
-
 HRESULT CreateDisciplineVector(const OwnedStringArray& names, com::SafeArrayPtr& out)
 {
     com::SafeArrayPtr vector;

@@ -10,7 +10,7 @@ function(vx_add_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCLUDE")
   set(sources)
   foreach(folder IN LISTS arg_FOLDERS)
-    file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    vx_folder_sources(${PROJECT_SOURCE_DIR}/${folder} folder_sources)
     list(APPEND sources ${folder_sources})
   endforeach()
   list(REMOVE_ITEM sources ${arg_EXCLUDE})
@@ -23,6 +23,18 @@ function(vx_add_layer target)
   endif()
   set_property(GLOBAL PROPERTY VX_TOP_LAYER ${target})
   vx_target_defaults(${target})
+endfunction()
+
+# The sources of a folder and of its sub-folders, but for a sub-folder with a
+# CMakeLists.txt of its own, which builds a target apart (a demo, a tool).
+function(vx_folder_sources folder out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB_RECURSE own_builds ${folder}/*/CMakeLists.txt)
+  foreach(build IN LISTS own_builds)
+    get_filename_component(apart ${build} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${apart}/")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # Lets the target and its users include "<folder>/x.h" for the given source

@@ -12,12 +12,6 @@ namespace {
 
 constexpr const wchar_t* kNotTwoRows = L"Properties Matrix x-first dimension must be 2";
 
-void RaiseOnFailure(VXComException& record, HRESULT hr)
-{
-    record.SetResult(hr);
-    if (Failed(record.hr)) Rethrow(record);
-}
-
 com::Bstr ReadTextElement(VXComException& record, const com::SafeArray& matrix, std::int32_t row, std::int32_t column)
 {
     com::Variant element;

@@ -155,6 +155,13 @@ template <class... Args>
     throw VXComException(record);
 }
 
+// Takes the result of a call into the record and carries a failure outwards.
+inline void RaiseOnFailure(VXComException& record, HRESULT hr)
+{
+    record.SetResult(hr);
+    if (Failed(record.hr)) Rethrow(record);
+}
+
 // Clears any earlier error before raising, so an E_POINTER error never carries
 // an older chain.
 [[noreturn]] void RaiseInvalidPointer(VXComException& record, const std::optional<std::wstring>& message);

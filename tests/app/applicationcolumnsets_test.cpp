@@ -1,7 +1,7 @@
 #include "preferencesfixture.h"
 
-#include "app/editorsession.h"
-#include "app/productsettings.h"
+#include "app/startup/editorsession.h"
+#include "app/settings/productsettings.h"
 #include "forms/columnsetdefaults.h"
 
 #include <gtest/gtest.h>

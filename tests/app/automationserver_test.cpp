@@ -1,4 +1,4 @@
-#include "app/automationserver.h"
+#include "app/automation/automationserver.h"
 #include "globalinclude/automationsession.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "classstore/creatableclasses.h"

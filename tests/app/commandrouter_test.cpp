@@ -1,5 +1,5 @@
-#include "app/commandrouter.h"
-#include "app/shortcutoverridefilter.h"
+#include "shell/commandrouter.h"
+#include "shell/shortcutoverridefilter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "fakeautomationapplication.h"
 
-#include "app/automationapplication.h"
-#include "app/covxbxrapp.h"
-#include "app/serverclasses.h"
+#include "app/automation/automationapplication.h"
+#include "app/automation/covxbxrapp.h"
+#include "app/automation/serverclasses.h"
 #include "classstore/dispatchtabledescription.h"
 #include "globalinclude/automationsession.h"
 #include "globalinclude/vxbxrmodule.h"

@@ -1,4 +1,4 @@
-#include "app/desktopdatabases.h"
+#include "app/registration/desktopdatabases.h"
 #include "platform/utf8.h"
 #include "registrationtestsupport.h"
 #include "support/filecloser.h"

@@ -1,4 +1,4 @@
-#include "app/displayplatform.h"
+#include "app/startup/displayplatform.h"
 
 #include "support/scoped_env.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/librarydocument.h"
+#include "shell/librarydocument.h"
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/errortext.h"
 #include "globalinclude/headlessuserprompt.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/automationapplication.h"
-#include "app/vxbxrapp.h"
+#include "app/automation/automationapplication.h"
+#include "app/startup/vxbxrapp.h"
 #include "support/scoped_temp_folder.h"
 
 #include <QSettings>

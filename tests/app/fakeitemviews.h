@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/childframe.h"
-#include "app/icommandtarget.h"
-#include "app/iitemviews.h"
+#include "app/frame/childframe.h"
+#include "shell/icommandtarget.h"
+#include "shell/iitemviews.h"
 #include "classstore/itemhandle.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/imainframeservices.h"
+#include "shell/imainframeservices.h"
 #include "globalinclude/locationobject.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "globalinclude/findinfo.h"
 
-#include "app/ioutputpane.h"
+#include "shell/ioutputpane.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/usageinfo.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/iprintdialogs.h"
+#include "shell/iprintdialogs.h"
 
 #include <QPrinter>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/iresultsview.h"
+#include "shell/iresultsview.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/iworkspacepane.h"
+#include "shell/iworkspacepane.h"
 
 #include <cstdint>
 #include <string>

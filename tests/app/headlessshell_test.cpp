@@ -1,4 +1,4 @@
-#include "app/headlessshell.h"
+#include "app/startup/headlessshell.h"
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"

@@ -1,4 +1,4 @@
-#include "app/helpfilepath.h"
+#include "app/frame/helpfilepath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "documenttestsupport.h"
 
-#include "app/documentautomationlink.h"
-#include "app/librarydocument.h"
+#include "shell/documentautomationlink.h"
+#include "shell/librarydocument.h"
 #include "import/migrationservice.h"
-#include "app/vxbxrmigrationcb.h"
+#include "shell/vxbxrmigrationcb.h"
 #include "platform/errnohresult.h"
 #include "support/threaderror.h"
 

@@ -1,6 +1,6 @@
 #include "documenttestsupport.h"
 
-#include "app/librarydocument.h"
+#include "shell/librarydocument.h"
 #include "objectmodel/ominclude.h"
 #include "objectmodel/omvxclasslibrary.h"
 

@@ -1,10 +1,10 @@
 #include "mainframetestsupport.h"
 #include "preferencesfixture.h"
 
-#include "app/applicationstartup.h"
-#include "app/compilecheck.h"
-#include "app/editorsession.h"
-#include "app/vxbxrapp.h"
+#include "app/startup/applicationstartup.h"
+#include "app/frame/compilecheck.h"
+#include "app/startup/editorsession.h"
+#include "app/startup/vxbxrapp.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,4 +1,4 @@
-#include "app/mainframerules.h"
+#include "app/frame/mainframerules.h"
 
 #include "classstore/csitemtype.h"
 

@@ -5,9 +5,9 @@
 #include "fakeworkspacepane.h"
 #include "recordinguidialogs.h"
 
-#include "app/librarydocument.h"
-#include "app/mainframe.h"
-#include "app/preferences.h"
+#include "shell/librarydocument.h"
+#include "app/frame/mainframe.h"
+#include "shell/preferences.h"
 #include "classstore/vxclassstore.h"
 
 #include <gtest/gtest.h>

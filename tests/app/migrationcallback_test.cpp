@@ -1,7 +1,7 @@
 #include "documenttestsupport.h"
 
-#include "app/librarydocument.h"
-#include "app/vxbxrmigrationcb.h"
+#include "shell/librarydocument.h"
+#include "shell/vxbxrmigrationcb.h"
 #include "classstore/loadfixture.h"
 #include "import/migrationservice.h"
 #include "platform/safearray.h"

@@ -1,5 +1,5 @@
-#include "app/mycommandlineinfo.h"
-#include "app/startmode.h"
+#include "app/startup/mycommandlineinfo.h"
+#include "app/startup/startmode.h"
 
 #include <gtest/gtest.h>
 

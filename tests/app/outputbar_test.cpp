@@ -1,7 +1,7 @@
-#include "app/outputbar.h"
+#include "app/output/outputbar.h"
 
-#include "app/outputlist.h"
-#include "app/resultlistctrl.h"
+#include "app/output/outputlist.h"
+#include "app/output/resultlistctrl.h"
 #include "fakemainframeservices.h"
 #include "globalinclude/logseverity.h"
 #include "globalinclude/vxbxrmodule.h"

@@ -1,6 +1,6 @@
-#include "app/outputlist.h"
+#include "app/output/outputlist.h"
 
-#include "app/ownercontextmenu.h"
+#include "shell/ownercontextmenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "app/aboutbox.h"
-#include "app/preferences.h"
-#include "app/preferencesdialogrules.h"
-#include "app/preferencesdlg.h"
-#include "app/statusbarhost.h"
+#include "app/frame/aboutbox.h"
+#include "app/settings/preferencesstorage.h"
+#include "app/settings/preferencesdialogrules.h"
+#include "app/settings/preferencesdlg.h"
+#include "app/settings/statusbarhost.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "preferencesfixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/productsettings.h"
+#include "app/settings/productsettings.h"
 #include "preferencesfixture.h"
 
 #include <gtest/gtest.h>

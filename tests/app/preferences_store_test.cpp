@@ -1,5 +1,5 @@
-#include "app/settingsfile.h"
-#include "app/settingsstore.h"
+#include "app/settings/settingsfile.h"
+#include "app/settings/settingsstore.h"
 #include "preferencesfixture.h"
 #include "support/threaderror.h"
 

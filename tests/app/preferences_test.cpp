@@ -1,5 +1,5 @@
-#include "app/preferences.h"
-#include "app/settingsstore.h"
+#include "app/settings/preferencesstorage.h"
+#include "app/settings/settingsstore.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "preferencesfixture.h"
 #include "support/threaderror.h"

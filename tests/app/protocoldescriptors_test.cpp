@@ -1,4 +1,4 @@
-#include "app/protocoldescriptors.h"
+#include "app/automation/protocoldescriptors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/protocollinesplitter.h"
+#include "app/automation/protocollinesplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "modalboxes.h"
 
-#include "app/qterrordisplay.h"
+#include "app/frame/qterrordisplay.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "app/qtnoticeroute.h"
+#include "app/startup/qtnoticeroute.h"
 
 #include "globalinclude/capturingsinks.h"
 

@@ -1,4 +1,4 @@
-#include "app/qtuidialogs.h"
+#include "app/frame/qtuidialogs.h"
 
 #include "recordinguidialogs.h"
 

@@ -1,4 +1,4 @@
-#include "app/qtuserprompt.h"
+#include "app/frame/qtuserprompt.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/waitcursor.h"
 #include "support/scoped_temp_folder.h"

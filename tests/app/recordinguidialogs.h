@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/iuidialogs.h"
+#include "shell/iuidialogs.h"
 
 #include <deque>
 #include <functional>

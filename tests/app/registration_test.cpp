@@ -1,4 +1,4 @@
-#include "app/serverregistration.h"
+#include "app/registration/serverregistration.h"
 #include "classstore/creatableclasses.h"
 #include "globalinclude/capturingsinks.h"
 #include "platform/guid.h"

@@ -1,4 +1,4 @@
-#include "app/serverregistration.h"
+#include "app/registration/serverregistration.h"
 #include "platform/utf8.h"
 #include "registrationtestsupport.h"
 

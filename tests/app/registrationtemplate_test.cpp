@@ -1,9 +1,9 @@
-#include "app/desktopexec.h"
-#include "app/moduleidentity.h"
-#include "app/moduleobjectmap.h"
-#include "app/registrationreplacements.h"
-#include "app/registrationtemplate.h"
-#include "app/xdgdatahome.h"
+#include "app/registration/desktopexec.h"
+#include "app/startup/moduleidentity.h"
+#include "app/automation/moduleobjectmap.h"
+#include "app/registration/registrationreplacements.h"
+#include "app/registration/registrationtemplate.h"
+#include "app/registration/xdgdatahome.h"
 #include "registrationtestsupport.h"
 
 #include <gtest/gtest.h>

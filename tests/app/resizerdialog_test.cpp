@@ -1,5 +1,5 @@
-#include "app/controlid.h"
-#include "app/dialogresizer.h"
+#include "shell/controlid.h"
+#include "shell/dialogresizer.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/resizerlayout.h"
+#include "shell/resizerlayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/resultlistctrl.h"
+#include "app/output/resultlistctrl.h"
 
-#include "app/itemtypeicons.h"
-#include "app/ownercontextmenu.h"
-#include "app/resultlistmodel.h"
+#include "shell/itemtypeicons.h"
+#include "shell/ownercontextmenu.h"
+#include "app/output/resultlistmodel.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/newitemfixture.h"

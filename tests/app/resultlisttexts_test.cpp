@@ -1,6 +1,6 @@
-#include "app/resultlisttexts.h"
+#include "app/output/resultlisttexts.h"
 
-#include "app/itemtypeicons.h"
+#include "shell/itemtypeicons.h"
 #include "globalinclude/findentry.h"
 #include "globalinclude/reportentry.h"
 #include "globalinclude/usageentry.h"

@@ -1,10 +1,10 @@
 #include "documenttestsupport.h"
 #include "fakeautomationapplication.h"
 
-#include "app/displayplatform.h"
-#include "app/mainframe.h"
-#include "app/serverapplication.h"
-#include "app/serverlifetime.h"
+#include "app/startup/displayplatform.h"
+#include "app/frame/mainframe.h"
+#include "app/automation/serverapplication.h"
+#include "app/automation/serverlifetime.h"
 #include "globalinclude/vxbxrmodule.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "serverprocess.h"
 
-#include "app/settingsnode.h"
-#include "app/settingsstore.h"
+#include "app/settings/settingsnode.h"
+#include "app/settings/settingsstore.h"
 #include "platform/utf8.h"
 #include "support/scoped_temp_folder.h"
 

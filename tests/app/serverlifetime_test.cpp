@@ -1,4 +1,4 @@
-#include "app/serverlifetime.h"
+#include "app/automation/serverlifetime.h"
 #include "globalinclude/vxbxrmodule.h"
 
 #include <QSignalSpy>

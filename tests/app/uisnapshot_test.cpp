@@ -1,9 +1,9 @@
 #include "documenttestsupport.h"
 #include "preferencesfixture.h"
 
-#include "app/editorsession.h"
-#include "app/outputbar.h"
-#include "app/qtuserprompt.h"
+#include "app/startup/editorsession.h"
+#include "app/output/outputbar.h"
+#include "app/frame/qtuserprompt.h"
 #include "classstore/csclass.h"
 #include "globalinclude/findinfo.h"
 #include "globalinclude/vxbxrmodule.h"

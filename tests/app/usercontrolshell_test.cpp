@@ -1,10 +1,10 @@
 #include "documenttestsupport.h"
 
-#include "app/displayplatform.h"
-#include "app/qterrordisplay.h"
-#include "app/qtuserprompt.h"
-#include "app/serverlifetime.h"
-#include "app/usercontrolshell.h"
+#include "app/startup/displayplatform.h"
+#include "app/frame/qterrordisplay.h"
+#include "app/frame/qtuserprompt.h"
+#include "app/automation/serverlifetime.h"
+#include "app/automation/usercontrolshell.h"
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/userpromptregistry.h"
 

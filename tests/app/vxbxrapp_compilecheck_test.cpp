@@ -1,6 +1,6 @@
 #include "documenttestsupport.h"
 
-#include "app/vxbxrapp.h"
+#include "app/startup/vxbxrapp.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "documenttestsupport.h"
 
-#include "app/documentautomationlink.h"
-#include "app/librarydocument.h"
-#include "app/vxbxrapp.h"
+#include "shell/documentautomationlink.h"
+#include "shell/librarydocument.h"
+#include "app/startup/vxbxrapp.h"
 #include "classstore/newlibraryparameters.h"
 
 #include <QSettings>

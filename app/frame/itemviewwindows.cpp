@@ -1,0 +1,218 @@
+#include "app/frame/itemviewwindows.h"
+
+#include "app/frame/childframe.h"
+#include "shell/commandrouter.h"
+#include "shell/iitemviews.h"
+#include "shell/librarydocument.h"
+#include "shell/qstringwide.h"
+#include "app/output/resultsview.h"
+#include "app/frame/vxbxrview.h"
+#include "platform/nocase.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+std::wstring_view TrimBlanks(std::wstring_view text)
+{
+    constexpr std::wstring_view blanks = L" \t\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::wstring_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+bool CaptionNamesItem(std::wstring_view caption, std::wstring_view name)
+{
+    return vx::EqualNoCase(TrimBlanks(caption.substr(0, caption.find(L'['))), name);
+}
+
+ItemViewWindows::ItemViewWindows(QMdiArea& area, CommandRouter& router, IPrintDialogs& printing, QObject* parent)
+    : QObject(parent), area_(&area), router_(&router), printing_(printing)
+{
+    connect(area_, &QMdiArea::subWindowActivated, this, &ItemViewWindows::OnSubWindowActivated);
+}
+
+ItemViewWindows::~ItemViewWindows()
+{
+    // The router must not keep a view of ours; the frames themselves belong
+    // to the area and may outlive this.
+    ICommandTarget* active = RoutedView();
+    const bool ours = active != nullptr && (active == libraryView_.get() ||
+                                            std::any_of(frames_.begin(), frames_.end(), [active](const Frame& entry) {
+                                                return entry.frame != nullptr && entry.frame->GetViewTarget() == active;
+                                            }));
+    if (ours) RouteView(nullptr);
+}
+
+ItemViewWindows::ItemViewKey ItemViewWindows::KeyOf(std::wstring_view viewClass, const ItemHandle& item)
+{
+    return {std::wstring(viewClass), item.storeId, static_cast<std::int32_t>(item.kind), item.itemId};
+}
+
+CChildFrame* ItemViewWindows::OpenItemView(std::wstring_view viewClass, const ItemHandle& item, std::wstring_view name)
+{
+    if (area_ == nullptr) return nullptr;
+    if (CChildFrame* open = FindItemView(viewClass, item, name)) {
+        area_->setActiveSubWindow(open);
+        return open;
+    }
+    return CreateItemView(viewClass, item);
+}
+
+CChildFrame* ItemViewWindows::FindItemView(std::wstring_view viewClass, const ItemHandle& item,
+                                           std::wstring_view name) const
+{
+    if (!item.IsNull()) {
+        const auto found = itemViews_.find(KeyOf(viewClass, item));
+        return found != itemViews_.end() ? found->second.data() : nullptr;
+    }
+    for (const Frame& entry : frames_) {
+        if (entry.frame != nullptr && !entry.viewClass.empty() && entry.viewClass == viewClass &&
+            CaptionNamesItem(entry.frame->GetCaption(), name)) {
+            return entry.frame;
+        }
+    }
+    return nullptr;
+}
+
+CChildFrame* ItemViewWindows::CreateItemView(std::wstring_view viewClass, const ItemHandle& item)
+{
+    IItemView* view = views_ != nullptr ? views_->CreateView(viewClass) : nullptr;
+    if (view == nullptr) return nullptr;
+    auto* frame = new CChildFrame(&view->GetWidget(), view->GetCommandTarget());
+    // The form knows its item before it fills and names its frame.
+    view->SetItem(item);
+    if (!item.IsNull()) itemViews_[KeyOf(viewClass, item)] = frame;
+    AddFrame(frame, viewClass);
+    return frame;
+}
+
+IResultsView* ItemViewWindows::OpenResultsView(std::wstring_view title)
+{
+    if (area_ == nullptr) return nullptr;
+    auto* view = new CResultsView(printing_);
+    auto* frame = new CChildFrame(view, view);
+    view->SetFrameTitle(CResultsView::kInitialTitle);
+    frame->setWindowIcon(area_->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    if (router_ != nullptr) connect(view, &CResultsView::commandStatesChanged, router_, &CommandRouter::RequestUpdate);
+    AddFrame(frame, {});
+    view->SetFrameTitle(std::wstring(title));
+    return view;
+}
+
+void ItemViewWindows::AddFrame(CChildFrame* frame, std::wstring_view viewClass)
+{
+    frames_.push_back({frame, std::wstring(viewClass)});
+    connect(frame, &CChildFrame::frameGoing, this, &ItemViewWindows::OnFrameGoing);
+    area_->addSubWindow(frame);
+    frame->show();
+    area_->setActiveSubWindow(frame);
+    SetActiveView(frame);
+}
+
+CResultsView* ItemViewWindows::GetResultsView(QMdiSubWindow* frame) const
+{
+    return frame != nullptr ? qobject_cast<CResultsView*>(frame->widget()) : nullptr;
+}
+
+void ItemViewWindows::ActivateLibraryView()
+{
+    QMdiSubWindow* active = area_ != nullptr ? area_->activeSubWindow() : nullptr;
+    if (active == nullptr || libraryView_ == nullptr) return;
+    if (active->isMaximized()) {
+        // Deactivating a maximised frame would bring the others up over the
+        // area; it stays, only without an active view.
+        RouteView(nullptr);
+        return;
+    }
+    area_->setActiveSubWindow(nullptr);
+    SetActiveView(nullptr);
+}
+
+void ItemViewWindows::OnDocumentChanged(LibraryDocument* document)
+{
+    CloseItemViews(nullptr);
+    if (document_ != nullptr && document_ != document) disconnect(document_, nullptr, this, nullptr);
+    document_ = document;
+    if (RoutedView() == libraryView_.get()) RouteView(nullptr);
+    libraryView_.reset();
+    // At the end of the run the window may be gone before the document.
+    if (area_ == nullptr) return;
+    if (document == nullptr) {
+        SetActiveView(qobject_cast<CChildFrame*>(area_->activeSubWindow()));
+        return;
+    }
+    connect(document, &LibraryDocument::itemRemoved, this, &ItemViewWindows::OnItemRemoved,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    connect(document, &LibraryDocument::storeClosing, this, &ItemViewWindows::OnStoreClosing,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    libraryView_ = std::make_unique<CVXBXRView>(printing_, area_->window());
+    // An opened library's view is the active one, as after a click on the
+    // workspace pane.
+    area_->setActiveSubWindow(nullptr);
+    SetActiveView(nullptr);
+}
+
+void ItemViewWindows::OnItemRemoved(std::int32_t, ItemHandle item)
+{
+    CloseItemViews(&item);
+}
+
+void ItemViewWindows::OnStoreClosing()
+{
+    CloseItemViews(nullptr);
+}
+
+void ItemViewWindows::CloseItemViews(const ItemHandle* onlyOf)
+{
+    std::vector<QPointer<CChildFrame>> closing;
+    for (const auto& [key, frame] : itemViews_) {
+        const ItemHandle shown{std::get<1>(key), static_cast<CSItemType>(std::get<2>(key)), std::get<3>(key)};
+        if (frame != nullptr && (onlyOf == nullptr || shown == *onlyOf)) closing.push_back(frame);
+    }
+    if (onlyOf == nullptr) {
+        for (const Frame& entry : frames_) {
+            if (entry.frame != nullptr && !entry.viewClass.empty()) closing.push_back(entry.frame);
+        }
+    }
+    for (const QPointer<CChildFrame>& frame : closing) {
+        // Out of the area now; the frame itself goes once the event loop is
+        // back, as the form may be running the command that removed its item.
+        if (frame != nullptr) frame->close();
+    }
+}
+
+void ItemViewWindows::OnSubWindowActivated(QMdiSubWindow* window)
+{
+    SetActiveView(qobject_cast<CChildFrame*>(window));
+}
+
+void ItemViewWindows::OnFrameGoing(CChildFrame* frame)
+{
+    std::erase_if(itemViews_, [frame](const auto& entry) { return entry.second == frame; });
+    std::erase_if(frames_, [frame](const Frame& entry) { return entry.frame == nullptr || entry.frame == frame; });
+    if (RoutedView() == frame->GetViewTarget()) SetActiveView(nullptr);
+}
+
+void ItemViewWindows::SetActiveView(CChildFrame* activeFrame)
+{
+    ICommandTarget* view = activeFrame != nullptr ? activeFrame->GetViewTarget() : libraryView_.get();
+    RouteView(view);
+}
+
+ICommandTarget* ItemViewWindows::RoutedView() const
+{
+    return router_ != nullptr ? router_->GetTarget(CommandRouter::Level::ActiveView) : nullptr;
+}
+
+void ItemViewWindows::RouteView(ICommandTarget* view)
+{
+    if (router_ != nullptr) router_->SetTarget(CommandRouter::Level::ActiveView, view);
+}

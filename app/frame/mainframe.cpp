@@ -1,0 +1,88 @@
+#include "app/frame/mainframe.h"
+
+#include "app/frame/compilecheck.h"
+#include "shell/ioutputpane.h"
+#include "shell/iworkspacepane.h"
+#include "shell/librarydocument.h"
+#include "shell/preferences.h"
+#include "shell/qstringwide.h"
+#include "platform/filepath.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QStatusBar>
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(ToQString(MainFrameTitle({})));
+    // Item views are plain MDI children, as nothing asks for tabs.
+    mdiArea_ = new QMdiArea(this);
+    setCentralWidget(mdiArea_);
+    CreateToolBars();
+    CreateStatusBar();
+    CreateDocks();
+    CreateCommands();
+    router_.SetTarget(CommandRouter::Level::Frame, this);
+    // No window state is stored yet to restore a size from.
+    resize(1000, 700);
+}
+
+CMainFrame::~CMainFrame()
+{
+    router_.SetTarget(CommandRouter::Level::Frame, nullptr);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::SetOutputPane(IOutputPane* pane, QWidget* widget)
+{
+    output_ = pane;
+    if (widget != nullptr) outputDock_->setWidget(widget);
+}
+
+void CMainFrame::SetWorkspacePane(IWorkspacePane* pane, QWidget* widget)
+{
+    workspace_ = pane;
+    if (widget != nullptr) workspaceDock_->setWidget(widget);
+    if (workspace_ != nullptr) workspace_->SetDocument(document_);
+}
+
+void CMainFrame::SetPreferences(const Preferences& preferences)
+{
+    preferences_ = &preferences;
+    ShowStatusBar(preferences.showStatusBar);
+}
+
+bool CMainFrame::ShowWarnings() const
+{
+    return preferences_ == nullptr || preferences_->showWarnings;
+}
+
+void CMainFrame::OnDocumentChanged(LibraryDocument* document)
+{
+    document_ = document;
+    // The usage list stays: what was used where may still be wanted after a
+    // library change, unlike a check or a find of the old library.
+    if (output_ != nullptr) {
+        output_->ClearReportList();
+        output_->ClearFindList();
+    }
+    if (workspace_ != nullptr) workspace_->SetDocument(document);
+    std::wstring documentTitle;
+    if (document != nullptr) {
+        document->SetCheckBeforeCompile(MainFrameCompileCheck(*this));
+        connect(document, &LibraryDocument::itemAdded, this, &CMainFrame::OnItemAdded,
+                static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+        documentTitle = vx::PathFileName(document->GetPathName());
+    }
+    setWindowTitle(ToQString(MainFrameTitle(documentTitle)));
+    router_.RequestUpdate();
+}

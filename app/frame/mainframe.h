@@ -1,0 +1,148 @@
+#pragma once
+
+#include "shell/commandrouter.h"
+#include "shell/icommandtarget.h"
+#include "shell/imainframeservices.h"
+#include "shell/itemref.h"
+#include "app/frame/mainframerules.h"
+#include "app/settings/statusbarhost.h"
+#include "classstore/itemhandle.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class CCSBase;
+class IOutputPane;
+class IUiDialogs;
+class IWorkspacePane;
+class LibraryDocument;
+class QCloseEvent;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QToolBar;
+struct Preferences;
+
+// The main window and the switchboard that the panes, lists and views call:
+// item views open in its MDI area, the "Workspace" dock on the left and the
+// "Output" dock at the bottom hold the panes the caller puts in, and its
+// services check, list usages, delete and locate items of the open library.
+// Whoever owns the program's lifetime decides whether a close request closes
+// it. Its title names the open library's file before the program's title.
+class CMainFrame : public QMainWindow,
+                   public IMainFrameServices,
+                   public IStatusBarHost,
+                   private ICommandTarget {
+    Q_OBJECT
+
+public:
+    // Opens the form view of the item for the kind (a class, binding,
+    // composite view, class view or enumeration form), or brings its open one
+    // forward; the name is its caption.
+    using FormViewOpener = std::function<void(std::int32_t kind, const ItemHandle& item, std::wstring_view name)>;
+
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Asked on every close request; false keeps the window (the handler may
+    // have hidden it). Without a handler the window closes.
+    void SetCloseHandler(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+
+    // The panes, not owned; their widgets go into the docks, which own them.
+    // Without a pane the services that need it do nothing, except the check
+    // before a compile, which then reports to the log.
+    void SetOutputPane(IOutputPane* pane, QWidget* widget);
+    void SetWorkspacePane(IWorkspacePane* pane, QWidget* widget);
+    // The property dialogs, not owned; none: no dialog runs.
+    void SetUiDialogs(IUiDialogs* dialogs) { dialogs_ = dialogs; }
+    void SetFormViewOpener(FormViewOpener opener) { openFormView_ = std::move(opener); }
+    // The user's preferences, not owned: ShowWarnings is read at each check,
+    // ShowStatusBar shows or hides the status bar now.
+    void SetPreferences(const Preferences& preferences);
+
+    QMdiArea* GetMdiArea() const { return mdiArea_; }
+    CommandRouter& GetCommandRouter() { return router_; }
+    QDockWidget* GetWorkspaceDock() const { return workspaceDock_; }
+    QDockWidget* GetOutputDock() const { return outputDock_; }
+    QToolBar* GetStandardToolBar() const { return standardToolBar_; }
+    QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
+    // The status bar label of index 0 (pane id 0) or 1 (pane id 123).
+    QLabel* GetStatusLabel(int index) const { return statusLabels_.at(static_cast<std::size_t>(index)); }
+
+    // IMainFrameServices
+    CVXClassStore* GetActiveStore() override;
+    void ShowItemProperties(std::int32_t kind, ItemPtr item) override;
+    void ShowPropertiesDialog(std::int32_t kind, ItemPtr item) override;
+    void CheckConstruct(std::int32_t kind, ItemPtr item) override;
+    bool CheckBeforeCompile() override;
+    void OnCheckLibrary() override;
+    void ShowUsage(std::int32_t kind, ItemPtr item) override;
+    bool DeleteItem(std::int32_t kind, ItemPtr item) override;
+    void DuplicateItem(std::int32_t kind, ItemPtr item) override;
+    void LocateItem(std::int32_t kind, ItemPtr item) override;
+    void LocateItem(std::int32_t kind, const CLocationObject& location) override;
+    void OnItemChanged(std::int32_t kind, ItemPtr item) override;
+    void SetStatusText(std::int32_t paneId, std::wstring_view text) override;
+    void ShowOutputPane() override;
+    // IMainFrameServices and IStatusBarHost (the preferences dialog)
+    void ShowStatusBar(bool show) override;
+
+    // Selects the library in the workspace pane's tree and adds the new item
+    // under its kind's folder there.
+    void AddLibraryTreeItem(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, ItemPtr item);
+
+    // The toolbars' context menu: a check mark on each visible toolbar.
+    QMenu* createPopupMenu() override;
+
+public slots:
+    // The open document changed (null: none is open). Connect it directly:
+    // the old document is gone once the emit returns.
+    void OnDocumentChanged(LibraryDocument* document);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ICommandTarget: the frame's own commands.
+    bool Handles(Cmd id) const override;
+    void Update(Cmd id, CommandState& state) const override;
+    void Execute(Cmd id) override;
+
+    void CreateToolBars();
+    void CreateStatusBar();
+    void CreateDocks();
+    void CreateCommands();
+    QToolBar* ToolBarOf(Cmd id) const;
+
+    void OnItemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
+    bool ShowWarnings() const;
+    // The dialog of the kind for the item; true when it ended with OK.
+    bool RunPropertiesDialog(std::int32_t kind, const ItemPtr& item);
+    void OpenFormView(std::int32_t kind, const ItemPtr& item);
+    // The item is edited: the pane and the document's views refresh it.
+    void BroadcastItemChanged(std::int32_t kind, const ItemPtr& item);
+    ItemHandle HandleOf(const ItemPtr& item) const;
+
+    QPointer<LibraryDocument> document_;
+    IOutputPane* output_ = nullptr;
+    IWorkspacePane* workspace_ = nullptr;
+    IUiDialogs* dialogs_ = nullptr;
+    const Preferences* preferences_ = nullptr;
+    FormViewOpener openFormView_;
+    std::function<bool()> mayClose_;
+    CommandRouter router_;
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* standardToolBar_ = nullptr;
+    QToolBar* attributesToolBar_ = nullptr;
+    QDockWidget* workspaceDock_ = nullptr;
+    QDockWidget* outputDock_ = nullptr;
+    std::array<QLabel*, 2> statusLabels_{};
+};
+
+// Tells the application's main window that an item was added to the library.
+void NotifyItemAddedToLibrary(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, ItemPtr item);

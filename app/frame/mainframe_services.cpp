@@ -1,0 +1,127 @@
+#include "app/frame/mainframe.h"
+
+#include "shell/ioutputpane.h"
+#include "shell/iuidialogs.h"
+#include "shell/iworkspacepane.h"
+#include "shell/librarydocument.h"
+#include "app/frame/mainframeitemoperations.h"
+#include "shell/qstringwide.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/locationobject.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QStatusBar>
+
+CVXClassStore* CMainFrame::GetActiveStore()
+{
+    return !document_.isNull() ? &document_->GetClassStore() : nullptr;
+}
+
+ItemHandle CMainFrame::HandleOf(const ItemPtr& item) const
+{
+    if (document_.isNull()) return {};
+    const CVXClassStore& store = document_->GetClassStore();
+    if (const CCSBase* base = ItemBaseOf(item)) return store.HandleOf(*base);
+    if (const auto* library = std::get_if<COMVXClassLibrary*>(&item); library != nullptr && *library != nullptr) {
+        return store.HandleOf(**library);
+    }
+    return {};
+}
+
+bool CMainFrame::RunPropertiesDialog(std::int32_t kind, const ItemPtr& item)
+{
+    const ItemHandle handle = HandleOf(item);
+    if (dialogs_ == nullptr || handle.IsNull()) return false;
+    ItemDialogRequest request;
+    request.kind = kind;
+    request.item = handle;
+    request.parent = this;
+    return dialogs_->RunItemDialog(request).accepted;
+}
+
+void CMainFrame::OpenFormView(std::int32_t kind, const ItemPtr& item)
+{
+    const ItemHandle handle = HandleOf(item);
+    if (!openFormView_ || handle.IsNull()) return;
+    openFormView_(kind, handle, ItemNameOf(item));
+}
+
+void CMainFrame::BroadcastItemChanged(std::int32_t kind, const ItemPtr& item)
+{
+    if (workspace_ != nullptr) workspace_->RefreshItem(kind, item);
+    if (!document_.isNull()) document_->UpdateViewsItemChanged(kind, ItemAddressOf(item), nullptr);
+}
+
+// An edit through the dialog reaches the open forms of the item too, not
+// only the pane: the form of an item opened from a result list would
+// otherwise show the old values.
+void CMainFrame::ShowItemProperties(std::int32_t kind, ItemPtr item)
+{
+    if (IsItemPropertiesDialogKind(kind)) {
+        if (RunPropertiesDialog(kind, item)) BroadcastItemChanged(kind, item);
+        return;
+    }
+    if (IsFormViewKind(kind)) OpenFormView(kind, item);
+}
+
+void CMainFrame::ShowPropertiesDialog(std::int32_t kind, ItemPtr item)
+{
+    if (IsPropertiesDialogKind(kind) && RunPropertiesDialog(kind, item)) BroadcastItemChanged(kind, item);
+}
+
+bool CMainFrame::DeleteItem(std::int32_t kind, ItemPtr item)
+{
+    // Associations and bindings go from every library; the other kinds from
+    // the library chosen in the pane, which only the pane knows.
+    const bool everyLibrary = kind == ItemAssociation || kind == ItemClassViewBinding;
+    COMVXClassLibrary* selected = nullptr;
+    if (!everyLibrary) {
+        if (workspace_ == nullptr) return false;
+        selected = workspace_->GetSelectedLibrary();
+    }
+    return DeleteItemOf(kind, item, selected);
+}
+
+void CMainFrame::DuplicateItem(std::int32_t kind, ItemPtr item)
+{
+    if (workspace_ != nullptr) workspace_->DuplicateItem(kind, item);
+}
+
+void CMainFrame::LocateItem(std::int32_t kind, ItemPtr item)
+{
+    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, ItemAddressOf(item));
+}
+
+// The hint carries the location itself: a result row names an attribute or
+// option by its place, which the views look up. They only read it.
+void CMainFrame::LocateItem(std::int32_t kind, const CLocationObject& location)
+{
+    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, const_cast<CLocationObject*>(&location));
+}
+
+void CMainFrame::OnItemChanged(std::int32_t kind, ItemPtr item)
+{
+    BroadcastItemChanged(kind, item);
+}
+
+void CMainFrame::SetStatusText(std::int32_t paneId, std::wstring_view text)
+{
+    const std::optional<int> index = StatusLabelIndex(paneId);
+    if (!index) return;
+    QLabel* label = GetStatusLabel(*index);
+    label->setText(ToQString(text));
+    // A long step writes its progress and goes on without the event loop.
+    label->repaint();
+}
+
+void CMainFrame::ShowOutputPane()
+{
+    outputDock_->show();
+    outputDock_->raise();
+}
+
+void CMainFrame::ShowStatusBar(bool show)
+{
+    statusBar()->setVisible(show);
+}

@@ -1,0 +1,67 @@
+#include "app/frame/mainframerules.h"
+
+#include "classstore/csitemtype.h"
+#include "platform/format.h"
+
+std::wstring CheckSummaryText(std::int32_t errors, std::size_t entries, bool showWarnings)
+{
+    if (!showWarnings) return vx::Format(L"%d errors found. Warnings surpressed.", errors);
+    const auto warnings = static_cast<std::int64_t>(entries) - errors;
+    return vx::Format(L"%d errors found. %d warnings", errors, warnings);
+}
+
+std::wstring UsageSummaryText(std::size_t usages)
+{
+    if (usages == 0) return L"No usages found";
+    return vx::Format(L"%ld usages found", usages);
+}
+
+std::optional<int> StatusLabelIndex(std::int32_t paneId)
+{
+    if (paneId == 0) return 0;
+    if (paneId == 123) return 1;
+    return std::nullopt;
+}
+
+std::wstring MainFrameTitle(std::wstring_view documentTitle)
+{
+    const std::wstring program = vx::Format(L"%s", kMainFrameTitle);
+    if (documentTitle.empty()) return program;
+    return std::wstring(documentTitle) + L" - " + program;
+}
+
+bool IsItemPropertiesDialogKind(std::int32_t kind)
+{
+    switch (kind) {
+    case ItemClass:
+    case ItemAssociation:
+    case ItemEnumeration:
+    case ItemCompositeView:
+    case ItemClassView:
+    case ItemQuantityType:
+    case ItemUnitSet: return true;
+    default: return false;
+    }
+}
+
+std::wstring_view FormViewClass(std::int32_t kind)
+{
+    switch (kind) {
+    case ItemAttribute: return L"CClassForm";
+    case ItemClassViewBinding: return L"CClassViewBindingForm";
+    case ItemCompositeViewAttribute: return L"CCompositeViewForm";
+    case ItemClassViewAttribute: return L"CClassViewForm";
+    case ItemEnumerationOption: return L"CEnumerationForm";
+    default: return {};
+    }
+}
+
+bool IsFormViewKind(std::int32_t kind)
+{
+    return !FormViewClass(kind).empty();
+}
+
+bool IsPropertiesDialogKind(std::int32_t kind)
+{
+    return kind == ItemLibrary || kind == ItemClassViewBinding || IsItemPropertiesDialogKind(kind);
+}

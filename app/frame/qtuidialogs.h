@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/iuidialogs.h"
+
+#include <QFileDialog>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+// The Qt side of IUiDialogs. Each item kind's property dialog comes with its
+// own part of the program, which installs a runner for the kind; a kind
+// without one has no dialog, and its request is not accepted.
+class QtUiDialogs final : public IUiDialogs {
+public:
+    using ItemDialogRunner = std::function<ItemDialogResult(const ItemDialogRequest& request)>;
+
+    std::optional<std::wstring> ChooseFolder(std::wstring_view title, std::wstring_view initialFolder,
+                                             QWidget* parent) override;
+    ItemDialogResult RunItemDialog(const ItemDialogRequest& request) override;
+
+    void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
+
+    // Sets up the folder chooser as ChooseFolder shows it.
+    static void ConfigureFolderDialog(QFileDialog& dialog, std::wstring_view title, std::wstring_view initialFolder);
+
+private:
+    std::map<std::int32_t, ItemDialogRunner> itemDialogs_;
+};

@@ -1,0 +1,24 @@
+#include "app/startup/applicationstartup.h"
+
+#include "app/frame/helpfilepath.h"
+#include "app/frame/mainframe.h"
+#include "app/settings/preferencesstorage.h"
+#include "shell/qstringwide.h"
+#include "app/startup/vxbxrapp.h"
+
+#include <QCoreApplication>
+
+void StartApplicationObject(CVXBXRApp& application)
+{
+    application.SetHelpFilePath(HelpFilePath(ToWide(QCoreApplication::applicationFilePath())));
+    LoadPreferences(application.GetPreferences());
+    application.CreateColumnSets();
+}
+
+void ConnectMainFrame(CVXBXRApp& application, CMainFrame& frame)
+{
+    application.SetOwnerWindow(static_cast<QWidget*>(&frame));
+    frame.SetPreferences(application.GetPreferences());
+    QObject::connect(&application, &CVXBXRApp::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
+                     Qt::DirectConnection);
+}

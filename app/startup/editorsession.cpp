@@ -1,0 +1,59 @@
+#include "app/startup/editorsession.h"
+
+#include "app/startup/applicationstartup.h"
+#include "app/frame/mainframerules.h"
+#include "app/output/outputbar.h"
+#include "app/settings/preferencesstorage.h"
+#include "globalinclude/userpromptregistry.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "platform/format.h"
+
+#include <string>
+
+CEditorSession::CEditorSession(bool userHasControl)
+    : shell_(&frame_), itemViews_(*frame_.GetMdiArea(), frame_.GetCommandRouter(), printDialogs_)
+{
+    WirePanes();
+    StartApplicationObject(application_);
+    ConnectMainFrame(application_, frame_);
+    shell_.OnUserControlChanged(userHasControl);
+    // Closing the window closes the document: its save prompt may keep both.
+    frame_.SetCloseHandler([this] { return application_.SaveModified(); });
+}
+
+CEditorSession::~CEditorSession()
+{
+    CVXBXRModule::Instance().SetLogPaneSink(previousLogPane_);
+}
+
+void CEditorSession::WirePanes()
+{
+    outputBar_ = new COutputBar;
+    outputBar_->SetServices(&frame_);
+    outputBar_->SetResultsViewOpener(&itemViews_);
+    frame_.SetOutputPane(outputBar_, outputBar_);
+    frame_.SetUiDialogs(&uiDialogs_);
+    frame_.SetFormViewOpener([this](std::int32_t kind, const ItemHandle& item, std::wstring_view name) {
+        itemViews_.OpenItemView(FormViewClass(kind), item, name);
+    });
+    // Connected before the application object starts, so the first document's
+    // views are in place when the frame hears of it.
+    QObject::connect(&application_, &CVXBXRApp::documentChanged, &itemViews_, &ItemViewWindows::OnDocumentChanged,
+                     Qt::DirectConnection);
+    previousLogPane_ = CVXBXRModule::Instance().SetLogPaneSink(outputBar_);
+}
+
+bool CEditorSession::OpenCommandLineFile(std::wstring_view path)
+{
+    if (application_.OpenDocumentFile(path) != nullptr) return true;
+    const std::wstring text = vx::Format(L"Unable to open document %ls", path);
+    UserPromptRegistry::Current().Ask({text, {}, PromptIcon::Warning, PromptButtons::Ok});
+    return false;
+}
+
+void CEditorSession::ShutDown()
+{
+    SavePreferences(application_.GetPreferences());
+    application_.FreeColumnSets();
+    application_.CloseDocument();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/frame/itemviewwindows.h"
+#include "app/frame/mainframe.h"
+#include "app/frame/qtprintdialogs.h"
+#include "app/frame/qtuidialogs.h"
+#include "app/automation/usercontrolshell.h"
+#include "app/startup/vxbxrapp.h"
+
+#include <string_view>
+
+class COutputBar;
+class ILogPaneSink;
+
+// The editor between start-up and shut-down: the application object with its
+// preferences and help file, and the main window that owns every message and
+// shows the open library. The user has control all along where the platform
+// shows the window to one: questions and errors are then message boxes;
+// elsewhere (offscreen) they take their unattended answers, as nobody could
+// close a box. Made once the Qt application exists.
+class CEditorSession {
+public:
+    explicit CEditorSession(bool userHasControl);
+    // Gives the log back to the sink it had before.
+    ~CEditorSession();
+    CEditorSession(const CEditorSession&) = delete;
+    CEditorSession& operator=(const CEditorSession&) = delete;
+
+    // Opens the library named on the command line. When it does not open, the
+    // user is told "Unable to open document <path>" after the load's own
+    // errors, and false is returned: start-up ends there.
+    [[nodiscard]] bool OpenCommandLineFile(std::wstring_view path);
+    // Shut-down: the preferences are stored and the column layouts freed,
+    // then the document is closed.
+    void ShutDown();
+
+    CVXBXRApp& GetApplication() { return application_; }
+    CMainFrame& GetMainFrame() { return frame_; }
+    COutputBar& GetOutputBar() { return *outputBar_; }
+    ItemViewWindows& GetItemViewWindows() { return itemViews_; }
+
+private:
+    void WirePanes();
+
+    // The frame goes last: the document's messages name it as their owner,
+    // and its Output dock owns the Output pane.
+    CMainFrame frame_;
+    CVXBXRApp application_;
+    CUserControlShell shell_;
+    QtUiDialogs uiDialogs_;
+    QtPrintDialogs printDialogs_;
+    ItemViewWindows itemViews_;
+    COutputBar* outputBar_ = nullptr;
+    ILogPaneSink* previousLogPane_ = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "app/startup/startmode.h"
+
+#include "app/startup/mycommandlineinfo.h"
+
+StartMode DecideStartMode(const CMyCommandLineInfo& info)
+{
+    using Command = CCommandLineInfo::ShellCommand;
+    if (info.GetShellCommand() == Command::AppRegister) return StartMode::Register;
+    if (info.GetShellCommand() == Command::AppUnregister) return StartMode::Unregister;
+    if (info.IsRunAutomated() || info.IsRunEmbedded()) return StartMode::AutomationServer;
+    if (info.IsCompile()) {
+        const bool complete = !info.GetLibraryFile().empty() && !info.GetClassStoreFile().empty();
+        return complete ? StartMode::BatchCompile : StartMode::BatchUsageError;
+    }
+    return info.GetShellCommand() == Command::FileOpen ? StartMode::OpenFile : StartMode::EmptyWindow;
+}

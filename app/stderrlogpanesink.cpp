@@ -1,8 +1,0 @@
-#include "app/stderrlogpanesink.h"
-
-#include "globalinclude/utf8output.h"
-
-void CStderrLogPaneSink::OutputColoredText(std::wstring_view text, bool /*bringToFront*/, Rgb colour)
-{
-    if (colour == kRgbRed && !text.empty()) vx::WriteUtf8(stream_, text);
-}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/cmd.h"
+
+// The state of a command as its menu item and toolbar button show it.
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+// Something that handles commands: the active view, the library document, the
+// main frame or the application. Handles says which ids it takes; Update
+// computes the state of one of them from a state that starts enabled and
+// unchecked; Execute runs it and checks its rule again first, as a state can
+// be stale by the time a key arrives.
+class ICommandTarget {
+public:
+    virtual bool Handles(Cmd id) const = 0;
+    virtual void Update(Cmd id, CommandState& state) const = 0;
+    virtual void Execute(Cmd id) = 0;
+
+protected:
+    ~ICommandTarget() = default;
+};

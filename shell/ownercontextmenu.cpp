@@ -1,0 +1,44 @@
+#include "shell/ownercontextmenu.h"
+
+#include "shell/icommandtarget.h"
+#include "shell/qstringwide.h"
+
+#include <QAction>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* kCmdProperty = "cmdId";
+
+void RunIfStillEnabled(ICommandTarget& owner, Cmd id)
+{
+    CommandState state;
+    owner.Update(id, state);
+    if (state.enabled) owner.Execute(id);
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> BuildOwnerContextMenu(ICommandTarget& owner, std::span<const OwnerMenuEntry> entries,
+                                             QWidget* parent)
+{
+    auto menu = std::make_unique<QMenu>(parent);
+    for (const OwnerMenuEntry& entry : entries) {
+        QAction* action = menu->addAction(ToQString(entry.text));
+        action->setProperty(kCmdProperty, static_cast<int>(entry.id));
+        CommandState state;
+        owner.Update(entry.id, state);
+        action->setEnabled(owner.Handles(entry.id) && state.enabled);
+        const Cmd id = entry.id;
+        QObject::connect(action, &QAction::triggered, menu.get(), [&owner, id] { RunIfStillEnabled(owner, id); });
+    }
+    return menu;
+}
+
+QAction* OwnerMenuAction(const QMenu& menu, Cmd id)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->property(kCmdProperty).toInt() == static_cast<int>(id)) return action;
+    }
+    return nullptr;
+}
