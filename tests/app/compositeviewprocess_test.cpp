@@ -1,4 +1,4 @@
-#include "documenttestsupport.h"
+#include "shell/documenttestsupport.h"
 #include "serverprocess.h"
 
 #include <nlohmann/json.hpp>

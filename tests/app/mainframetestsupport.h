@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documenttestsupport.h"
+#include "shell/documenttestsupport.h"
 #include "fakeoutputpane.h"
 #include "fakeworkspacepane.h"
 #include "recordinguidialogs.h"

@@ -4,7 +4,7 @@
 #include "app/output/resultsfinddialog.h"
 #include "app/output/resultsview.h"
 #include "support/scoped_temp_folder.h"
-#include "documenttestsupport.h"
+#include "shell/documenttestsupport.h"
 #include "fakeprintdialogs.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "documenttestsupport.h"
+#include "shell/documenttestsupport.h"
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"

@@ -1,4 +1,4 @@
-#include "documenttestsupport.h"
+#include "shell/documenttestsupport.h"
 
 #include "app/startup/displayplatform.h"
 #include "app/frame/qterrordisplay.h"

@@ -1,4 +1,4 @@
-#include "documenttestsupport.h"
+#include "shell/documenttestsupport.h"
 
 #include "shell/documentautomationlink.h"
 #include "shell/librarydocument.h"
