@@ -17,6 +17,7 @@
 #include "bench/residentmemory.h"
 #include "forms/columnset.h"
 #include "forms/treelist.h"
+#include "forms/treelistdefaultrowsource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,18 +44,27 @@ constexpr std::int64_t kScatterModulus = 1000003;
 constexpr int kSortColumnId = 2;
 constexpr int kPaintedPages = 10;
 
-// The list of a form whose rows carry a serial number and whose cells are
-// worked out from it, as cheaply as a form reading a resolved item's field.
-class BenchTreeList final : public CTreeList {
+// The rows of a form that carry a serial number and whose cells are worked
+// out from it, as cheaply as a form reading a resolved item's field.
+class BenchRows final : public TreeListDefaultRowSource {
 public:
-    std::wstring GetCellText(int columnId, const CTreeItem& item) override
+    std::wstring CellText(const CTreeItem& item, int columnId) override
     {
         const auto* serial = std::get_if<std::int64_t>(&item.data);
         if (serial == nullptr || columnId < 0 || columnId >= static_cast<int>(kColumnNames.size())) return {};
         if (columnId == 0) return L"Item " + std::to_wstring(*serial);
         return std::to_wstring(*serial * kColumnScatter[static_cast<std::size_t>(columnId)] % kScatterModulus);
     }
+};
+
+class BenchTreeList final : public CTreeList {
+public:
+    BenchTreeList() { SetRowSource(&rows_); }
+    ~BenchTreeList() override { SetRowSource(nullptr); }
     int GetColumnCount(const CTreeItem&) override { return static_cast<int>(kColumnNames.size()); }
+
+private:
+    BenchRows rows_;
 };
 
 CColumnSet BenchColumns()

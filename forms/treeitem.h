@@ -19,7 +19,7 @@ using TreeItemData = std::variant<std::monostate, ItemHandle, std::int64_t>;
 // node always has one). It owns its children, in display order.
 class CTreeItem {
 public:
-    // When empty, the cells' texts come from the list's GetCellText hook;
+    // When empty, the cells' texts come from the list's row source;
     // otherwise element i is the text of list column i.
     std::vector<std::wstring> texts;
     int image = 0;

@@ -4,7 +4,6 @@
 #include "forms/treelistheader.h"
 #include "forms/treelistmodel.h"
 #include "forms/treelistsortproxy.h"
-#include "forms/treelisttransfer.h"
 
 #include <QScrollBar>
 
@@ -13,8 +12,7 @@ CTreeList::CTreeList(QWidget* parent)
       model_(new TreeListModel(this)),
       proxy_(new TreeListSortProxy(*this)),
       delegate_(new TreeListDelegate(*this)),
-      header_(new TreeListHeader(*this)),
-      transfer_(std::make_unique<TreeListTransfer>(*this))
+      header_(new TreeListHeader(*this, *this))
 {
     proxy_->setSourceModel(model_);
     setHeader(header_);
@@ -41,8 +39,8 @@ CTreeList::CTreeList(QWidget* parent)
     // frame behind them must not open another.
     setContextMenuPolicy(Qt::PreventContextMenu);
     header_->setContextMenuPolicy(Qt::PreventContextMenu);
-    dropTarget_.Register(viewport(), transfer_.get());
-    clipboard_.SetSource(transfer_.get());
+    dropTarget_.Register(viewport(), this);
+    clipboard_.SetSource(this);
     // The filler takes whatever width FitLastColumn works out, down to a
     // few pixels; the style's minimum would leave the list scrolling short.
     header_->setMinimumSectionSize(0);
@@ -52,6 +50,13 @@ CTreeList::CTreeList(QWidget* parent)
 CTreeList::~CTreeList()
 {
     DeleteAllItems();
+}
+
+void CTreeList::SetRowSource(ITreeListRowSource* source)
+{
+    source_ = source != nullptr ? source : &defaultSource_;
+    Resort();
+    viewport()->update();
 }
 
 const std::vector<std::unique_ptr<CTreeItem>>& CTreeList::Roots() const

@@ -6,6 +6,9 @@
 #include "forms/dragdrophandler.h"
 #include "forms/dragdropmanager.h"
 #include "forms/treeitem.h"
+#include "forms/treelistdefaultrowsource.h"
+#include "forms/treelistheader.h"
+#include "forms/treelistrowsource.h"
 
 #include <QColor>
 #include <QPersistentModelIndex>
@@ -20,10 +23,8 @@
 class QPainter;
 class QPrinter;
 class TreeListDelegate;
-class TreeListHeader;
 class TreeListModel;
 class TreeListSortProxy;
-class TreeListTransfer;
 
 // What PreparePrinting works out on the first page and PrintPage uses; kept
 // until the last requested page is printed.
@@ -43,13 +44,21 @@ struct TreeListPrintState {
 // page by page and, with fixed-column scrolling, keeps the tree column at the
 // left edge while the others scroll.
 //
-// It knows nothing of the class store: whatever depends on what a row shows
-// comes through the virtual hooks below, which the forms' lists override.
-// Cells are named to the hooks by column id (the model column, the column's
-// index in its kind's default list), never by list column (the index in the
-// control's column set, entry i being list column i) nor by display position
-// (the header's visual order).
-class CTreeList : public QTreeView, public IColumnLayoutList {
+// It knows nothing of the class store: what a row's cells hold, which may be
+// edited, how rows sort and how they are dragged, dropped and pasted comes
+// from its row source, which the form sets; what needs the window (painting,
+// placing editors, menus, filling children) through the virtual hooks below,
+// which the forms' lists override. Cells are named to both by column id (the
+// model column, the column's index in its kind's default list), never by list
+// column (the index in the control's column set, entry i being list column i)
+// nor by display position (the header's visual order).
+//
+// The drop target and clipboard manager reach the list as their handler, the
+// header as its owner; both interfaces are private to the list.
+class CTreeList : public QTreeView,
+                  public IColumnLayoutList,
+                  private CDragDropHandler,
+                  private TreeListHeaderOwner {
     Q_OBJECT
 
 public:
@@ -94,8 +103,15 @@ public:
     int GetCurrentColumnId() const { return currentColumnId_; }
     CTreeItem* CurrentItem() const;
 
+    // ---- The row source ------------------------------------------------------
+    // The source of the rows' data; null gives back the default, under which
+    // rows show their own texts. The source outlives the list or is unset
+    // first: an editor open on a cell stores its text as the window goes.
+    void SetRowSource(ITreeListRowSource* source);
+    ITreeListRowSource& RowSource() const { return *source_; }
+
     // The item's text for a list column: its texts when it has any (empty past
-    // them), else the GetCellText hook for that list column's id.
+    // them), else the source's text of that list column's id.
     std::wstring GetDisplayText(const CTreeItem& item, int listColumn);
     // The tree-column texts of the current row's item and its ancestors, the
     // top-level one first, joined by "."; returns the current row.
@@ -111,7 +127,7 @@ public:
     void EditCurrentCell();
     // Editors over a cell rectangle (viewport coordinates) for the current
     // cell; the BeginEdit hooks call them. Whatever the editor ends with goes
-    // to the SetCellText hook; a cancelled or unchanged edit stores nothing.
+    // to the source's SetCellText; a cancelled or unchanged edit stores nothing.
     void ShowInPlaceEdit(const QRect& cellRect, const std::wstring& initialText);
     void ShowInPlaceCombo(const QRect& cellRect, const std::vector<std::wstring>& choices, bool editable,
                           const std::wstring& initialText);
@@ -166,6 +182,8 @@ public:
     // -1 restores the stored order.
     void SortByColumn(int columnId, bool ascending);
     int SortColumn() const { return sortColumn_; }
+    // The sort order of two siblings by the column: the source's.
+    int CompareItems(const CTreeItem& a, const CTreeItem& b, int columnId);
 
     // ---- Printing ---------------------------------------------------------------
     void PreparePrinting(QPrinter& printer, int page, TreeListPrintState& state);
@@ -186,21 +204,14 @@ public:
     CTreeItem* DropRowItem() const { return dropRowItem_; }
 
     // ---- Hooks (the forms' lists override them) -----------------------------------
-    virtual bool CanMoveSelection() { return true; }
-    virtual bool CanDrag() { return false; }
-    virtual std::optional<TransferPayload> WriteDragData() { return std::nullopt; }
-    virtual void DropData(QPoint, const TransferPayload&, Qt::DropAction) {}
-    virtual void PasteData(const TransferPayload&, Qt::DropAction) {}
-    virtual bool CanDrop(QPoint, const TransferPayload&) { return false; }
     virtual void OnExpandItem(CTreeItem*) {}
     virtual void OnCollapseItem(CTreeItem*) {}
-    virtual void SetCellText(const std::wstring&, CTreeItem*, int /*columnId*/) {}
     virtual void OnItemContextMenu(CTreeItem*) {}
     virtual void OnHeaderContextMenu() {}
+    // Asked only for a cell the source lets edit.
     virtual void BeginEdit(CTreeItem*, int /*columnId*/, const QRect& /*cellRect*/) {}
     // True when the hook painted the cell's text area itself.
     virtual bool DrawCell(QPainter&, int /*columnId*/, const QRect& /*textRect*/, const CTreeItem&) { return false; }
-    virtual std::wstring GetCellText(int /*columnId*/, const CTreeItem&) { return {}; }
     virtual int GetColumnCount(const CTreeItem&) { return 0; }
     // May change the three colours that start as the base ones.
     virtual int GetCellColors(const CTreeItem&, int /*columnId*/, bool /*isCurrent*/, bool /*active*/,
@@ -208,14 +219,6 @@ public:
     {
         return 0;
     }
-    // False when the row's data no longer names a live object (its item was
-    // deleted since the row was filled); such a row is painted and printed
-    // blank until the form fills its rows again.
-    virtual bool IsItemLive(const CTreeItem&) { return true; }
-    // The sort comparison of two siblings: negative, zero or positive. The
-    // base compares the display texts without regard to case.
-    virtual int OnCompareItems(const CTreeItem& a, const CTreeItem& b, int columnId);
-
     // The base colours of a cell: current and active highlighted, current and
     // inactive on button face, any other on the window colour.
     void BaseCellColors(bool isCurrent, QColor& background, QColor& text) const;
@@ -229,22 +232,32 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    friend class TreeListTransfer;
-    friend class TreeListDelegate;
-    friend class TreeListHeader;
+    // CDragDropHandler: the drop target's points become the rows under them.
+    // A drag passing over makes the row under the pointer current, then asks
+    // the source whether the payload may drop there.
+    std::optional<TransferPayload> WriteDragData() final;
+    void DropData(QPoint point, const TransferPayload& payload, Qt::DropAction effect) final;
+    bool CanDrop(QPoint point, const TransferPayload& payload) final;
+    void DragLeave() final;
+    void PasteData(const TransferPayload& payload, Qt::DropAction effect) final;
+
+    // TreeListHeaderOwner. Dragging the tree column, or dropping a column at
+    // or before its display position, is refused; with fixed-column scrolling
+    // the filler is never dragged and neither it nor a hidden-left column
+    // resized. A finished user resize redoes the layout once, queued.
+    bool MayMoveSection(int columnId, int toVisual) const final;
+    bool FixedColumnRefusesMove(int columnId) const final;
+    bool MayResizeSection(int columnId) const final;
+    bool RelayoutSuppressed() const final { return relayoutSuppressed_; }
+    void OnHeaderClicked(int logicalIndex) final;
+    void OnUserResizedSection() final;
+    void OnHeaderRightClicked() final { OnHeaderContextMenu(); }
+    void OnSectionsChanged() final;
 
     // Makes (item, listColumn) the current cell and redraws the rows involved.
     void SetCurrentCell(CTreeItem* item, int listColumn);
-    void OnHeaderClicked(int logicalIndex);
-
-    // The header's rules. Dragging the tree column, or dropping a column at or
-    // before its display position, is refused; with fixed-column scrolling the
-    // filler is never dragged and neither it nor a hidden-left column resized.
-    bool MayMoveSection(int columnId, int toVisual) const;
-    bool FixedColumnRefusesMove(int columnId) const;
-    bool MayResizeSection(int columnId) const;
-    // The user finished resizing a column: the layout is redone once, queued.
-    void OnUserResizedSection();
+    // The item of the row under a viewport point, whatever the column.
+    CTreeItem* RowItemAt(QPoint point) const;
     // The horizontal scroll bar's actions under fixed-column scrolling.
     void OnHorizontalAction(int action);
 
@@ -270,6 +283,8 @@ private:
     void ToggleBoxAt(int x);
     int ShownColumnCount() const;
 
+    TreeListDefaultRowSource defaultSource_;
+    ITreeListRowSource* source_ = &defaultSource_;
     TreeListModel* model_ = nullptr;
     TreeListSortProxy* proxy_ = nullptr;
     TreeListDelegate* delegate_ = nullptr;
@@ -294,7 +309,6 @@ private:
     bool relayoutPending_ = false;
 
     // ---- Editing, clipboard and transfer ----
-    std::unique_ptr<TreeListTransfer> transfer_;
     CDragDropManager dropTarget_;
     CClipboardManager clipboard_;
 };

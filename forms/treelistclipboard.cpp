@@ -4,15 +4,16 @@ void CTreeList::Copy()
 {
     CTreeItem* item = CurrentItem();
     if (item == nullptr || currentListColumn_ < 0) return;
-    clipboard_.CopyText(GetCellText(currentColumnId_, *item));
+    clipboard_.CopyText(source_->CellText(*item, currentColumnId_));
 }
 
 void CTreeList::Cut()
 {
     CTreeItem* item = CurrentItem();
     if (item == nullptr || currentListColumn_ < 0) return;
-    clipboard_.CopyText(GetCellText(currentColumnId_, *item));
-    SetCellText(std::wstring(), item, currentColumnId_);
+    clipboard_.CopyText(source_->CellText(*item, currentColumnId_));
+    source_->SetCellText(*item, currentColumnId_, std::wstring());
+    RedrawItem(item);
 }
 
 // Text goes into the current cell, its first line only; without text the
@@ -25,7 +26,9 @@ void CTreeList::Paste()
         return;
     }
     CTreeItem* item = CurrentItem();
-    if (item != nullptr && currentListColumn_ >= 0) SetCellText(text, item, currentColumnId_);
+    if (item == nullptr || currentListColumn_ < 0) return;
+    source_->SetCellText(*item, currentColumnId_, text);
+    RedrawItem(item);
 }
 
 bool CTreeList::CanCopy() const

@@ -117,12 +117,7 @@ void CTreeList::HitTestCell(QPoint point)
 
 std::wstring CTreeList::GetDisplayText(const CTreeItem& item, int listColumn)
 {
-    if (!item.texts.empty()) {
-        if (listColumn < 0 || static_cast<std::size_t>(listColumn) >= item.texts.size()) return {};
-        return item.texts[static_cast<std::size_t>(listColumn)];
-    }
-    const int columnId = ColumnIdOfListColumn(listColumn);
-    return columnId < 0 ? std::wstring() : GetCellText(columnId, item);
+    return ShownCellText(*source_, item, TreeListColumn{ColumnIdOfListColumn(listColumn), listColumn});
 }
 
 int CTreeList::GetItemPath(std::wstring& path)

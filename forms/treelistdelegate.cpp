@@ -72,7 +72,7 @@ QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 void TreeListDelegate::PaintCell(QPainter& painter, const QRect& bounds, const CTreeItem& item, int columnId,
                                  bool isCurrent, bool highlighted) const
 {
-    if (!list_.IsItemLive(item)) return;
+    if (!list_.RowSource().IsLive(item)) return;
     painter.save();
     const CellColors colours = ColoursOf(item, columnId, isCurrent, highlighted);
     const QRect label = PaintIndent(painter, bounds, item, columnId, colours.line);

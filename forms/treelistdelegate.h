@@ -10,7 +10,7 @@ class QPainter;
 
 // Paints every cell of a tree list itself: indent and expand box in the tree
 // column, the colours of the list's hooks, the DrawCell hook or the first
-// line of the text, and the grid. The view's selection is never painted: the
+// line of the text, and the grid; a row its source calls dead stays blank. The view's selection is never painted: the
 // current cell and the highlighted row are the list's own.
 class TreeListDelegate final : public QStyledItemDelegate {
 public:

@@ -4,10 +4,10 @@
 // rows after a move, but a move is carried out by the drop target alone.
 void CTreeList::startDrag(Qt::DropActions)
 {
-    if (!CanDrag()) return;
+    if (!source_->MayDragRows()) return;
     dropRowItem_ = nullptr;
     currentListColumn_ = -1;
     currentColumnId_ = -1;
     if (const CTreeItem* item = CurrentItem()) RedrawItem(item);
-    dropTarget_.BeginDrag(!CanMoveSelection());
+    dropTarget_.BeginDrag(!source_->MayMoveRows(CurrentItem(), currentColumnId_));
 }

@@ -9,7 +9,7 @@ void CTreeList::EditCurrentCell()
     CTreeItem* item = CurrentItem();
     if (item == nullptr || currentListColumn_ < 0) return;
     const int columnId = ColumnIdOfListColumn(currentListColumn_);
-    if (columnId < 0) return;
+    if (columnId < 0 || !source_->IsEditable(*item, columnId)) return;
     QRect label = LabelRect(CellRect(item, columnId), columnId);
     if (treeMode_ && currentListColumn_ == 0) {
         label.setLeft(item->depth * kTreeIndent + label.left() + (imageIndent_ ? kImageIndentLabel : kLabelAfterBox));
@@ -22,7 +22,7 @@ void CTreeList::EndLabelEdit(CTreeItem* item, int listColumn, const std::optiona
     if (!text || item == nullptr || !IndexOf(item).isValid()) return;
     const int columnId = ColumnIdOfListColumn(listColumn);
     if (columnId < 0) return;
-    SetCellText(*text, item, columnId);
+    source_->SetCellText(*item, columnId, *text);
     RedrawItem(item);
 }
 
@@ -31,6 +31,6 @@ void CTreeList::SetCellInt(CTreeItem*, int value)
     // The check-box columns store into the cell shown as current.
     CTreeItem* current = CurrentItem();
     if (current == nullptr || currentColumnId_ < 0) return;
-    SetCellText(vx::Format(L"%d", value), current, currentColumnId_);
+    source_->SetCellText(*current, currentColumnId_, vx::Format(L"%d", value));
     RedrawItem(current);
 }

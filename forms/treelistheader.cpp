@@ -1,17 +1,16 @@
 #include "forms/treelistheader.h"
 
-#include "forms/treelist.h"
-
 #include <QMouseEvent>
 
-TreeListHeader::TreeListHeader(CTreeList& list) : QHeaderView(Qt::Horizontal, &list), list_(list)
+TreeListHeader::TreeListHeader(QWidget& list, TreeListHeaderOwner& owner)
+    : QHeaderView(Qt::Horizontal, &list), owner_(owner)
 {
     setSectionsMovable(true);
     setSectionsClickable(true);
     setHighlightSections(false);
     setStretchLastSection(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(this, &QHeaderView::sectionClicked, this, [this](int logicalIndex) { list_.OnHeaderClicked(logicalIndex); });
+    connect(this, &QHeaderView::sectionClicked, this, [this](int logicalIndex) { owner_.OnHeaderClicked(logicalIndex); });
     connect(this, &QHeaderView::sectionMoved, this, &TreeListHeader::OnSectionMoved);
     connect(this, &QHeaderView::sectionResized, this, &TreeListHeader::OnSectionResized);
 }
@@ -20,13 +19,13 @@ void TreeListHeader::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         event->accept();
-        list_.OnHeaderContextMenu();
+        owner_.OnHeaderRightClicked();
         return;
     }
     userAction_ = true;
     userResized_ = false;
     const int pressed = logicalIndexAt(event->position().toPoint());
-    if (pressed == 0 || (pressed > 0 && list_.FixedColumnRefusesMove(pressed))) setSectionsMovable(false);
+    if (pressed == 0 || (pressed > 0 && owner_.FixedColumnRefusesMove(pressed))) setSectionsMovable(false);
     QHeaderView::mousePressEvent(event);
 }
 
@@ -50,30 +49,30 @@ void TreeListHeader::EndUserAction()
     const bool resized = userResized_;
     userAction_ = false;
     userResized_ = false;
-    if (resized) list_.OnUserResizedSection();
+    if (resized) owner_.OnUserResizedSection();
 }
 
 void TreeListHeader::OnSectionMoved(int logicalIndex, int oldVisual, int newVisual)
 {
-    if (reverting_ || list_.relayoutSuppressed_) return;
-    if (!list_.MayMoveSection(logicalIndex, newVisual)) {
+    if (reverting_ || owner_.RelayoutSuppressed()) return;
+    if (!owner_.MayMoveSection(logicalIndex, newVisual)) {
         reverting_ = true;
         moveSection(newVisual, oldVisual);
         reverting_ = false;
         return;
     }
-    list_.viewport()->update();
+    owner_.OnSectionsChanged();
 }
 
 void TreeListHeader::OnSectionResized(int logicalIndex, int oldSize, int)
 {
-    if (reverting_ || list_.relayoutSuppressed_) return;
-    if (userAction_ && !list_.MayResizeSection(logicalIndex)) {
+    if (reverting_ || owner_.RelayoutSuppressed()) return;
+    if (userAction_ && !owner_.MayResizeSection(logicalIndex)) {
         reverting_ = true;
         resizeSection(logicalIndex, oldSize);
         reverting_ = false;
         return;
     }
     if (userAction_) userResized_ = true;
-    list_.viewport()->update();
+    owner_.OnSectionsChanged();
 }

@@ -1,14 +1,12 @@
 #include "forms/treelist.h"
 
 #include "forms/treelistsortproxy.h"
-#include "platform/nocase.h"
 
 #include <QHeaderView>
 
-int CTreeList::OnCompareItems(const CTreeItem& a, const CTreeItem& b, int columnId)
+int CTreeList::CompareItems(const CTreeItem& a, const CTreeItem& b, int columnId)
 {
-    const int listColumn = ListColumnOfColumnId(columnId);
-    return vx::CompareNoCase(GetDisplayText(a, listColumn), GetDisplayText(b, listColumn));
+    return source_->Compare(a, b, TreeListColumn{columnId, ListColumnOfColumnId(columnId)});
 }
 
 void CTreeList::SortByColumn(int columnId, bool ascending)
@@ -29,6 +27,11 @@ void CTreeList::OnHeaderClicked(int logicalIndex)
     CTreeItem* remembered = CurrentItem();
     SortByColumn(logicalIndex, !sortAscending_);
     if (remembered != nullptr) SelectItem(remembered);
+}
+
+void CTreeList::OnSectionsChanged()
+{
+    viewport()->update();
 }
 
 bool CTreeList::MayMoveSection(int columnId, int toVisual) const

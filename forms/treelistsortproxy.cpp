@@ -13,5 +13,5 @@ bool TreeListSortProxy::lessThan(const QModelIndex& left, const QModelIndex& rig
     const CTreeItem* a = TreeListModel::ItemOf(left);
     const CTreeItem* b = TreeListModel::ItemOf(right);
     if (a == nullptr || b == nullptr) return false;
-    return list_.OnCompareItems(*a, *b, left.column()) < 0;
+    return list_.CompareItems(*a, *b, left.column()) < 0;
 }

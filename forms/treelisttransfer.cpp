@@ -1,36 +1,49 @@
-#include "forms/treelisttransfer.h"
-
 #include "forms/treelist.h"
 
-std::optional<TransferPayload> TreeListTransfer::WriteDragData()
+namespace {
+
+// The forms know a move and a copy; whatever else a drop brings is a copy.
+RowTransferEffect RowEffectOf(Qt::DropAction effect)
 {
-    return list_.WriteDragData();
+    return effect == Qt::MoveAction ? RowTransferEffect::Move : RowTransferEffect::Copy;
 }
 
-void TreeListTransfer::DropData(QPoint point, const TransferPayload& payload, Qt::DropAction effect)
+} // namespace
+
+CTreeItem* CTreeList::RowItemAt(QPoint point) const
 {
-    list_.DropData(point, payload, effect);
+    return ItemAt(RowIndexAt(point.y()));
+}
+
+std::optional<TransferPayload> CTreeList::WriteDragData()
+{
+    return source_->WriteRows(CurrentItem());
+}
+
+void CTreeList::DropData(QPoint point, const TransferPayload& payload, Qt::DropAction effect)
+{
+    source_->DropRows(RowItemAt(point), payload, RowEffectOf(effect));
 }
 
 // The row under the pointer, whichever column it is over, becomes current;
 // selecting it scrolls it into view, so that dragging along the list's edge
 // scrolls the list. A row is selected once while the pointer stays on it.
-bool TreeListTransfer::CanDrop(QPoint point, const TransferPayload& payload)
+bool CTreeList::CanDrop(QPoint point, const TransferPayload& payload)
 {
-    CTreeItem* item = list_.ItemAt(list_.RowIndexAt(point.y()));
-    if (item != nullptr && item != list_.dropRowItem_) {
-        list_.SelectTreeItem(item);
-        list_.dropRowItem_ = item;
+    CTreeItem* item = RowItemAt(point);
+    if (item != nullptr && item != dropRowItem_) {
+        SelectTreeItem(item);
+        dropRowItem_ = item;
     }
-    return list_.CanDrop(point, payload);
+    return source_->MayDropRows(item, payload);
 }
 
-void TreeListTransfer::DragLeave()
+void CTreeList::DragLeave()
 {
-    list_.dropRowItem_ = nullptr;
+    dropRowItem_ = nullptr;
 }
 
-void TreeListTransfer::PasteData(const TransferPayload& payload, Qt::DropAction effect)
+void CTreeList::PasteData(const TransferPayload& payload, Qt::DropAction effect)
 {
-    list_.PasteData(payload, effect);
+    source_->PasteRows(CurrentItem(), payload, RowEffectOf(effect));
 }

@@ -1,9 +1,11 @@
 #include "forms/demo/demotreelist.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
-#include <variant>
+#include <vector>
 
 namespace {
 
@@ -17,7 +19,7 @@ const QColor kReadOnlyBackground(234, 234, 234);
 const std::vector<std::wstring> kMultiplicities{L"1", L"0..1", L"0..*", L"1..*", L"<Clear>"};
 const std::vector<std::wstring> kUnits{L"mm", L"m", L"kg", L"bar", L"kW", L"rpm", L"<Clear>"};
 
-DemoTreeList::Record Part(const wchar_t* name, const wchar_t* type, const wchar_t* description,
+DemoRows::Record Part(const wchar_t* name, const wchar_t* type, const wchar_t* description,
                           const wchar_t* multiplicity, const wchar_t* unit, const wchar_t* value,
                           const wchar_t* category, const wchar_t* status)
 {
@@ -40,8 +42,6 @@ CColumnSet DemoTreeList::Columns()
 
 void DemoTreeList::FillTree()
 {
-    // The records are added before any row exists, so the vector may grow
-    // freely: rows keep the record's index, never its address.
     CTreeItem* pump = AddPart(nullptr, Part(L"Pump", L"Class", L"Centrifugal pump", L"1", L"", L"", L"Rotating",
                                             L"Released"));
     CTreeItem* impeller = AddPart(pump, Part(L"Impeller", L"Component", L"Closed impeller", L"1", L"mm", L"250",
@@ -72,39 +72,24 @@ void DemoTreeList::FillTree()
                         L"Draft"));
 }
 
-CTreeItem* DemoTreeList::AddPart(CTreeItem* parent, Record record)
+CTreeItem* DemoTreeList::AddPart(CTreeItem* parent, DemoRows::Record record)
 {
-    const auto index = static_cast<std::int64_t>(records_.size());
-    records_.push_back(std::move(record));
+    const std::int64_t index = rows_.Add(std::move(record));
     if (parent == nullptr) return InsertRootItem({}, 0, index);
     return InsertItem(parent, {}, 0, index);
-}
-
-DemoTreeList::Record* DemoTreeList::RecordOf(const CTreeItem& item)
-{
-    const auto* index = std::get_if<std::int64_t>(&item.data);
-    if (index == nullptr || *index < 0 || *index >= static_cast<std::int64_t>(records_.size())) return nullptr;
-    return &records_[static_cast<std::size_t>(*index)];
-}
-
-std::wstring DemoTreeList::GetCellText(int columnId, const CTreeItem& item)
-{
-    const Record* record = RecordOf(item);
-    if (record == nullptr || columnId < 0 || columnId >= kDemoColumnCount) return {};
-    return (*record)[static_cast<std::size_t>(columnId)];
 }
 
 int DemoTreeList::GetCellColors(const CTreeItem&, int columnId, bool isCurrent, bool, QColor& background, QColor&,
                                 QColor&)
 {
-    if (IsReadOnly(columnId) && !isCurrent) background = kReadOnlyBackground;
+    if (DemoRows::IsReadOnly(columnId) && !isCurrent) background = kReadOnlyBackground;
     return 0;
 }
 
 void DemoTreeList::BeginEdit(CTreeItem* item, int columnId, const QRect& cellRect)
 {
-    if (item == nullptr || IsReadOnly(columnId)) return;
-    const std::wstring text = GetCellText(columnId, *item);
+    if (item == nullptr) return;
+    const std::wstring text = rows_.CellText(*item, columnId);
     if (columnId == kDemoMultiplicity) {
         ShowInPlaceCombo(cellRect, kMultiplicities, false, text);
     } else if (columnId == kDemoUnit) {
@@ -112,13 +97,4 @@ void DemoTreeList::BeginEdit(CTreeItem* item, int columnId, const QRect& cellRec
     } else {
         ShowInPlaceEdit(cellRect, text);
     }
-}
-
-void DemoTreeList::SetCellText(const std::wstring& text, CTreeItem* item, int columnId)
-{
-    if (item == nullptr || IsReadOnly(columnId) || columnId < 0 || columnId >= kDemoColumnCount) return;
-    Record* record = RecordOf(*item);
-    if (record == nullptr) return;
-    (*record)[static_cast<std::size_t>(columnId)] = text;
-    RedrawItem(item);
 }

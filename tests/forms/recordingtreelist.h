@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/treelist.h"
+#include "forms/treelistdefaultrowsource.h"
 
 #include <QColor>
 #include <QHeaderView>
@@ -19,14 +20,14 @@
 
 namespace vxtest {
 
-// One hook call as the list made it.
+// One hook or row source call as the list made it; item is the row asked
+// about (a drop's target row, a paste's current row).
 struct TreeHookCall {
     std::string name;
     const CTreeItem* item = nullptr;
     int columnId = -1;
     std::wstring text;  // the text stored (SetCellText) or answered (GetCellText)
     Qt::DropAction effect = Qt::IgnoreAction;
-    QPoint point;
     QRect rect;  // BeginEdit's cell rectangle
     std::optional<TransferPayload> payload;
     bool refused = false;  // a payload whose handle is gone reached the hook
@@ -38,16 +39,20 @@ struct TreeHookCall {
 // whose item id names it. Its columns are "Name", "Type", "Description",
 // "Default", "Unit" (ids 0 to 4; up to 8 columns with "Minimum", "Maximum",
 // "Link"), 100 pixels wide. A cell's text is "<name>/col<column id>", so that
-// "r1.c2/col3" is the cell of column id 3 of r1.c2.
-class RecordingTreeList : public CTreeList {
+// "r1.c2/col3" is the cell of column id 3 of r1.c2. The list is its own row
+// source; what a source is asked is recorded under the name of the list hook
+// it answers for.
+class RecordingTreeList : public CTreeList, public TreeListDefaultRowSource {
 public:
     explicit RecordingTreeList(int columnCount = 5, bool fixedColumn = false, QWidget* parent = nullptr)
         : CTreeList(parent)
     {
+        SetRowSource(this);
         SetFixedColumnScrolling(fixedColumn);
         CreateColumns(FixtureColumns(columnCount));
         FillFixture();
     }
+    ~RecordingTreeList() override { SetRowSource(nullptr); }
 
     // The fixture's column set: count columns of width pixels, all shown.
     static CColumnSet FixtureColumns(int count = 5, int width = 100)
@@ -169,7 +174,7 @@ public:
     std::set<int> readOnlyColumns;
     // Runs inside BeginEdit, e.g. to open an editor:
     //   list.beginEdit = [&](CTreeItem* item, int id, const QRect& rect) {
-    //       list.ShowInPlaceEdit(rect, list.GetCellText(id, *item)); };
+    //       list.ShowInPlaceEdit(rect, list.CellText(*item, id)); };
     std::function<void(CTreeItem*, int columnId, const QRect&)> beginEdit;
     // Runs inside OnExpandItem, before the children's rows appear.
     std::function<void(CTreeItem*)> onExpand;
@@ -180,56 +185,67 @@ public:
         return goneItemIds.count(handle.itemId) > 0;
     }
 
-    // ---- Hooks ----------------------------------------------------------------------------------
-    bool CanMoveSelection() override
+    // ---- The row source -------------------------------------------------------------------------
+    bool MayMoveRows(const CTreeItem*, int) override
     {
         Record("CanMoveSelection");
         return canMoveSelection;
     }
-    bool CanDrag() override
+    bool MayDragRows() override
     {
         Record("CanDrag");
         return canDrag;
     }
-    std::optional<TransferPayload> WriteDragData() override
+    std::optional<TransferPayload> WriteRows(const CTreeItem* current) override
     {
-        Record("WriteDragData", CurrentItem());
-        if (CurrentItem() == nullptr) return std::nullopt;
-        return PayloadOf(CurrentItem());
+        Record("WriteDragData", current);
+        if (current == nullptr) return std::nullopt;
+        return PayloadOf(current);
     }
-    void DropData(QPoint point, const TransferPayload& payload, Qt::DropAction effect) override
+    void DropRows(CTreeItem* target, const TransferPayload& payload, RowTransferEffect effect) override
     {
-        TreeHookCall& call = Record("DropData");
-        call.point = point;
+        TreeHookCall& call = Record("DropData", target);
         call.payload = payload;
-        call.effect = effect;
+        call.effect = DropActionOf(effect);
         call.refused = IsGone(payload);
     }
-    void PasteData(const TransferPayload& payload, Qt::DropAction effect) override
+    void PasteRows(CTreeItem* current, const TransferPayload& payload, RowTransferEffect effect) override
     {
-        TreeHookCall& call = Record("PasteData");
+        TreeHookCall& call = Record("PasteData", current);
         call.payload = payload;
-        call.effect = effect;
+        call.effect = DropActionOf(effect);
         call.refused = IsGone(payload);
     }
-    bool CanDrop(QPoint point, const TransferPayload& payload) override
+    bool MayDropRows(const CTreeItem* target, const TransferPayload& payload) override
     {
-        TreeHookCall& call = Record("CanDrop");
-        call.point = point;
+        TreeHookCall& call = Record("CanDrop", target);
         call.payload = payload;
         call.refused = IsGone(payload);
         return canDrop && !call.refused;
     }
+    void SetCellText(CTreeItem& item, int columnId, const std::wstring& text) override
+    {
+        Record("SetCellText", &item, columnId).text = text;
+    }
+    std::wstring CellText(const CTreeItem& item, int columnId) override
+    {
+        const std::wstring text = NameOf(&item) + L"/col" + std::to_wstring(columnId);
+        if (recordQueries) Record("GetCellText", &item, columnId).text = text;
+        return text;
+    }
+    bool IsLive(const CTreeItem& item) override
+    {
+        const auto* handle = std::get_if<ItemHandle>(&item.data);
+        return handle == nullptr || goneItemIds.count(handle->itemId) == 0;
+    }
+
+    // ---- Hooks ----------------------------------------------------------------------------------
     void OnExpandItem(CTreeItem* item) override
     {
         Record("OnExpandItem", item);
         if (onExpand) onExpand(item);
     }
     void OnCollapseItem(CTreeItem* item) override { Record("OnCollapseItem", item); }
-    void SetCellText(const std::wstring& text, CTreeItem* item, int columnId) override
-    {
-        Record("SetCellText", item, columnId).text = text;
-    }
     void OnItemContextMenu(CTreeItem* item) override { Record("OnItemContextMenu", item); }
     void OnHeaderContextMenu() override { Record("OnHeaderContextMenu"); }
     void BeginEdit(CTreeItem* item, int columnId, const QRect& cellRect) override
@@ -242,21 +258,10 @@ public:
         if (recordQueries) Record("DrawCell", &item, columnId);
         return false;
     }
-    std::wstring GetCellText(int columnId, const CTreeItem& item) override
-    {
-        const std::wstring text = NameOf(&item) + L"/col" + std::to_wstring(columnId);
-        if (recordQueries) Record("GetCellText", &item, columnId).text = text;
-        return text;
-    }
     int GetColumnCount(const CTreeItem& item) override
     {
         if (recordQueries) Record("GetColumnCount", &item);
         return static_cast<int>(ColumnSet().Count());
-    }
-    bool IsItemLive(const CTreeItem& item) override
-    {
-        const auto* handle = std::get_if<ItemHandle>(&item.data);
-        return handle == nullptr || goneItemIds.count(handle->itemId) == 0;
     }
     int GetCellColors(const CTreeItem& item, int columnId, bool, bool, QColor& background, QColor&,
                       QColor&) override
@@ -269,9 +274,14 @@ public:
     static constexpr std::uint64_t kSourceListId = 7;
 
 private:
+    static Qt::DropAction DropActionOf(RowTransferEffect effect)
+    {
+        return effect == RowTransferEffect::Move ? Qt::MoveAction : Qt::CopyAction;
+    }
+
     TreeHookCall& Record(const std::string& name, const CTreeItem* item = nullptr, int columnId = -1)
     {
-        calls.push_back({name, item, columnId, {}, Qt::IgnoreAction, {}, {}, std::nullopt, false});
+        calls.push_back({name, item, columnId, {}, Qt::IgnoreAction, {}, std::nullopt, false});
         return calls.back();
     }
 

@@ -62,7 +62,7 @@ TEST_F(TreeListClipboardTest, CopyAfterRightTakesTheNextListColumnsCell)
     ASSERT_EQ(list.GetCurrentColumn(), 2);
 
     list.Copy();
-    EXPECT_EQ(ClipboardText().toStdWString(), list.GetCellText(list.ColumnIdOfListColumn(2), *list.Child(1, 2)));
+    EXPECT_EQ(ClipboardText().toStdWString(), list.CellText(*list.Child(1, 2), list.ColumnIdOfListColumn(2)));
     EXPECT_EQ(ClipboardText(), QStringLiteral("r1.c2/col2"));
     EXPECT_TRUE(Changes().empty());
 }

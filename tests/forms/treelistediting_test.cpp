@@ -27,10 +27,10 @@ using vxtest::TreeHookCall;
 class EditingList : public vxtest::RecordingTreeList {
 public:
     explicit EditingList(QWidget* parent) : RecordingTreeList(5, false, parent) {}
-    void SetCellText(const std::wstring& text, CTreeItem* item, int columnId) override
+    void SetCellText(CTreeItem& item, int columnId, const std::wstring& text) override
     {
         currentWhenStored.push_back(CurrentItem());
-        RecordingTreeList::SetCellText(text, item, columnId);
+        RecordingTreeList::SetCellText(item, columnId, text);
     }
     std::vector<const CTreeItem*> currentWhenStored;
 };

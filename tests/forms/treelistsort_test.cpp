@@ -20,9 +20,9 @@ class ScrambledList : public RecordingTreeList {
 public:
     using RecordingTreeList::RecordingTreeList;
 
-    std::wstring GetCellText(int columnId, const CTreeItem& item) override
+    std::wstring CellText(const CTreeItem& item, int columnId) override
     {
-        if (columnId != 1) return RecordingTreeList::GetCellText(columnId, item);
+        if (columnId != 1) return RecordingTreeList::CellText(item, columnId);
         static const std::map<std::wstring, std::wstring> keys = {
             {L"r1", L"C"},    {L"r2", L"a"},    {L"r3", L"B"},    {L"r1.c1", L"z"},
             {L"r1.c2", L"X"}, {L"r1.c3", L"y"}, {L"late", L"ab"}, {L"tie1", L"m"},
@@ -139,9 +139,9 @@ TEST(TreeListCompareTest, TheBaseComparesDisplayTextsWithoutRegardToCase)
     CTreeItem* upper = list.InsertRootItem({L"ABC"}, 0, std::monostate{});
     CTreeItem* lower = list.InsertRootItem({L"abd"}, 0, std::monostate{});
     CTreeItem* same = list.InsertRootItem({L"abc"}, 0, std::monostate{});
-    EXPECT_LT(list.OnCompareItems(*upper, *lower, 0), 0);
-    EXPECT_GT(list.OnCompareItems(*lower, *upper, 0), 0);
-    EXPECT_EQ(list.OnCompareItems(*upper, *same, 0), 0);
+    EXPECT_LT(list.CompareItems(*upper, *lower, 0), 0);
+    EXPECT_GT(list.CompareItems(*lower, *upper, 0), 0);
+    EXPECT_EQ(list.CompareItems(*upper, *same, 0), 0);
 }
 
 } // namespace

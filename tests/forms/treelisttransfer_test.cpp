@@ -104,7 +104,7 @@ TEST_F(TreeListTransferTest, KeysAndTheSourcesActionsGiveTheDropsEffect)
         }
         ASSERT_EQ(drops.size(), 1u);
         EXPECT_EQ(drops[0].effect, c.effect);
-        EXPECT_EQ(drops[0].point, RowPoint(list.Child(1, 3)));
+        EXPECT_EQ(drops[0].item, list.Child(1, 3));
         EXPECT_EQ(drops[0].payload, RecordingTreeList::PayloadOf(list.Child(1, 1)));
         EXPECT_FALSE(drops[0].refused);
     }
@@ -211,7 +211,7 @@ TEST_F(TreeListTransferTest, APayloadOfAGoneItemIsRefused)
     EXPECT_TRUE(list.CallsNamed("SetCellText").empty());
 }
 
-// A drag the CanDrag hook agrees to would run the platform's drag loop, so
+// A drag the source agrees to would run the platform's drag loop, so
 // only the refusal is driven.
 TEST_F(TreeListTransferTest, ARowTheHookMayNotDragKeepsTheCurrentCell)
 {
