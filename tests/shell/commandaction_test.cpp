@@ -5,11 +5,12 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
 namespace {
 

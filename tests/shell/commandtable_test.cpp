@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <map>
