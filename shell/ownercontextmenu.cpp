@@ -1,9 +1,9 @@
 #include "shell/ownercontextmenu.h"
 
 #include "shell/icommandtarget.h"
-#include "shell/qstringwide.h"
 
 #include <QAction>
+#include <QString>
 #include <QVariant>
 
 namespace {
@@ -17,20 +17,29 @@ void RunIfStillEnabled(ICommandTarget& owner, Cmd id)
     if (state.enabled) owner.Execute(id);
 }
 
+void AddOwnerEntry(QMenu& menu, ICommandTarget& owner, const MenuEntry& entry)
+{
+    QAction* action = menu.addAction(QString::fromUtf8(MenuEntryText(entry)));
+    action->setProperty(kCmdProperty, static_cast<int>(entry.id));
+    CommandState state;
+    owner.Update(entry.id, state);
+    action->setEnabled(owner.Handles(entry.id) && state.enabled);
+    const Cmd id = entry.id;
+    QObject::connect(action, &QAction::triggered, &menu, [&owner, id] { RunIfStillEnabled(owner, id); });
+}
+
 } // namespace
 
-std::unique_ptr<QMenu> BuildOwnerContextMenu(ICommandTarget& owner, std::span<const OwnerMenuEntry> entries,
+std::unique_ptr<QMenu> BuildOwnerContextMenu(ICommandTarget& owner, std::span<const MenuEntry> entries,
                                              QWidget* parent)
 {
     auto menu = std::make_unique<QMenu>(parent);
-    for (const OwnerMenuEntry& entry : entries) {
-        QAction* action = menu->addAction(ToQString(entry.text));
-        action->setProperty(kCmdProperty, static_cast<int>(entry.id));
-        CommandState state;
-        owner.Update(entry.id, state);
-        action->setEnabled(owner.Handles(entry.id) && state.enabled);
-        const Cmd id = entry.id;
-        QObject::connect(action, &QAction::triggered, menu.get(), [&owner, id] { RunIfStillEnabled(owner, id); });
+    for (const MenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu->addSeparator();
+        } else {
+            AddOwnerEntry(*menu, owner, entry);
+        }
     }
     return menu;
 }

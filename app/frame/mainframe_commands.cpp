@@ -1,27 +1,35 @@
 #include "app/frame/mainframe.h"
 
+#include "shell/commandaction.h"
+#include "shell/menus.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
 
+#include <span>
+
 namespace {
 
-void AddCommand(CMainFrame& frame, CommandRouter& router, Cmd id, const QString& text, bool checkable)
+// The frame's menus share its actions, states and keys with its toolbars.
+void AddRoutedEntries(QMenu& menu, const CommandRouter& router, std::span<const MenuEntry> entries)
 {
-    auto* action = new QAction(text, &frame);
-    action->setCheckable(checkable);
-    router.AddAction(id, action);
+    for (const MenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu.addSeparator();
+        } else {
+            menu.addAction(router.Action(entry.id));
+        }
+    }
 }
 
 } // namespace
 
-// The menus of later steps show these actions; the toolbars' context menu
-// shows the two toolbar switches now.
+// Every command has its action now; the menus and toolbars of later steps
+// show them, and the toolbars' context menu shows the two toolbar switches.
 void CMainFrame::CreateCommands()
 {
-    AddCommand(*this, router_, Cmd::CheckLibrary, QStringLiteral("&Check Library"), false);
-    AddCommand(*this, router_, Cmd::StandardToolbar, QStringLiteral("Standard Toolbar"), true);
-    AddCommand(*this, router_, Cmd::AttributesToolbar, QStringLiteral("Attributes Toolbar"), true);
+    AddCommandActions(router_, *this);
 }
 
 QToolBar* CMainFrame::ToolBarOf(Cmd id) const
@@ -60,7 +68,6 @@ QMenu* CMainFrame::createPopupMenu()
     // The states are computed for this menu now, not at the next idle pass.
     router_.UpdateActions();
     auto* menu = new QMenu(this);
-    menu->addAction(router_.Action(Cmd::StandardToolbar));
-    menu->addAction(router_.Action(Cmd::AttributesToolbar));
+    AddRoutedEntries(*menu, router_, kToolbarsMenu);
     return menu;
 }

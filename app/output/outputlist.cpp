@@ -1,5 +1,6 @@
 #include "app/output/outputlist.h"
 
+#include "shell/menus.h"
 #include "shell/ownercontextmenu.h"
 #include "shell/qstringwide.h"
 #include "shell/shortcutoverridefilter.h"
@@ -11,8 +12,6 @@
 #include <QTextCursor>
 
 namespace {
-
-constexpr OwnerMenuEntry kMenu294[] = {{Cmd::Copy, L"Copy"}, {Cmd::ClearOutput, L"Clear Output"}};
 
 QTextCharFormat BlackText()
 {
@@ -61,7 +60,7 @@ void COutputList::AppendOutput(std::wstring_view text, const QTextCharFormat* fo
     verticalScrollBar()->setValue(scrollValue);
 }
 
-std::unique_ptr<QMenu> COutputList::CreateContextMenu() { return BuildOwnerContextMenu(*this, kMenu294, this); }
+std::unique_ptr<QMenu> COutputList::CreateContextMenu() { return BuildOwnerContextMenu(*this, kOutputLogMenu, this); }
 
 void COutputList::contextMenuEvent(QContextMenuEvent* event)
 {

@@ -2,6 +2,7 @@
 
 #include "shell/imainframeservices.h"
 #include "shell/iresultsview.h"
+#include "shell/menus.h"
 #include "shell/ownercontextmenu.h"
 #include "app/output/resultlistmodel.h"
 #include "app/output/resultlistopen.h"
@@ -17,12 +18,6 @@
 #include <QMenu>
 
 #include <new>
-
-namespace {
-
-constexpr OwnerMenuEntry kMenu330[] = {{Cmd::OpenResultsView, L"&Open Results View"}};
-
-} // namespace
 
 CResultListCtrl::CResultListCtrl(std::unique_ptr<ResultListModel> model, const wchar_t* methodName, QWidget* parent)
     : QTreeView(parent),
@@ -116,7 +111,10 @@ void CResultListCtrl::ReportCopyFailure(const std::exception& failure)
     ReportError(record, static_cast<WindowHandle>(window()));
 }
 
-std::unique_ptr<QMenu> CResultListCtrl::CreateContextMenu() { return BuildOwnerContextMenu(*this, kMenu330, this); }
+std::unique_ptr<QMenu> CResultListCtrl::CreateContextMenu()
+{
+    return BuildOwnerContextMenu(*this, kResultListMenu, this);
+}
 
 void CResultListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {

@@ -2,6 +2,8 @@
 
 #include "app/frame/childframe.h"
 #include "shell/iprintdialogs.h"
+#include "shell/menus.h"
+#include "shell/ownercontextmenu.h"
 #include "shell/qstringwide.h"
 #include "app/output/resultsfinddialog.h"
 
@@ -13,29 +15,10 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include <array>
+#include <algorithm>
 #include <utility>
 
 namespace {
-
-struct MenuEntry {
-    Cmd id;
-    const char* text;
-    bool separatorAfter;
-};
-
-// Menu 313, owned by the view.
-constexpr std::array<MenuEntry, 9> kContextMenu{{
-    {Cmd::Undo, "&Undo\tCtrl+Z", false},
-    {Cmd::Redo, "&Redo\tCtrl+Y", true},
-    {Cmd::Cut, "Cu&t\tCtrl+X", false},
-    {Cmd::Copy, "&Copy\tCtrl+C", false},
-    {Cmd::Paste, "&Paste\tCtrl+V", true},
-    {Cmd::Find, "&Find...", true},
-    {Cmd::Print, "&Print...\tCtrl+P", false},
-    {Cmd::PrintPreview, "Print Pre&view", false},
-    {Cmd::PrintSetup, "P&rint Setup...", false},
-}};
 
 QFont ResultsFont()
 {
@@ -71,10 +54,8 @@ void CResultsView::SetFrameTitle(std::wstring title)
 
 bool CResultsView::Handles(Cmd id) const
 {
-    for (const MenuEntry& entry : kContextMenu) {
-        if (entry.id == id) return true;
-    }
-    return false;
+    return std::ranges::any_of(kResultsViewMenu,
+                               [id](const MenuEntry& entry) { return !entry.separator && entry.id == id; });
 }
 
 void CResultsView::Update(Cmd id, CommandState& state) const
@@ -127,20 +108,11 @@ void CResultsView::PrintTo(QPrinter& printer) const
     pages->print(&printer);
 }
 
+// The editing commands are the view's own, whichever view the window's router
+// would pick.
 std::unique_ptr<QMenu> CResultsView::CreateContextMenu()
 {
-    auto menu = std::make_unique<QMenu>(this);
-    for (const MenuEntry& entry : kContextMenu) {
-        QAction* action = menu->addAction(QString::fromUtf8(entry.text));
-        CommandState state;
-        Update(entry.id, state);
-        action->setEnabled(state.enabled);
-        action->setData(static_cast<int>(entry.id));
-        const Cmd id = entry.id;
-        connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
-        if (entry.separatorAfter) menu->addSeparator();
-    }
-    return menu;
+    return BuildOwnerContextMenu(*this, kResultsViewMenu, this);
 }
 
 void CResultsView::contextMenuEvent(QContextMenuEvent* event)

@@ -1,0 +1,44 @@
+#include "shell/commandaction.h"
+
+#include "shell/commandrouter.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QString>
+
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+// The status bar shows the prompt up to "\n"; the tool tip is the rest.
+void SetPrompt(QAction& action, std::string_view prompt)
+{
+    const std::size_t end = prompt.find('\n');
+    action.setStatusTip(QString::fromUtf8(prompt.substr(0, end)));
+    if (end != std::string_view::npos) action.setToolTip(QString::fromUtf8(prompt.substr(end + 1)));
+}
+
+} // namespace
+
+QList<QKeySequence> CommandKeys(const CommandInfo& command)
+{
+    // An empty text would read as one empty key.
+    if (command.keys.empty()) return {};
+    return QKeySequence::listFromString(QString::fromUtf8(command.keys), QKeySequence::PortableText);
+}
+
+QAction* MakeCommandAction(const CommandInfo& command, QObject* parent)
+{
+    auto* action = new QAction(QString::fromUtf8(command.menuText), parent);
+    SetPrompt(*action, command.prompt);
+    action->setShortcuts(CommandKeys(command));
+    if (!command.icon.empty()) action->setIcon(QIcon::fromTheme(QString::fromUtf8(command.icon)));
+    action->setCheckable(command.checkable);
+    return action;
+}
+
+void AddCommandActions(CommandRouter& router, QObject& owner)
+{
+    for (const CommandInfo& command : kCommandTable) router.AddAction(command.id, MakeCommandAction(command, &owner));
+}

@@ -1,0 +1,86 @@
+#include "shell/commandaction.h"
+#include "shell/commandrouter.h"
+#include "shell/commandtable.h"
+#include "shell/icommandtarget.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CommandAction, TakesTheRowsTextPromptKeysAndCheckMode)
+{
+    struct Case {
+        Cmd id;
+        const char* text;
+        const char* statusTip;
+        QList<QKeySequence> keys;
+        bool checkable;
+    };
+    const Case cases[] = {
+        {Cmd::Find, "&Find...", "Find the specified text", {QKeySequence(Qt::CTRL | Qt::Key_F)}, false},
+        {Cmd::OpenResultsView, "&Open Results View", "Copy results into a results view", {}, false},
+        {Cmd::Paste,
+         "&Paste\tCtrl+V",
+         "",
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+         false},
+        {Cmd::CheckLibrary, "&Check Library\tShift+Ctrl+F5", "", {QKeySequence(Qt::CTRL | Qt::Key_F7)}, false},
+        {Cmd::AttributesToolbar, "Attributes Toolbar", "", {}, true},
+    };
+    QObject owner;
+    for (const Case& c : cases) {
+        const QAction* action = MakeCommandAction(*FindCommand(c.id), &owner);
+        EXPECT_EQ(action->parent(), &owner);
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(c.statusTip));
+        EXPECT_EQ(action->shortcuts(), c.keys) << c.text;
+        EXPECT_EQ(action->isCheckable(), c.checkable) << c.text;
+    }
+}
+
+TEST(CommandAction, ThePromptAfterALineBreakIsTheToolTip)
+{
+    QObject owner;
+    EXPECT_EQ(MakeCommandAction(*FindCommand(Cmd::Find), &owner)->toolTip(), QStringLiteral("Find"));
+}
+
+class ToolbarSwitch final : public ICommandTarget {
+public:
+    bool Handles(Cmd id) const override { return id == Cmd::StandardToolbar; }
+    void Update(Cmd, CommandState& state) const override { state.checked = shown; }
+    void Execute(Cmd) override { shown = !shown; }
+    bool shown = true;
+};
+
+TEST(CommandAction, EveryRowGetsARoutedAction)
+{
+    QObject owner;
+    CommandRouter router;
+    AddCommandActions(router, owner);
+    ToolbarSwitch target;
+    router.SetTarget(CommandRouter::Level::Frame, &target);
+    router.UpdateActions();
+
+    for (const CommandInfo& command : kCommandTable) {
+        const QAction* action = router.Action(command.id);
+        ASSERT_NE(action, nullptr) << std::string(command.name);
+        EXPECT_EQ(action->parent(), &owner);
+        EXPECT_EQ(action->isEnabled(), command.id == Cmd::StandardToolbar) << std::string(command.name);
+    }
+    QAction* standard = router.Action(Cmd::StandardToolbar);
+    EXPECT_TRUE(standard->isChecked());
+    standard->trigger();
+    EXPECT_FALSE(target.shown);
+    router.UpdateActions();
+    EXPECT_FALSE(standard->isChecked());
+    router.SetTarget(CommandRouter::Level::Frame, nullptr);
+}
+
+} // namespace
