@@ -180,22 +180,25 @@ TEST_F(ItemViewWindowsTest, TheDocumentsHintsReachTheItemViewsButTheirSender)
     EXPECT_EQ(valve.hints, (std::vector<UpdateHint>{plain, changed, removed, locate}));
 }
 
-// A form that closes its frame on a hint hears no later one, and the forms
-// after it still hear that hint.
-TEST_F(ItemViewWindowsTest, AFormClosingOnAHintLeavesTheOthersTheirHint)
+// Forms that close their frames on a hint hear no later one, and every form
+// hears that hint once.
+TEST_F(ItemViewWindowsTest, FormsClosingOnAHintLeaveTheOthersTheirHint)
 {
     LibraryDocument document;
     windows.OnDocumentChanged(&document);
     windows.OpenItemView(kClassForm, kPumpA, L"A[1]");
     windows.OpenItemView(kClassForm, kValve, L"Valve");
-    ASSERT_EQ(views.made.size(), 2u);
+    windows.OpenItemView(kClassForm, kTank, L"Tank[*]");
+    ASSERT_EQ(views.made.size(), 3u);
     views.made[0]->closeOnHint = true;
+    views.made[1]->closeOnHint = true;
 
     document.UpdateAllViews();
     document.UpdateAllViews();
 
     EXPECT_EQ(views.made[0]->hints.size(), 1u);
-    EXPECT_EQ(views.made[1]->hints.size(), 2u);
+    EXPECT_EQ(views.made[1]->hints.size(), 1u);
+    EXPECT_EQ(views.made[2]->hints.size(), 2u);
     Settle();
     EXPECT_EQ(area->subWindowList().size(), 1);
 }
