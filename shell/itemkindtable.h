@@ -47,8 +47,9 @@ struct ItemKindRow {
     const wchar_t* folderText = nullptr;
     // For a folder, the kind of the items it holds; the kind itself otherwise.
     CSItemType contents = kind;
-    // The kind's image in the result lists and the library tree; -1: none.
+    // The kind's image as the result lists show it; -1: none.
     int image = -1;
+    // The dialog of an item of the kind, in which a new one is made too.
     PropertiesDialog dialog = PropertiesDialog::None;
     // The form that showing the kind's properties opens: an attribute or an
     // option opens the form of its owner, a binding its own.
@@ -123,7 +124,11 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .insert = Cmd::InsertClassViewItem,
      .menuInsert = Cmd::InsertClassView,
      .deleteFrom = DeleteFrom::SelectedLibrary},
-    {.kind = ItemClassFolder, .folderText = L"Classes", .contents = ItemClass, .image = 7, .insert = Cmd::InsertClassItem},
+    {.kind = ItemClassFolder,
+     .folderText = L"Classes",
+     .contents = ItemClass,
+     .image = 7,
+     .insert = Cmd::InsertClassItem},
     {.kind = ItemAssociationFolder,
      .folderText = L"Associations",
      .contents = ItemAssociation,
@@ -223,7 +228,8 @@ static_assert(
     }(),
     "one row for each kind of the model, in code order");
 
-// Compared by place: the address of an inline table is no constant here.
+// By index, not through FindKindRow: GCC does not compare the address of an
+// inline variable with null in a constant expression.
 static_assert(
     [] {
         constexpr std::size_t none = kItemKindRows.size();
