@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The kind of an item of the model. The same code names the nodes of the library
@@ -32,5 +34,39 @@ enum CSItemType : std::int32_t {
     ItemUnitSetFolder = 24,
 };
 
-// The word of the kind, as static text; null for 17, 18 and any code outside 0-24.
-const wchar_t* GetItemTypeName(std::int32_t type);
+// The words of the codes 0-24 in code order.
+inline constexpr std::array<const wchar_t*, 25> kItemTypeNames = {
+    L"Library",
+    L"Class",
+    L"Attribute",
+    L"Association",
+    L"Enumeration",
+    L"CompositeView",
+    L"ClassView",
+    L"Class Folder",
+    L"Association Folder",
+    L"Composite View Folder",
+    L"Enumeration Folder",
+    L"Reference Library Folder",
+    L"Class View Folder",
+    L"Class View Binding",
+    L"Class View Binding Folder",
+    L"Composite View Attribute",
+    L"Class View Attribute",
+    nullptr,
+    nullptr,
+    L"Enumeration Option",
+    L"Unit of Measurement",
+    L"Quantity Type",
+    L"Units Set",
+    L"Quantity Type Folder",
+    L"Unit Set Folder",
+};
+
+// The word of the kind, as static text; null for 17, 18 and any code outside
+// 0-24. Known at compile time, so that tables of kinds can be checked against it.
+constexpr const wchar_t* GetItemTypeName(std::int32_t type)
+{
+    if (type < 0 || static_cast<std::size_t>(type) >= kItemTypeNames.size()) return nullptr;
+    return kItemTypeNames[static_cast<std::size_t>(type)];
+}

@@ -1,5 +1,7 @@
 #include "forms/columnsetdefaults.h"
 
+#include "shell/itemkindtable.h"
+
 #include <array>
 
 namespace {
@@ -14,17 +16,25 @@ constexpr std::array<const wchar_t*, 7> kCompositeViewColumns{
     L"Name", L"Description", L"Type", L"Multiplicity", L"Quantity Type", L"Route", L"Category"};
 constexpr std::array<const wchar_t*, 4> kEnumerationColumns{L"Name", L"Description", L"Integer Value", L"Status"};
 
+// The forms built on the tree list, with their columns.
+struct FormColumns {
+    FormView form;
+    std::span<const wchar_t* const> names;
+};
+constexpr FormColumns kFormColumns[] = {{FormView::ClassForm, kClassColumns},
+                                        {FormView::ClassViewForm, kClassViewColumns},
+                                        {FormView::CompositeViewForm, kCompositeViewColumns},
+                                        {FormView::EnumerationForm, kEnumerationColumns}};
+
 } // namespace
 
 std::span<const wchar_t* const> DefaultColumnNames(CSItemType kind)
 {
-    switch (kind) {
-    case ItemClass: return kClassColumns;
-    case ItemClassView: return kClassViewColumns;
-    case ItemCompositeView: return kCompositeViewColumns;
-    case ItemEnumeration: return kEnumerationColumns;
-    default: return {};
+    const FormView form = FormShowing(kind);
+    for (const FormColumns& entry : kFormColumns) {
+        if (entry.form == form) return entry.names;
     }
+    return {};
 }
 
 CColumnSet DefaultColumnSet(CSItemType kind)

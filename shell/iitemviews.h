@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include "shell/formview.h"
 
 class ICommandTarget;
 class QWidget;
 struct ItemHandle;
+struct UpdateHint;
 
 // A form view as the window's item view frames hold it. The form is a widget
 // that its frame owns; it names its frame through SetViewCaption (the item's
@@ -17,19 +18,21 @@ public:
     // Hands the new form its item, before it fills. The form keeps the
     // handle, never the item, and resolves it when it needs the item.
     virtual void SetItem(const ItemHandle& item) = 0;
+    // The document's update hints, but for those the form sent itself. The
+    // hint's item is valid during the call only; a form may close its frame.
+    virtual void OnUpdate(const UpdateHint& hint) = 0;
 
 protected:
     ~IItemView() = default;
 };
 
 // Makes the item form views: the class form, the class view binding form,
-// the composite view form, the class view form and the enumeration form,
-// each named by its view class ("CClassForm", …).
+// the composite view form, the class view form and the enumeration form.
 class IItemViews {
 public:
-    // A new form of the view class with no parent, which the caller owns
-    // through its widget; null when that form is not available.
-    virtual IItemView* CreateView(std::wstring_view viewClass) = 0;
+    // A new form with no parent, which the caller owns through its widget;
+    // null when that form is not available.
+    virtual IItemView* CreateView(FormView form) = 0;
 
 protected:
     ~IItemViews() = default;

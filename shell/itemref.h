@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 
 class COMVXClassLibrary;
@@ -25,3 +27,21 @@ using ItemPtr = std::variant<std::monostate, COMVXClassLibrary*, CCSClass*, CCSC
                              CCSEnumeration*, CCSCompositeView*, CCSClassView*, CCSClassViewBinding*,
                              CCSCompositeViewAttribute*, CCSClassViewAttribute*, CCSUOM*, CCSQuantityType*,
                              CCSUnitSet*>;
+
+// The slot of ItemPtr that holds an item of the class T, so that a table can
+// name an item class by a number; kNoItemSlot holds none.
+inline constexpr std::size_t kNoItemSlot = 0;
+
+template <class T, std::size_t Slot = kNoItemSlot + 1>
+consteval std::size_t ItemSlotOf()
+{
+    static_assert(Slot < std::variant_size_v<ItemPtr>, "ItemPtr holds no item of the class");
+    if constexpr (std::is_same_v<std::variant_alternative_t<Slot, ItemPtr>, T*>) {
+        return Slot;
+    } else {
+        return ItemSlotOf<T, Slot + 1>();
+    }
+}
+
+template <class T>
+inline constexpr std::size_t kItemSlot = ItemSlotOf<T>();

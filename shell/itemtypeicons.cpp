@@ -1,6 +1,6 @@
 #include "shell/itemtypeicons.h"
 
-#include "classstore/csitemtype.h"
+#include "shell/itemkindtable.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kImageCount = 17;
 constexpr int kIconSize = 16;
+static_assert(
+    [] {
+        for (const ItemKindRow& row : kItemKindRows) {
+            if (row.image >= kImageCount) return false;
+        }
+        return true;
+    }(),
+    "every kind's image is painted");
 
 // One colour per image; folders share a tab shape, items a filled square.
 constexpr std::array<QRgb, kImageCount> kImageColours = {
@@ -18,9 +26,11 @@ constexpr std::array<QRgb, kImageCount> kImageColours = {
     0xd9a520, 0xd9a520, 0xd9a520, 0xd9a520, 0x5a5a8c, 0xd9a520, 0x4f8fb8, 0xb84f8f,
 };
 
+// The image of a folder kind; every image is its own kind's.
 bool IsFolderImage(int image)
 {
-    return (image >= ItemClassFolder && image <= ItemClassViewFolder) || image == ItemClassViewBindingFolder;
+    const ItemKindRow* row = FindKindRow(image);
+    return row != nullptr && row->contents != row->kind;
 }
 
 QIcon PaintIcon(int image)
@@ -45,9 +55,8 @@ QIcon PaintIcon(int image)
 
 int ItemTypeImageIndex(std::int32_t kind)
 {
-    if (kind >= 0 && kind < kImageCount) return kind;
-    if (kind == ItemEnumerationOption) return ItemEnumeration;
-    return -1;
+    const ItemKindRow* row = FindKindRow(kind);
+    return row != nullptr ? row->image : -1;
 }
 
 QIcon ItemTypeIcon(std::int32_t kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/migrationservice.h"
+#include "shell/updatehint.h"
 #include "shell/vxbxrmigrationcb.h"
 #include "classstore/csbase.h"
 #include "classstore/itemhandle.h"
@@ -36,7 +37,7 @@ class LibraryDocument final : public QObject, private IClassStoreHost {
 public:
     // Update hints: a plain refresh (after an include was added, after a
     // datasheet import), an item changed, items added or removed, locate an item.
-    enum Hint : int { PlainUpdate = 0, ItemChanged = 1, ItemsAddedRemoved = 2, LocateItem = 3 };
+    using enum UpdateHint::Number;
 
     // Whether the views are to be told to check the library before a compile;
     // true when no error was found.
@@ -101,16 +102,24 @@ public:
     // service, made on first use and kept; failures are shown.
     [[nodiscard]] HRESULT ImportMigrationMappingFile(COMVXClassLibrary* library);
 
-    void UpdateAllViews() { emit updateHint(PlainUpdate, 0, nullptr, nullptr); }
-    void UpdateViewsItemChanged(std::int32_t kind, void* item, QObject* sender)
+    void UpdateAllViews() { emit updateHint(UpdateHint{}, nullptr); }
+    void UpdateViewsItemChanged(std::int32_t kind, ItemPtr item, QObject* sender)
     {
-        emit updateHint(ItemChanged, kind, item, sender);
+        emit updateHint({ItemChanged, kind, item, std::nullopt}, sender);
     }
-    void UpdateViewsItemsAddedRemoved(std::int32_t kind, void* item, QObject* sender)
+    void UpdateViewsItemsAddedRemoved(std::int32_t kind, ItemPtr item, QObject* sender)
     {
-        emit updateHint(ItemsAddedRemoved, kind, item, sender);
+        emit updateHint({ItemsAddedRemoved, kind, item, std::nullopt}, sender);
     }
-    void UpdateViewsLocateItem(std::int32_t kind, void* item) { emit updateHint(LocateItem, kind, item, nullptr); }
+    void UpdateViewsLocateItem(std::int32_t kind, ItemPtr item)
+    {
+        emit updateHint({LocateItem, kind, item, std::nullopt}, nullptr);
+    }
+    // A result row names an attribute or option by its place, which the views look up.
+    void UpdateViewsLocateItem(std::int32_t kind, const CLocationObject& location)
+    {
+        emit updateHint({LocateItem, kind, {}, location}, nullptr);
+    }
 
     // The automation object, not owned; null unlinks it.
     void SetAutomationLink(IDocumentAutomationLink* link) { automation_ = link; }
@@ -131,9 +140,9 @@ signals:
     // This document was opened or made new. Connect it directly: receivers must
     // have refreshed when the emit returns.
     void documentChanged(LibraryDocument* document);
-    // The item pointer is valid during the emit only; receivers skip a hint
-    // whose sender is themselves.
-    void updateHint(int hint, std::int32_t kind, void* item, QObject* sender);
+    // The hint's item is valid during the emit only, so connect it directly;
+    // receivers skip a hint whose sender is themselves.
+    void updateHint(const UpdateHint& hint, QObject* sender);
     // An item was added to a library (the library tree shows it).
     void itemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
     // An item, attribute or library left the working store; it resolves to

@@ -5,6 +5,7 @@
 #include "shell/iitemviews.h"
 #include "shell/librarydocument.h"
 #include "shell/qstringwide.h"
+#include "shell/updatehint.h"
 #include "app/output/resultsview.h"
 #include "app/frame/vxbxrview.h"
 #include "platform/nocase.h"
@@ -51,30 +52,29 @@ ItemViewWindows::~ItemViewWindows()
     if (ours) RouteView(nullptr);
 }
 
-ItemViewWindows::ItemViewKey ItemViewWindows::KeyOf(std::wstring_view viewClass, const ItemHandle& item)
+ItemViewWindows::ItemViewKey ItemViewWindows::KeyOf(FormView form, const ItemHandle& item)
 {
-    return {std::wstring(viewClass), item.storeId, static_cast<std::int32_t>(item.kind), item.itemId};
+    return {form, item.storeId, static_cast<std::int32_t>(item.kind), item.itemId};
 }
 
-CChildFrame* ItemViewWindows::OpenItemView(std::wstring_view viewClass, const ItemHandle& item, std::wstring_view name)
+CChildFrame* ItemViewWindows::OpenItemView(FormView form, const ItemHandle& item, std::wstring_view name)
 {
     if (area_ == nullptr) return nullptr;
-    if (CChildFrame* open = FindItemView(viewClass, item, name)) {
+    if (CChildFrame* open = FindItemView(form, item, name)) {
         area_->setActiveSubWindow(open);
         return open;
     }
-    return CreateItemView(viewClass, item);
+    return CreateItemView(form, item);
 }
 
-CChildFrame* ItemViewWindows::FindItemView(std::wstring_view viewClass, const ItemHandle& item,
-                                           std::wstring_view name) const
+CChildFrame* ItemViewWindows::FindItemView(FormView form, const ItemHandle& item, std::wstring_view name) const
 {
     if (!item.IsNull()) {
-        const auto found = itemViews_.find(KeyOf(viewClass, item));
+        const auto found = itemViews_.find(KeyOf(form, item));
         return found != itemViews_.end() ? found->second.data() : nullptr;
     }
     for (const Frame& entry : frames_) {
-        if (entry.frame != nullptr && !entry.viewClass.empty() && entry.viewClass == viewClass &&
+        if (entry.frame != nullptr && entry.form != FormView::None && entry.form == form &&
             CaptionNamesItem(entry.frame->GetCaption(), name)) {
             return entry.frame;
         }
@@ -82,15 +82,15 @@ CChildFrame* ItemViewWindows::FindItemView(std::wstring_view viewClass, const It
     return nullptr;
 }
 
-CChildFrame* ItemViewWindows::CreateItemView(std::wstring_view viewClass, const ItemHandle& item)
+CChildFrame* ItemViewWindows::CreateItemView(FormView form, const ItemHandle& item)
 {
-    IItemView* view = views_ != nullptr ? views_->CreateView(viewClass) : nullptr;
+    IItemView* view = views_ != nullptr ? views_->CreateView(form) : nullptr;
     if (view == nullptr) return nullptr;
     auto* frame = new CChildFrame(&view->GetWidget(), view->GetCommandTarget());
     // The form knows its item before it fills and names its frame.
     view->SetItem(item);
-    if (!item.IsNull()) itemViews_[KeyOf(viewClass, item)] = frame;
-    AddFrame(frame, viewClass);
+    if (!item.IsNull()) itemViews_[KeyOf(form, item)] = frame;
+    AddFrame(frame, form, view);
     return frame;
 }
 
@@ -102,19 +102,26 @@ IResultsView* ItemViewWindows::OpenResultsView(std::wstring_view title)
     view->SetFrameTitle(CResultsView::kInitialTitle);
     frame->setWindowIcon(area_->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     if (router_ != nullptr) connect(view, &CResultsView::commandStatesChanged, router_, &CommandRouter::RequestUpdate);
-    AddFrame(frame, {});
+    AddFrame(frame, FormView::None, nullptr);
     view->SetFrameTitle(std::wstring(title));
     return view;
 }
 
-void ItemViewWindows::AddFrame(CChildFrame* frame, std::wstring_view viewClass)
+void ItemViewWindows::AddFrame(CChildFrame* frame, FormView form, IItemView* view)
 {
-    frames_.push_back({frame, std::wstring(viewClass)});
+    frames_.push_back({frame, form, view});
     connect(frame, &CChildFrame::frameGoing, this, &ItemViewWindows::OnFrameGoing);
     area_->addSubWindow(frame);
     frame->show();
     area_->setActiveSubWindow(frame);
     SetActiveView(frame);
+}
+
+IItemView* ItemViewWindows::ItemViewOf(const CChildFrame* frame) const
+{
+    const auto entry =
+        std::find_if(frames_.begin(), frames_.end(), [frame](const Frame& each) { return each.frame == frame; });
+    return entry != frames_.end() ? entry->view : nullptr;
 }
 
 CResultsView* ItemViewWindows::GetResultsView(QMdiSubWindow* frame) const
@@ -153,11 +160,27 @@ void ItemViewWindows::OnDocumentChanged(LibraryDocument* document)
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     connect(document, &LibraryDocument::storeClosing, this, &ItemViewWindows::OnStoreClosing,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    connect(document, &LibraryDocument::updateHint, this, &ItemViewWindows::OnUpdateHint,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     libraryView_ = std::make_unique<CVXBXRView>(printing_, area_->window());
     // An opened library's view is the active one, as after a click on the
     // workspace pane.
     area_->setActiveSubWindow(nullptr);
     SetActiveView(nullptr);
+}
+
+void ItemViewWindows::OnUpdateHint(const UpdateHint& hint, QObject* sender)
+{
+    // A form may close frames while it takes the hint: each is looked up
+    // again before its turn, and one gone by then is skipped.
+    std::vector<QPointer<CChildFrame>> receivers;
+    for (const Frame& entry : frames_) {
+        if (entry.view != nullptr) receivers.push_back(entry.frame);
+    }
+    for (const QPointer<CChildFrame>& frame : receivers) {
+        IItemView* view = frame != nullptr ? ItemViewOf(frame) : nullptr;
+        if (view != nullptr && &view->GetWidget() != sender) view->OnUpdate(hint);
+    }
 }
 
 void ItemViewWindows::OnItemRemoved(std::int32_t, ItemHandle item)
@@ -179,7 +202,7 @@ void ItemViewWindows::CloseItemViews(const ItemHandle* onlyOf)
     }
     if (onlyOf == nullptr) {
         for (const Frame& entry : frames_) {
-            if (entry.frame != nullptr && !entry.viewClass.empty()) closing.push_back(entry.frame);
+            if (entry.frame != nullptr && entry.form != FormView::None) closing.push_back(entry.frame);
         }
     }
     for (const QPointer<CChildFrame>& frame : closing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/commandrouter.h"
+#include "shell/formview.h"
 #include "shell/iresultsview.h"
 #include "classstore/itemhandle.h"
 
@@ -19,16 +20,19 @@
 class CChildFrame;
 class CResultsView;
 class CVXBXRView;
+class IItemView;
 class IItemViews;
 class IPrintDialogs;
 class LibraryDocument;
 class QMdiSubWindow;
+struct UpdateHint;
 
 // The child frames of the main window's MDI area: one item form view per item
-// and view class, any number of results views, and the library's own view
-// without a frame. Whichever view is active takes the router's active view
-// level: the active frame's view, else the library view while a library is
-// open. Item views close when their item leaves the store or the document goes.
+// and form, any number of results views, and the library's own view without a
+// frame. Whichever view is active takes the router's active view level: the
+// active frame's view, else the library view while a library is open. Item
+// views hear the document's update hints and close when their item leaves the
+// store or the document goes.
 class ItemViewWindows final : public QObject, public IResultsViewOpener {
     Q_OBJECT
 
@@ -41,11 +45,11 @@ public:
     // Where new item forms come from; null: none can be made.
     void SetItemViews(IItemViews* views) { views_ = views; }
 
-    // Activates the frame of the view class that shows the item, or makes a
-    // new one from the item views. A null handle finds an open frame of the
-    // view class by the name before the first "[" of its caption. Null when
-    // there is none and none can be made.
-    CChildFrame* OpenItemView(std::wstring_view viewClass, const ItemHandle& item, std::wstring_view name);
+    // Activates the frame of the form that shows the item, or makes a new one
+    // from the item views. A null handle finds an open frame of the form by
+    // the name before the first "[" of its caption. Null when there is none
+    // and none can be made.
+    CChildFrame* OpenItemView(FormView form, const ItemHandle& item, std::wstring_view name);
     // A new results view in a frame of its own, titled "Comparison Results"
     // and then the title.
     IResultsView* OpenResultsView(std::wstring_view title) override;
@@ -59,19 +63,23 @@ public:
 
 public slots:
     // Connect the application's documentChanged directly: the item views of
-    // the old document close and the new one's removals are heard.
+    // the old document close and the new one's hints and removals are heard.
     void OnDocumentChanged(LibraryDocument* document);
+    // Hands the hint to every item view but its sender's.
+    void OnUpdateHint(const UpdateHint& hint, QObject* sender);
     void OnItemRemoved(std::int32_t kind, ItemHandle item);
     void OnStoreClosing();
 
 private:
-    // One item form: its view class and item.
-    using ItemViewKey = std::tuple<std::wstring, std::uint64_t, std::int32_t, std::uint64_t>;
+    // One item form: the form and its item.
+    using ItemViewKey = std::tuple<FormView, std::uint64_t, std::int32_t, std::uint64_t>;
 
-    static ItemViewKey KeyOf(std::wstring_view viewClass, const ItemHandle& item);
-    CChildFrame* FindItemView(std::wstring_view viewClass, const ItemHandle& item, std::wstring_view name) const;
-    CChildFrame* CreateItemView(std::wstring_view viewClass, const ItemHandle& item);
-    void AddFrame(CChildFrame* frame, std::wstring_view viewClass);
+    static ItemViewKey KeyOf(FormView form, const ItemHandle& item);
+    CChildFrame* FindItemView(FormView form, const ItemHandle& item, std::wstring_view name) const;
+    CChildFrame* CreateItemView(FormView form, const ItemHandle& item);
+    void AddFrame(CChildFrame* frame, FormView form, IItemView* view);
+    // The item view of a frame this made that has not gone; null for others.
+    IItemView* ItemViewOf(const CChildFrame* frame) const;
     void CloseItemViews(const ItemHandle* onlyOf);
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnFrameGoing(CChildFrame* frame);
@@ -87,11 +95,13 @@ private:
     std::unique_ptr<CVXBXRView> libraryView_;
     // Every item view frame, by what it shows.
     std::map<ItemViewKey, QPointer<CChildFrame>> itemViews_;
-    // Every frame this made, with its view class (empty for results views);
-    // item views opened without a handle are found here by their caption.
+    // Every frame this made, with its form and item view (none for results
+    // views); item views opened without a handle are found here by their
+    // caption.
     struct Frame {
         QPointer<CChildFrame> frame;
-        std::wstring viewClass;
+        FormView form = FormView::None;
+        IItemView* view = nullptr;
     };
     std::vector<Frame> frames_;
 };

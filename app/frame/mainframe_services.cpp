@@ -2,6 +2,7 @@
 
 #include "shell/ioutputpane.h"
 #include "shell/iuidialogs.h"
+#include "shell/itemkindtable.h"
 #include "shell/iworkspacepane.h"
 #include "shell/librarydocument.h"
 #include "app/frame/mainframeitemoperations.h"
@@ -50,7 +51,7 @@ void CMainFrame::OpenFormView(std::int32_t kind, const ItemPtr& item)
 void CMainFrame::BroadcastItemChanged(std::int32_t kind, const ItemPtr& item)
 {
     if (workspace_ != nullptr) workspace_->RefreshItem(kind, item);
-    if (!document_.isNull()) document_->UpdateViewsItemChanged(kind, ItemAddressOf(item), nullptr);
+    if (!document_.isNull()) document_->UpdateViewsItemChanged(kind, item, nullptr);
 }
 
 // An edit through the dialog reaches the open forms of the item too, not
@@ -74,7 +75,8 @@ bool CMainFrame::DeleteItem(std::int32_t kind, ItemPtr item)
 {
     // Associations and bindings go from every library; the other kinds from
     // the library chosen in the pane, which only the pane knows.
-    const bool everyLibrary = kind == ItemAssociation || kind == ItemClassViewBinding;
+    const ItemKindRow* row = FindKindRow(kind);
+    const bool everyLibrary = row != nullptr && row->deleteFrom == DeleteFrom::EveryLibrary;
     COMVXClassLibrary* selected = nullptr;
     if (!everyLibrary) {
         if (workspace_ == nullptr) return false;
@@ -90,14 +92,12 @@ void CMainFrame::DuplicateItem(std::int32_t kind, ItemPtr item)
 
 void CMainFrame::LocateItem(std::int32_t kind, ItemPtr item)
 {
-    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, ItemAddressOf(item));
+    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, item);
 }
 
-// The hint carries the location itself: a result row names an attribute or
-// option by its place, which the views look up. They only read it.
 void CMainFrame::LocateItem(std::int32_t kind, const CLocationObject& location)
 {
-    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, const_cast<CLocationObject*>(&location));
+    if (!document_.isNull()) document_->UpdateViewsLocateItem(kind, location);
 }
 
 void CMainFrame::OnItemChanged(std::int32_t kind, ItemPtr item)

@@ -1,9 +1,9 @@
 #include "app/frame/mainframeitemoperations.h"
 
+#include "shell/itemkindtable.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
-#include "classstore/csitemtype.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/usageinfo.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -17,7 +17,10 @@
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
 
+#include <cstddef>
 #include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -29,11 +32,41 @@ T* As(const ItemPtr& item)
     return typed != nullptr ? *typed : nullptr;
 }
 
-template <class T>
-ItemPtr Typed(CCSBase* item)
+// Whether the item is one of the kind's own items, not null.
+bool HoldsItemOfKind(std::int32_t kind, const ItemPtr& item)
 {
-    T* typed = dynamic_cast<T*>(item);
-    return typed != nullptr ? ItemPtr(typed) : ItemPtr();
+    const ItemKindRow* row = FindKindRow(kind);
+    if (row == nullptr || row->item == kNoItemSlot || item.index() != row->item) return false;
+    return std::visit(
+        [](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) {
+                return typed != nullptr;
+            } else {
+                return false;
+            }
+        },
+        item);
+}
+
+// The item as the slot's class; none when it is not one, or the slot holds
+// no item of the store.
+template <class Slot>
+ItemPtr ItemAsSlot(CCSBase* item)
+{
+    if constexpr (std::is_pointer_v<Slot> && std::is_base_of_v<CCSBase, std::remove_pointer_t<Slot>>) {
+        if (auto* typed = dynamic_cast<Slot>(item)) return typed;
+    }
+    return {};
+}
+
+template <std::size_t... Slots>
+ItemPtr ItemInSlot(std::size_t slot, CCSBase* item, std::index_sequence<Slots...>)
+{
+    ItemPtr typed;
+    static_cast<void>(((Slots == slot && (typed = ItemAsSlot<std::variant_alternative_t<Slots, ItemPtr>>(item),
+                                          true)) ||
+                       ...));
+    return typed;
 }
 
 void CheckClassAttribute(const CCSClassAttribute& attribute, CReportInfo& report, bool showWarnings)
@@ -46,16 +79,34 @@ void CheckClassAttribute(const CCSClassAttribute& attribute, CReportInfo& report
 }
 
 template <class T>
-void CheckAs(const ItemPtr& item, CReportInfo& report, bool showWarnings)
+void CheckOwnItem(const T& item, CReportInfo& report, bool showWarnings)
 {
-    if (const T* typed = As<T>(item)) typed->Check(report, showWarnings, nullptr, false);
+    if constexpr (std::is_same_v<T, CCSClassAttribute>) {
+        CheckClassAttribute(item, report, showWarnings);
+    } else if constexpr (requires { item.Check(report, showWarnings, nullptr, false); }) {
+        item.Check(report, showWarnings, nullptr, false);
+    }
+}
+
+// Associations and class attributes are used through their routes.
+template <class T>
+void FindOwnItemUsages(const T& item, CUsageInfo& usages)
+{
+    if constexpr (requires { item.FindUsages(usages); }) {
+        item.FindUsages(usages);
+    } else if constexpr (requires { item.FindRouteUsages(usages); }) {
+        item.FindRouteUsages(usages);
+    }
 }
 
 template <class T>
-bool DeleteAs(const ItemPtr& item, COMVXClassLibrary* library)
+bool DeleteOwnItem(T& item, COMVXClassLibrary* library)
 {
-    T* typed = As<T>(item);
-    return typed != nullptr && typed->Delete(library);
+    if constexpr (requires { item.Delete(library); }) {
+        return item.Delete(library);
+    } else {
+        return false;
+    }
 }
 
 } // namespace
@@ -74,19 +125,6 @@ CCSBase* ItemBaseOf(const ItemPtr& item)
         item);
 }
 
-void* ItemAddressOf(const ItemPtr& item)
-{
-    return std::visit(
-        [](auto typed) -> void* {
-            if constexpr (std::is_pointer_v<decltype(typed)>) {
-                return typed;
-            } else {
-                return nullptr;
-            }
-        },
-        item);
-}
-
 std::wstring ItemNameOf(const ItemPtr& item)
 {
     if (const COMVXClassLibrary* library = As<COMVXClassLibrary>(item)) return std::wstring(library->Name.view());
@@ -96,88 +134,44 @@ std::wstring ItemNameOf(const ItemPtr& item)
 
 ItemPtr ItemPtrOf(std::int32_t kind, CCSBase* item)
 {
-    switch (kind) {
-    case ItemClass: return Typed<CCSClass>(item);
-    case ItemAttribute: return Typed<CCSClassAttribute>(item);
-    case ItemAssociation: return Typed<CCSAssociation>(item);
-    case ItemEnumeration: return Typed<CCSEnumeration>(item);
-    case ItemCompositeView: return Typed<CCSCompositeView>(item);
-    case ItemClassView: return Typed<CCSClassView>(item);
-    case ItemClassViewBinding: return Typed<CCSClassViewBinding>(item);
-    case ItemCompositeViewAttribute: return Typed<CCSCompositeViewAttribute>(item);
-    case ItemClassViewAttribute: return Typed<CCSClassViewAttribute>(item);
-    case ItemUOM: return Typed<CCSUOM>(item);
-    case ItemQuantityType: return Typed<CCSQuantityType>(item);
-    case ItemUnitSet: return Typed<CCSUnitSet>(item);
-    default: return {};
-    }
+    const ItemKindRow* row = FindKindRow(kind);
+    if (row == nullptr) return {};
+    return ItemInSlot(row->item, item, std::make_index_sequence<std::variant_size_v<ItemPtr>>());
 }
 
 void CheckItem(std::int32_t kind, const ItemPtr& item, CReportInfo& report, bool showWarnings)
 {
-    switch (kind) {
-    case ItemClass: CheckAs<CCSClass>(item, report, showWarnings); break;
-    case ItemAttribute:
-        if (const CCSClassAttribute* attribute = As<CCSClassAttribute>(item)) {
-            CheckClassAttribute(*attribute, report, showWarnings);
-        }
-        break;
-    case ItemAssociation: CheckAs<CCSAssociation>(item, report, showWarnings); break;
-    case ItemEnumeration: CheckAs<CCSEnumeration>(item, report, showWarnings); break;
-    case ItemCompositeView: CheckAs<CCSCompositeView>(item, report, showWarnings); break;
-    case ItemClassView: CheckAs<CCSClassView>(item, report, showWarnings); break;
-    case ItemClassViewBinding: CheckAs<CCSClassViewBinding>(item, report, showWarnings); break;
-    case ItemCompositeViewAttribute: CheckAs<CCSCompositeViewAttribute>(item, report, showWarnings); break;
-    case ItemClassViewAttribute: CheckAs<CCSClassViewAttribute>(item, report, showWarnings); break;
-    default: break;
-    }
+    if (!HoldsItemOfKind(kind, item)) return;
+    std::visit(
+        [&](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) CheckOwnItem(*typed, report, showWarnings);
+        },
+        item);
 }
 
 void FindItemUsages(std::int32_t kind, const ItemPtr& item, CUsageInfo& usages)
 {
-    switch (kind) {
-    case ItemClass:
-        if (const auto* typed = As<CCSClass>(item)) typed->FindUsages(usages);
-        break;
-    case ItemAttribute:
-        if (const auto* typed = As<CCSClassAttribute>(item)) typed->FindRouteUsages(usages);
-        break;
-    case ItemAssociation:
-        if (const auto* typed = As<CCSAssociation>(item)) typed->FindRouteUsages(usages);
-        break;
-    case ItemEnumeration:
-        if (const auto* typed = As<CCSEnumeration>(item)) typed->FindUsages(usages);
-        break;
-    case ItemCompositeView:
-        if (const auto* typed = As<CCSCompositeView>(item)) typed->FindUsages(usages);
-        break;
-    case ItemClassView:
-        if (const auto* typed = As<CCSClassView>(item)) typed->FindUsages(usages);
-        break;
-    case ItemCompositeViewAttribute:
-        if (const auto* typed = As<CCSCompositeViewAttribute>(item)) typed->FindUsages(usages);
-        break;
-    case ItemClassViewAttribute:
-        if (const auto* typed = As<CCSClassViewAttribute>(item)) typed->FindUsages(usages);
-        break;
-    case ItemQuantityType:
-        if (const auto* typed = As<CCSQuantityType>(item)) typed->FindUsages(usages);
-        break;
-    default: break;
-    }
+    if (!HoldsItemOfKind(kind, item)) return;
+    std::visit(
+        [&](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) FindOwnItemUsages(*typed, usages);
+        },
+        item);
 }
 
 bool DeleteItemOf(std::int32_t kind, const ItemPtr& item, COMVXClassLibrary* selectedLibrary)
 {
-    switch (kind) {
-    case ItemClass: return DeleteAs<CCSClass>(item, selectedLibrary);
-    case ItemAssociation: return DeleteAs<CCSAssociation>(item, nullptr);
-    case ItemEnumeration: return DeleteAs<CCSEnumeration>(item, selectedLibrary);
-    case ItemCompositeView: return DeleteAs<CCSCompositeView>(item, selectedLibrary);
-    case ItemClassView: return DeleteAs<CCSClassView>(item, selectedLibrary);
-    case ItemClassViewBinding: return DeleteAs<CCSClassViewBinding>(item, nullptr);
-    case ItemQuantityType: return DeleteAs<CCSQuantityType>(item, selectedLibrary);
-    case ItemUnitSet: return DeleteAs<CCSUnitSet>(item, selectedLibrary);
-    default: return false;
-    }
+    if (!HoldsItemOfKind(kind, item)) return false;
+    const DeleteFrom from = FindKindRow(kind)->deleteFrom;
+    if (from == DeleteFrom::Nowhere) return false;
+    COMVXClassLibrary* library = from == DeleteFrom::SelectedLibrary ? selectedLibrary : nullptr;
+    return std::visit(
+        [library](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) {
+                return DeleteOwnItem(*typed, library);
+            } else {
+                return false;
+            }
+        },
+        item);
 }

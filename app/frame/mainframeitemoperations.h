@@ -10,14 +10,11 @@ class CReportInfo;
 class CUsageInfo;
 
 // The main window's services on the items themselves, without a widget: the
-// kind chooses the operation, and an item of another type than the kind's
-// does nothing, so that a caller's mistake never reaches the wrong item.
+// kind's row chooses the operation, and an item of another type than the
+// kind's does nothing, so that a caller's mistake never reaches the wrong item.
 
 // The item as the store's handles know it; null for a library and for none.
 CCSBase* ItemBaseOf(const ItemPtr& item);
-// The item's address as the document's update hints carry it, typed as the
-// kind's class; null for none.
-void* ItemAddressOf(const ItemPtr& item);
 // The item's name; for a library, and so for a folder, the library's Name.
 std::wstring ItemNameOf(const ItemPtr& item);
 // The typed item that the store's item-added notice names by its kind; none

@@ -1,6 +1,6 @@
 #include "app/frame/mainframerules.h"
 
-#include "classstore/csitemtype.h"
+#include "shell/itemkindtable.h"
 #include "platform/format.h"
 
 std::wstring CheckSummaryText(std::int32_t errors, std::size_t entries, bool showWarnings)
@@ -32,36 +32,24 @@ std::wstring MainFrameTitle(std::wstring_view documentTitle)
 
 bool IsItemPropertiesDialogKind(std::int32_t kind)
 {
-    switch (kind) {
-    case ItemClass:
-    case ItemAssociation:
-    case ItemEnumeration:
-    case ItemCompositeView:
-    case ItemClassView:
-    case ItemQuantityType:
-    case ItemUnitSet: return true;
-    default: return false;
-    }
+    const ItemKindRow* row = FindKindRow(kind);
+    return row != nullptr && row->form == FormView::None && row->dialog != PropertiesDialog::None &&
+           row->dialog != PropertiesDialog::LibraryDlg;
 }
 
-std::wstring_view FormViewClass(std::int32_t kind)
+FormView FormViewOf(std::int32_t kind)
 {
-    switch (kind) {
-    case ItemAttribute: return L"CClassForm";
-    case ItemClassViewBinding: return L"CClassViewBindingForm";
-    case ItemCompositeViewAttribute: return L"CCompositeViewForm";
-    case ItemClassViewAttribute: return L"CClassViewForm";
-    case ItemEnumerationOption: return L"CEnumerationForm";
-    default: return {};
-    }
+    const ItemKindRow* row = FindKindRow(kind);
+    return row != nullptr ? row->form : FormView::None;
 }
 
 bool IsFormViewKind(std::int32_t kind)
 {
-    return !FormViewClass(kind).empty();
+    return FormViewOf(kind) != FormView::None;
 }
 
 bool IsPropertiesDialogKind(std::int32_t kind)
 {
-    return kind == ItemLibrary || kind == ItemClassViewBinding || IsItemPropertiesDialogKind(kind);
+    const ItemKindRow* row = FindKindRow(kind);
+    return row != nullptr && row->dialog != PropertiesDialog::None;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/formview.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,12 +26,14 @@ std::optional<int> StatusLabelIndex(std::int32_t paneId);
 // the program's title alone with no library open.
 std::wstring MainFrameTitle(std::wstring_view documentTitle);
 
-// The kinds whose property dialog ShowItemProperties runs.
+// The kinds whose property dialog ShowItemProperties runs: those with an
+// item dialog and no form. A library's sheet opens through
+// ShowPropertiesDialog alone.
 bool IsItemPropertiesDialogKind(std::int32_t kind);
 // The kinds whose form view ShowItemProperties opens, for the item or the
 // owner of the attribute or option.
 bool IsFormViewKind(std::int32_t kind);
-// The view class of that form ("CClassForm", ...); empty for other kinds.
-std::wstring_view FormViewClass(std::int32_t kind);
+// That form; none for other kinds.
+FormView FormViewOf(std::int32_t kind);
 // The kinds whose property dialog ShowPropertiesDialog runs.
 bool IsPropertiesDialogKind(std::int32_t kind);

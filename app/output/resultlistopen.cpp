@@ -1,10 +1,11 @@
 #include "app/output/resultlistopen.h"
 
 #include "shell/imainframeservices.h"
+#include "shell/itemkindtable.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
-#include "classstore/csitemtype.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/kindlist.h"
 #include "globalinclude/locationobject.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
@@ -19,28 +20,28 @@ ItemPtr Found(const CVXClassStore& store, const CLocationObject& location)
     return item != nullptr ? ItemPtr(item) : ItemPtr();
 }
 
+// The constructs a result row opens; a row of an attribute or option opens
+// the item that holds it.
+using ResultConstructs = KindList<CCSClass, CCSAssociation, CCSEnumeration, CCSCompositeView, CCSClassView>;
+
 // The item to open for the location; none for a kind without one.
 ItemPtr LookUp(const CVXClassStore& store, const CLocationObject& location)
 {
-    switch (location.kind) {
-    case ItemClass:
-    case ItemAttribute: return Found<CCSClass>(store, location);
-    case ItemAssociation: return Found<CCSAssociation>(store, location);
-    case ItemEnumeration:
-    case ItemEnumerationOption: return Found<CCSEnumeration>(store, location);
-    case ItemCompositeView:
-    case ItemCompositeViewAttribute: return Found<CCSCompositeView>(store, location);
-    case ItemClassView:
-    case ItemClassViewAttribute: return Found<CCSClassView>(store, location);
-    default: return {};
-    }
+    const ItemKindRow* row = FindKindRow(location.kind);
+    const ItemKindRow* construct = row != nullptr ? FindKindRow(row->owner) : nullptr;
+    ItemPtr item;
+    if (construct == nullptr) return item;
+    ForEachKind(ResultConstructs{}, [&]<class T>(KindTag<T>) {
+        if (construct->item == kItemSlot<T>) item = Found<T>(store, location);
+    });
+    return item;
 }
 
 // A part inside an item is shown in the item's form, which then selects it.
 bool OpensAForm(std::int32_t kind)
 {
-    return kind == ItemAttribute || kind == ItemCompositeViewAttribute || kind == ItemClassViewAttribute ||
-           kind == ItemEnumerationOption;
+    const ItemKindRow* row = FindKindRow(kind);
+    return row != nullptr && row->owner != kind;
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void CEditorSession::WirePanes()
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&uiDialogs_);
     frame_.SetFormViewOpener([this](std::int32_t kind, const ItemHandle& item, std::wstring_view name) {
-        itemViews_.OpenItemView(FormViewClass(kind), item, name);
+        itemViews_.OpenItemView(FormViewOf(kind), item, name);
     });
     // Connected before the application object starts, so the first document's
     // views are in place when the frame hears of it.

@@ -3,8 +3,10 @@
 #include "app/frame/childframe.h"
 #include "shell/icommandtarget.h"
 #include "shell/iitemviews.h"
+#include "shell/updatehint.h"
 #include "classstore/itemhandle.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,8 +17,9 @@
 
 namespace vxtest {
 
-// A form that names its frame after its item and takes the form commands of
-// the Attributes toolbar.
+// A form that names its frame after its item, takes the form commands of the
+// Attributes toolbar and records the hints it hears; told to, it closes its
+// frame on a hint, as a form does when its item goes.
 class FakeForm final : public QWidget, public IItemView, public ICommandTarget {
 public:
     explicit FakeForm(std::map<std::uint64_t, std::wstring> captions) : captions_(std::move(captions)) {}
@@ -30,33 +33,43 @@ public:
         SetViewCaption(*this, caption != captions_.end() ? caption->second : std::wstring());
     }
 
+    void OnUpdate(const UpdateHint& hint) override
+    {
+        hints.push_back(hint);
+        if (!closeOnHint) return;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    }
+
     bool Handles(Cmd id) const override { return id == Cmd::OpenClass || id == Cmd::Copy; }
     void Update(Cmd, CommandState&) const override {}
     void Execute(Cmd) override {}
 
     const ItemHandle& Item() const { return item_; }
 
+    std::vector<UpdateHint> hints;
+    bool closeOnHint = false;
+
 private:
     std::map<std::uint64_t, std::wstring> captions_;
     ItemHandle item_;
 };
 
-// Makes fake forms of the view classes it is told, each captioned from the
-// table by its item's id, and records what it was asked.
+// Makes fake forms of the forms it is told, each captioned from the table by
+// its item's id, and records what it was asked.
 class FakeItemViews final : public IItemViews {
 public:
-    IItemView* CreateView(std::wstring_view viewClass) override
+    IItemView* CreateView(FormView form) override
     {
-        requested.emplace_back(viewClass);
-        if (available.count(std::wstring(viewClass)) == 0) return nullptr;
-        auto* form = new FakeForm(captions);
-        made.push_back(form);
-        return form;
+        requested.push_back(form);
+        if (available.count(form) == 0) return nullptr;
+        auto* newForm = new FakeForm(captions);
+        made.push_back(newForm);
+        return newForm;
     }
 
-    std::map<std::wstring, bool> available{{L"CClassForm", true}, {L"CClassViewForm", true}};
+    std::map<FormView, bool> available{{FormView::ClassForm, true}, {FormView::ClassViewForm, true}};
     std::map<std::uint64_t, std::wstring> captions;
-    std::vector<std::wstring> requested;
+    std::vector<FormView> requested;
     std::vector<FakeForm*> made;
 };
 

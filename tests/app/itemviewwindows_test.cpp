@@ -2,6 +2,9 @@
 #include "shell/commandrouter.h"
 #include "app/frame/itemviewwindows.h"
 #include "shell/librarydocument.h"
+#include "shell/updatehint.h"
+#include "globalinclude/locationobject.h"
+#include "objectmodel/omvxclasslibrary.h"
 #include "app/output/resultsview.h"
 #include "app/frame/vxbxrview.h"
 #include "support/scoped_temp_folder.h"
@@ -22,8 +25,8 @@ namespace {
 constexpr ItemHandle kPumpA{7, ItemClass, 101};
 constexpr ItemHandle kValve{7, ItemClass, 102};
 constexpr ItemHandle kTank{7, ItemClass, 103};
-constexpr wchar_t kClassForm[] = L"CClassForm";
-constexpr wchar_t kClassViewForm[] = L"CClassViewForm";
+constexpr FormView kClassForm = FormView::ClassForm;
+constexpr FormView kClassViewForm = FormView::ClassViewForm;
 
 // A bare MDI area in a window of the test, its router with a form command on
 // an action, and the frames over them with fake forms.
@@ -117,7 +120,7 @@ TEST_F(ItemViewWindowsTest, WithoutAHandleAViewIsFoundByTheNameInItsCaption)
 
 TEST_F(ItemViewWindowsTest, AViewClassWithoutFormsOpensNothing)
 {
-    EXPECT_EQ(windows.OpenItemView(L"CEnumerationForm", kTank, L"Tank"), nullptr);
+    EXPECT_EQ(windows.OpenItemView(FormView::EnumerationForm, kTank, L"Tank"), nullptr);
     windows.SetItemViews(nullptr);
     EXPECT_EQ(windows.OpenItemView(kClassForm, kTank, L"Tank"), nullptr);
     EXPECT_TRUE(area->subWindowList().isEmpty());
@@ -146,6 +149,74 @@ TEST_F(ItemViewWindowsTest, AnItemLeavingTheStoreClosesItsViewsOnly)
     CChildFrame* again = windows.OpenItemView(kClassForm, kPumpA, L"A[1]");
     EXPECT_EQ(area->subWindowList().size(), 3);
     EXPECT_EQ(area->activeSubWindow(), again);
+}
+
+// The document's hints reach every item view with their kind, item and
+// location; a hint a form sent skips that form, and a results view hears none.
+TEST_F(ItemViewWindowsTest, TheDocumentsHintsReachTheItemViewsButTheirSender)
+{
+    LibraryDocument document;
+    document.New();
+    windows.OnDocumentChanged(&document);
+    windows.OpenItemView(kClassForm, kPumpA, L"A[1]");
+    windows.OpenItemView(kClassViewForm, kValve, L"Valve");
+    ASSERT_NE(windows.OpenResultsView(L"Find Results"), nullptr);
+    ASSERT_EQ(views.made.size(), 2u);
+    vxtest::FakeForm& pump = *views.made[0];
+    vxtest::FakeForm& valve = *views.made[1];
+    COMVXClassLibrary* root = document.GetClassStore().GetRootLibrary();
+    const CLocationObject seal{ItemAttribute, L"Pump", L"Seal", 0};
+
+    document.UpdateAllViews();
+    document.UpdateViewsItemChanged(ItemLibrary, root, &pump);
+    document.UpdateViewsItemsAddedRemoved(ItemLibrary, root, nullptr);
+    document.UpdateViewsLocateItem(ItemAttribute, seal);
+
+    const UpdateHint plain{};
+    const UpdateHint changed{UpdateHint::ItemChanged, ItemLibrary, root, std::nullopt};
+    const UpdateHint removed{UpdateHint::ItemsAddedRemoved, ItemLibrary, root, std::nullopt};
+    const UpdateHint locate{UpdateHint::LocateItem, ItemAttribute, {}, seal};
+    EXPECT_EQ(pump.hints, (std::vector<UpdateHint>{plain, removed, locate}));
+    EXPECT_EQ(valve.hints, (std::vector<UpdateHint>{plain, changed, removed, locate}));
+}
+
+// Forms that close their frames on a hint hear no later one, and every form
+// hears that hint once.
+TEST_F(ItemViewWindowsTest, FormsClosingOnAHintLeaveTheOthersTheirHint)
+{
+    LibraryDocument document;
+    windows.OnDocumentChanged(&document);
+    windows.OpenItemView(kClassForm, kPumpA, L"A[1]");
+    windows.OpenItemView(kClassForm, kValve, L"Valve");
+    windows.OpenItemView(kClassForm, kTank, L"Tank[*]");
+    ASSERT_EQ(views.made.size(), 3u);
+    views.made[0]->closeOnHint = true;
+    views.made[1]->closeOnHint = true;
+
+    document.UpdateAllViews();
+    document.UpdateAllViews();
+
+    EXPECT_EQ(views.made[0]->hints.size(), 1u);
+    EXPECT_EQ(views.made[1]->hints.size(), 1u);
+    EXPECT_EQ(views.made[2]->hints.size(), 2u);
+    Settle();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+// Views of a document that is no longer the open one hear its hints no more.
+TEST_F(ItemViewWindowsTest, OnlyTheOpenDocumentsHintsAreHeard)
+{
+    LibraryDocument old;
+    LibraryDocument current;
+    windows.OnDocumentChanged(&old);
+    windows.OnDocumentChanged(&current);
+    windows.OpenItemView(kClassForm, kPumpA, L"A[1]");
+    ASSERT_EQ(views.made.size(), 1u);
+
+    old.UpdateAllViews();
+    EXPECT_TRUE(views.made[0]->hints.empty());
+    current.UpdateAllViews();
+    EXPECT_EQ(views.made[0]->hints.size(), 1u);
 }
 
 TEST_F(ItemViewWindowsTest, ClosingTheStoreClosesItemViewsAndKeepsResults)

@@ -241,9 +241,9 @@ TEST_F(MainFrameServices, APropertiesDialogWithOkRefreshesThePaneAndTheViews)
     ASSERT_EQ(workspace.itemCalls.size(), 2u);
     EXPECT_EQ(workspace.itemCalls[1].what, "Refresh");
     ASSERT_EQ(hints.size(), 2u) << "the item dialog tells the open forms too";
-    for (const vxtest::SentHint& hint : hints) {
-        EXPECT_EQ(hint.hint, LibraryDocument::ItemChanged);
-        EXPECT_EQ(hint.item, pump);
+    for (const UpdateHint& hint : hints) {
+        EXPECT_EQ(hint.number, LibraryDocument::ItemChanged);
+        EXPECT_EQ(hint.item, ItemPtr(pump));
     }
 }
 
@@ -316,12 +316,12 @@ TEST_F(MainFrameServices, LocateAndItemChangedGoToTheDocumentsViews)
     frame.DuplicateItem(ItemClass, pump);
 
     ASSERT_EQ(hints.size(), 3u);
-    EXPECT_EQ(hints[0].hint, LibraryDocument::LocateItem);
-    EXPECT_EQ(hints[0].item, pump);
-    EXPECT_EQ(hints[1].hint, LibraryDocument::LocateItem);
+    EXPECT_EQ(hints[0].number, LibraryDocument::LocateItem);
+    EXPECT_EQ(hints[0].item, ItemPtr(pump));
+    EXPECT_EQ(hints[1].number, LibraryDocument::LocateItem);
     EXPECT_EQ(hints[1].kind, ItemAttribute);
-    EXPECT_EQ(hints[1].item, &location);
-    EXPECT_EQ(hints[2].hint, LibraryDocument::ItemChanged);
+    EXPECT_EQ(hints[1].location, location);
+    EXPECT_EQ(hints[2].number, LibraryDocument::ItemChanged);
     ASSERT_EQ(workspace.itemCalls.size(), 2u);
     EXPECT_EQ(workspace.itemCalls[0].what, "Refresh");
     EXPECT_EQ(workspace.itemCalls[1].what, "Duplicate");

@@ -74,10 +74,10 @@ TEST(PropertiesKinds, DialogsAndFormsByKind)
     EXPECT_EQ(seenItemDialogs, itemDialogs);
     EXPECT_EQ(seenForms, forms);
     EXPECT_EQ(seenDialogs, dialogs);
-    EXPECT_EQ(FormViewClass(ItemAttribute), L"CClassForm");
-    EXPECT_EQ(FormViewClass(ItemClassViewAttribute), L"CClassViewForm");
-    EXPECT_EQ(FormViewClass(ItemEnumerationOption), L"CEnumerationForm");
-    EXPECT_TRUE(FormViewClass(ItemClass).empty());
+    EXPECT_EQ(FormViewOf(ItemAttribute), FormView::ClassForm);
+    EXPECT_EQ(FormViewOf(ItemClassViewAttribute), FormView::ClassViewForm);
+    EXPECT_EQ(FormViewOf(ItemEnumerationOption), FormView::EnumerationForm);
+    EXPECT_EQ(FormViewOf(ItemClass), FormView::None);
 }
 
 } // namespace

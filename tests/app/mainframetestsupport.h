@@ -8,6 +8,7 @@
 #include "shell/librarydocument.h"
 #include "app/frame/mainframe.h"
 #include "shell/preferences.h"
+#include "shell/updatehint.h"
 #include "classstore/vxclassstore.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace vxtest {
-
-// One update hint a document sent.
-struct SentHint {
-    int hint = 0;
-    std::int32_t kind = 0;
-    void* item = nullptr;
-};
 
 // The main window offscreen with fake panes and dialogs, and a library of
 // the main window fixtures open in a document of its own. The libraries are
@@ -50,9 +44,7 @@ protected:
         QObject::connect(document.get(), &LibraryDocument::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
                          Qt::DirectConnection);
         QObject::connect(document.get(), &LibraryDocument::updateHint, &frame,
-                         [this](int hint, std::int32_t kind, void* item, QObject*) {
-                             hints.push_back({hint, kind, item});
-                         });
+                         [this](const UpdateHint& hint, QObject*) { hints.push_back(hint); });
         EXPECT_TRUE(document->Open(folder.WideFile(name)));
         documents.push_back(std::move(document));
         return *documents.back();
@@ -78,7 +70,8 @@ protected:
     RecordingUiDialogs dialogs;
     CMainFrame frame;
     std::vector<std::unique_ptr<LibraryDocument>> documents;
-    std::vector<SentHint> hints;
+    // The update hints the documents sent.
+    std::vector<UpdateHint> hints;
 };
 
 } // namespace vxtest

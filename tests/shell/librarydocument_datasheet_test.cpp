@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(document.Open(set.WideFile("Project/Sheets.vxcl")));
-        QObject::connect(&document, &LibraryDocument::updateHint, [this](int hint, std::int32_t, void*, QObject*) {
-            if (hint == LibraryDocument::PlainUpdate) ++plainUpdates;
+        QObject::connect(&document, &LibraryDocument::updateHint, [this](const UpdateHint& hint, QObject*) {
+            if (hint.number == LibraryDocument::PlainUpdate) ++plainUpdates;
         });
         viewsBefore = Views();
     }

@@ -225,8 +225,8 @@ TEST_P(DatasheetImport, ShowsAFailedReadOnceAndRefreshesOnlyAfterSuccess)
         return record.GetResult();
     });
     int plainUpdates = 0;
-    QObject::connect(&document, &LibraryDocument::updateHint, [&](int hint, std::int32_t, void*, QObject*) {
-        if (hint == LibraryDocument::PlainUpdate) ++plainUpdates;
+    QObject::connect(&document, &LibraryDocument::updateHint, [&](const UpdateHint& hint, QObject*) {
+        if (hint.number == LibraryDocument::PlainUpdate) ++plainUpdates;
     });
     prompt.files = {L"/d/Sheet.vxmf"};
 

@@ -1,6 +1,7 @@
 #include "shell/documenttestsupport.h"
 
 #include "shell/librarydocument.h"
+#include "globalinclude/locationobject.h"
 #include "objectmodel/ominclude.h"
 #include "objectmodel/omvxclasslibrary.h"
 
@@ -78,9 +79,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(document.Open(files.Path("Pumps.vxcl")));
-        QObject::connect(&document, &LibraryDocument::updateHint, [this](int hint, std::int32_t, void*, QObject*) {
-            hints.push_back(hint);
-        });
+        QObject::connect(&document, &LibraryDocument::updateHint,
+                         [this](const UpdateHint& hint, QObject*) { hints.push_back(hint.number); });
     }
 
     PumpFiles files;
@@ -166,25 +166,29 @@ TEST_F(AddInclude, AFailureIsShownInAWarningWithItsDescription)
 }
 
 // Hints 1 and 2 carry the view that made the change, so that it can skip
-// them; a locate request reaches every view.
+// them; a locate request reaches every view, with the item or the location.
 TEST(UpdateHints, CarryKindItemAndSender)
 {
     LibraryDocument document;
     QObject view;
-    int item = 0;
-    std::vector<std::tuple<int, std::int32_t, void*, QObject*>> hints;
+    COMVXClassLibrary* item = document.GetClassStore().GetRootLibrary();
+    const CLocationObject location{ItemAttribute, L"Pump", L"Seal", 0};
+    std::vector<std::tuple<UpdateHint, QObject*>> hints;
     QObject::connect(&document, &LibraryDocument::updateHint,
-                     [&](int hint, std::int32_t kind, void* what, QObject* sender) {
-                         hints.emplace_back(hint, kind, what, sender);
-                     });
+                     [&](const UpdateHint& hint, QObject* sender) { hints.emplace_back(hint, sender); });
 
     document.UpdateAllViews();
-    document.UpdateViewsItemChanged(3, &item, &view);
-    document.UpdateViewsItemsAddedRemoved(4, &item, nullptr);
-    document.UpdateViewsLocateItem(5, &item);
+    document.UpdateViewsItemChanged(3, item, &view);
+    document.UpdateViewsItemsAddedRemoved(4, item, nullptr);
+    document.UpdateViewsLocateItem(5, item);
+    document.UpdateViewsLocateItem(2, location);
 
-    const std::vector<std::tuple<int, std::int32_t, void*, QObject*>> expected{
-        {0, 0, nullptr, nullptr}, {1, 3, &item, &view}, {2, 4, &item, nullptr}, {3, 5, &item, nullptr}};
+    const std::vector<std::tuple<UpdateHint, QObject*>> expected{
+        {{UpdateHint::PlainUpdate, 0, {}, std::nullopt}, nullptr},
+        {{UpdateHint::ItemChanged, 3, item, std::nullopt}, &view},
+        {{UpdateHint::ItemsAddedRemoved, 4, item, std::nullopt}, nullptr},
+        {{UpdateHint::LocateItem, 5, item, std::nullopt}, nullptr},
+        {{UpdateHint::LocateItem, 2, {}, location}, nullptr}};
     EXPECT_EQ(hints, expected);
 }
 
