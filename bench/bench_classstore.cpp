@@ -1,7 +1,9 @@
 // The class store's main road on generated library sets of 10^3 to 10^5
 // classes: load of the root with its includes (the load ends with a combine),
 // a further combine of a loaded store, check, compile, and save of the root;
-// also the load of the same set with classes and attributes that lack GUIDs.
+// also the load of the same set with classes and attributes that lack GUIDs,
+// and the resolving of 10^5 item handles, as rows that check theirs on each
+// paint do.
 // Each size is written once into a temporary folder and read by every
 // benchmark of that size; only the step named is timed.
 //
@@ -14,6 +16,8 @@
 #include "bench/librarysetgenerator.h"
 #include "bench/residentmemory.h"
 #include "bench/tempfolder.h"
+#include "classstore/allitemkinds.h"
+#include "classstore/itemhandle.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
 #include "objectmodel/omlibraryfilewriter.h"
@@ -24,12 +28,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -255,6 +261,41 @@ void BM_SaveRoot(benchmark::State& state)
     Report(state, FileBytes(output));
 }
 
+// Handles of the classes and their own attributes, in the order the store
+// holds them, repeated until there are as many as asked for.
+std::vector<ItemHandle> HandlesOf(const CVXClassStore& store, std::size_t count)
+{
+    std::vector<ItemHandle> all;
+    for (const auto& entry : store.Index<CCSClass>()) {
+        all.push_back(store.HandleOf(*entry.item));
+        for (const auto& attribute : entry.item->GetOwnAttributes()) all.push_back(store.HandleOf(*attribute));
+    }
+    std::vector<ItemHandle> handles;
+    handles.reserve(count);
+    for (std::size_t i = 0; i < count && !all.empty(); ++i) handles.push_back(all[(i * 7919) % all.size()]);
+    return handles;
+}
+
+void BM_Resolve(benchmark::State& state)
+{
+    constexpr std::size_t kHandles = 100000;
+    const GeneratedFiles* files = Prepare(state);
+    if (files == nullptr) return;
+    std::unique_ptr<CVXClassStore> store = PrepareStore(state, *files);
+    if (!store) return;
+    const std::vector<ItemHandle> handles = HandlesOf(*store, kHandles);
+    for (auto _ : state) {
+        std::size_t live = 0;
+        for (const ItemHandle& handle : handles) live += store->Resolve(handle) ? 1 : 0;
+        if (live != handles.size()) {
+            state.SkipWithError("a handle of a live item did not resolve");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(handles.size()));
+    Report(state, 0);
+}
+
 // Small sets run as often as the library likes; the large ones a fixed few
 // times, as one run of a step takes seconds there.
 void RegisterSizes(const char* name, void (*function)(benchmark::State&))
@@ -274,6 +315,8 @@ int main(int argc, char** argv)
     RegisterSizes("BM_Check", BM_Check);
     RegisterSizes("BM_Compile", BM_Compile);
     RegisterSizes("BM_SaveRoot", BM_SaveRoot);
+    for (const std::int64_t classes : {1000, 10000, 100000})
+        benchmark::RegisterBenchmark("BM_Resolve", BM_Resolve)->Arg(classes)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -27,7 +27,7 @@ inline constexpr wchar_t kAssociationNameEmpty[] = L"An association cannot be gi
 // class named by the other role, 1 - i.
 class CCSAssociation final : public CCSItemT<CCSAssociation, COMAssociation> {
 public:
-    explicit CCSAssociation(CVXClassStore* store) : store_(store) {}
+    explicit CCSAssociation(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemAssociation; }
     CVXClassStore* GetClassStore() const { return store_; }

@@ -31,7 +31,7 @@ public:
     // The class that every class inherits from without naming it.
     static constexpr wchar_t kGenericClassName[] = L"GenericClass";
 
-    explicit CCSClass(CVXClassStore* store) : store_(store) {}
+    explicit CCSClass(CVXClassStore* store) : CCSItemT(store), store_(store) {}
     ~CCSClass() override;
 
     CSItemType GetType() const override { return ItemClass; }

@@ -2,10 +2,15 @@
 
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
+#include "classstore/ownerstore.h"
 #include "objectmodel/omclass.h"
 
+CCSClassAttribute::CCSClassAttribute(CCSClass* ownerClass) : CCSItemT(OwnerStore(ownerClass)), ownerClass_(ownerClass)
+{
+}
+
 CCSClassAttribute::CCSClassAttribute(CCSAssociation* association, std::int32_t roleIndex)
-    : association_(association), roleIndex_(roleIndex), madeForRole_(true)
+    : CCSItemT(OwnerStore(association)), association_(association), roleIndex_(roleIndex), madeForRole_(true)
 {
     const COMRole* role = association != nullptr ? association->GetRole(roleIndex) : nullptr;
     if (role == nullptr) return;
@@ -37,7 +42,7 @@ void CCSClassAttribute::AddDefinition(COMAttribute& definition)
 CVXClassStore* CCSClassAttribute::GetClassStore() const
 {
     if (association_ != nullptr) return association_->GetClassStore();
-    return ownerClass_ != nullptr ? ownerClass_->GetClassStore() : nullptr;
+    return OwnerStore(ownerClass_);
 }
 
 COMAttribute* CCSClassAttribute::CreateExtension(const COMAttribute& primary, COMVXClassLibrary& target)

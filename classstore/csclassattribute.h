@@ -47,7 +47,7 @@ public:
     };
 
     // An own attribute of the class.
-    explicit CCSClassAttribute(CCSClass* ownerClass) : ownerClass_(ownerClass) {}
+    explicit CCSClassAttribute(CCSClass* ownerClass);
     // The role attribute of role 0 or 1 of the association; it takes the role's
     // Name and GUID as they are now.
     CCSClassAttribute(CCSAssociation* association, std::int32_t roleIndex);

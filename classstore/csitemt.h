@@ -142,7 +142,7 @@ public:
     EditResult Rename(const wchar_t* newName);
 
 protected:
-    CCSItemT() = default;
+    explicit CCSItemT(CVXClassStore* store) : CCSBase(store) {}
 
     // As Rename, except that a name another item of the kind has is taken
     // too: the item is filed beside that one until the next combine merges

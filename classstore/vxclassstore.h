@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/itemhandle.h"
+#include "classstore/itemidtable.h"
 #include "classstore/itemkinds.h"
 #include "classstore/ivxcsbase.h"
 #include "classstore/loadoutcome.h"
@@ -252,6 +253,8 @@ public:
 
 private:
     friend class CombinePass;
+    // Items join the id table as they are made.
+    friend class CCSBase;
 
     template <class T>
     NameIndex<T>& MutableIndex() { return std::get<NameIndex<T>>(indexes_); }
@@ -287,6 +290,8 @@ private:
     std::vector<COMVXClassLibrary*> precedence_;
     vx::com::ComPtr<ivxCSBase> automation_;
     OwnedStringArray searchPath_;
+    // Declared before every owner of items, so that it outlives them.
+    ItemIdTable itemIds_;
     KindTuple<NameIndex, ItemKinds> indexes_;
     std::vector<std::unique_ptr<COMVXClassLibrary>> libraries_;
     std::unique_ptr<COMVXClassLibrary> customUOMLibrary_;
@@ -319,6 +324,8 @@ private:
     // Tells the host that the item, with its attributes or units, or the
     // library left the store; it is out of its list already and still alive.
     void TellRemoved(const CCSBase& item) const;
+    // Takes the item, with its attributes or units, out of the id table.
+    void ForgetIds(const CCSBase& item);
     void TellRemoved(const COMVXClassLibrary& library) const;
 
     const std::uint64_t storeId_ = NewProcessObjectId();
@@ -372,6 +379,7 @@ template <class T>
 void CVXClassStore::Retire(std::unique_ptr<T> item)
 {
     if (item == nullptr) return;
+    ForgetIds(*item);
     TellRemoved(*item);
     item->DisconnectWrappers();
     retiredItems_.push_back(std::move(item));

@@ -20,7 +20,7 @@ class CVXClassStore;
 // up these links stop at a view they met already.
 class CCSClassView final : public CCSItemT<CCSClassView, COMClassView> {
 public:
-    explicit CCSClassView(CVXClassStore* store) : store_(store) {}
+    explicit CCSClassView(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemClassView; }
     CVXClassStore* GetClassStore() const { return store_; }

@@ -1,5 +1,6 @@
 #include "viewsunits/csclassviewattribute.h"
 
+#include "classstore/ownerstore.h"
 #include "viewsunits/csclassview.h"
 
 const wchar_t* CCSClassViewAttribute::GetName() const
@@ -8,10 +9,9 @@ const wchar_t* CCSClassViewAttribute::GetName() const
     return name != nullptr ? name : CCSItemT::GetName();
 }
 
-CVXClassStore* CCSClassViewAttribute::GetClassStore() const
-{
-    return view_ != nullptr ? view_->GetClassStore() : nullptr;
-}
+CCSClassViewAttribute::CCSClassViewAttribute(CCSClassView* view) : CCSItemT(OwnerStore(view)), view_(view) {}
+
+CVXClassStore* CCSClassViewAttribute::GetClassStore() const { return OwnerStore(view_); }
 
 const wchar_t* CCSClassViewAttribute::GetMultiplicity() const
 {

@@ -14,7 +14,7 @@ class CVXClassStore;
 // of one attribute among the definitions of the view. The view owns it.
 class CCSClassViewAttribute final : public CCSItemT<CCSClassViewAttribute, COMClassViewAttribute> {
 public:
-    explicit CCSClassViewAttribute(CCSClassView* view) : view_(view) {}
+    explicit CCSClassViewAttribute(CCSClassView* view);
 
     CSItemType GetType() const override { return ItemClassViewAttribute; }
     // The last non-empty Name among the definitions, else the item name.

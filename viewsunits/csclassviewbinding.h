@@ -15,7 +15,7 @@ class CVXClassStore;
 // the store owns it.
 class CCSClassViewBinding final : public CCSItemT<CCSClassViewBinding, COMClassViewBinding> {
 public:
-    explicit CCSClassViewBinding(CVXClassStore* store) : store_(store) {}
+    explicit CCSClassViewBinding(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemClassViewBinding; }
     CVXClassStore* GetClassStore() const { return store_; }

@@ -19,7 +19,7 @@ class CVXClassStore;
 // that name it (listed, not owned).
 class CCSCompositeView final : public CCSItemT<CCSCompositeView, COMCompositeView> {
 public:
-    explicit CCSCompositeView(CVXClassStore* store) : store_(store) {}
+    explicit CCSCompositeView(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemCompositeView; }
     CVXClassStore* GetClassStore() const { return store_; }

@@ -1,6 +1,7 @@
 #include "viewsunits/cscompositeviewattribute.h"
 
 #include "classstore/definitionlibrary.h"
+#include "classstore/ownerstore.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
@@ -8,9 +9,13 @@
 
 #include <string>
 
+CCSCompositeViewAttribute::CCSCompositeViewAttribute(CCSCompositeView* view) : CCSItemT(OwnerStore(view)), view_(view)
+{
+}
+
 CVXClassStore* CCSCompositeViewAttribute::GetClassStore() const
 {
-    return view_ != nullptr ? view_->GetClassStore() : nullptr;
+    return OwnerStore(view_);
 }
 
 const OwnedString* CCSCompositeViewAttribute::PreferEditable(OwnedString COMCompositeViewAttribute::*field) const

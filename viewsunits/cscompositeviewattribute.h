@@ -19,7 +19,7 @@ class CVXClassStore;
 // definition for the route and the type.
 class CCSCompositeViewAttribute final : public CCSItemT<CCSCompositeViewAttribute, COMCompositeViewAttribute> {
 public:
-    explicit CCSCompositeViewAttribute(CCSCompositeView* view) : view_(view) {}
+    explicit CCSCompositeViewAttribute(CCSCompositeView* view);
 
     CSItemType GetType() const override { return ItemCompositeViewAttribute; }
 

@@ -12,7 +12,7 @@ class CVXClassStore;
 // The merged enumeration: every COMEnumeration definition of one name.
 class CCSEnumeration final : public CCSItemT<CCSEnumeration, COMEnumeration> {
 public:
-    explicit CCSEnumeration(CVXClassStore* store) : store_(store) {}
+    explicit CCSEnumeration(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemEnumeration; }
     CVXClassStore* GetClassStore() const { return store_; }

@@ -17,7 +17,7 @@ class CVXClassStore;
 // met already; the type reached last is then taken as the base type.
 class CCSQuantityType final : public CCSItemT<CCSQuantityType, COMQuantityType> {
 public:
-    explicit CCSQuantityType(CVXClassStore* store) : store_(store) {}
+    explicit CCSQuantityType(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemQuantityType; }
     CVXClassStore* GetClassStore() const { return store_; }

@@ -8,7 +8,7 @@ class CVXClassStore;
 // The merged unit set: every COMUnitSet definition of one name.
 class CCSUnitSet final : public CCSItemT<CCSUnitSet, COMUnitSet> {
 public:
-    explicit CCSUnitSet(CVXClassStore* store) : store_(store) {}
+    explicit CCSUnitSet(CVXClassStore* store) : CCSItemT(store), store_(store) {}
 
     CSItemType GetType() const override { return ItemUnitSet; }
     CVXClassStore* GetClassStore() const { return store_; }

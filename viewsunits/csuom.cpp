@@ -1,11 +1,11 @@
 #include "viewsunits/csuom.h"
 
+#include "classstore/ownerstore.h"
 #include "viewsunits/csquantitytype.h"
 
-CVXClassStore* CCSUOM::GetClassStore() const
-{
-    return quantityType_ != nullptr ? quantityType_->GetClassStore() : nullptr;
-}
+CCSUOM::CCSUOM(CCSQuantityType* quantityType) : CCSItemT(OwnerStore(quantityType)), quantityType_(quantityType) {}
+
+CVXClassStore* CCSUOM::GetClassStore() const { return OwnerStore(quantityType_); }
 
 double CCSUOM::GetConversionValue(double COMUOM::*field) const
 {

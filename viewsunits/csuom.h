@@ -11,7 +11,7 @@ class CVXClassStore;
 // name among the definitions of the quantity type. The quantity type owns it.
 class CCSUOM final : public CCSItemT<CCSUOM, COMUOM> {
 public:
-    explicit CCSUOM(CCSQuantityType* quantityType) : quantityType_(quantityType) {}
+    explicit CCSUOM(CCSQuantityType* quantityType);
 
     CSItemType GetType() const override { return ItemUOM; }
     CCSQuantityType* GetQuantityType() const { return quantityType_; }

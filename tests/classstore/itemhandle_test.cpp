@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,49 @@ TEST_F(PlantHandles, DeletedAttributeIsToldAlone)
     EXPECT_EQ(host.removed[0].item, handle);
     EXPECT_FALSE(store.Resolve(handle));
     EXPECT_EQ(store.Resolve(store.HandleOf(pump)).item, &pump);
+}
+
+// Every edit that makes or takes away an item keeps the handles in step:
+// what was made resolves at once, what a rename kept still does, and what
+// left does not, whether it went alone or with its owner.
+TEST_F(PlantHandles, HandlesFollowInsertsRenamesAndDeletes)
+{
+    CCSClass& pump = Item<CCSClass>(L"Pump");
+    CCSClassView& datasheet = Item<CCSClassView>(L"PumpDatasheet");
+    CCSCompositeView& composite = Item<CCSCompositeView>(L"PumpComposite");
+    CCSQuantityType* flow = store.NewQuantityType(L"Flow", nullptr, nullptr);
+    ASSERT_NE(flow, nullptr);
+    const auto resolves = [this](const CCSBase& item) { return store.Resolve(store.HandleOf(item)).item == &item; };
+
+    CCSClassAttribute* rating = pump.InsertAttribute(nullptr, false, L"Rating");
+    CCSClassViewAttribute* viewRating = datasheet.AddAttribute(nullptr, false, L"Rating");
+    CCSCompositeViewAttribute* compositeRating = composite.CreateAttribute(nullptr, false, L"Rating");
+    CCSUOM* litres = flow->AddUOM(L"l/s");
+    ASSERT_TRUE(rating != nullptr && viewRating != nullptr && compositeRating != nullptr && litres != nullptr);
+    for (const CCSBase* made : std::initializer_list<const CCSBase*>{flow, rating, viewRating, compositeRating, litres})
+        EXPECT_TRUE(resolves(*made)) << vxtest::Text(made->GetName());
+
+    const ItemHandle pumpHandle = store.HandleOf(pump);
+    ASSERT_EQ(pump.SetName(L"CentrifugalPump"), EditResult::Written);
+    EXPECT_EQ(store.Resolve(pumpHandle).item, &pump);
+
+    const ItemHandle viewRatingHandle = store.HandleOf(*viewRating);
+    const ItemHandle compositeRatingHandle = store.HandleOf(*compositeRating);
+    const ItemHandle litresHandle = store.HandleOf(*litres);
+    ASSERT_TRUE(datasheet.DeleteAttribute(viewRating));
+    ASSERT_TRUE(composite.DeleteAttribute(compositeRating));
+    ASSERT_TRUE(flow->DeleteUOM(litres));
+    for (const ItemHandle& gone : {viewRatingHandle, compositeRatingHandle, litresHandle})
+        EXPECT_FALSE(store.Resolve(gone)) << "kind " << gone.kind;
+
+    ASSERT_FALSE(pump.GetRoleAttributes().empty());
+    const ItemHandle role = store.HandleOf(*pump.GetRoleAttributes().front());
+    const ItemHandle ratingHandle = store.HandleOf(*rating);
+    ASSERT_TRUE(Item<CCSAssociation>(L"PumpDrivenBy").Delete(nullptr));
+    EXPECT_FALSE(store.Resolve(role)) << "a role attribute leaves with its association";
+    EXPECT_TRUE(store.Resolve(ratingHandle));
+    ASSERT_TRUE(pump.Delete(nullptr));
+    EXPECT_FALSE(store.Resolve(ratingHandle)) << "an attribute leaves with its class";
 }
 
 // The host hears of the close once, while everything still resolves.

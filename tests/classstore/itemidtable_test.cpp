@@ -1,0 +1,61 @@
+#include "classstore/itemidtable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Addresses the table only stores and hands back; nothing reads through them.
+CCSBase* Fake(std::uint64_t n) { return reinterpret_cast<CCSBase*>(static_cast<std::uintptr_t>(n * 16)); }
+
+// Runs of neighbouring ids, erased in every order and across growth, against
+// a plain map: the gap closing must never cut an entry off from its home.
+TEST(ItemIdTable, AgreesWithAMapThroughInsertsAndErasesInAnyOrder)
+{
+    std::mt19937_64 random(7);
+    ItemIdTable table;
+    std::map<std::uint64_t, CCSBase*> model;
+    std::uint64_t nextId = 1;
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 500; ++i) {
+            const std::uint64_t id = nextId;
+            nextId += 1 + random() % 3;
+            table.Insert(id, Fake(id));
+            model[id] = Fake(id);
+        }
+        std::vector<std::uint64_t> ids;
+        for (const auto& entry : model) ids.push_back(entry.first);
+        for (std::uint64_t id : ids) {
+            if (random() % 3 != 0) continue;
+            table.Erase(id, Fake(id));
+            model.erase(id);
+        }
+        ASSERT_EQ(table.size(), model.size()) << "round " << round;
+        for (std::uint64_t id = 1; id < nextId; ++id) {
+            const auto found = model.find(id);
+            ASSERT_EQ(table.Find(id), found == model.end() ? nullptr : found->second) << "id " << id;
+        }
+    }
+}
+
+TEST(ItemIdTable, EraseNeedsTheItemThatHoldsTheId)
+{
+    ItemIdTable table;
+    EXPECT_EQ(table.Find(5), nullptr) << "an empty table";
+    table.Erase(5, Fake(5));
+    table.Insert(5, Fake(5));
+    table.Erase(5, Fake(6));
+    EXPECT_EQ(table.Find(5), Fake(5)) << "another object under the id leaves it";
+    table.Erase(5, Fake(5));
+    table.Erase(5, Fake(5));
+    EXPECT_EQ(table.Find(5), nullptr);
+    EXPECT_EQ(table.size(), 0u);
+    table.Insert(0, Fake(1));
+    EXPECT_EQ(table.Find(0), nullptr) << "id 0 names nothing";
+}
+
+} // namespace
