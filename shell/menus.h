@@ -33,6 +33,164 @@ inline constexpr MenuEntry kResultsViewMenu[] = {
     {Cmd::PrintSetup, "P&rint Setup..."},
 };
 
+// The workspace pane's context menus, by the node or list they belong to. Their
+// entries show the pane's own texts where they differ from the main menu's.
+
+// Enumeration nodes and the enumeration list.
+inline constexpr MenuEntry kWorkspaceEnumerationMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertEnumerationItem},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    kMenuSeparator,
+    {Cmd::Cut, "Cut"},
+    {Cmd::Copy, "Copy"},
+    {Cmd::Paste, "Paste"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// The root library and its folder of included libraries.
+inline constexpr MenuEntry kWorkspaceRootLibraryMenu[] = {
+    {Cmd::AddLibrary},
+    {Cmd::ImportDatasheetMigrationItem},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::FindAttribute},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Association nodes and the association list.
+inline constexpr MenuEntry kWorkspaceAssociationMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertAssociationItem},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    kMenuSeparator,
+    {Cmd::Cut, "Cut"},
+    {Cmd::Paste, "Paste"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Class nodes and the class list.
+inline constexpr MenuEntry kWorkspaceClassMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertClassItem},
+    {Cmd::InsertSubclass},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    {Cmd::ShowInInheritanceView},
+    {Cmd::FindAttribute},
+    kMenuSeparator,
+    {Cmd::Cut, "Cut"},
+    {Cmd::Copy, "Copy"},
+    {Cmd::Paste, "Paste"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Class view nodes and the class view list.
+inline constexpr MenuEntry kWorkspaceClassViewMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertClassViewItem},
+    {Cmd::SeedNewCompositeView},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    {Cmd::FindAttribute},
+    kMenuSeparator,
+    {Cmd::Cut, "Cut"},
+    {Cmd::Copy, "Copy"},
+    {Cmd::Paste, "Paste"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Composite view nodes and the composite view list.
+inline constexpr MenuEntry kWorkspaceCompositeViewMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertCompositeViewItem},
+    {Cmd::SeedClassView},
+    {Cmd::UpdateSeededClassViews},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    {Cmd::FindAttribute},
+    kMenuSeparator,
+    {Cmd::Cut, "Cut"},
+    {Cmd::Copy, "Copy"},
+    {Cmd::Paste, "Paste"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Class view bindings.
+inline constexpr MenuEntry kWorkspaceBindingMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::Delete, "&Delete"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Quantity types and their folders.
+inline constexpr MenuEntry kWorkspaceQuantityTypeMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertQuantityTypeItem},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// Unit sets and their folders.
+inline constexpr MenuEntry kWorkspaceUnitSetMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertUnitSetItem},
+    kMenuSeparator,
+    {Cmd::Rename},
+    {Cmd::Delete, "&Delete"},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
+// An included library.
+inline constexpr MenuEntry kWorkspaceIncludedLibraryMenu[] = {
+    {Cmd::ImportDatasheetMigrationItem},
+    {Cmd::Rename},
+    {Cmd::RemoveLibrary},
+    {Cmd::CheckConstruct, "&Check for Errors"},
+    {Cmd::FindAttribute},
+    kMenuSeparator,
+    {Cmd::Properties, "Properties..."},
+};
+
 struct NamedMenu {
     std::string_view name;
     std::span<const MenuEntry> entries;
@@ -44,4 +202,14 @@ inline constexpr NamedMenu kMenus[] = {
     {"output log", kOutputLogMenu},
     {"result list", kResultListMenu},
     {"results view", kResultsViewMenu},
+    {"workspace enumeration", kWorkspaceEnumerationMenu},
+    {"workspace rootlibrary", kWorkspaceRootLibraryMenu},
+    {"workspace association", kWorkspaceAssociationMenu},
+    {"workspace class", kWorkspaceClassMenu},
+    {"workspace classview", kWorkspaceClassViewMenu},
+    {"workspace compositeview", kWorkspaceCompositeViewMenu},
+    {"workspace binding", kWorkspaceBindingMenu},
+    {"workspace quantitytype", kWorkspaceQuantityTypeMenu},
+    {"workspace unitset", kWorkspaceUnitSetMenu},
+    {"workspace includedlibrary", kWorkspaceIncludedLibraryMenu},
 };

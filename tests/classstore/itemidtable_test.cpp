@@ -12,8 +12,8 @@ namespace {
 // Addresses the table only stores and hands back; nothing reads through them.
 CCSBase* Fake(std::uint64_t n) { return reinterpret_cast<CCSBase*>(static_cast<std::uintptr_t>(n * 16)); }
 
-// Runs of neighbouring ids, erased in every order and across growth, against
-// a plain map: the gap closing must never cut an entry off from its home.
+// Runs of neighbouring ids over many pages, erased in any order, against a
+// plain map; at the end every page empties and the table holds nothing.
 TEST(ItemIdTable, AgreesWithAMapThroughInsertsAndErasesInAnyOrder)
 {
     std::mt19937_64 random(7);
@@ -40,6 +40,11 @@ TEST(ItemIdTable, AgreesWithAMapThroughInsertsAndErasesInAnyOrder)
             ASSERT_EQ(table.Find(id), found == model.end() ? nullptr : found->second) << "id " << id;
         }
     }
+    for (const auto& entry : model) table.Erase(entry.first, entry.second);
+    EXPECT_EQ(table.size(), 0u);
+    for (std::uint64_t id = 1; id < nextId; ++id) ASSERT_EQ(table.Find(id), nullptr) << "id " << id;
+    table.Insert(3, Fake(3));
+    EXPECT_EQ(table.Find(3), Fake(3)) << "a page that went comes back";
 }
 
 TEST(ItemIdTable, EraseNeedsTheItemThatHoldsTheId)
