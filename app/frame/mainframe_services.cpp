@@ -6,6 +6,7 @@
 #include "shell/iworkspacepane.h"
 #include "shell/librarydocument.h"
 #include "app/frame/mainframeitemoperations.h"
+#include "app/workspace/workspaceitemhandles.h"
 #include "shell/qstringwide.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/locationobject.h"
@@ -21,13 +22,7 @@ CVXClassStore* CMainFrame::GetActiveStore()
 
 ItemHandle CMainFrame::HandleOf(const ItemPtr& item) const
 {
-    if (document_.isNull()) return {};
-    const CVXClassStore& store = document_->GetClassStore();
-    if (const CCSBase* base = ItemBaseOf(item)) return store.HandleOf(*base);
-    if (const auto* library = std::get_if<COMVXClassLibrary*>(&item); library != nullptr && *library != nullptr) {
-        return store.HandleOf(**library);
-    }
-    return {};
+    return document_.isNull() ? ItemHandle{} : WorkspaceHandleOf(document_->GetClassStore(), item);
 }
 
 bool CMainFrame::RunPropertiesDialog(std::int32_t kind, const ItemPtr& item)

@@ -25,6 +25,7 @@ public:
     };
 
     void SetDocument(LibraryDocument* document) override { documents.push_back(document); }
+    void RefreshAll() override { itemCalls.push_back({"RefreshAll", 0, {}}); }
     void RefreshItem(std::int32_t kind, ItemPtr item) override { itemCalls.push_back({"Refresh", kind, item}); }
     void DuplicateItem(std::int32_t kind, ItemPtr item) override { itemCalls.push_back({"Duplicate", kind, item}); }
     COMVXClassLibrary* GetSelectedLibrary() override { return selectedLibrary; }
@@ -33,6 +34,12 @@ public:
     {
         added.push_back({kind, library, std::wstring(name), item});
     }
+    ItemPtr GetSelectedItem() override { return {}; }
+    std::int32_t GetSelectedKind() override { return 0; }
+    void InsertItemOfKind(std::int32_t kind) override { itemCalls.push_back({"Insert", kind, {}}); }
+    bool HandlesCommand(Cmd) const override { return false; }
+    bool IsCommandEnabled(Cmd) const override { return false; }
+    void ExecuteCommand(Cmd) override {}
 
     COMVXClassLibrary* selectedLibrary = nullptr;
     std::vector<LibraryDocument*> documents;
