@@ -5,6 +5,7 @@
 #include "shell/cmd.h"
 #include "shell/formview.h"
 #include "shell/itemref.h"
+#include "shell/menus.h"
 
 #include <array>
 #include <cstddef>
@@ -65,6 +66,10 @@ struct ItemKindRow {
     // The main window's Insert menu command for the kind.
     std::optional<Cmd> menuInsert = std::nullopt;
     DeleteFrom deleteFrom = DeleteFrom::Nowhere;
+    // The context menu of the kind's nodes and rows in the workspace pane; a
+    // folder shows its contents' menu. A library's is that of an included
+    // one: the root library has its own.
+    std::span<const MenuEntry> menu{};
 };
 
 // One row per kind of the model, in code order.
@@ -74,7 +79,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .image = 0,
      .dialog = PropertiesDialog::LibraryDlg,
      .insert = Cmd::AddLibrary,
-     .menuInsert = Cmd::InsertLibrary},
+     .menuInsert = Cmd::InsertLibrary,
+     .menu = kWorkspaceIncludedLibraryMenu},
     {.kind = ItemClass,
      .item = kItemSlot<CCSClass>,
      .folder = ItemClassFolder,
@@ -83,7 +89,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .openAs = ItemAttribute,
      .insert = Cmd::InsertClassItem,
      .menuInsert = Cmd::InsertClass,
-     .deleteFrom = DeleteFrom::SelectedLibrary},
+     .deleteFrom = DeleteFrom::SelectedLibrary,
+     .menu = kWorkspaceClassMenu},
     {.kind = ItemAttribute,
      .item = kItemSlot<CCSClassAttribute>,
      .image = 2,
@@ -96,7 +103,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .dialog = PropertiesDialog::AssociationDlg,
      .insert = Cmd::InsertAssociationItem,
      .menuInsert = Cmd::InsertAssociation,
-     .deleteFrom = DeleteFrom::EveryLibrary},
+     .deleteFrom = DeleteFrom::EveryLibrary,
+     .menu = kWorkspaceAssociationMenu},
     {.kind = ItemEnumeration,
      .item = kItemSlot<CCSEnumeration>,
      .folder = ItemEnumerationFolder,
@@ -105,7 +113,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .openAs = ItemEnumerationOption,
      .insert = Cmd::InsertEnumerationItem,
      .menuInsert = Cmd::InsertEnumeration,
-     .deleteFrom = DeleteFrom::SelectedLibrary},
+     .deleteFrom = DeleteFrom::SelectedLibrary,
+     .menu = kWorkspaceEnumerationMenu},
     {.kind = ItemCompositeView,
      .item = kItemSlot<CCSCompositeView>,
      .folder = ItemCompositeViewFolder,
@@ -114,7 +123,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .openAs = ItemCompositeViewAttribute,
      .insert = Cmd::InsertCompositeViewItem,
      .menuInsert = Cmd::InsertCompositeView,
-     .deleteFrom = DeleteFrom::SelectedLibrary},
+     .deleteFrom = DeleteFrom::SelectedLibrary,
+     .menu = kWorkspaceCompositeViewMenu},
     {.kind = ItemClassView,
      .item = kItemSlot<CCSClassView>,
      .folder = ItemClassViewFolder,
@@ -123,7 +133,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .openAs = ItemClassViewAttribute,
      .insert = Cmd::InsertClassViewItem,
      .menuInsert = Cmd::InsertClassView,
-     .deleteFrom = DeleteFrom::SelectedLibrary},
+     .deleteFrom = DeleteFrom::SelectedLibrary,
+     .menu = kWorkspaceClassViewMenu},
     {.kind = ItemClassFolder,
      .folderText = L"Classes",
      .contents = ItemClass,
@@ -159,7 +170,8 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .image = 13,
      .dialog = PropertiesDialog::ClassViewBindingDlg,
      .form = FormView::ClassViewBindingForm,
-     .deleteFrom = DeleteFrom::EveryLibrary},
+     .deleteFrom = DeleteFrom::EveryLibrary,
+     .menu = kWorkspaceBindingMenu},
     {.kind = ItemClassViewBindingFolder, .contents = ItemClassViewBinding, .image = 14},
     {.kind = ItemCompositeViewAttribute,
      .item = kItemSlot<CCSCompositeViewAttribute>,
@@ -178,13 +190,15 @@ inline constexpr std::array<ItemKindRow, 23> kItemKindRows{{
      .folder = ItemQuantityTypeFolder,
      .dialog = PropertiesDialog::QuantityTypeDlg,
      .insert = Cmd::InsertQuantityTypeItem,
-     .deleteFrom = DeleteFrom::SelectedLibrary},
+     .deleteFrom = DeleteFrom::SelectedLibrary,
+     .menu = kWorkspaceQuantityTypeMenu},
     {.kind = ItemUnitSet,
      .item = kItemSlot<CCSUnitSet>,
      .folder = ItemUnitSetFolder,
      .dialog = PropertiesDialog::UnitSetDlg,
      .insert = Cmd::InsertUnitSetItem,
-     .deleteFrom = DeleteFrom::SelectedLibrary},
+     .deleteFrom = DeleteFrom::SelectedLibrary,
+     .menu = kWorkspaceUnitSetMenu},
     {.kind = ItemQuantityTypeFolder,
      .folderText = L"Quantity Types",
      .contents = ItemQuantityType,
