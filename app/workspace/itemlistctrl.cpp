@@ -14,15 +14,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 namespace itemlistctrl {
 
 // Hands the edited name to the list instead of writing it into the model:
-// the rename decides what the row shows. The list takes it once the editor
-// has closed, as a refusal may show a message box.
+// the rename decides what the row shows.
 class NameEditDelegate final : public QStyledItemDelegate {
 public:
     explicit NameEditDelegate(ItemListCtrl& list) : QStyledItemDelegate(&list), list_(list) {}
@@ -31,12 +28,7 @@ public:
     {
         const auto* edit = qobject_cast<QLineEdit*>(editor);
         if (edit == nullptr) return;
-        const ItemHandle item = list_.Model().HandleAt(list_.SortProxy().SourceRow(shown.row()));
-        const std::wstring text = ToWide(edit->text());
-        QPointer<ItemListCtrl> list(&list_);
-        QTimer::singleShot(0, &list_, [list, item, text] {
-            if (!list.isNull()) list->EndLabelEdit(item, text);
-        });
+        list_.EndLabelEdit(list_.Model().HandleAt(list_.SortProxy().SourceRow(shown.row())), ToWide(edit->text()));
     }
 
 private:
