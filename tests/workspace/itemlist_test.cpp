@@ -326,4 +326,22 @@ TEST_F(ItemListOnFixture, DoubleClickOpensTheCurrentItemAsTheListsKind)
     }
 }
 
+// A right click anywhere in the list shows the list's menu, and the list
+// takes the event so that no window above shows its own.
+TEST_F(ItemListOnFixture, RightClickShowsTheMenuOfTheListsKind)
+{
+    for (std::int32_t kind : {ItemClass, ItemAssociation, ItemEnumeration, ItemClassView, ItemCompositeView}) {
+        ItemListCtrl& shown = Show(kind);
+        const std::vector<std::string> expected = vxtest::WorkspaceMenuTexts(kind);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(vxtest::MenuTexts(*shown.CreateContextMenu()), expected) << "kind " << kind;
+        for (const QPoint& at : {shown.visualRect(shown.model()->index(0, 0)).center(), QPoint(5, 280)}) {
+            bool accepted = false;
+            EXPECT_EQ(vxtest::MenuShownOn(*shown.viewport(), at, QContextMenuEvent::Mouse, accepted), expected)
+                << "kind " << kind;
+            EXPECT_TRUE(accepted);
+        }
+    }
+}
+
 } // namespace
