@@ -88,16 +88,11 @@ ItemHandle ItemListModel::HandleAt(int row) const
     return HasRow(row) ? rows_[static_cast<std::size_t>(row)].item : ItemHandle{};
 }
 
-std::wstring ItemListModel::CellText(int row, int column) const
-{
-    if (!HasRow(row) || column < 0) return {};
-    const std::vector<std::wstring>& cells = rows_[static_cast<std::size_t>(row)].cells;
-    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : std::wstring();
-}
+std::wstring ItemListModel::CellText(int row, int column) const { return Cell(row, column); }
 
 int ItemListModel::Compare(int leftRow, int rightRow, int column) const
 {
-    return CompareItemListCells(CellText(leftRow, column), CellText(rightRow, column));
+    return CompareItemListCells(Cell(leftRow, column), Cell(rightRow, column));
 }
 
 int ItemListModel::rowCount(const QModelIndex& parent) const
@@ -113,7 +108,7 @@ int ItemListModel::columnCount(const QModelIndex& parent) const
 QVariant ItemListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return ToQString(CellText(index.row(), index.column()));
+    return ToQString(Cell(index.row(), index.column()));
 }
 
 QVariant ItemListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -131,10 +126,18 @@ Qt::ItemFlags ItemListModel::flags(const QModelIndex& index) const
     return index.isValid() && index.column() == 0 ? base | Qt::ItemIsEditable : base;
 }
 
+const std::wstring& ItemListModel::Cell(int row, int column) const
+{
+    static const std::wstring none;
+    if (!HasRow(row) || column < 0) return none;
+    const std::vector<std::wstring>& cells = rows_[static_cast<std::size_t>(row)].cells;
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : none;
+}
+
 int ItemListModel::PlaceOf(std::wstring_view name) const
 {
     const auto place = std::partition_point(rows_.begin(), rows_.end(), [name](const ItemListRow& row) {
-        return vx::CompareNoCase(row.cells.front(), name) <= 0;
+        return row.cells.empty() || vx::CompareNoCase(row.cells.front(), name) <= 0;
     });
     return static_cast<int>(place - rows_.begin());
 }

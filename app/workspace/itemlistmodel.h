@@ -57,6 +57,9 @@ public:
 
 private:
     bool HasRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
+    // The cell's text without a copy, as sorting compares many; an empty text
+    // outside the rows and columns.
+    const std::wstring& Cell(int row, int column) const;
     // Where a row showing the name goes among the rows.
     int PlaceOf(std::wstring_view name) const;
     // The hash entries of the rows from the one given on.

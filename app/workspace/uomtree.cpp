@@ -52,8 +52,9 @@ const wchar_t* FolderText(std::int32_t kind) { return FindKindRow(kind)->folderT
 
 bool IsItemKind(std::int32_t kind) { return kind == ItemQuantityType || kind == ItemUnitSet; }
 
-// The node of the item among the node and the nodes after it, each followed
-// by its children; null when none carries it.
+// The first item node that carries the item, depth first from the node: the
+// node itself, then each child with its own children; null when none does.
+// The top node and the folders carry the root library and are never taken.
 QTreeWidgetItem* FindItemNode(QTreeWidgetItem* node, const ItemHandle& item)
 {
     const UomTreeNode* own = AsNode(node);
@@ -85,7 +86,8 @@ void CVXBXRUOMTree::Fill(const CVXClassStore* store)
     const COMVXClassLibrary* root = store_->GetRootLibrary();
     const ItemHandle library = root != nullptr ? store_->HandleOf(*root) : ItemHandle{};
     QTreeWidgetItem* top = InsertNode(nullptr, ItemLibrary, uomtree::kTopText, library);
-    QTreeWidgetItem* types = InsertNode(top, ItemQuantityTypeFolder, uomtree::FolderText(ItemQuantityTypeFolder), library);
+    QTreeWidgetItem* types =
+        InsertNode(top, ItemQuantityTypeFolder, uomtree::FolderText(ItemQuantityTypeFolder), library);
     QTreeWidgetItem* sets = InsertNode(top, ItemUnitSetFolder, uomtree::FolderText(ItemUnitSetFolder), library);
     const UomTreeLayout layout = BuildUomTreeLayout(*store_);
     for (const UomTreeBaseType& base : layout.baseTypes) {

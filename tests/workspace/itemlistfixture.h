@@ -34,7 +34,9 @@ public:
 inline std::vector<std::string> MenuTexts(const QMenu& menu)
 {
     std::vector<std::string> texts;
-    for (const QAction* action : menu.actions()) texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    for (const QAction* action : menu.actions()) {
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    }
     return texts;
 }
 
