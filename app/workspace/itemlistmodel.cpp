@@ -43,6 +43,7 @@ void ItemListModel::AddRow(std::wstring_view name, const CCSBase& item)
 {
     if (store_ == nullptr || !IsListedItem(kind_, item)) return;
     ItemListRow added = MakeItemListRow(*store_, kind_, item);
+    if (store_->Resolve(added.item).item != &item) return;
     added.cells.front() = std::wstring(name);
     const int existing = RowOf(added.item);
     if (existing >= 0) {

@@ -33,7 +33,8 @@ public:
     void Clear();
     // A row for the item that shows the name given until the row is updated,
     // placed among the rows by name without regard to case. An item already
-    // listed only shows the name; an item not of the list is left out.
+    // listed only shows the name; an item not of the list or of another store
+    // is left out.
     void AddRow(std::wstring_view name, const CCSBase& item);
     // The row's texts set again from its item; a row whose item left the
     // store goes. Nothing for an item without a row.

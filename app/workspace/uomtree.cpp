@@ -113,9 +113,10 @@ void CVXBXRUOMTree::AddItemNode(std::int32_t kind, const ItemPtr& item)
         const std::wstring_view baseName = UomTreeBaseName(static_cast<const CCSQuantityType&>(*base));
         if (!baseName.empty()) parent = BaseTypeNode(baseName);
     }
-    if (parent == nullptr) return;
+    const ItemHandle handle = store_->HandleOf(*base);
+    if (parent == nullptr || store_->Resolve(handle).item != base) return;
     const wchar_t* name = base->GetName();
-    InsertNode(parent, kind, name != nullptr ? name : L"", store_->HandleOf(*base));
+    InsertNode(parent, kind, name != nullptr ? name : L"", handle);
 }
 
 void CVXBXRUOMTree::RemoveItemNode(const ItemHandle& item)

@@ -34,7 +34,8 @@ public:
     void Clear();
     // A node for a new quantity type (21) under "Quantity Types", or under
     // its base type's node when its primary names one (none: nothing added),
-    // or for a new unit set (22) under "Unit Sets"; other kinds add nothing.
+    // or for a new unit set (22) under "Unit Sets"; other kinds, and items of
+    // another store, add nothing.
     void AddItemNode(std::int32_t kind, const ItemPtr& item);
     // The first node of the item, depth first from the top, with its children.
     void RemoveItemNode(const ItemHandle& item);

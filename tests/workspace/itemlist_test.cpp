@@ -182,9 +182,11 @@ TEST_F(ItemListOnFixture, AddedRowShowsTheGivenNameUntilUpdated)
     // A second add of a listed item shows the name without a second row.
     shown.AddRow(L"zzz", motor);
     EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"zzz", L"Pump", L"Valve"}));
-    // An item of another kind, or none, adds nothing.
+    // An item of another kind or store, or none, adds nothing.
     shown.AddRow(L"Colours", &Item<CCSEnumeration>(L"Colours"));
     shown.AddRow(L"Nothing", ItemPtr{});
+    CVXClassStore other;
+    shown.AddRow(L"Foreign", other.NewClass(L"Foreign", nullptr));
     EXPECT_EQ(shown.ShownRows().size(), 3u);
 }
 

@@ -127,10 +127,13 @@ TEST_F(UomTreeOnFixture, AddedNodesGoUnderTheirFolderOrBaseTypeSorted)
     tree.AddItemNode(ItemQuantityType, &deep3);
     tree.AddItemNode(ItemQuantityType, &orphan);
     tree.AddItemNode(ItemUnitSet, metric);
-    // Items of another kind than the one given, and other kinds, add nothing.
+    // Items of another kind than the one given or of another store, and other
+    // kinds, add nothing.
     tree.AddItemNode(ItemUnitSet, mass);
     tree.AddItemNode(ItemClass, &Item<CCSClass>(L"Pump"));
     tree.AddItemNode(ItemQuantityType, ItemPtr{});
+    CVXClassStore other;
+    tree.AddItemNode(ItemUnitSet, other.NewUnitSet(L"Foreign", nullptr));
     tree.expandAll();
     EXPECT_EQ(Outline(), (std::vector<std::wstring>{
                              L"UOM Definitions [0]",
