@@ -83,9 +83,8 @@ void WorkspaceCommands::DeleteItem(std::int32_t kind, const ItemPtr& item)
     CVXClassStore* store = Store();
     const wchar_t* word = GetItemTypeName(kind);
     if (store == nullptr || word == nullptr || ItemBaseOf(item) == nullptr) return;
-    if (!AskYesNo(vx::Format(L"Are you sure that you wish to delete this %s ?", word), vx::Format(L"Delete %s", word))) {
-        return;
-    }
+    const std::wstring question = vx::Format(L"Are you sure that you wish to delete this %s ?", word);
+    if (!AskYesNo(question, vx::Format(L"Delete %s", word))) return;
     const ItemHandle handle = HandleOf(item);
     const COMVXClassLibrary* library = selection_.SelectedLibrary();
     const ItemHandle libraryHandle = library != nullptr ? store->HandleOf(*library) : ItemHandle{};
@@ -110,5 +109,7 @@ void WorkspaceCommands::RemoveDeletedItem(std::int32_t kind, const ItemHandle& i
     const LiveItem live = store->Resolve(item);
     const LiveItem acted = store->Resolve(library);
     if (live.item == nullptr || acted.library == nullptr) return;
-    if (!workspacecommandsdelete::DefinesItem(*acted.library, kind, *live.item)) view_.RemoveTreeNodeUnder(item, library);
+    if (!workspacecommandsdelete::DefinesItem(*acted.library, kind, *live.item)) {
+        view_.RemoveTreeNodeUnder(item, library);
+    }
 }

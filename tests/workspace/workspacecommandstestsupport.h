@@ -102,7 +102,8 @@ public:
     bool DeleteItem(std::int32_t kind, ItemPtr item) override
     {
         Record("DeleteItem", kind, item);
-        const bool everyLibrary = FindKindRow(kind) != nullptr && FindKindRow(kind)->deleteFrom == DeleteFrom::EveryLibrary;
+        const ItemKindRow* row = FindKindRow(kind);
+        const bool everyLibrary = row != nullptr && row->deleteFrom == DeleteFrom::EveryLibrary;
         return DeleteItemOf(kind, item, everyLibrary ? nullptr : selection_.SelectedLibrary());
     }
     void DuplicateItem(std::int32_t kind, ItemPtr item) override { Record("DuplicateItem", kind, item); }
@@ -128,7 +129,8 @@ class CommandsFixture : public ::testing::Test {
 protected:
     CommandsFixture()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(VX_FIXTURES_DIR) + "/workspace/cmds")) {
+        const std::string fixtures = std::string(VX_FIXTURES_DIR) + "/workspace/cmds";
+        for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
             std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
         }
         std::filesystem::permissions(folder.File("Locked.vxci"), std::filesystem::perms::owner_read |
