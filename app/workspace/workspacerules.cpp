@@ -9,9 +9,10 @@
 
 namespace workspacerules {
 
-constexpr std::array kInsertCommands = {Cmd::InsertAssociationItem,   Cmd::InsertEnumerationItem, Cmd::InsertClassItem,
-                                        Cmd::InsertClassViewItem,     Cmd::InsertCompositeViewItem,
-                                        Cmd::InsertQuantityTypeItem, Cmd::InsertUnitSetItem};
+constexpr std::array kInsertCommands = {
+    Cmd::InsertAssociationItem,   Cmd::InsertEnumerationItem,  Cmd::InsertClassItem,   Cmd::InsertClassViewItem,
+    Cmd::InsertCompositeViewItem, Cmd::InsertQuantityTypeItem, Cmd::InsertUnitSetItem,
+};
 
 bool IsInsertCommand(Cmd id)
 {

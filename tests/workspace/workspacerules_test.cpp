@@ -10,7 +10,7 @@
 namespace {
 
 // A writable item selected on a list tab: every item command may run.
-WorkspaceRuleState ListItem(std::int32_t kind)
+WorkspaceRuleState RulesListItem(std::int32_t kind)
 {
     WorkspaceRuleState state;
     state.tab = WorkspaceTab::Classes;
@@ -24,7 +24,7 @@ WorkspaceRuleState ListItem(std::int32_t kind)
 }
 
 // A library node of the tree.
-WorkspaceRuleState LibraryNode(bool root, bool directInclude, std::optional<bool> parentIsRoot)
+WorkspaceRuleState RulesLibraryNode(bool root, bool directInclude, std::optional<bool> parentIsRoot)
 {
     WorkspaceRuleState state;
     state.kind = 0;
@@ -46,18 +46,18 @@ TEST(WorkspaceRules, RuleAEnablesItemsAndLibraries)
     for (std::int32_t kind = 0; kind <= 24; ++kind) {
         const bool enabled = std::set<std::int32_t>{0, 1, 3, 4, 5, 6, 13, 21, 22}.count(kind) == 1;
         for (Cmd id : ruleA) {
-            EXPECT_EQ(IsWorkspaceCommandEnabled(ListItem(kind), id), enabled) << kind << " " << static_cast<int>(id);
-            WorkspaceRuleState none = ListItem(kind);
+            EXPECT_EQ(IsWorkspaceCommandEnabled(RulesListItem(kind), id), enabled) << kind << " " << static_cast<int>(id);
+            WorkspaceRuleState none = RulesListItem(kind);
             none.hasItem = false;
             EXPECT_FALSE(IsWorkspaceCommandEnabled(none, id)) << kind;
         }
     }
-    const WorkspaceRuleState rootLibrary = LibraryNode(true, false, std::nullopt);
+    const WorkspaceRuleState rootLibrary = RulesLibraryNode(true, false, std::nullopt);
     EXPECT_FALSE(IsWorkspaceCommandEnabled(rootLibrary, Cmd::ShowUsage));
     EXPECT_TRUE(IsWorkspaceCommandEnabled(rootLibrary, Cmd::OpenItem));
     EXPECT_TRUE(IsWorkspaceCommandEnabled(rootLibrary, Cmd::Properties));
     EXPECT_TRUE(IsWorkspaceCommandEnabled(rootLibrary, Cmd::CheckConstruct));
-    EXPECT_TRUE(IsWorkspaceCommandEnabled(LibraryNode(false, true, true), Cmd::ShowUsage));
+    EXPECT_TRUE(IsWorkspaceCommandEnabled(RulesLibraryNode(false, true, true), Cmd::ShowUsage));
 }
 
 TEST(WorkspaceRules, RemoveLibraryOnlyForADirectIncludeUnderTheRoot)
@@ -67,16 +67,16 @@ TEST(WorkspaceRules, RemoveLibraryOnlyForADirectIncludeUnderTheRoot)
         WorkspaceRuleState state;
         bool enabled;
     };
-    WorkspaceRuleState otherTab = LibraryNode(false, true, std::nullopt);
+    WorkspaceRuleState otherTab = RulesLibraryNode(false, true, std::nullopt);
     otherTab.tab = WorkspaceTab::QuantityTypes;
-    WorkspaceRuleState readOnlyInclude = LibraryNode(false, true, true);
+    WorkspaceRuleState readOnlyInclude = RulesLibraryNode(false, true, true);
     readOnlyInclude.itemReadOnly = true;
     const std::vector<Case> cases = {
-        {"root", LibraryNode(true, false, std::nullopt), false},
-        {"direct include under the root", LibraryNode(false, true, true), true},
+        {"root", RulesLibraryNode(true, false, std::nullopt), false},
+        {"direct include under the root", RulesLibraryNode(false, true, true), true},
         {"read-only direct include", readOnlyInclude, true},
-        {"direct include shown under another include", LibraryNode(false, true, false), false},
-        {"nested include", LibraryNode(false, false, false), false},
+        {"direct include shown under another include", RulesLibraryNode(false, true, false), false},
+        {"nested include", RulesLibraryNode(false, false, false), false},
         {"direct include on another tab", otherTab, true},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(WorkspaceRules, DeleteByKindTabAndReadOnlyState)
         {24, WorkspaceTab::Library, true, false, true, false},
     };
     for (const Case& c : cases) {
-        WorkspaceRuleState state = ListItem(c.kind);
+        WorkspaceRuleState state = RulesListItem(c.kind);
         state.tab = c.tab;
         state.allDefinitionsWritable = c.allWritable;
         state.libraryReadOnly = c.libraryReadOnly;
@@ -128,7 +128,7 @@ TEST(WorkspaceRules, DeleteByKindTabAndReadOnlyState)
         state.hasItem = false;
         EXPECT_FALSE(CanDelete(state)) << c.kind;
     }
-    WorkspaceRuleState noLibrary = ListItem(1);
+    WorkspaceRuleState noLibrary = RulesListItem(1);
     noLibrary.tab = WorkspaceTab::Library;
     noLibrary.hasLibrary = false;
     EXPECT_FALSE(CanDelete(noLibrary));
@@ -143,13 +143,13 @@ TEST(WorkspaceRules, RenameByKindAndReadOnlyState)
         bool enabled;
     };
     const std::vector<Case> cases = {
-        {0, false, false, true}, {0, true, true, false}, {1, true, false, true},  {1, false, false, false},
-        {3, true, false, true},  {3, false, false, false}, {4, false, false, false}, {5, true, false, true},
-        {6, false, false, false}, {13, true, false, true}, {21, true, false, true}, {22, false, false, false},
-        {2, true, false, false}, {7, true, false, false},  {11, true, false, false}, {19, true, false, false},
+        {0, false, false, true},  {0, true, true, false},   {1, true, false, true},   {1, false, false, false},
+        {3, true, false, true},   {3, false, false, false}, {4, false, false, false}, {5, true, false, true},
+        {6, false, false, false}, {13, true, false, true},  {21, true, false, true},  {22, false, false, false},
+        {2, true, false, false},  {7, true, false, false},  {11, true, false, false}, {19, true, false, false},
     };
     for (const Case& c : cases) {
-        WorkspaceRuleState state = ListItem(c.kind);
+        WorkspaceRuleState state = RulesListItem(c.kind);
         state.allDefinitionsWritable = c.allWritable;
         state.itemReadOnly = c.itemReadOnly;
         EXPECT_EQ(CanRename(state), c.enabled) << c.kind;
@@ -164,10 +164,11 @@ TEST(WorkspaceRules, RenameByKindAndReadOnlyState)
 // Subclass a class selection.
 TEST(WorkspaceRules, InsertsNeedAWritableSelectedLibrary)
 {
-    const std::vector<Cmd> inserts = {Cmd::InsertAssociationItem,   Cmd::InsertEnumerationItem, Cmd::InsertClassItem,
-                                      Cmd::InsertClassViewItem,     Cmd::InsertCompositeViewItem,
-                                      Cmd::InsertQuantityTypeItem, Cmd::InsertUnitSetItem};
-    WorkspaceRuleState writable = ListItem(7);
+    const std::vector<Cmd> inserts = {
+        Cmd::InsertAssociationItem,   Cmd::InsertEnumerationItem,  Cmd::InsertClassItem,   Cmd::InsertClassViewItem,
+        Cmd::InsertCompositeViewItem, Cmd::InsertQuantityTypeItem, Cmd::InsertUnitSetItem,
+    };
+    WorkspaceRuleState writable = RulesListItem(7);
     writable.hasItem = false;
     WorkspaceRuleState readOnly = writable;
     readOnly.libraryReadOnly = true;
@@ -178,8 +179,8 @@ TEST(WorkspaceRules, InsertsNeedAWritableSelectedLibrary)
         EXPECT_FALSE(IsWorkspaceCommandEnabled(readOnly, id)) << static_cast<int>(id);
         EXPECT_FALSE(IsWorkspaceCommandEnabled(none, id)) << static_cast<int>(id);
     }
-    EXPECT_TRUE(IsWorkspaceCommandEnabled(ListItem(1), Cmd::InsertSubclass));
-    EXPECT_FALSE(IsWorkspaceCommandEnabled(ListItem(7), Cmd::InsertSubclass));
+    EXPECT_TRUE(IsWorkspaceCommandEnabled(RulesListItem(1), Cmd::InsertSubclass));
+    EXPECT_FALSE(IsWorkspaceCommandEnabled(RulesListItem(7), Cmd::InsertSubclass));
 }
 
 TEST(WorkspaceRules, FindAttributeAddLibraryImportAndInheritanceView)
@@ -195,15 +196,21 @@ TEST(WorkspaceRules, FindAttributeAddLibraryImportAndInheritanceView)
         bool inheritanceView;
     };
     const std::vector<Case> cases = {
-        {0, true, true, false, true, true, true, false},     {0, true, false, false, true, false, true, false},
-        {0, true, false, true, true, false, false, false},   {0, false, true, false, false, true, false, false},
-        {11, true, true, false, false, true, false, false},  {11, true, false, false, false, false, false, false},
-        {1, true, true, false, true, false, false, true},    {1, false, true, false, false, false, false, false},
-        {5, true, true, false, true, false, false, false},   {6, true, true, false, true, false, false, false},
-        {4, true, true, false, false, false, false, false},  {7, true, true, false, false, false, false, false},
+        {0, true, true, false, true, true, true, false},
+        {0, true, false, false, true, false, true, false},
+        {0, true, false, true, true, false, false, false},
+        {0, false, true, false, false, true, false, false},
+        {11, true, true, false, false, true, false, false},
+        {11, true, false, false, false, false, false, false},
+        {1, true, true, false, true, false, false, true},
+        {1, false, true, false, false, false, false, false},
+        {5, true, true, false, true, false, false, false},
+        {6, true, true, false, true, false, false, false},
+        {4, true, true, false, false, false, false, false},
+        {7, true, true, false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        WorkspaceRuleState state = ListItem(c.kind);
+        WorkspaceRuleState state = RulesListItem(c.kind);
         state.hasItem = c.hasItem;
         state.libraryIsRoot = c.libraryIsRoot;
         state.libraryCompiled = c.libraryCompiled;
@@ -220,7 +227,7 @@ TEST(WorkspaceRules, OnlyTheItemCommandsAreHandled)
 {
     for (Cmd id : {Cmd::Copy, Cmd::Cut, Cmd::Paste, Cmd::FindReplaceAttributeProperty, Cmd::Save}) {
         EXPECT_FALSE(IsWorkspaceItemCommand(id)) << static_cast<int>(id);
-        EXPECT_FALSE(IsWorkspaceCommandEnabled(ListItem(1), id)) << static_cast<int>(id);
+        EXPECT_FALSE(IsWorkspaceCommandEnabled(RulesListItem(1), id)) << static_cast<int>(id);
     }
     for (Cmd id : {Cmd::InsertUnitSetItem, Cmd::Delete, Cmd::RemoveLibrary, Cmd::FindAttribute, Cmd::RenameByKey}) {
         EXPECT_TRUE(IsWorkspaceItemCommand(id)) << static_cast<int>(id);
@@ -236,17 +243,18 @@ TEST(WorkspaceRules, KindsOfInsertOpenAndProperties)
         bool properties;
     };
     const std::vector<Case> cases = {
-        {0, std::nullopt, std::nullopt, true}, {1, 1, 2, true},   {2, std::nullopt, std::nullopt, false},
-        {3, 3, std::nullopt, true},            {4, 4, 19, true},  {5, 5, 15, true},
-        {6, 6, 16, true},                      {7, 1, std::nullopt, false},
-        {8, 3, std::nullopt, false},           {9, 5, std::nullopt, false},
-        {10, 4, std::nullopt, false},          {11, std::nullopt, std::nullopt, false},
-        {12, 6, std::nullopt, false},          {13, 13, std::nullopt, true},
-        {14, 13, std::nullopt, false},         {15, std::nullopt, std::nullopt, false},
-        {19, std::nullopt, std::nullopt, false}, {20, std::nullopt, std::nullopt, false},
-        {21, 21, std::nullopt, true},          {22, 22, std::nullopt, true},
-        {23, 21, std::nullopt, false},         {24, 22, std::nullopt, false},
-        {17, std::nullopt, std::nullopt, false},
+        {0, std::nullopt, std::nullopt, true},   {1, 1, 2, true},
+        {2, std::nullopt, std::nullopt, false},  {3, 3, std::nullopt, true},
+        {4, 4, 19, true},                        {5, 5, 15, true},
+        {6, 6, 16, true},                        {7, 1, std::nullopt, false},
+        {8, 3, std::nullopt, false},             {9, 5, std::nullopt, false},
+        {10, 4, std::nullopt, false},            {11, std::nullopt, std::nullopt, false},
+        {12, 6, std::nullopt, false},            {13, 13, std::nullopt, true},
+        {14, 13, std::nullopt, false},           {15, std::nullopt, std::nullopt, false},
+        {17, std::nullopt, std::nullopt, false}, {19, std::nullopt, std::nullopt, false},
+        {20, std::nullopt, std::nullopt, false}, {21, 21, std::nullopt, true},
+        {22, 22, std::nullopt, true},            {23, 21, std::nullopt, false},
+        {24, 22, std::nullopt, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InsertedKind(c.kind), c.inserted) << c.kind;
