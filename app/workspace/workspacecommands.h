@@ -8,7 +8,9 @@
 #include "shell/itemref.h"
 
 #include <cstdint>
+#include <string_view>
 
+class COMVXClassLibrary;
 class CVXBXRModule;
 class CVXClassStore;
 class IMainFrameServices;
