@@ -1,0 +1,128 @@
+#include "app/workspace/workspacecommands.h"
+
+#include "app/frame/mainframeitemoperations.h"
+#include "app/workspace/iworkspaceselection.h"
+#include "app/workspace/iworkspaceview.h"
+#include "app/workspace/workspacerulesfacts.h"
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/reporterror.h"
+#include "globalinclude/userprompt.h"
+#include "globalinclude/vxcomexception.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "shell/imainframeservices.h"
+#include "shell/librarydocument.h"
+
+#include <type_traits>
+#include <variant>
+
+WorkspaceCommands::WorkspaceCommands(IWorkspaceSelection& selection, IWorkspaceView& view, IMainFrameServices& frame,
+                                     IUiDialogs& dialogs, IUserPrompt& prompt, CVXBXRModule& log)
+    : selection_(selection), view_(view), frame_(frame), dialogs_(dialogs), prompt_(prompt), log_(log)
+{
+}
+
+bool WorkspaceCommands::IsEnabled(Cmd id) const
+{
+    const CVXClassStore* store = Store();
+    if (store == nullptr) return false;
+    return IsWorkspaceCommandEnabled(ReadWorkspaceRuleState(selection_, store), id);
+}
+
+void WorkspaceCommands::Execute(Cmd id)
+{
+    if (!IsEnabled(id)) return;
+    const std::int32_t kind = selection_.SelectedKind();
+    const ItemPtr item = selection_.SelectedItem();
+    switch (id) {
+    case Cmd::InsertSubclass: OnInsertSubclass(); return;
+    case Cmd::Delete:
+    case Cmd::RemoveLibrary: OnDelete(); return;
+    case Cmd::Rename:
+    case Cmd::RenameByKey: view_.StartRename(); return;
+    case Cmd::OpenItem: OnOpen(); return;
+    case Cmd::Properties: OnProperties(); return;
+    case Cmd::CheckConstruct: frame_.CheckConstruct(kind, item); return;
+    case Cmd::ShowUsage: frame_.ShowUsage(kind, item); return;
+    case Cmd::FindAttribute: return;
+    case Cmd::AddLibrary: OnAddLibrary(); return;
+    case Cmd::ImportDatasheetMigrationItem: OnImportDatasheetMigration(); return;
+    case Cmd::ShowInInheritanceView: OnShowInInheritanceView(); return;
+    default: InsertItemOfKind(kind); return;
+    }
+}
+
+bool WorkspaceCommands::HoldsItem(const ItemPtr& item)
+{
+    return std::visit(
+        [](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) {
+                return typed != nullptr;
+            } else {
+                return false;
+            }
+        },
+        item);
+}
+
+CVXClassStore* WorkspaceCommands::Store() const
+{
+    return document_ != nullptr ? &document_->GetClassStore() : nullptr;
+}
+
+ItemHandle WorkspaceCommands::HandleOf(const ItemPtr& item) const
+{
+    const CVXClassStore* store = Store();
+    if (store == nullptr) return {};
+    if (COMVXClassLibrary* const* library = std::get_if<COMVXClassLibrary*>(&item)) {
+        return *library != nullptr ? store->HandleOf(**library) : ItemHandle{};
+    }
+    const CCSBase* base = ItemBaseOf(item);
+    return base != nullptr ? store->HandleOf(*base) : ItemHandle{};
+}
+
+void WorkspaceCommands::OnOpen()
+{
+    const std::int32_t kind = selection_.SelectedKind();
+    const ItemPtr item = selection_.SelectedItem();
+    if (const std::optional<std::int32_t> formKind = OpenFormKind(kind)) {
+        frame_.ShowItemProperties(*formKind, item);
+    } else {
+        frame_.ShowPropertiesDialog(kind, item);
+    }
+}
+
+void WorkspaceCommands::OnProperties()
+{
+    const std::int32_t kind = selection_.SelectedKind();
+    if (HasPropertiesDialog(kind)) frame_.ShowPropertiesDialog(kind, selection_.SelectedItem());
+}
+
+void WorkspaceCommands::OnAddLibrary()
+{
+    // True also when the user cancelled the chooser; false leaves the pane as it is.
+    if (document_->OnAddInclude()) view_.RefreshAll();
+}
+
+void WorkspaceCommands::OnImportDatasheetMigration()
+{
+    if (COMVXClassLibrary* library = selection_.SelectedLibrary()) document_->ImportDatasheetMigrationFile(*library);
+}
+
+void WorkspaceCommands::OnShowInInheritanceView()
+{
+    const ItemPtr item = selection_.SelectedItem();
+    if (std::holds_alternative<CCSClass*>(item)) view_.ShowClassInDiagram(HandleOf(item));
+}
+
+bool WorkspaceCommands::AskYesNo(std::wstring_view text, std::wstring_view caption)
+{
+    return prompt_.Ask({text, caption, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
+}
+
+void WorkspaceCommands::ShowThreadError(HRESULT hr)
+{
+    VXComException record;
+    record.hr = hr;
+    ReportError(record, errorOwner_);
+}
