@@ -13,7 +13,7 @@
 // When the kernel refuses to reset the peak, peak_rss_MiB is the peak of the
 // whole process so far: run one benchmark at a time (--benchmark_filter).
 
-#include "bench/librarysetgenerator.h"
+#include "bench/generatedfiles.h"
 #include "bench/residentmemory.h"
 #include "bench/tempfolder.h"
 #include "classstore/allitemkinds.h"
@@ -39,104 +39,11 @@
 
 namespace {
 
-// A generated set written to its files.
-struct GeneratedFiles {
-    std::string folder;
-    std::wstring rootPath;
-    std::size_t libraries = 0;
-    std::int64_t bytes = 0;
-};
-
-std::int64_t FolderBytes(const std::string& folder)
-{
-    std::int64_t bytes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file()) bytes += static_cast<std::int64_t>(entry.file_size());
-    }
-    return bytes;
-}
-
 std::int64_t FileBytes(const std::string& path)
 {
     std::error_code failed;
     const auto size = std::filesystem::file_size(path, failed);
     return failed ? 0 : static_cast<std::int64_t>(size);
-}
-
-// Whether the set's classes and attributes carry the GUIDs the generator gave
-// them, or lack them as in libraries written by hand, which the load gives
-// fresh ones.
-enum class Guids { Kept, Stripped };
-
-template <class Visit>
-void ForEachClassDefinition(LibrarySet& set, Visit visit)
-{
-    for (const auto& library : set.Libraries()) {
-        for (const auto& item : library->Classes) {
-            visit(static_cast<OMBase&>(*item));
-            for (const auto& attribute : item->Attributes) visit(static_cast<OMBase&>(*attribute));
-        }
-    }
-}
-
-// Drops the GUIDs of the primary classes and attributes; the few that
-// extensions refer to keep theirs, so that the extensions still extend them.
-void StripClassGuids(LibrarySet& set)
-{
-    std::set<vx::com::Guid> referenced;
-    ForEachClassDefinition(set, [&referenced](OMBase& definition) {
-        if (!definition.IsPrimary()) referenced.insert(definition.ReferenceGUID);
-    });
-    ForEachClassDefinition(set, [&referenced](OMBase& definition) {
-        if (definition.IsPrimary() && referenced.count(definition.PrimaryGUID) == 0) definition.PrimaryGUID = vx::com::kNullGuid;
-    });
-}
-
-// Writes the set of that size into a folder of its own; the in-memory set is
-// freed before any benchmark runs, so that it counts in no memory figure.
-bool WriteSet(std::int32_t classes, Guids guids, const std::string& folder, GeneratedFiles& files)
-{
-    LibrarySetOptions options;
-    options.classes = classes;
-    LibrarySet set = LibrarySetGenerator(options).Generate();
-    if (guids == Guids::Stripped) StripClassGuids(set);
-    set.PlaceIn(folder);
-    OMLibraryFileWriter writer;
-    if (Failed(set.Save(writer))) return false;
-    files.folder = folder;
-    files.rootPath = std::wstring(set.Root().GetPath().view());
-    files.libraries = set.Libraries().size();
-    files.bytes = FolderBytes(folder);
-    return true;
-}
-
-// The files of the set of that size, written on first use and kept until the
-// program ends; null when they could not be written.
-const GeneratedFiles* FilesOfSize(std::int32_t classes, Guids guids = Guids::Kept)
-{
-    static TempFolder parent;
-    static std::map<std::pair<std::int32_t, Guids>, GeneratedFiles> written;
-    const auto key = std::make_pair(classes, guids);
-    if (const auto found = written.find(key); found != written.end()) return &found->second;
-    if (parent.Path().empty()) return nullptr;
-    const std::string folder =
-        parent.Path() + "/" + std::to_string(classes) + (guids == Guids::Stripped ? "-noguids" : "");
-    std::error_code failed;
-    std::filesystem::create_directory(folder, failed);
-    GeneratedFiles files;
-    if (failed || !WriteSet(classes, guids, folder, files)) return nullptr;
-    return &written.emplace(key, std::move(files)).first->second;
-}
-
-// A generated set loads whole: a library that failed to load shows its error
-// and the load goes on, so the count and the flags tell.
-bool LoadedWhole(const CVXClassStore& store, const GeneratedFiles& files)
-{
-    if (store.GetLibraries().size() != files.libraries) return false;
-    for (const auto& library : store.GetLibraries()) {
-        if (library->IsLoadFailed()) return false;
-    }
-    return true;
 }
 
 std::unique_ptr<CVXClassStore> LoadStore(const GeneratedFiles& files)
@@ -150,7 +57,7 @@ std::unique_ptr<CVXClassStore> LoadStore(const GeneratedFiles& files)
 // generator ran; the state is skipped with an error when there are no files.
 const GeneratedFiles* Prepare(benchmark::State& state, Guids guids = Guids::Kept)
 {
-    const GeneratedFiles* files = FilesOfSize(static_cast<std::int32_t>(state.range(0)), guids);
+    const GeneratedFiles* files = GeneratedFilesOfSize(static_cast<std::int32_t>(state.range(0)), guids);
     if (files == nullptr) state.SkipWithError("writing the generated library set failed");
     residentmemory::ResetPeak();
     return files;

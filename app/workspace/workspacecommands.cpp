@@ -7,7 +7,7 @@
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
-#include "globalinclude/userprompt.h"
+#include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/imainframeservices.h"
@@ -17,8 +17,8 @@
 #include <variant>
 
 WorkspaceCommands::WorkspaceCommands(IWorkspaceSelection& selection, IWorkspaceView& view, IMainFrameServices& frame,
-                                     IUiDialogs& dialogs, IUserPrompt& prompt, CVXBXRModule& log)
-    : selection_(selection), view_(view), frame_(frame), dialogs_(dialogs), prompt_(prompt), log_(log)
+                                     IUiDialogs& dialogs, CVXBXRModule& log)
+    : selection_(selection), view_(view), frame_(frame), dialogs_(dialogs), log_(log)
 {
 }
 
@@ -117,7 +117,7 @@ void WorkspaceCommands::OnShowInInheritanceView()
 
 bool WorkspaceCommands::AskYesNo(std::wstring_view text, std::wstring_view caption)
 {
-    return prompt_.Ask({text, caption, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
+    return UserPromptRegistry::Current().Ask({text, caption, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
 }
 
 void WorkspaceCommands::ShowThreadError(HRESULT hr)

@@ -15,7 +15,6 @@ class CVXBXRModule;
 class CVXClassStore;
 class IMainFrameServices;
 class IUiDialogs;
-class IUserPrompt;
 class IWorkspaceSelection;
 class IWorkspaceView;
 class LibraryDocument;
@@ -31,7 +30,7 @@ class QWidget;
 class WorkspaceCommands {
 public:
     WorkspaceCommands(IWorkspaceSelection& selection, IWorkspaceView& view, IMainFrameServices& frame,
-                      IUiDialogs& dialogs, IUserPrompt& prompt, CVXBXRModule& log);
+                      IUiDialogs& dialogs, CVXBXRModule& log);
 
     // The open document, null after a close: without one every command is
     // disabled and does nothing.
@@ -86,7 +85,6 @@ private:
     IWorkspaceView& view_;
     IMainFrameServices& frame_;
     IUiDialogs& dialogs_;
-    IUserPrompt& prompt_;
     CVXBXRModule& log_;
     LibraryDocument* document_ = nullptr;
     QWidget* dialogParent_ = nullptr;

@@ -7,7 +7,7 @@
 #include "classstore/csclass.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/vxclassstore.h"
-#include "globalinclude/userprompt.h"
+#include "globalinclude/waitcursor.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
 #include "shell/imainframeservices.h"
@@ -23,18 +23,6 @@
 #include <variant>
 
 namespace workspacecommandsdelete {
-
-// The prompt's wait cursor for the whole of a delete, ended on every way out.
-class BusyPrompt {
-public:
-    explicit BusyPrompt(IUserPrompt& prompt) : prompt_(prompt) { prompt_.SetWaitCursor(true); }
-    ~BusyPrompt() { prompt_.SetWaitCursor(false); }
-    BusyPrompt(const BusyPrompt&) = delete;
-    BusyPrompt& operator=(const BusyPrompt&) = delete;
-
-private:
-    IUserPrompt& prompt_;
-};
 
 // Whether one of the item's definitions lies in the library.
 bool DefinesItem(const COMVXClassLibrary& library, std::int32_t kind, CCSBase& item)
@@ -56,7 +44,7 @@ void WorkspaceCommands::OnDelete()
 {
     const ItemPtr item = selection_.SelectedItem();
     const std::int32_t kind = selection_.SelectedKind();
-    const workspacecommandsdelete::BusyPrompt busy(prompt_);
+    const CWaitCursor busy;
     if (COMVXClassLibrary* const* library = std::get_if<COMVXClassLibrary*>(&item)) {
         if (kind == ItemLibrary && *library != nullptr) RemoveLibrary(**library);
         return;

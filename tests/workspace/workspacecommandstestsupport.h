@@ -196,7 +196,7 @@ protected:
     vxtest::RecordingWorkspaceView view;
     CommandsFrame frame{selection};
     vxtest::RecordingUiDialogs dialogs;
-    WorkspaceCommands commands{selection, view, frame, dialogs, prompt, CVXBXRModule::Instance()};
+    WorkspaceCommands commands{selection, view, frame, dialogs, CVXBXRModule::Instance()};
     std::vector<std::pair<int, std::int32_t>> hints;
     COMVXClassLibrary* root = nullptr;
     COMVXClassLibrary* work = nullptr;
