@@ -1,0 +1,18 @@
+#include "app/workspace/seedsupport.h"
+
+#include "globalinclude/reporterror.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "globalinclude/vxcomexception.h"
+#include "platform/hresult.h"
+
+void LogSeedWarning(std::wstring_view text)
+{
+    CVXBXRModule::Instance().LogText(LogSeverity::Warning, text);
+}
+
+void ShowSeedRefusal()
+{
+    VXComException refusal;
+    refusal.SetResult(E_ACCESSDENIED);
+    ReportError(refusal, nullptr);
+}
