@@ -31,8 +31,8 @@ void CopyFromCompositeAttribute(const CCSCompositeViewAttribute& source, CCSClas
 {
     const AttributeType type = source.GetDataType();
     AllowRefusal(seeded.SetDataType(type));
-    if (type == AttributeTypeEnumeration && !SameNameNoCase(PrimaryEnumName(source), seeded.GetEnumName())) {
-        AllowRefusal(seeded.SetEnumName(PrimaryEnumName(source)));
+    if (type == AttributeTypeEnumeration && !SameNameNoCase(SeedPrimaryEnumName(source), seeded.GetEnumName())) {
+        AllowRefusal(seeded.SetEnumName(SeedPrimaryEnumName(source)));
     }
     CopySeedDescription(source, seeded);
     const wchar_t* multiplicity = source.GetMultiplicity();

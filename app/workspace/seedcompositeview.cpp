@@ -26,9 +26,9 @@ void CopyFromClassViewAttribute(const CCSClassViewAttribute& source, AttributeTy
                                 CCSCompositeViewAttribute& seeded)
 {
     AllowRefusal(seeded.SetDataType(type));
-    const wchar_t* enumName = PrimaryEnumName(source);
+    const wchar_t* enumName = SeedPrimaryEnumName(source);
     if (type == AttributeTypeEnumeration &&
-        !vx::EqualNoCase(TextRef(enumName).view(), TextRef(PrimaryEnumName(seeded)).view())) {
+        !vx::EqualNoCase(TextRef(enumName).view(), TextRef(SeedPrimaryEnumName(seeded)).view())) {
         AllowRefusal(seeded.SetEnumName(enumName));
     }
     CopySeedDescription(source, seeded);

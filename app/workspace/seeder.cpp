@@ -59,7 +59,6 @@ Item* SelectedAs(const IWorkspaceSelection& selection)
 
 } // namespace seeder
 
-using seeder::SelectedAs;
 
 Seeder::Seeder(IWorkspaceSelection& selection, IWorkspaceView& view, IMainFrameServices& frame, IUiDialogs& dialogs,
                QWidget* dialogParent)
@@ -143,7 +142,7 @@ CCSClassView* Seeder::SeedTargetFor(CCSClassView& made, bool& isNew) const
 
 void Seeder::OnSeedClassView()
 {
-    CCSCompositeView* composite = SelectedAs<CCSCompositeView>(selection_);
+    CCSCompositeView* composite = seeder::SelectedAs<CCSCompositeView>(selection_);
     if (composite == nullptr) return;
     COMVXClassLibrary* library = WritableSelectedLibrary();
     if (library == nullptr) return;
@@ -152,6 +151,12 @@ void Seeder::OnSeedClassView()
     bool isNew = true;
     CCSClassView* target = SeedTargetFor(*made, isNew);
     if (target == nullptr) return;
+    // A view met under the name may lie in a library that cannot take its new
+    // attributes: nothing is bound or marked then.
+    if (!target->CanInsertAttribute(nullptr, false)) {
+        ShowSeedViewLocked(target->GetNameString().view());
+        return;
+    }
     if (isNew) ShowNewItem(kSeedClassViewKind, target->GetNameString().view(), target);
     target->CreateViewBinding(composite, library);
     SeedClassViewAttributes(*target, nullptr, *composite, {}, library);
@@ -160,7 +165,7 @@ void Seeder::OnSeedClassView()
 
 void Seeder::OnUpdateSeededClassViews()
 {
-    const CCSCompositeView* selected = SelectedAs<CCSCompositeView>(selection_);
+    const CCSCompositeView* selected = seeder::SelectedAs<CCSCompositeView>(selection_);
     if (selected == nullptr) return;
     COMVXClassLibrary* library = WritableSelectedLibrary();
     if (library == nullptr) return;
@@ -203,7 +208,7 @@ void Seeder::UpdateSeededClassView(std::wstring_view name, CCSCompositeView& com
 
 void Seeder::OnSeedNewCompositeView()
 {
-    const CCSClassView* classView = SelectedAs<CCSClassView>(selection_);
+    const CCSClassView* classView = seeder::SelectedAs<CCSClassView>(selection_);
     if (classView == nullptr) return;
     COMVXClassLibrary* library = WritableSelectedLibrary();
     if (library == nullptr) return;

@@ -16,3 +16,10 @@ void ShowSeedRefusal()
     refusal.SetResult(E_ACCESSDENIED);
     ReportError(refusal, nullptr);
 }
+
+void ShowSeedViewLocked(std::wstring_view viewName)
+{
+    VXComException refusal;
+    refusal.SetErrorFormat(E_ACCESSDENIED, kSeedViewLocked, viewName);
+    ReportError(refusal, nullptr);
+}

@@ -16,6 +16,10 @@ inline constexpr wchar_t kSeedViewNotWhole[] =
     L"The seeded class view %ls was not updated: the library %ls does not define it whole\n";
 inline constexpr wchar_t kSeedNoSubView[] = L"Could not seed a sub class view for attribute %ls\n";
 
+// The refusal shown when the view of the name lies where seeding cannot add.
+inline constexpr wchar_t kSeedViewLocked[] =
+    L"Cannot seed the class view %ls: its attributes would go into a library that cannot be edited";
+
 // The question before sub views are made for Object attributes.
 inline constexpr wchar_t kSeedSubViewQuestion[] = L"This Composite view contains at least one attribute of Object type.";
 inline constexpr wchar_t kSeedSubViewCaption[] = L"Do you want to seed new sub class views?";
@@ -29,6 +33,8 @@ void LogSeedWarning(std::wstring_view text);
 // Shows why the store refused to make an item or attribute (the thread's
 // error, left there by the refusal).
 void ShowSeedRefusal();
+// Shows the seeding's own refusal of the class view.
+void ShowSeedViewLocked(std::wstring_view viewName);
 
 // The seeded attribute takes the source's description: its last non-empty
 // one, trimmed, when that differs exactly from the seeded one's.
@@ -42,7 +48,7 @@ void CopySeedDescription(const From& source, To& seeded)
 
 // The enumeration name of the attribute's primary definition; null without one.
 template <class Attribute>
-const wchar_t* PrimaryEnumName(const Attribute& attribute)
+const wchar_t* SeedPrimaryEnumName(const Attribute& attribute)
 {
     const auto* primary = attribute.GetPrimaryDefinition();
     return primary != nullptr ? primary->EnumName.c_str() : nullptr;

@@ -182,6 +182,25 @@ TEST_F(SeedTest, ANonSeededViewOfTheNameIsLeftAlone)
     EXPECT_EQ(SavedText("Root.vxcl"), before);
 }
 
+// A seeded view whose attributes would go into a read-only include is refused
+// with the error shown, before anything is bound or marked.
+TEST_F(SeedTest, ASeededViewInALockedLibraryIsRefused)
+{
+    MakeReadOnly("Base.vxci");
+    Load();
+    Select<CCSCompositeView>(5, L"CV");
+    ClassViewDialogNames(L"Frozen");
+
+    seeder.Execute(Cmd::SeedClassView);
+
+    EXPECT_EQ(errors.shown,
+              Names{L"Cannot seed the class view Frozen: its attributes would go into a library that cannot be edited"});
+    EXPECT_EQ(PaneCalls(), Calls{});
+    EXPECT_EQ(prompt.asked, Names{});
+    EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"Frozen::CV"), nullptr);
+    for (const auto& library : store.GetLibraries()) EXPECT_FALSE(library->IsModified());
+}
+
 // The update rebuilds the views bound to the composite view that ask for it:
 // "False" alone declines, "false" asks. A view the selected library does not
 // define whole would keep its other definitions under a second primary: it
