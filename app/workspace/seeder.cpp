@@ -59,7 +59,6 @@ Item* SelectedAs(const IWorkspaceSelection& selection)
 
 } // namespace seeder
 
-
 Seeder::Seeder(IWorkspaceSelection& selection, IWorkspaceView& view, IMainFrameServices& frame, IUiDialogs& dialogs,
                QWidget* dialogParent)
     : selection_(selection), view_(view), frame_(frame), dialogs_(dialogs), dialogParent_(dialogParent)
@@ -189,8 +188,7 @@ void Seeder::UpdateSeededClassView(std::wstring_view name, CCSCompositeView& com
     const std::wstring viewName(name);
     if (CCSClassView* existing = Store()->FindItem<CCSClassView>(viewName.c_str())) {
         if (!seeder::DeleteTakesWholeView(*existing, library) || !existing->Delete(library)) {
-            CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, kSeedViewNotWhole, viewName,
-                                                library->Name);
+            CVXBXRModule::Instance().LogMessage(LogSeverity::Warning, kSeedViewNotWhole, viewName, library->Name);
             return;
         }
         view_.RefreshAll();

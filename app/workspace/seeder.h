@@ -4,8 +4,6 @@
 #include "shell/itemref.h"
 
 #include <cstdint>
-
-#include <string>
 #include <string_view>
 
 class CCSClassView;
@@ -50,7 +48,8 @@ public:
     // when the store refuses it (the refusal shown).
     CCSClassView* SeedSubClassView(const CCSClassView& view, COMVXClassLibrary* library, std::wstring_view className);
     // Rebuilds the seeded view of the name in the library from the composite
-    // view; a view that the library does not define whole stays as it is.
+    // view. A view that the library does not define whole stays as it is,
+    // with a line in the log, as a new one would become a second primary.
     void UpdateSeededClassView(std::wstring_view name, CCSCompositeView& composite, COMVXClassLibrary* library);
     // Adds a composite view attribute for each class view attribute, the first
     // after the reference attribute (null: at the top); a node attribute's

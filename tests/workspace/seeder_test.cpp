@@ -289,25 +289,34 @@ TEST_F(SeedTest, SeedNewCompositeViewFlattensNodeViews)
     }
 }
 
-// A library that may not be edited gets nothing from any seeding command:
-// the line is logged before any dialog opens.
-class SeedReadOnlyTest : public SeedTest, public ::testing::WithParamInterface<Cmd> {};
+// A library that may not be edited, by its mode bits or as a compiled class
+// store, gets nothing from any seeding command: the line is logged before any
+// dialog opens.
+struct LockedCase {
+    Cmd command;
+    std::int32_t kind;
+    const wchar_t* item;
+    const wchar_t* library;
+};
+
+class SeedReadOnlyTest : public SeedTest, public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(SeedReadOnlyTest, LogsAndMakesNothing)
 {
+    const LockedCase& test = GetParam();
     MakeReadOnly("Base.vxci");
     const std::string root = SavedText("Root.vxcl");
     const std::string base = SavedText("Base.vxci");
     Load();
-    if (GetParam() == Cmd::SeedNewCompositeView) {
-        Select<CCSClassView>(6, L"Source", L"Base.vxci");
+    if (test.kind == 6) {
+        Select<CCSClassView>(test.kind, test.item, test.library);
     } else {
-        Select<CCSCompositeView>(5, GetParam() == Cmd::SeedClassView ? L"CV" : L"UV", L"Base.vxci");
+        Select<CCSCompositeView>(test.kind, test.item, test.library);
     }
     ClassViewDialogNames(L"V");
     CompositeViewDialogNames(L"Made", L"Plant");
 
-    seeder.Execute(GetParam());
+    seeder.Execute(test.command);
 
     EXPECT_EQ(Warnings(log), Names{L"The selected library is read only so a new class could not be created"});
     EXPECT_TRUE(dialogs.itemRequests.empty());
@@ -318,8 +327,11 @@ TEST_P(SeedReadOnlyTest, LogsAndMakesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SeedReadOnlyTest,
-                         ::testing::Values(Cmd::SeedClassView, Cmd::UpdateSeededClassViews,
-                                           Cmd::SeedNewCompositeView));
+                         ::testing::Values(LockedCase{Cmd::SeedClassView, 5, L"CV", L"Base.vxci"},
+                                           LockedCase{Cmd::UpdateSeededClassViews, 5, L"UV", L"Base.vxci"},
+                                           LockedCase{Cmd::SeedNewCompositeView, 6, L"Source", L"Base.vxci"},
+                                           LockedCase{Cmd::SeedClassView, 5, L"Sealed", L"Compiled.vxcs"},
+                                           LockedCase{Cmd::SeedNewCompositeView, 6, L"Source", L"Compiled.vxcs"}));
 
 TEST_F(SeedTest, CancelledDialogsSeedNothing)
 {
