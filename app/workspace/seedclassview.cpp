@@ -4,11 +4,11 @@
 #include "app/workspace/seedsupport.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/stringhelpers.h"
 #include "globalinclude/userprompt.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "platform/nocase.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
@@ -18,11 +18,6 @@
 
 namespace seedclassview {
 
-bool SameNameNoCase(const wchar_t* a, const wchar_t* b)
-{
-    return vx::EqualNoCase(TextRef(a).view(), TextRef(b).view());
-}
-
 // What a seeded attribute takes of the composite view attribute, in the order
 // the edits build on each other: the type first, as the enumeration, quantity
 // type and class view name setters make their own type.
@@ -31,14 +26,14 @@ void CopyFromCompositeAttribute(const CCSCompositeViewAttribute& source, CCSClas
 {
     const AttributeType type = source.GetDataType();
     AllowRefusal(seeded.SetDataType(type));
-    if (type == AttributeTypeEnumeration && !SameNameNoCase(SeedPrimaryEnumName(source), seeded.GetEnumName())) {
+    if (type == AttributeTypeEnumeration && !SeedNamesMatch(SeedPrimaryEnumName(source), seeded.GetEnumName())) {
         AllowRefusal(seeded.SetEnumName(SeedPrimaryEnumName(source)));
     }
     CopySeedDescription(source, seeded);
     const wchar_t* multiplicity = source.GetMultiplicity();
     AllowRefusal(seeded.SetMultiplicity(IsEmptyText(multiplicity) ? L"1" : multiplicity));
     AllowRefusal(seeded.SetQuantityType(source.GetQuantityType()));
-    if (subView != nullptr && !SameNameNoCase(subView->GetName(), seeded.GetClassViewName())) {
+    if (subView != nullptr && !SeedNamesMatch(subView->GetName(), seeded.GetClassViewName())) {
         AllowRefusal(seeded.SetClassViewName(subView->GetName()));
     }
 }

@@ -1,6 +1,5 @@
 #include "app/workspace/seeder.h"
 #include "app/workspace/seedsupport.h"
-#include "platform/nocase.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 
@@ -27,8 +26,7 @@ void CopyFromClassViewAttribute(const CCSClassViewAttribute& source, AttributeTy
 {
     AllowRefusal(seeded.SetDataType(type));
     const wchar_t* enumName = SeedPrimaryEnumName(source);
-    if (type == AttributeTypeEnumeration &&
-        !vx::EqualNoCase(TextRef(enumName).view(), TextRef(SeedPrimaryEnumName(seeded)).view())) {
+    if (type == AttributeTypeEnumeration && !SeedNamesMatch(enumName, SeedPrimaryEnumName(seeded))) {
         AllowRefusal(seeded.SetEnumName(enumName));
     }
     CopySeedDescription(source, seeded);

@@ -3,6 +3,7 @@
 #include "classstore/editresult.h"
 #include "classstore/trimmedtext.h"
 #include "globalinclude/textref.h"
+#include "platform/nocase.h"
 
 #include <cstdint>
 #include <string_view>
@@ -52,4 +53,10 @@ const wchar_t* SeedPrimaryEnumName(const Attribute& attribute)
 {
     const auto* primary = attribute.GetPrimaryDefinition();
     return primary != nullptr ? primary->EnumName.c_str() : nullptr;
+}
+
+// Names of referenced items compared without regard to case; null reads as empty.
+inline bool SeedNamesMatch(const wchar_t* a, const wchar_t* b)
+{
+    return vx::EqualNoCase(TextRef(a).view(), TextRef(b).view());
 }
