@@ -102,6 +102,7 @@ COMVXClassLibrary* Seeder::WritableSelectedLibrary() const
     if (library == nullptr || Store() == nullptr) return nullptr;
     if (!library->IsReadOnly()) return library;
     LogSeedWarning(kSeedLibraryReadOnly);
+    ShowSeedLibraryLocked(*library);
     return nullptr;
 }
 

@@ -64,7 +64,8 @@ private:
     void OnSeedNewCompositeView();
 
     // The selected library when seeding may write into it; null otherwise,
-    // with the read-only line logged for a library that may not be edited.
+    // with the read-only line logged and the refusal shown for a library that
+    // may not be edited (compiled, read-only or not loaded whole).
     COMVXClassLibrary* WritableSelectedLibrary() const;
     // The item a create dialog of the kind made in the library; null when the
     // user cancelled or nothing was made.

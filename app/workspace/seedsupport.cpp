@@ -3,6 +3,7 @@
 #include "globalinclude/reporterror.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/vxcomexception.h"
+#include "objectmodel/omvxclasslibrary.h"
 #include "platform/hresult.h"
 
 void LogSeedWarning(std::wstring_view text)
@@ -21,5 +22,12 @@ void ShowSeedViewLocked(std::wstring_view viewName)
 {
     VXComException refusal;
     refusal.SetErrorFormat(E_ACCESSDENIED, kSeedViewLocked, viewName);
+    ReportError(refusal, nullptr);
+}
+
+void ShowSeedLibraryLocked(const COMVXClassLibrary& library)
+{
+    VXComException refusal;
+    refusal.SetErrorFormat(E_ACCESSDENIED, kSeedLibraryLocked, library.Name, library.GetPath());
     ReportError(refusal, nullptr);
 }

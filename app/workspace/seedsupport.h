@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+class COMVXClassLibrary;
+
 // The lines the seeding logs at severity 3.
 inline constexpr wchar_t kSeedLibraryReadOnly[] =
     L"The selected library is read only so a new class could not be created\n";
@@ -17,12 +19,15 @@ inline constexpr wchar_t kSeedViewNotWhole[] =
     L"The seeded class view %ls was not updated: the library %ls does not define it whole\n";
 inline constexpr wchar_t kSeedNoSubView[] = L"Could not seed a sub class view for attribute %ls\n";
 
-// The refusal shown when the view of the name lies where seeding cannot add.
+// The refusals shown: a selected library that cannot be edited, and a view
+// met under the name that lies where seeding cannot add.
+inline constexpr wchar_t kSeedLibraryLocked[] = L"Cannot create a view in the library '%ls' (%ls): it cannot be edited";
 inline constexpr wchar_t kSeedViewLocked[] =
     L"Cannot seed the class view %ls: its attributes would go into a library that cannot be edited";
 
 // The question before sub views are made for Object attributes.
-inline constexpr wchar_t kSeedSubViewQuestion[] = L"This Composite view contains at least one attribute of Object type.";
+inline constexpr wchar_t kSeedSubViewQuestion[] =
+    L"This Composite view contains at least one attribute of Object type.";
 inline constexpr wchar_t kSeedSubViewCaption[] = L"Do you want to seed new sub class views?";
 
 // The item type codes the seeding hands to the pane and the frame.
@@ -34,7 +39,8 @@ void LogSeedWarning(std::wstring_view text);
 // Shows why the store refused to make an item or attribute (the thread's
 // error, left there by the refusal).
 void ShowSeedRefusal();
-// Shows the seeding's own refusal of the class view.
+// Shows one of the seeding's own refusals.
+void ShowSeedLibraryLocked(const COMVXClassLibrary& library);
 void ShowSeedViewLocked(std::wstring_view viewName);
 
 // The seeded attribute takes the source's description: its last non-empty

@@ -194,7 +194,8 @@ TEST_F(SeedTest, ASeededViewInALockedLibraryIsRefused)
     seeder.Execute(Cmd::SeedClassView);
 
     EXPECT_EQ(errors.shown,
-              Names{L"Cannot seed the class view Frozen: its attributes would go into a library that cannot be edited"});
+              Names{L"Cannot seed the class view Frozen: its attributes would go into a library that cannot be "
+                    L"edited"});
     EXPECT_EQ(PaneCalls(), Calls{});
     EXPECT_EQ(prompt.asked, Names{});
     EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"Frozen::CV"), nullptr);
@@ -212,7 +213,8 @@ TEST_F(SeedTest, UpdateRebuildsOnlyTheViewsThatAskAndThatGoWhole)
 
     seeder.Execute(Cmd::UpdateSeededClassViews);
 
-    EXPECT_EQ(Warnings(log), Names{L"The seeded class view U5 was not updated: the library Root does not define it whole"});
+    EXPECT_EQ(Warnings(log),
+              Names{L"The seeded class view U5 was not updated: the library Root does not define it whole"});
     // Each rebuild refills the pane once its old view went, then shows the new
     // one; the views come in the composite view's binding order.
     const Calls calls = PaneCalls();
@@ -238,7 +240,9 @@ TEST_F(SeedTest, UpdateRebuildsOnlyTheViewsThatAskAndThatGoWhole)
         ASSERT_NE(binding, nullptr);
         EXPECT_EQ(Mappings(*binding), (std::map<std::wstring, std::wstring>{{L"P", L"P"}, {L"Q", L"Q"}}));
     }
-    for (const wchar_t* name : {L"U3", L"U4"}) EXPECT_EQ(AttributeNames(*files.FindItem<CCSClassView>(name)), Names{L"Old"});
+    for (const wchar_t* name : {L"U3", L"U4"}) {
+        EXPECT_EQ(AttributeNames(*files.FindItem<CCSClassView>(name)), Names{L"Old"});
+    }
     const CCSClassView& skipped = *files.FindItem<CCSClassView>(L"U5");
     EXPECT_EQ(AttributeNames(skipped), (Names{L"Local", L"Kept"}));
     EXPECT_EQ(skipped.GetDefinitions().size(), 2u);
@@ -319,6 +323,9 @@ TEST_P(SeedReadOnlyTest, LogsAndMakesNothing)
     seeder.Execute(test.command);
 
     EXPECT_EQ(Warnings(log), Names{L"The selected library is read only so a new class could not be created"});
+    const COMVXClassLibrary& locked = Library(test.library);
+    EXPECT_EQ(errors.shown, Names{L"Cannot create a view in the library '" + std::wstring(locked.Name.view()) + L"' (" +
+                                  std::wstring(locked.GetPath().view()) + L"): it cannot be edited"});
     EXPECT_TRUE(dialogs.itemRequests.empty());
     EXPECT_EQ(PaneCalls(), Calls{});
     for (const auto& library : store.GetLibraries()) EXPECT_FALSE(library->IsModified());

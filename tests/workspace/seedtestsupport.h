@@ -44,7 +44,10 @@ public:
     ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
     void Notify(std::wstring_view text) override { asked.push_back(std::wstring(text)); }
-    bool AskYesNo(std::wstring_view text, bool) override { return Ask({text, {}, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes; }
+    bool AskYesNo(std::wstring_view text, bool) override
+    {
+        return Ask({text, {}, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
+    }
     PromptAnswer Ask(const PromptMessage& message) override
     {
         asked.push_back(std::wstring(message.caption) + L" | " + std::wstring(message.text));
