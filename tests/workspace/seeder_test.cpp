@@ -390,4 +390,41 @@ TEST_F(SeedTest, CommandsAreEnabledByTheSelectedKind)
     EXPECT_EQ(PaneCalls(), Calls{});
 }
 
+// The operations the commands build on place a set after a reference
+// attribute and prefix its names; a view that refuses new attributes shows
+// the refusal and takes none.
+TEST_F(SeedTest, SeedingOperationsTakeAReferenceAndAPrefix)
+{
+    Load();
+    CCSCompositeView& composite = *store.FindItem<CCSCompositeView>(L"CV");
+    CCSClassView& source = *store.FindItem<CCSClassView>(L"Source");
+    seeder.SeedCompositeViewAttributes(composite, composite.FindAttribute(L"O"), source, L"Pre");
+    CCSClassView& seeded = *store.FindItem<CCSClassView>(L"Seeded");
+    seeder.SeedClassViewAttributes(seeded, seeded.FindAttribute(L"Mine"), composite, L"Pre", store.GetRootLibrary());
+
+    EXPECT_EQ(errors.shown, Names{});
+    const CVXClassStore& files = Saved();
+    EXPECT_EQ(AttributeNames(*files.FindItem<CCSCompositeView>(L"CV")),
+              (Names{L"A", L"O", L"Pre_A", L"Pre_B", L"Pre_N_X", L"Pre_N_Y", L"E"}));
+    EXPECT_EQ(AttributeNames(*files.FindItem<CCSClassView>(L"Seeded")),
+              (Names{L"Mine", L"Pre_A", L"Pre_Pre_A", L"Pre_Pre_B", L"Pre_Pre_N_X", L"Pre_Pre_N_Y", L"Pre_E"}));
+}
+
+TEST_F(SeedTest, ViewsThatRefuseNewAttributesShowTheRefusal)
+{
+    MakeReadOnly("Base.vxci");
+    Load();
+    CCSCompositeView& locked = *store.FindItem<CCSCompositeView>(L"BaseCV");
+    seeder.SeedCompositeViewAttributes(locked, nullptr, *store.FindItem<CCSClassView>(L"Source"), {});
+    CCSClassView& frozen = *store.FindItem<CCSClassView>(L"Frozen");
+    seeder.SeedClassViewAttributes(frozen, nullptr, *store.FindItem<CCSCompositeView>(L"CV"), {},
+                                   store.GetRootLibrary());
+
+    ASSERT_EQ(errors.shown.size(), 2u);
+    EXPECT_NE(errors.shown[0].find(L"BaseCV"), std::wstring::npos) << Narrow(errors.shown[0]);
+    EXPECT_NE(errors.shown[1].find(L"Frozen"), std::wstring::npos) << Narrow(errors.shown[1]);
+    EXPECT_EQ(AttributeNames(locked), Names{L"Own"});
+    EXPECT_EQ(AttributeNames(frozen), Names{});
+}
+
 } // namespace
