@@ -11,7 +11,6 @@
 #include "globalinclude/userpromptregistry.h"
 #include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "platform/filepath.h"
 #include "recordingworkspaceview.h"
 #include "support/scoped_temp_folder.h"
 #include "support/texthelpers.h"
@@ -30,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vxtest {
