@@ -11,3 +11,8 @@ int ItemTypeImageIndex(std::int32_t kind);
 
 // The icon of the kind's image; a null icon for a kind without one.
 QIcon ItemTypeIcon(std::int32_t kind);
+
+// The icon of a workspace tree node of the kind: the kind's image, and for
+// quantity types, unit sets and their folders, which the result lists show
+// without one, images of their own.
+QIcon WorkspaceNodeIcon(std::int32_t kind);

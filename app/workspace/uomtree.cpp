@@ -29,7 +29,7 @@ public:
         : QTreeWidgetItem(QTreeWidgetItem::UserType), kind_(kind), name_(text), handle_(handle)
     {
         setText(0, ToQString(text));
-        setIcon(0, ItemTypeIcon(kind));
+        setIcon(0, WorkspaceNodeIcon(kind));
     }
 
     std::int32_t Kind() const { return kind_; }

@@ -1,0 +1,27 @@
+#include "shell/itemtypeicons.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+QImage Pixels(const QIcon& icon) { return icon.pixmap(16).toImage(); }
+
+// Every node the workspace trees show has an icon: the result lists' image of
+// its kind where it has one, its own for quantity types, unit sets and their
+// folders, folders drawn apart from their items.
+TEST(WorkspaceNodeIcon, EveryTreeNodeKindHasOneAndKindsWithAnImageKeepIt)
+{
+    for (std::int32_t kind : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24}) {
+        EXPECT_FALSE(WorkspaceNodeIcon(kind).isNull()) << kind;
+    }
+    for (std::int32_t kind : {0, 1, 7, 13}) EXPECT_EQ(Pixels(WorkspaceNodeIcon(kind)), Pixels(ItemTypeIcon(kind)));
+    for (std::int32_t kind : {21, 22, 23, 24}) EXPECT_TRUE(ItemTypeIcon(kind).isNull()) << kind;
+    EXPECT_NE(Pixels(WorkspaceNodeIcon(21)), Pixels(WorkspaceNodeIcon(22)));
+    EXPECT_NE(Pixels(WorkspaceNodeIcon(21)), Pixels(WorkspaceNodeIcon(23)));
+    EXPECT_NE(Pixels(WorkspaceNodeIcon(22)), Pixels(WorkspaceNodeIcon(24)));
+    EXPECT_TRUE(WorkspaceNodeIcon(25).isNull());
+}
+
+} // namespace
