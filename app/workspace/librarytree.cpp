@@ -242,11 +242,15 @@ bool CVXBXRTree::ShowCurrentName(LibraryTreeNode& node)
     if (store_ == nullptr) return false;
     const LiveItem live = store_->Resolve(node.Data());
     if (!live) return false;
-    const QString text = live.library != nullptr ? ToQString(live.library->Name.view())
-                                                 : ToQString(live.item->GetName() != nullptr ? live.item->GetName() : L"");
+    const QString text = live.library != nullptr ? ToQString(live.library->Name.view()) : ItemText(*live.item);
     if (text == node.text(0)) return false;
     node.setText(0, text);
     return true;
+}
+
+QString CVXBXRTree::ItemText(const CCSBase& item)
+{
+    return ToQString(item.GetName() != nullptr ? std::wstring_view(item.GetName()) : std::wstring_view());
 }
 
 void CVXBXRTree::SortSiblingsOf(QTreeWidgetItem* node)

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CCSBase;
 class COMVXClassLibrary;
 class CVXClassStore;
 class ICommandTarget;
@@ -156,6 +157,7 @@ private:
     void SortSiblingsOf(QTreeWidgetItem* node);
     // The node's text from its item; false when it showed that already.
     bool ShowCurrentName(LibraryTreeNode& node);
+    static QString ItemText(const CCSBase& item);
 
     // Filling: a library node with its folders and items, and its included
     // libraries below it; a library already on the path from the top shows

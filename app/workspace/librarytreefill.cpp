@@ -123,8 +123,9 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
 
 void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes)
 {
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return NodeTextLess(a->text(0), b->text(0)); });
+    std::stable_sort(nodes.begin(), nodes.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return NodeTextLess(a->text(0), b->text(0));
+    });
     parent.addChildren(QList<QTreeWidgetItem*>(nodes.begin(), nodes.end()));
 }
 

@@ -34,7 +34,8 @@ bool LibraryTreeNode::operator<(const QTreeWidgetItem& other) const
 
 LibraryTreeNode* AsTreeNode(QTreeWidgetItem* item)
 {
-    return item != nullptr && item->type() == LibraryTreeNode::kNodeType ? static_cast<LibraryTreeNode*>(item) : nullptr;
+    if (item == nullptr || item->type() != LibraryTreeNode::kNodeType) return nullptr;
+    return static_cast<LibraryTreeNode*>(item);
 }
 
 const LibraryTreeNode* AsTreeNode(const QTreeWidgetItem* item)
@@ -45,7 +46,8 @@ const LibraryTreeNode* AsTreeNode(const QTreeWidgetItem* item)
 bool NodeTextLess(const QString& a, const QString& b)
 {
     const auto view = [](const QString& text) {
-        return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+        const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+        return std::u16string_view(units, static_cast<std::size_t>(text.size()));
     };
     return TreeTextLess(view(a), view(b));
 }

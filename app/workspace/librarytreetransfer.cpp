@@ -5,7 +5,6 @@
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "shell/qstringwide.h"
 
 #include <QPixmap>
 
@@ -202,7 +201,7 @@ void CVXBXRTree::MoveNode(LibraryTreeNode& source, LibraryTreeNode& target)
     LibraryTreeNode* folder = FindNodeOfKind(&target, TreeFolderKindOf(source.Kind()));
     CCSBase* item = store_->Resolve(source.Data()).item;
     if (folder == nullptr || item == nullptr || !MoveItemToLibrary(source.Kind(), *item, *from, *to)) return;
-    LibraryTreeNode* moved = MakeNode(source.Kind(), source.Data(), ToQString(item->GetName() != nullptr ? item->GetName() : L""));
+    LibraryTreeNode* moved = MakeNode(source.Kind(), source.Data(), ItemText(*item));
     InsertSorted(folder, moved);
     DeleteNode(&source);
     SelectNode(moved);

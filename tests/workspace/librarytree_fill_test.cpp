@@ -84,7 +84,7 @@ TEST_F(LibraryTreeTest, NodesCarryTheirItemOrLibrary)
     CCSClass* pump = Store().FindClass(L"Pump");
     struct Case {
         const char* what;
-        std::initializer_list<const char*> path;
+        vxtest::NodePath path;
         ItemPtr item;
     };
     const Case cases[] = {
@@ -170,11 +170,11 @@ TEST_F(LibraryTreeTest, AddItemNodeFindsTheFolderOfTheSelectedLibrary)
 {
     struct Case {
         const char* what;
-        std::initializer_list<const char*> selected;
+        vxtest::NodePath selected;
         bool enumeration;
-        std::initializer_list<const char*> folder;
+        vxtest::NodePath folder;
     };
-    const std::initializer_list<const char*> none{};
+    const vxtest::NodePath none{};
     const Case cases[] = {
         {"item folder", {"Root", "Included Libraries", "Works", "Classes"}, false,
          {"Root", "Included Libraries", "Works", "Classes"}},
@@ -261,7 +261,7 @@ TEST_F(LibraryTreeTest, SelectionReadsKindItemAndLibraries)
     COMVXClassLibrary* locked = Library(L"L.vxci");
     struct Case {
         const char* what;
-        std::initializer_list<const char*> path;
+        vxtest::NodePath path;
         std::int32_t kind;
         COMVXClassLibrary* library;
         std::optional<COMVXClassLibrary*> parent;

@@ -14,11 +14,13 @@
 #include <QTest>
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace vxtest {
+
+// The texts of the nodes from the top down to one node.
+using NodePath = std::vector<const char*>;
 
 // The pane as the owner of the tree's menus: every command handled and
 // enabled, each one run recorded.
@@ -60,7 +62,7 @@ protected:
     COMVXClassLibrary* Library(const wchar_t* fileName) { return Store().FindIncludedLibrary(fileName); }
 
     // The node at the path of texts from the top, e.g. {"Root", "Classes", "Pump"}.
-    LibraryTreeNode* Node(std::initializer_list<const char*> path) const
+    LibraryTreeNode* Node(const NodePath& path) const
     {
         QTreeWidgetItem* node = nullptr;
         for (const char* text : path) {
