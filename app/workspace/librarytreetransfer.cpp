@@ -200,7 +200,7 @@ void CVXBXRTree::MoveNode(LibraryTreeNode& source, LibraryTreeNode& target)
     if (from == nullptr || to == nullptr || from == to || IsLibraryReadOnly(from)) return;
     LibraryTreeNode* folder = FindNodeOfKind(&target, TreeFolderKindOf(source.Kind()));
     CCSBase* item = store_->Resolve(source.Data()).item;
-    if (folder == nullptr || item == nullptr || !MoveItemToLibrary(source.Kind(), *item, *from, *to)) return;
+    if (folder == nullptr || item == nullptr || !MoveItemToLibrary(*store_, source.Kind(), *item, *from, *to)) return;
     LibraryTreeNode* moved = MakeNode(source.Kind(), source.Data(), ItemText(*item));
     InsertSorted(folder, moved);
     DeleteNode(&source);

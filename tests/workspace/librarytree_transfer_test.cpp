@@ -2,6 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "classstore/transferpayload.h"
+#include "viewsunits/csclassview.h"
 #include "forms/mimepayload.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,25 @@ TEST_F(LibraryTreeTransfer, CutAndPasteMovesAClassToTheTargetLibrary)
     ASSERT_TRUE(document.Save());
     EXPECT_EQ(SavedFile("R.vxcl").find("\"Valve\""), std::string::npos);
     EXPECT_NE(SavedFile("W.vxci").find("<Class Name=\"Valve\""), std::string::npos);
+}
+
+// A class view moves with its hidden node view, which still shows nowhere;
+// the store combines again, so the view's definitions are W's.
+TEST_F(LibraryTreeTransfer, AClassViewMovesWithItsNodeView)
+{
+    CutAndPaste({"Root", "Class Views", "PumpSheet"}, {"Root", "Included Libraries", "Works", "Class Views"});
+
+    EXPECT_TRUE(Children(Node({"Root", "Class Views"})).empty());
+    EXPECT_EQ(Children(Node({"Root", "Included Libraries", "Works", "Class Views"})),
+              std::vector<std::string>{"PumpSheet"});
+    const CCSClassView* view = Store().FindItem<CCSClassView>(L"PumpSheet");
+    ASSERT_EQ(view->GetDefinitions().size(), 1u);
+    EXPECT_EQ(view->GetDefinitions()[0]->Library, Library(L"W.vxci"));
+    ASSERT_TRUE(document.Save());
+    EXPECT_EQ(SavedFile("R.vxcl").find("<ClassView "), std::string::npos);
+    const std::string works = SavedFile("W.vxci");
+    EXPECT_NE(works.find("<ClassView Name=\"PumpSheet\""), std::string::npos);
+    EXPECT_NE(works.find("ParentViewGUID=\"{7E000000-0000-0000-0000-000000000201}\""), std::string::npos);
 }
 
 // An association is never copied: a copy pasted on another library moves it,
