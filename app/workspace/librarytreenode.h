@@ -1,0 +1,42 @@
+#pragma once
+
+#include "classstore/itemhandle.h"
+
+#include <QTreeWidgetItem>
+
+#include <cstdint>
+
+// A node of the library tree: its kind, which is also its image; the handle
+// of its item, or of its library for library and folder nodes; and an id that
+// no other node of the tree ever had, so that an id kept past a refill finds
+// nothing instead of another node.
+class LibraryTreeNode final : public QTreeWidgetItem {
+public:
+    static constexpr int kNodeType = QTreeWidgetItem::UserType + 1;
+
+    LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, const QString& text);
+
+    std::int32_t Kind() const { return kind_; }
+    const ItemHandle& Data() const { return data_; }
+    std::uint64_t Id() const { return id_; }
+
+    // The cut mark, shown dimmed.
+    bool IsCut() const { return cut_; }
+    void SetCut(bool cut);
+
+    // Siblings sort by their texts, A-Z folded.
+    bool operator<(const QTreeWidgetItem& other) const override;
+
+private:
+    std::int32_t kind_;
+    ItemHandle data_;
+    std::uint64_t id_;
+    bool cut_ = false;
+};
+
+// The node an item of the tree is; null for none.
+LibraryTreeNode* AsTreeNode(QTreeWidgetItem* item);
+const LibraryTreeNode* AsTreeNode(const QTreeWidgetItem* item);
+
+// The order of sibling texts (TreeTextLess).
+bool NodeTextLess(const QString& a, const QString& b);
