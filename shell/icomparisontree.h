@@ -18,6 +18,6 @@ public:
     virtual bool IsCommandEnabled(Cmd id) const = 0;
     virtual void ExecuteCommand(Cmd id) = 0;
 
-protected:
-    ~IComparisonTree() = default;
+    // The pane owns the tab it shows.
+    virtual ~IComparisonTree() = default;
 };

@@ -26,6 +26,6 @@ public:
     virtual bool IsCommandEnabled(Cmd id) const = 0;
     virtual void ExecuteCommand(Cmd id) = 0;
 
-protected:
-    ~IInheritanceView() = default;
+    // The pane owns the tab it shows.
+    virtual ~IInheritanceView() = default;
 };

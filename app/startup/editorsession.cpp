@@ -3,6 +3,7 @@
 #include "app/startup/applicationstartup.h"
 #include "app/frame/mainframerules.h"
 #include "app/output/outputbar.h"
+#include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -33,6 +34,9 @@ void CEditorSession::WirePanes()
     outputBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&uiDialogs_);
+    workspaceBar_ = new CWorkspaceBar(frame_, uiDialogs_);
+    workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
+    frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
     frame_.SetFormViewOpener([this](std::int32_t kind, const ItemHandle& item, std::wstring_view name) {
         itemViews_.OpenItemView(FormViewOf(kind), item, name);
     });

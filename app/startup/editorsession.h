@@ -10,6 +10,7 @@
 #include <string_view>
 
 class COutputBar;
+class CWorkspaceBar;
 class ILogPaneSink;
 
 // The editor between start-up and shut-down: the application object with its
@@ -37,6 +38,7 @@ public:
     CVXBXRApp& GetApplication() { return application_; }
     CMainFrame& GetMainFrame() { return frame_; }
     COutputBar& GetOutputBar() { return *outputBar_; }
+    CWorkspaceBar& GetWorkspaceBar() { return *workspaceBar_; }
     ItemViewWindows& GetItemViewWindows() { return itemViews_; }
 
 private:
@@ -51,5 +53,6 @@ private:
     QtPrintDialogs printDialogs_;
     ItemViewWindows itemViews_;
     COutputBar* outputBar_ = nullptr;
+    CWorkspaceBar* workspaceBar_ = nullptr;
     ILogPaneSink* previousLogPane_ = nullptr;
 };

@@ -12,7 +12,7 @@ LibraryTreeNode::LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std:
     : QTreeWidgetItem(kNodeType), kind_(kind), data_(data), id_(id)
 {
     setText(0, text);
-    setIcon(0, ItemTypeIcon(kind));
+    setIcon(0, WorkspaceNodeIcon(kind));
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
 }
 

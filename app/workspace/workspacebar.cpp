@@ -1,0 +1,229 @@
+#include "app/workspace/workspacebar.h"
+
+#include "app/workspace/emptyworkspacetabs.h"
+#include "app/workspace/workspaceitemhandles.h"
+#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/librarytree.h"
+#include "app/workspace/seeder.h"
+#include "app/workspace/uomtree.h"
+#include "app/workspace/workspacecommands.h"
+#include "app/workspace/workspacetabs.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "globalinclude/waitcursor.h"
+#include "shell/icomparisontree.h"
+#include "shell/iinheritanceview.h"
+#include "shell/itemtypeicons.h"
+#include "shell/librarydocument.h"
+#include "shell/qstringwide.h"
+#include "shell/shortcutoverridefilter.h"
+#include "shell/updatehint.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The kind whose icon a tab shows; -1: none.
+constexpr std::array<std::int32_t, 9> kWorkspaceTabIconKinds = {0, 1, 3, 4, 6, 5, -1, -1, 1};
+
+} // namespace
+
+CWorkspaceBar::CWorkspaceBar(IMainFrameServices& frame, IUiDialogs& dialogs, QWidget* parent)
+    : QWidget(parent),
+      frame_(frame),
+      dialogs_(dialogs),
+      comparison_(std::make_unique<EmptyComparisonTree>()),
+      inheritance_(std::make_unique<EmptyInheritanceView>())
+{
+    setObjectName(QStringLiteral("workspacePane"));
+    CreateTabs();
+    commands_ = std::make_unique<WorkspaceCommands>(*this, *this, frame_, dialogs_, CVXBXRModule::Instance());
+    commands_->SetDialogParent(this);
+    seeder_ = std::make_unique<Seeder>(*this, *this, frame_, dialogs_, this);
+    WireChildren();
+}
+
+CWorkspaceBar::~CWorkspaceBar() = default;
+
+void CWorkspaceBar::CreateTabs()
+{
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("workspaceTabs"));
+    tabs_->setTabPosition(QTabWidget::North);
+    tree_ = new CVXBXRTree(*this);
+    classList_ = new ItemListCtrl(1, *this);
+    associationList_ = new ItemListCtrl(3, *this);
+    enumerationList_ = new ItemListCtrl(4, *this);
+    classViewList_ = new ItemListCtrl(6, *this);
+    compositeViewList_ = new ItemListCtrl(5, *this);
+    uomTree_ = new CVXBXRUOMTree(*this);
+    const std::array<QWidget*, 9> pages = {tree_,           classList_, associationList_,       enumerationList_,
+                                           classViewList_,  compositeViewList_, uomTree_, comparison_->Widget(),
+                                           inheritance_->Widget()};
+    for (std::size_t tab = 0; tab < pages.size(); ++tab) {
+        const std::int32_t iconKind = kWorkspaceTabIconKinds[tab];
+        tabs_->addTab(pages[tab], iconKind < 0 ? QIcon() : ItemTypeIcon(iconKind), ToQString(kWorkspaceTabLabels[tab]));
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+}
+
+void CWorkspaceBar::WireChildren()
+{
+    const auto open = [this](std::int32_t kind, const ItemPtr& item) { frame_.ShowItemProperties(kind, item); };
+    const auto rename = [this](std::int32_t kind, const ItemPtr& item, std::wstring_view name) {
+        OnRenamed(kind, item, name);
+    };
+    tree_->SetOpenHandler(open);
+    tree_->SetRenameHandler(rename);
+    tree_->SetDuplicateHandler([this](std::int32_t kind, const ItemPtr& item) { frame_.DuplicateItem(kind, item); });
+    uomTree_->SetOpenHandler(open);
+    for (ItemListCtrl* list : {classList_, associationList_, enumerationList_, classViewList_, compositeViewList_}) {
+        list->SetOpenHandler(open);
+        list->SetRenameHandler(rename);
+        WatchKeysAndMouse(*list);
+    }
+    WatchKeysAndMouse(*tree_);
+    WatchKeysAndMouse(*uomTree_);
+    WatchKeysAndMouse(*comparison_->Widget());
+    WatchKeysAndMouse(*inheritance_->Widget());
+}
+
+// Escape and Delete reach the focused control (a label editor, say) instead
+// of the main window's shortcuts, and first take the tree's cut mark away.
+void CWorkspaceBar::WatchKeysAndMouse(QWidget& control)
+{
+    ShortcutOverrideFilter::InstallForTree(control);
+    control.installEventFilter(this);
+    for (QObject* child : control.findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        if (ShortcutOverrideFilter::IsDeleteOrEscape(static_cast<const QKeyEvent&>(*event))) tree_->ClearMark();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        if (activateLibraryView_) activateLibraryView_();
+        if (static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ItemListCtrl& CWorkspaceBar::List(WorkspaceTab tab)
+{
+    return *ListOfKind(ListTabKind(tab));
+}
+
+ItemListCtrl* CWorkspaceBar::ListOfKind(std::int32_t kind) const
+{
+    switch (kind) {
+    case 1: return classList_;
+    case 3: return associationList_;
+    case 4: return enumerationList_;
+    case 5: return compositeViewList_;
+    case 6: return classViewList_;
+    default: return nullptr;
+    }
+}
+
+void CWorkspaceBar::SetComparisonTree(std::unique_ptr<IComparisonTree> tree)
+{
+    const int tab = static_cast<int>(WorkspaceTab::CompareLibrary);
+    delete comparison_->Widget();
+    comparison_ = std::move(tree);
+    tabs_->insertTab(tab, comparison_->Widget(), ToQString(kWorkspaceTabLabels[tab]));
+    WatchKeysAndMouse(*comparison_->Widget());
+    comparison_->SetDocument(document_);
+}
+
+void CWorkspaceBar::SetInheritanceView(std::unique_ptr<IInheritanceView> view)
+{
+    const int tab = static_cast<int>(WorkspaceTab::ClassInheritance);
+    delete inheritance_->Widget();
+    inheritance_ = std::move(view);
+    tabs_->insertTab(tab, inheritance_->Widget(), ItemTypeIcon(1), ToQString(kWorkspaceTabLabels[tab]));
+    WatchKeysAndMouse(*inheritance_->Widget());
+    inheritance_->SetStore(document_ ? &document_->GetClassStore() : nullptr);
+}
+
+void CWorkspaceBar::SetDocument(LibraryDocument* document)
+{
+    if (document_) disconnect(document_, nullptr, this, nullptr);
+    document_ = document;
+    tree_->SetDocument(document);
+    comparison_->SetDocument(document);
+    commands_->SetDocument(document);
+    commands_->SetErrorOwner(window());
+    EmptyAll();
+    if (document != nullptr) {
+        connect(document, &LibraryDocument::updateHint, this,
+                [this](const UpdateHint& hint, QObject*) { OnDocumentHint(hint); }, Qt::DirectConnection);
+        FillAll();
+        inheritance_->ClearDiagram(false);
+        inheritance_->SetStore(&document->GetClassStore());
+        inheritance_->Rebuild();
+        comparison_->ResetTree();
+    }
+    tabs_->setCurrentIndex(static_cast<int>(WorkspaceTab::Library));
+}
+
+void CWorkspaceBar::EmptyAll()
+{
+    tree_->Fill(nullptr);
+    for (ItemListCtrl* list : {classList_, associationList_, enumerationList_, classViewList_, compositeViewList_}) {
+        list->Clear();
+    }
+    uomTree_->Clear();
+    comparison_->ResetTree();
+    inheritance_->ClearDiagram(false);
+    inheritance_->SetStore(nullptr);
+}
+
+// In the order the lists have always been filled: the tree first, then the
+// lists, then the units.
+void CWorkspaceBar::FillAll()
+{
+    CVXClassStore& store = document_->GetClassStore();
+    tree_->Fill(&store);
+    for (ItemListCtrl* list : {classList_, classViewList_, associationList_, enumerationList_, compositeViewList_}) {
+        list->Fill(&store);
+    }
+    uomTree_->Fill(&store);
+}
+
+void CWorkspaceBar::RefreshAll()
+{
+    if (!document_) return;
+    const CWaitCursor wait;
+    FillAll();
+    inheritance_->ClearDiagram(true);
+    inheritance_->Rebuild();
+}
+
+void CWorkspaceBar::OnDocumentHint(const UpdateHint& hint)
+{
+    if (hint.number == UpdateHint::PlainUpdate) RefreshAll();
+}
+
+void CWorkspaceBar::RefreshItem(std::int32_t kind, ItemPtr item)
+{
+    const ItemHandle handle = HandleOf(item);
+    tree_->UpdateItemText(handle);
+    if (ItemListCtrl* list = ListOfKind(kind)) list->UpdateRow(handle);
+    if (kind == 1) RebuildDiagram();
+}
+
+void CWorkspaceBar::RebuildDiagram()
+{
+    inheritance_->ClearDiagram(true);
+    inheritance_->Rebuild();
+}
+
+ItemHandle CWorkspaceBar::HandleOf(const ItemPtr& item) const
+{
+    return document_ ? WorkspaceHandleOf(document_->GetClassStore(), item) : ItemHandle{};
+}

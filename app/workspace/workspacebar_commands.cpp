@@ -1,0 +1,78 @@
+#include "app/workspace/workspacebar.h"
+
+#include "app/workspace/librarytree.h"
+#include "app/workspace/seeder.h"
+#include "app/workspace/workspacecommands.h"
+#include "shell/icomparisontree.h"
+#include "shell/iinheritanceview.h"
+
+#include <QTabWidget>
+
+// The pane's command table: each id goes to the one part that owns it, so the
+// context menus of the tree and lists and the frame's forwarded commands run
+// the same rule and the same action.
+
+namespace {
+
+bool IsTreeTransferCommand(Cmd id)
+{
+    return id == Cmd::Copy || id == Cmd::Cut || id == Cmd::Paste;
+}
+
+} // namespace
+
+bool CWorkspaceBar::Handles(Cmd id) const
+{
+    return WorkspaceCommands::Handles(id) || Seeder::Handles(id) || IsTreeTransferCommand(id) ||
+           comparison_->HandlesCommand(id) || inheritance_->HandlesCommand(id);
+}
+
+bool CWorkspaceBar::IsCommandEnabled(Cmd id) const
+{
+    if (WorkspaceCommands::Handles(id)) return commands_->IsEnabled(id);
+    if (Seeder::Handles(id)) return seeder_->IsEnabled(id);
+    if (IsTreeTransferCommand(id)) return IsTransferEnabled(id);
+    if (comparison_->HandlesCommand(id)) return comparison_->IsCommandEnabled(id);
+    if (inheritance_->HandlesCommand(id)) return inheritance_->IsCommandEnabled(id);
+    return false;
+}
+
+void CWorkspaceBar::Update(Cmd id, CommandState& state) const { state.enabled = IsCommandEnabled(id); }
+
+void CWorkspaceBar::Execute(Cmd id)
+{
+    if (!IsCommandEnabled(id)) return;
+    if (WorkspaceCommands::Handles(id)) {
+        commands_->Execute(id);
+        // Inserting a class adds it to the diagram too, but stays on its tab.
+        if (id == Cmd::ShowInInheritanceView) tabs_->setCurrentIndex(static_cast<int>(WorkspaceTab::ClassInheritance));
+    } else if (Seeder::Handles(id)) {
+        seeder_->Execute(id);
+    } else if (IsTreeTransferCommand(id)) {
+        ExecuteTransfer(id);
+    } else if (comparison_->HandlesCommand(id)) {
+        comparison_->ExecuteCommand(id);
+    } else if (inheritance_->HandlesCommand(id)) {
+        inheritance_->ExecuteCommand(id);
+    }
+}
+
+// The tree's copy, cut and paste serve every tab: the frame's Edit commands
+// reach the tree through the pane whichever tab shows.
+bool CWorkspaceBar::IsTransferEnabled(Cmd id) const
+{
+    switch (id) {
+    case Cmd::Copy: return tree_->CanCopy();
+    case Cmd::Cut: return tree_->CanCut();
+    default: return tree_->CanPaste();
+    }
+}
+
+void CWorkspaceBar::ExecuteTransfer(Cmd id)
+{
+    switch (id) {
+    case Cmd::Copy: tree_->OnCopy(); break;
+    case Cmd::Cut: tree_->OnCut(); break;
+    default: tree_->OnPaste(); break;
+    }
+}

@@ -1,0 +1,85 @@
+#include "app/workspace/workspacebar.h"
+
+#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/librarytree.h"
+#include "app/workspace/uomtree.h"
+#include "app/workspace/workspacecommands.h"
+#include "app/workspace/workspacerename.h"
+#include "shell/librarydocument.h"
+#include "app/workspace/workspacetabs.h"
+#include "shell/iinheritanceview.h"
+#include "shell/imainframeservices.h"
+
+#include <QTabWidget>
+
+void CWorkspaceBar::AddTreeNode(std::int32_t kind, std::wstring_view name, ItemPtr item)
+{
+    tree_->AddItemNode(kind, name, item);
+}
+
+void CWorkspaceBar::AddLibraryTreeItem(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name,
+                                       ItemPtr item)
+{
+    tree_->SelectItemNode(HandleOf(library));
+    tree_->AddItemNode(kind, name, item);
+}
+
+void CWorkspaceBar::RemoveTreeNodes(const ItemHandle& item) { tree_->RemoveItemNodes(item); }
+
+void CWorkspaceBar::RemoveTreeNodeUnder(const ItemHandle& item, const ItemHandle& library)
+{
+    tree_->RemoveItemNodeUnder(item, library);
+}
+
+std::uint64_t CWorkspaceBar::SelectedTreeNode() const { return tree_->SelectedNodeId(); }
+
+void CWorkspaceBar::SelectTreeNode(std::uint64_t nodeId) { tree_->SelectNodeId(nodeId); }
+
+void CWorkspaceBar::AddListRow(std::int32_t kind, std::wstring_view name, ItemPtr item)
+{
+    if (ItemListCtrl* list = ListOfKind(kind)) list->AddRow(name, item);
+}
+
+void CWorkspaceBar::UpdateListRow(std::int32_t kind, const ItemHandle& item)
+{
+    if (ItemListCtrl* list = ListOfKind(kind)) list->UpdateRow(item);
+}
+
+void CWorkspaceBar::DeleteListRow(std::int32_t kind, const ItemHandle& item)
+{
+    if (ItemListCtrl* list = ListOfKind(kind)) list->DeleteRow(item);
+}
+
+void CWorkspaceBar::AddUomNode(std::int32_t kind, ItemPtr item) { uomTree_->AddItemNode(kind, item); }
+
+void CWorkspaceBar::RemoveUomNode(const ItemHandle& item) { uomTree_->RemoveItemNode(item); }
+
+void CWorkspaceBar::ShowClassInDiagram(const ItemHandle& item)
+{
+    inheritance_->ShowClass(item);
+}
+
+void CWorkspaceBar::StartRename()
+{
+    switch (const WorkspaceTab tab = ActiveTab()) {
+    case WorkspaceTab::Library: tree_->StartRename(); break;
+    // The unit tree has no label edit: its names change in their dialogs.
+    case WorkspaceTab::QuantityTypes: break;
+    default:
+        if (ItemListCtrl* list = ListOfKind(ListTabKind(tab)); list != nullptr && tab != WorkspaceTab::ClassInheritance) {
+            list->StartRename();
+        }
+        break;
+    }
+}
+
+void CWorkspaceBar::DuplicateItem(std::int32_t kind, ItemPtr item) { commands_->DuplicateItem(kind, item); }
+
+void CWorkspaceBar::InsertItemOfKind(std::int32_t kind) { commands_->InsertItemOfKind(kind); }
+
+void CWorkspaceBar::OnRenamed(std::int32_t kind, const ItemPtr& item, std::wstring_view name)
+{
+    if (!document_) return;
+    RenameWorkspaceItem(document_->GetClassStore(), kind, item, name, window());
+    frame_.OnItemChanged(kind, item);
+}

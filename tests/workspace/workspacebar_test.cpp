@@ -1,0 +1,241 @@
+#include "shell/documenttestsupport.h"
+#include "app/fakeoutputpane.h"
+#include "app/recordinguidialogs.h"
+
+#include "app/frame/mainframe.h"
+#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/librarytree.h"
+#include "app/workspace/uomtree.h"
+#include "app/workspace/workspacebar.h"
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "shell/librarydocument.h"
+#include "shell/preferences.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pane in the real main window, on the plant libraries: the root, a
+// writable include, a read-only include reached through it and a compiled
+// class store, copied into a temporary folder so that edits may save.
+class WorkspaceBarTest : public ::testing::Test {
+protected:
+    WorkspaceBarTest()
+    {
+        for (const char* name : {"Plant.vxcl", "Equipment.vxci", "Instruments.vxci", "ProcessBase.vxcs"}) {
+            std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/libraries/" + name, folder.File(name));
+        }
+        std::filesystem::permissions(folder.File("Instruments.vxci"), std::filesystem::perms::owner_read |
+                                                                         std::filesystem::perms::group_read |
+                                                                         std::filesystem::perms::others_read);
+        bar = new CWorkspaceBar(frame, dialogs);
+        bar->SetActivateLibraryView([this] { ++activations; });
+        frame.SetOutputPane(&output, nullptr);
+        frame.SetUiDialogs(&dialogs);
+        frame.SetPreferences(preferences);
+        frame.SetWorkspacePane(bar, bar);
+    }
+
+    void Open()
+    {
+        QObject::connect(&document, &LibraryDocument::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
+                         Qt::DirectConnection);
+        ASSERT_TRUE(document.Open(folder.WideFile("Plant.vxcl")));
+    }
+
+    CVXClassStore& Store() { return document.GetClassStore(); }
+
+    static std::vector<std::string> Children(const QTreeWidgetItem& node)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < node.childCount(); ++i) texts.push_back(node.child(i)->text(0).toStdString());
+        return texts;
+    }
+
+    static std::vector<std::string> Column0(const QAbstractItemView& view)
+    {
+        std::vector<std::string> texts;
+        const QAbstractItemModel& model = *view.model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            texts.push_back(model.index(row, 0).data().toString().toStdString());
+        }
+        return texts;
+    }
+
+    QTreeWidgetItem* FindNode(const QString& text) const
+    {
+        const QList<QTreeWidgetItem*> found =
+            bar->Tree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    vxtest::ScopedTempFolder folder;
+    doctest::ScriptedPrompt prompt;
+    doctest::CapturedErrors errors;
+    Preferences preferences;
+    vxtest::FakeOutputPane output;
+    vxtest::RecordingUiDialogs dialogs;
+    CMainFrame frame;
+    CWorkspaceBar* bar = nullptr;
+    LibraryDocument document;
+    int activations = 0;
+};
+
+TEST_F(WorkspaceBarTest, OpeningFillsEveryTabOnTheLibraryTabAndClosingEmptiesThem)
+{
+    bar->Tabs().setCurrentIndex(3);
+    Open();
+    QTabWidget& tabs = bar->Tabs();
+    ASSERT_EQ(tabs.count(), 9);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    std::vector<std::string> labels;
+    for (int tab = 0; tab < tabs.count(); ++tab) labels.push_back(tabs.tabText(tab).toStdString());
+    EXPECT_EQ(labels, (std::vector<std::string>{"Library", "Classes", "Associations", "Enumerations", "Class Views",
+                                                "Composite Views", "Quantity Types", "Compare Library",
+                                                "Class Inheritance"}));
+
+    ASSERT_EQ(bar->Tree().topLevelItemCount(), 1);
+    const QTreeWidgetItem& root = *bar->Tree().topLevelItem(0);
+    EXPECT_EQ(root.text(0).toStdString(), "Plant");
+    EXPECT_EQ(Children(root), (std::vector<std::string>{"Associations", "Class Views", "Classes", "Composite Views",
+                                                        "Enumerations", "Quantity Types", "Unit Sets",
+                                                        "Included Libraries"}));
+    const std::vector<std::string> classes = Column0(bar->List(WorkspaceTab::Classes));
+    EXPECT_EQ(classes.size(), Store().Index<CCSClass>().size());
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Pressure Transmitter"), classes.end());
+    const std::vector<std::string> views = Column0(bar->List(WorkspaceTab::ClassViews));
+    EXPECT_EQ(std::find(views.begin(), views.end(), "Pump Nozzle"), views.end()) << "a node view is never listed";
+    for (WorkspaceTab tab : {WorkspaceTab::Associations, WorkspaceTab::Enumerations, WorkspaceTab::CompositeViews}) {
+        EXPECT_GT(bar->List(tab).model()->rowCount(), 0) << static_cast<int>(tab);
+    }
+    ASSERT_EQ(bar->Units().topLevelItemCount(), 1);
+    EXPECT_EQ(bar->Units().topLevelItem(0)->text(0).toStdString(), "UOM Definitions");
+
+    tabs.setCurrentIndex(2);
+    frame.OnDocumentChanged(nullptr);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_EQ(bar->Tree().topLevelItemCount(), 0);
+    for (WorkspaceTab tab : {WorkspaceTab::Classes, WorkspaceTab::Associations, WorkspaceTab::Enumerations,
+                             WorkspaceTab::ClassViews, WorkspaceTab::CompositeViews}) {
+        EXPECT_EQ(bar->List(tab).model()->rowCount(), 0) << static_cast<int>(tab);
+    }
+    EXPECT_EQ(bar->Units().topLevelItemCount(), 0);
+    EXPECT_EQ(bar->GetSelectedLibrary(), nullptr);
+}
+
+TEST_F(WorkspaceBarTest, TheSelectionIsTheActiveTabs)
+{
+    Open();
+    COMVXClassLibrary* root = Store().GetRootLibrary();
+    bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::CompareLibrary));
+    EXPECT_EQ(bar->GetSelectedKind(), 0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(bar->GetSelectedItem()));
+    EXPECT_EQ(bar->GetSelectedLibrary(), root);
+    EXPECT_FALSE(bar->IsCommandEnabled(Cmd::OpenItem));
+    EXPECT_TRUE(bar->HandlesCommand(Cmd::ComparisonSettings));
+
+    ItemListCtrl& classes = bar->List(WorkspaceTab::Classes);
+    bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::Classes));
+    EXPECT_EQ(bar->GetSelectedKind(), 1);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(bar->GetSelectedItem())) << "no current row, no item";
+    classes.setCurrentIndex(classes.model()->index(0, 0));
+    const ItemPtr item = bar->GetSelectedItem();
+    ASSERT_TRUE(std::holds_alternative<CCSClass*>(item));
+    EXPECT_EQ(classes.model()->index(0, 0).data().toString().toStdWString(),
+              std::wstring(std::get<CCSClass*>(item)->GetName()));
+    EXPECT_TRUE(bar->IsCommandEnabled(Cmd::OpenItem));
+    EXPECT_TRUE(bar->IsCommandEnabled(Cmd::ShowInInheritanceView));
+
+    bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::ClassInheritance));
+    EXPECT_EQ(bar->GetSelectedKind(), 1);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(bar->GetSelectedItem()));
+}
+
+// Delete and Escape in the pane go to the focused control: they take the cut
+// mark away and never delete through the main window's commands.
+TEST_F(WorkspaceBarTest, DeleteAndEscapeClearTheMarkAndRunNoFrameCommand)
+{
+    Open();
+    frame.resize(900, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTreeWidgetItem* pump = FindNode(QStringLiteral("Pump"));
+    ASSERT_NE(pump, nullptr);
+    bar->Tree().setCurrentItem(pump);
+    bar->Tree().setFocus();
+    int frameDeletes = 0;
+    QAction delAction(&frame);
+    delAction.setShortcut(QKeySequence(Qt::Key_Delete));
+    delAction.setShortcutContext(Qt::WindowShortcut);
+    frame.addAction(&delAction);
+    QObject::connect(&delAction, &QAction::triggered, [&] { ++frameDeletes; });
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Escape}) {
+        bar->ExecuteCommand(Cmd::Cut);
+        ASSERT_NE(bar->Tree().MarkedNodeId(), 0u);
+        QTest::keyClick(&bar->Tree(), key);
+        EXPECT_EQ(bar->Tree().MarkedNodeId(), 0u) << key;
+    }
+    EXPECT_EQ(frameDeletes, 0);
+    EXPECT_NE(Store().FindClass(L"Pump"), nullptr);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(WorkspaceBarTest, AMousePressInThePaneBringsTheLibraryViewForward)
+{
+    Open();
+    QTest::mousePress(bar->List(WorkspaceTab::Classes).viewport(), Qt::LeftButton);
+    QTest::mousePress(bar->Tree().viewport(), Qt::RightButton);
+    EXPECT_EQ(activations, 2);
+}
+
+TEST_F(WorkspaceBarTest, TheFramesServicesActOnThePane)
+{
+    Open();
+    QTreeWidgetItem* pump = FindNode(QStringLiteral("Pump"));
+    ASSERT_NE(pump, nullptr);
+    bar->Tree().setCurrentItem(bar->Tree().topLevelItem(0));
+    frame.DuplicateItem(1, Store().FindClass(L"Pump"));
+    EXPECT_NE(Store().FindClass(L"Copy of Pump"), nullptr);
+    EXPECT_NE(FindNode(QStringLiteral("Copy of Pump")), nullptr);
+    const std::vector<std::string> classes = Column0(bar->List(WorkspaceTab::Classes));
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Copy of Pump"), classes.end());
+
+    bar->Tree().setCurrentItem(bar->Tree().topLevelItem(0));
+    EXPECT_TRUE(frame.DeleteItem(1, Store().FindClass(L"Pump Skid")));
+    EXPECT_EQ(Store().FindClass(L"Pump Skid"), nullptr);
+
+    CCSClass* added = Store().NewClass(L"Added Later", Store().GetRootLibrary());
+    ASSERT_NE(added, nullptr);
+    NotifyItemAddedToLibrary(1, Store().GetRootLibrary(), L"Added Later", added);
+    EXPECT_NE(FindNode(QStringLiteral("Added Later")), nullptr);
+}
+
+TEST_F(WorkspaceBarTest, APlainUpdateRefillsAndALabelEditRenamesThroughTheFrame)
+{
+    Open();
+    CCSClass* added = Store().NewClass(L"Quietly Added", Store().GetRootLibrary());
+    ASSERT_NE(added, nullptr);
+    document.UpdateAllViews();
+    std::vector<std::string> classes = Column0(bar->List(WorkspaceTab::Classes));
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Quietly Added"), classes.end());
+    EXPECT_NE(FindNode(QStringLiteral("Quietly Added")), nullptr);
+
+    bar->List(WorkspaceTab::Classes).EndLabelEdit(Store().HandleOf(*added), L"Loudly Renamed");
+    EXPECT_EQ(std::wstring(added->GetName()), L"Loudly Renamed");
+    EXPECT_NE(FindNode(QStringLiteral("Loudly Renamed")), nullptr) << "the frame refreshed the tree node";
+}
+
+} // namespace
