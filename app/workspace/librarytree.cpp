@@ -44,11 +44,7 @@ CVXBXRTree::CVXBXRTree(ICommandTarget& menuOwner, QWidget* parent) : QTreeWidget
     clipboard_.SetSource(this);
 }
 
-CVXBXRTree::~CVXBXRTree()
-{
-    disconnect(documentGone_);
-    dropManager_.Register(nullptr, nullptr);
-}
+CVXBXRTree::~CVXBXRTree() = default;
 
 void CVXBXRTree::SetDocument(LibraryDocument* document)
 {

@@ -236,8 +236,8 @@ TEST_F(LibraryTreeTest, SelectAndUpdateFindEveryNodeOfTheItem)
     EXPECT_FALSE(tree.SelectItemNode(ItemHandle{}));
 }
 
-// Removing an item's nodes: all of them once it left the store; only those
-// under one library while it stays.
+// Removing an item's nodes: all of them once it left the store, the marked
+// one with them; only those under one library while it stays.
 TEST_F(LibraryTreeTest, RemoveTakesEveryNodeOrOnlyThoseUnderALibrary)
 {
     const ItemHandle pump = Store().HandleOf(*Store().FindClass(L"Pump"));
@@ -247,9 +247,12 @@ TEST_F(LibraryTreeTest, RemoveTakesEveryNodeOrOnlyThoseUnderALibrary)
     EXPECT_EQ(Children(Node({"Root", "Included Libraries", "Locked", "Included Libraries", "Works", "Classes"})),
               std::vector<std::string>{"Motor"});
 
+    Select(Node({"Root", "Classes", "Pump"}));
+    tree.OnCut();
     tree.RemoveItemNodes(pump);
     EXPECT_EQ(Children(Node({"Root", "Classes"})), (std::vector<std::string>{"anchor", "Valve"}));
     EXPECT_FALSE(tree.SelectItemNode(pump));
+    EXPECT_EQ(tree.MarkedNodeId(), 0u);
 }
 
 // The selection as the pane reads it: the node's kind, its item or library,

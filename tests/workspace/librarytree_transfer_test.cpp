@@ -374,6 +374,20 @@ TEST_F(LibraryTreeTransfer, AtTheTopEdgeTheDropGoesOneNodeUp)
     EXPECT_EQ(tree.SelectedNodeId(), Node(kRootValve)->Id());
 }
 
+// A drag held on a collapsed node's expand button opens the node.
+TEST_F(LibraryTreeTransfer, HoveringOnAnExpandButtonExpands)
+{
+    LibraryTreeNode* classes = Node(kRootClasses);
+    classes->setExpanded(false);
+    const QRect row = tree.visualItemRect(classes);
+    const TreeNodeTransfer payload{ItemClass, Node(kRootValve)->Data(), Node(kRootValve)->Id()};
+
+    EXPECT_TRUE(tree.CanDrop(QPoint(row.left() + 4, row.center().y()), payload));
+    EXPECT_FALSE(classes->isExpanded());
+    EXPECT_TRUE(tree.CanDrop(QPoint(row.left() - tree.indentation() / 2, row.center().y()), payload));
+    EXPECT_TRUE(classes->isExpanded());
+}
+
 // The payload names the marked node: its kind, its item and its id.
 TEST_F(LibraryTreeTransfer, ThePayloadNamesTheMarkedNode)
 {
