@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,8 +30,8 @@
 namespace {
 
 // The pane in the real main window, on the plant libraries: the root, a
-// writable include, a read-only include reached through it and a compiled
-// class store, copied into a temporary folder so that edits may save.
+// read-only include and a compiled class store, copied into a temporary
+// folder so that edits may save.
 class WorkspaceBarTest : public ::testing::Test {
 protected:
     WorkspaceBarTest()
@@ -38,7 +39,7 @@ protected:
         for (const char* name : {"Plant.vxcl", "Equipment.vxci", "Instruments.vxci", "ProcessBase.vxcs"}) {
             std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/libraries/" + name, folder.File(name));
         }
-        std::filesystem::permissions(folder.File("Instruments.vxci"), std::filesystem::perms::owner_read |
+        std::filesystem::permissions(folder.File("Equipment.vxci"), std::filesystem::perms::owner_read |
                                                                          std::filesystem::perms::group_read |
                                                                          std::filesystem::perms::others_read);
         bar = new CWorkspaceBar(frame, dialogs);
@@ -115,7 +116,7 @@ TEST_F(WorkspaceBarTest, OpeningFillsEveryTabOnTheLibraryTabAndClosingEmptiesThe
                                                         "Included Libraries"}));
     const std::vector<std::string> classes = Column0(bar->List(WorkspaceTab::Classes));
     EXPECT_EQ(classes.size(), Store().Index<CCSClass>().size());
-    EXPECT_NE(std::find(classes.begin(), classes.end(), "Pressure Transmitter"), classes.end());
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Motor"), classes.end()) << "a class of the include";
     const std::vector<std::string> views = Column0(bar->List(WorkspaceTab::ClassViews));
     EXPECT_EQ(std::find(views.begin(), views.end(), "Pump Nozzle"), views.end()) << "a node view is never listed";
     for (WorkspaceTab tab : {WorkspaceTab::Associations, WorkspaceTab::Enumerations, WorkspaceTab::CompositeViews}) {
