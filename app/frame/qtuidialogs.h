@@ -18,6 +18,10 @@ public:
     std::optional<std::wstring> ChooseFolder(std::wstring_view title, std::wstring_view initialFolder,
                                              QWidget* parent) override;
     ItemDialogResult RunItemDialog(const ItemDialogRequest& request) override;
+    std::optional<std::wstring> RunNewLibraryDialog(QWidget* parent) override;
+    std::optional<ImportLibraryChoice> RunImportLibraryDialog(QWidget* parent) override;
+    std::optional<MergeLibraryChoice> RunMergeLibraryDialog(QWidget* parent) override;
+    void RunRouteQueryDialog(LibraryDocument& document, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
 

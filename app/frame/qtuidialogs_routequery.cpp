@@ -1,0 +1,3 @@
+#include "app/frame/qtuidialogs.h"
+
+void QtUiDialogs::RunRouteQueryDialog(LibraryDocument&, QWidget*) {}

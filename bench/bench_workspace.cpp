@@ -1,0 +1,191 @@
+// The workspace pane on generated library sets of 10^4 and 10^5 classes, in
+// the real main window, offscreen. Each benchmark opens its set untimed and
+// times only the step it names: filling every tab from a newly opened
+// document, a refresh of every tab, a rename through a label edit (the item,
+// its tree node and its row), sorting the class list by a column and back,
+// and scrolling the class list from top to bottom a page at a time with each
+// page painted.
+//
+// Counters: classes is the set's size, peak_rss_MiB the peak resident size
+// from the start of the benchmark (the load of its store included),
+// pane_rss_MiB the resident size once the pane was filled. When the kernel
+// refuses to reset the peak, peak_rss_MiB is that of the whole process so
+// far: run one benchmark at a time (--benchmark_filter).
+
+#include "app/frame/mainframe.h"
+#include "app/frame/qtuidialogs.h"
+#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/workspacebar.h"
+#include "bench/generatedfiles.h"
+#include "bench/residentmemory.h"
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
+#include "shell/librarydocument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The main window with the pane in its dock, and the set of the benchmark's
+// size open in a document that the pane has not been told of yet.
+struct OpenPane {
+    CMainFrame frame;
+    QtUiDialogs dialogs;
+    CWorkspaceBar* pane = new CWorkspaceBar(frame, dialogs);
+    LibraryDocument document;
+
+    OpenPane() { frame.SetWorkspacePane(pane, pane); }
+};
+
+std::unique_ptr<OpenPane> Prepare(benchmark::State& state)
+{
+    const GeneratedFiles* files = GeneratedFilesOfSize(static_cast<std::int32_t>(state.range(0)));
+    if (files == nullptr) {
+        state.SkipWithError("writing the generated library set failed");
+        return nullptr;
+    }
+    residentmemory::ResetPeak();
+    auto open = std::make_unique<OpenPane>();
+    if (!open->document.Open(files->rootPath) || !LoadedWhole(open->document.GetClassStore(), *files)) {
+        state.SkipWithError("loading the generated library set failed");
+        return nullptr;
+    }
+    open->frame.resize(1200, 900);
+    open->frame.show();
+    return open;
+}
+
+// Prepared and filled.
+std::unique_ptr<OpenPane> PrepareFilled(benchmark::State& state)
+{
+    std::unique_ptr<OpenPane> open = Prepare(state);
+    if (open) open->pane->SetDocument(&open->document);
+    return open;
+}
+
+void Report(benchmark::State& state, double paneMiB)
+{
+    state.counters["classes"] = static_cast<double>(state.range(0));
+    state.counters["pane_rss_MiB"] = paneMiB;
+    state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
+}
+
+void BM_Fill(benchmark::State& state)
+{
+    std::unique_ptr<OpenPane> open = Prepare(state);
+    if (!open) return;
+    for (auto _ : state) {
+        open->pane->SetDocument(&open->document);
+        state.PauseTiming();
+        open->pane->SetDocument(nullptr);
+        state.ResumeTiming();
+    }
+    open->pane->SetDocument(&open->document);
+    Report(state, residentmemory::CurrentMiB());
+}
+
+void BM_RefreshAll(benchmark::State& state)
+{
+    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    if (!open) return;
+    const double paneMiB = residentmemory::CurrentMiB();
+    for (auto _ : state) open->pane->RefreshAll();
+    Report(state, paneMiB);
+}
+
+// One operation: a class renamed by a label edit on its row, which reaches
+// the item, then its tree node and its row through the main window.
+void BM_Rename(benchmark::State& state)
+{
+    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    if (!open) return;
+    const double paneMiB = residentmemory::CurrentMiB();
+    CVXClassStore& store = open->document.GetClassStore();
+    const CCSClass* item = store.Index<CCSClass>()[store.Index<CCSClass>().size() / 2].item.get();
+    const ItemHandle handle = store.HandleOf(*item);
+    ItemListCtrl& list = open->pane->List(WorkspaceTab::Classes);
+    int renames = 0;
+    for (auto _ : state) {
+        list.EndLabelEdit(handle, L"Renamed Class " + std::to_wstring(++renames));
+    }
+    Report(state, paneMiB);
+}
+
+// One operation: the class list sorted by its description, then by its name.
+void BM_SortAndBack(benchmark::State& state)
+{
+    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    if (!open) return;
+    const double paneMiB = residentmemory::CurrentMiB();
+    ItemListCtrl& list = open->pane->List(WorkspaceTab::Classes);
+    for (auto _ : state) {
+        list.sortByColumn(2, Qt::AscendingOrder);
+        list.sortByColumn(0, Qt::AscendingOrder);
+    }
+    Report(state, paneMiB);
+}
+
+// One operation: the class list's scroll bar stepped a page at a time from
+// top to bottom, each page painted.
+void BM_ScrollAndPaint(benchmark::State& state)
+{
+    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    if (!open) return;
+    const double paneMiB = residentmemory::CurrentMiB();
+    ItemListCtrl& list = open->pane->List(WorkspaceTab::Classes);
+    open->pane->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::Classes));
+    QScrollBar& bar = *list.verticalScrollBar();
+    QImage image(list.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::int64_t pages = 0;
+    for (auto _ : state) {
+        bar.setValue(bar.minimum());
+        for (int before = bar.value() - 1; bar.value() < bar.maximum() && bar.value() != before; ++pages) {
+            before = bar.value();
+            bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+            list.viewport()->render(&image);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["pages"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kAvgIterations);
+    Report(state, paneMiB);
+}
+
+void RegisterSizes(const char* name, void (*function)(benchmark::State&), int smallIterations, int largeIterations)
+{
+    for (const auto& [classes, iterations] : {std::pair{10000, smallIterations}, std::pair{100000, largeIterations}}) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(classes)
+            ->Iterations(iterations)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The benchmarks never need a display.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    RegisterSizes("BM_Fill", BM_Fill, 5, 2);
+    RegisterSizes("BM_RefreshAll", BM_RefreshAll, 5, 2);
+    RegisterSizes("BM_Rename", BM_Rename, 20, 10);
+    RegisterSizes("BM_SortAndBack", BM_SortAndBack, 5, 2);
+    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, 2, 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
