@@ -4,6 +4,8 @@
 #include "app/startup/editorsession.h"
 #include "app/output/outputbar.h"
 #include "app/frame/qtuserprompt.h"
+#include "app/workspace/librarytree.h"
+#include "app/workspace/workspacebar.h"
 #include "classstore/csclass.h"
 #include "globalinclude/findinfo.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +88,41 @@ TEST_F(FrameSnapshot, FrameShowsBothDocksFilledTabsAndAResultsView)
         QApplication::processEvents();
         EXPECT_TRUE(output.grab().save(out + QStringLiteral("/output-%1.png").arg(QLatin1String(tabNames[tab]))));
     }
+    editor.ShutDown();
+}
+
+// The workspace pane on the plant libraries, one picture per tab: the tree
+// expanded with a cut node dimmed, the lists, the unit tree and the two empty
+// tabs of the comparison and the diagram.
+TEST(WorkspaceSnapshot, ThePaneOnEachTab)
+{
+    const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "VXBXR_SNAPSHOT_DIR is not set";
+    const QString out = QString::fromLocal8Bit(folder);
+    vxtest::ScopedTempFolder libraries;
+    for (const char* name : {"Plant.vxcl", "Equipment.vxci", "Instruments.vxci", "ProcessBase.vxcs"}) {
+        std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/libraries/" + name, libraries.File(name));
+    }
+    CEditorSession editor(false);
+    ASSERT_TRUE(editor.OpenCommandLineFile(libraries.WideFile("Plant.vxcl")));
+    CMainFrame& frame = editor.GetMainFrame();
+    frame.resize(1400, 900);
+    frame.show();
+    CWorkspaceBar& pane = editor.GetWorkspaceBar();
+    CVXBXRTree& tree = pane.Tree();
+    tree.expandAll();
+    const QList<QTreeWidgetItem*> pumps = tree.findItems(QStringLiteral("Pump"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(pumps.isEmpty());
+    tree.setCurrentItem(pumps.front());
+    tree.OnCut();
+    for (int tab = 0; tab < pane.Tabs().count(); ++tab) {
+        pane.Tabs().setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QImage image = pane.grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(out + QStringLiteral("/workspace-%1.png").arg(tab)));
+    }
+    EXPECT_TRUE(frame.grab().save(out + QStringLiteral("/frame-workspace.png")));
     editor.ShutDown();
 }
 
