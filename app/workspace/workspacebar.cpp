@@ -27,7 +27,7 @@
 namespace {
 
 // The kind whose icon a tab shows; -1: none.
-constexpr std::array<std::int32_t, 9> kWorkspaceTabIconKinds = {0, 1, 3, 4, 6, 5, -1, -1, 1};
+constexpr std::array<std::int32_t, 9> kWorkspaceTabIconKinds = {0, 1, 3, 4, 6, 5, 21, -1, 1};
 
 } // namespace
 
@@ -65,7 +65,7 @@ void CWorkspaceBar::CreateTabs()
                                            inheritance_->Widget()};
     for (std::size_t tab = 0; tab < pages.size(); ++tab) {
         const std::int32_t iconKind = kWorkspaceTabIconKinds[tab];
-        tabs_->addTab(pages[tab], iconKind < 0 ? QIcon() : ItemTypeIcon(iconKind), ToQString(kWorkspaceTabLabels[tab]));
+        tabs_->addTab(pages[tab], iconKind < 0 ? QIcon() : WorkspaceNodeIcon(iconKind), ToQString(kWorkspaceTabLabels[tab]));
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

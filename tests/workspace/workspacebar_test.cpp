@@ -237,6 +237,10 @@ TEST_F(WorkspaceBarTest, APlainUpdateRefillsAndALabelEditRenamesThroughTheFrame)
     bar->List(WorkspaceTab::Classes).EndLabelEdit(Store().HandleOf(*added), L"Loudly Renamed");
     EXPECT_EQ(std::wstring(added->GetName()), L"Loudly Renamed");
     EXPECT_NE(FindNode(QStringLiteral("Loudly Renamed")), nullptr) << "the frame refreshed the tree node";
+    classes = Column0(bar->List(WorkspaceTab::Classes));
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Loudly Renamed"), classes.end());
+    ASSERT_TRUE(Succeeded(document.SaveWithoutQuestions()));
+    EXPECT_NE(doctest::ReadBytes(folder.File("Plant.vxcl")).find("Name=\"Loudly Renamed\""), std::string::npos);
 }
 
 } // namespace
