@@ -16,7 +16,7 @@
 namespace {
 
 template <class Control>
-Control* GeneralControl(Control* control, int id)
+Control* LibraryGeneralControl(Control* control, int id)
 {
     SetControlId(*control, id);
     return control;
@@ -42,12 +42,12 @@ CLibraryPropPage::CLibraryPropPage(COMVXClassLibrary& library, CLibraryDlg& shee
 
 void CLibraryPropPage::BuildControls()
 {
-    name_ = GeneralControl(new QLineEdit, 1008);
-    path_ = GeneralControl(new QLineEdit, 1014);
+    name_ = LibraryGeneralControl(new QLineEdit, 1008);
+    path_ = LibraryGeneralControl(new QLineEdit, 1014);
     path_->setReadOnly(true);
-    description_ = GeneralControl(new QPlainTextEdit, 1009);
-    author_ = GeneralControl(new QLineEdit, 1012);
-    organisation_ = GeneralControl(new QLineEdit, 1013);
+    description_ = LibraryGeneralControl(new QPlainTextEdit, 1009);
+    author_ = LibraryGeneralControl(new QLineEdit, 1012);
+    organisation_ = LibraryGeneralControl(new QLineEdit, 1013);
     auto* header = new QFormLayout;
     header->addRow(QStringLiteral("Name:"), name_);
     header->addRow(QStringLiteral("Path:"), path_);
@@ -57,8 +57,8 @@ void CLibraryPropPage::BuildControls()
 
     auto* current = new QGroupBox(QStringLiteral("Current Revision"));
     auto* currentLayout = new QFormLayout(current);
-    revisionLabel_ = GeneralControl(new QLineEdit, 1140);
-    revisionName_ = GeneralControl(new QLineEdit, 1153);
+    revisionLabel_ = LibraryGeneralControl(new QLineEdit, 1140);
+    revisionName_ = LibraryGeneralControl(new QLineEdit, 1153);
     revisionLabel_->setEnabled(false);
     revisionName_->setEnabled(false);
     currentLayout->addRow(QStringLiteral("Label:"), revisionLabel_);
@@ -66,8 +66,8 @@ void CLibraryPropPage::BuildControls()
 
     auto* status = new QGroupBox(QStringLiteral("Status"));
     auto* statusLayout = new QVBoxLayout(status);
-    readOnly_ = GeneralControl(new QCheckBox(QStringLiteral("&Read Only")), 1002);
-    refOnly_ = GeneralControl(new QCheckBox(QStringLiteral("&Ref Only")), 1004);
+    readOnly_ = LibraryGeneralControl(new QCheckBox(QStringLiteral("&Read Only")), 1002);
+    refOnly_ = LibraryGeneralControl(new QCheckBox(QStringLiteral("&Ref Only")), 1004);
     readOnly_->setEnabled(false);
     refOnly_->setEnabled(false);
     statusLayout->addWidget(readOnly_);

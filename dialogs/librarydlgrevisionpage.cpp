@@ -16,20 +16,20 @@
 
 namespace {
 
-QTreeWidgetItem* RevisionItem(const RevisionRow& row)
+QTreeWidgetItem* LibraryRevisionItem(const RevisionRow& row)
 {
     return new QTreeWidgetItem(
         QStringList{ToQString(row.label), ToQString(row.displayName), ToQString(row.description)});
 }
 
-void ShowRevisionRow(QTreeWidgetItem& item, const RevisionRow& row)
+void ShowLibraryRevisionRow(QTreeWidgetItem& item, const RevisionRow& row)
 {
     item.setText(0, ToQString(row.label));
     item.setText(1, ToQString(row.displayName));
     item.setText(2, ToQString(row.description));
 }
 
-QPushButton* RevisionButton(const wchar_t* text, int id)
+QPushButton* LibraryRevisionButton(const wchar_t* text, int id)
 {
     auto* button = new QPushButton(ToQString(text));
     SetControlId(*button, id);
@@ -60,9 +60,9 @@ void CLibraryRevisionPage::BuildControls()
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAllColumnsShowFocus(true);
 
-    newRevision_ = RevisionButton(L"New Revision", 1143);
-    closeRevision_ = RevisionButton(kCloseRevisionText, 1138);
-    details_ = RevisionButton(L"Details", 1154);
+    newRevision_ = LibraryRevisionButton(L"New Revision", 1143);
+    closeRevision_ = LibraryRevisionButton(kCloseRevisionText, 1138);
+    details_ = LibraryRevisionButton(L"Details", 1154);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(newRevision_);
     buttons->addWidget(closeRevision_);
@@ -82,7 +82,7 @@ void CLibraryRevisionPage::BuildControls()
 
 void CLibraryRevisionPage::FillRows()
 {
-    for (const RevisionRow& row : RevisionRows(library_)) list_->addTopLevelItem(RevisionItem(row));
+    for (const RevisionRow& row : RevisionRows(library_)) list_->addTopLevelItem(LibraryRevisionItem(row));
 }
 
 int CLibraryRevisionPage::SelectedRow() const
@@ -105,7 +105,7 @@ void CLibraryRevisionPage::OnNewRevision()
     CRevisionDetailsDlg details(*revision, true, IsRevisionDialogWritable(library_), this);
     if (details.exec() != QDialog::Accepted) return;
     const COMRevision& inserted = InsertFirstRevision(library_, std::move(revision));
-    list_->insertTopLevelItem(0, RevisionItem(RevisionRowOf(inserted)));
+    list_->insertTopLevelItem(0, LibraryRevisionItem(RevisionRowOf(inserted)));
     closeRevision_->setEnabled(false);
     sheet_.OnCurrentRevisionChanged();
 }
@@ -126,7 +126,7 @@ void CLibraryRevisionPage::OnDetails()
     CRevisionDetailsDlg details(revision, false, IsRevisionDialogWritable(library_), this);
     if (details.exec() != QDialog::Accepted) return;
     MarkRevisionChanged(library_);
-    ShowRevisionRow(*list_->topLevelItem(row), RevisionRowOf(revision));
+    ShowLibraryRevisionRow(*list_->topLevelItem(row), RevisionRowOf(revision));
     if (row == 0) sheet_.OnCurrentRevisionChanged();
 }
 

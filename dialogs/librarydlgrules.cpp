@@ -6,21 +6,23 @@
 
 namespace {
 
-constexpr std::wstring_view kClosedStatus = L"Closed";
-constexpr std::wstring_view kOpenStatus = L"Open";
+constexpr std::wstring_view kLibraryDlgClosedStatus = L"Closed";
+constexpr std::wstring_view kLibraryDlgOpenStatus = L"Open";
 
-std::wstring TextOf(const OwnedString& text) { return std::wstring(text.view()); }
+std::wstring LibraryDlgText(const OwnedString& text) { return std::wstring(text.view()); }
 
 } // namespace
 
 LibraryGeneralFields ReadGeneralFields(const COMVXClassLibrary& library)
 {
     LibraryGeneralFields fields{
-        .name = TextOf(library.Name),
-        .path = TextOf(library.GetPath()),
-        .description = TextOf(library.Comments),
-        .author = TextOf(library.Author),
-        .organisation = TextOf(library.Company),
+        .name = LibraryDlgText(library.Name),
+        .path = LibraryDlgText(library.GetPath()),
+        .description = LibraryDlgText(library.Comments),
+        .author = LibraryDlgText(library.Author),
+        .organisation = LibraryDlgText(library.Company),
+        .revisionLabel = {},
+        .revisionName = {},
         .readOnly = library.IsReadOnly(),
         .compiled = library.Compiled,
     };
@@ -31,8 +33,8 @@ LibraryGeneralFields ReadGeneralFields(const COMVXClassLibrary& library)
 void ReadCurrentRevision(const COMVXClassLibrary& library, LibraryGeneralFields& fields)
 {
     const COMRevision* current = library.Revisions.empty() ? nullptr : library.Revisions.front().get();
-    fields.revisionLabel = current != nullptr ? TextOf(current->Label) : std::wstring();
-    fields.revisionName = current != nullptr ? TextOf(current->Name) : std::wstring();
+    fields.revisionLabel = current != nullptr ? LibraryDlgText(current->Label) : std::wstring();
+    fields.revisionName = current != nullptr ? LibraryDlgText(current->Name) : std::wstring();
 }
 
 std::wstring LibraryDlgCaption(bool readOnly)
@@ -72,7 +74,7 @@ void MarkRevisionChanged(COMVXClassLibrary& library)
 
 RevisionRow RevisionRowOf(const COMRevision& revision)
 {
-    return {TextOf(revision.Label), TextOf(revision.Name), TextOf(revision.Description)};
+    return {LibraryDlgText(revision.Label), LibraryDlgText(revision.Name), LibraryDlgText(revision.Description)};
 }
 
 std::vector<RevisionRow> RevisionRows(const COMVXClassLibrary& library)
@@ -87,7 +89,7 @@ RevisionButtons RevisionButtonsFor(const COMVXClassLibrary& library, int selecte
     const auto count = static_cast<int>(library.Revisions.size());
     if (selectedRow < 0 || selectedRow >= count) return {};
     const bool first = selectedRow == 0;
-    const bool closed = first && library.Revisions.front()->Status.view() == kClosedStatus;
+    const bool closed = first && library.Revisions.front()->Status.view() == kLibraryDlgClosedStatus;
     return {.detailsEnabled = true, .closeEnabled = first, .closeText = closed ? kReopenRevisionText : kCloseRevisionText};
 }
 
@@ -98,8 +100,8 @@ std::optional<std::wstring> ToggleFirstRevision(COMVXClassLibrary& library)
     if (library.Revisions.empty()) return std::nullopt;
     OwnedString& status = library.Revisions.front()->Status;
     // A Status never set is not "": it opens, as any unknown Status does.
-    const bool closes = !status.IsNull() && (status.view() == kOpenStatus || status.IsEmpty());
-    status = OwnedString(closes ? kClosedStatus : kOpenStatus);
+    const bool closes = !status.IsNull() && (status.view() == kLibraryDlgOpenStatus || status.IsEmpty());
+    status = OwnedString(closes ? kLibraryDlgClosedStatus : kLibraryDlgOpenStatus);
     MarkRevisionChanged(library);
     return std::wstring(closes ? kReopenRevisionText : kCloseRevisionText);
 }

@@ -38,7 +38,7 @@ constexpr int kDetailsBrowseWidth = 30;
 constexpr int kDetailsIconSize = 32;
 
 template <class Control>
-Control* PlaceControl(Control* control, int id, const QRect& geometry)
+Control* PlaceRevisionDetailsControl(Control* control, int id, const QRect& geometry)
 {
     if (id > 0) SetControlId(*control, id);
     control->setGeometry(geometry);
@@ -51,7 +51,6 @@ CRevisionDetailsDlg::CRevisionDetailsDlg(COMRevision& revision, bool isNew, bool
     : QDialog(parent), revision_(revision), isNew_(isNew), writable_(writable)
 {
     setWindowTitle(ToQString(kRevisionDetailsCaption));
-    setMinimumSize(0, 0);
     BuildControls();
     resize(kDetailsWidth, kDetailsHeight);
     ApplyInitialState();
@@ -61,9 +60,9 @@ void CRevisionDetailsDlg::BuildControls()
 {
     int top = kDetailsMargin;
     auto addRow = [&](const char* text, QWidget* field, int id, int height, int width) {
-        PlaceControl(new QLabel(QString::fromLatin1(text), this), 0,
+        PlaceRevisionDetailsControl(new QLabel(QString::fromLatin1(text), this), 0,
                      QRect(kDetailsMargin, top + 3, kDetailsLabelWidth, kDetailsLineHeight - 6));
-        PlaceControl(field, id, QRect(kDetailsFieldLeft, top, width, height));
+        PlaceRevisionDetailsControl(field, id, QRect(kDetailsFieldLeft, top, width, height));
         top += height + 6;
     };
     addRow("Label: ", label_ = new QLineEdit(this), kRevisionLabelId, kDetailsLineHeight, kDetailsFieldWidth);
@@ -74,18 +73,18 @@ void CRevisionDetailsDlg::BuildControls()
     const int mappingTop = top;
     addRow("Mapping File:", mappingFile_ = new QLineEdit(this), kRevisionMappingFileId, kDetailsLineHeight,
            kDetailsFieldWidth - kDetailsBrowseWidth - 5);
-    browse_ = PlaceControl(new QPushButton(QStringLiteral("..."), this), kRevisionBrowseId,
+    browse_ = PlaceRevisionDetailsControl(new QPushButton(QStringLiteral("..."), this), kRevisionBrowseId,
                            QRect(kDetailsWidth - kDetailsMargin - kDetailsBrowseWidth, mappingTop, kDetailsBrowseWidth,
                                  kDetailsLineHeight));
 
     const int buttonTop = kDetailsHeight - kDetailsMargin - kDetailsLineHeight;
     const int cancelLeft = kDetailsWidth - kDetailsMargin - kDetailsButtonWidth;
     const int okLeft = cancelLeft - 8 - kDetailsButtonWidth;
-    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kRevisionOkId,
+    ok_ = PlaceRevisionDetailsControl(new QPushButton(QStringLiteral("OK"), this), kRevisionOkId,
                        QRect(okLeft, buttonTop, kDetailsButtonWidth, kDetailsLineHeight));
-    cancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kRevisionCancelId,
+    cancel_ = PlaceRevisionDetailsControl(new QPushButton(QStringLiteral("Cancel"), this), kRevisionCancelId,
                            QRect(cancelLeft, buttonTop, kDetailsButtonWidth, kDetailsLineHeight));
-    icon_ = PlaceControl(new QLabel(this), kRevisionIconId,
+    icon_ = PlaceRevisionDetailsControl(new QLabel(this), kRevisionIconId,
                          QRect(okLeft - 8 - kDetailsIconSize, kDetailsHeight - kDetailsMargin - kDetailsIconSize,
                                kDetailsIconSize, kDetailsIconSize));
     icon_->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(kDetailsIconSize));
@@ -152,7 +151,12 @@ void CRevisionDetailsDlg::OnBrowse()
 {
     RevisionDetailsFields fields = ControlFields();
     const std::optional<std::wstring> chosen = UserPromptRegistry::Current().ChooseFileToOpen(
-        {.title = kMappingFileBrowseTitle, .filter = kMappingFileBrowseFilter, .fileName = fields.mappingFile});
+        {.title = kMappingFileBrowseTitle,
+         .filter = kMappingFileBrowseFilter,
+         .defaultSuffix = {},
+         .folder = {},
+         .fileName = fields.mappingFile,
+         .mayNotExist = false});
     if (!chosen) return;
     fields.mappingFile = *chosen;
     ShowFields(fields);

@@ -22,13 +22,13 @@ using libdlgtest::ControlOf;
 using libdlgtest::LibrarySet;
 using libdlgtest::WhenModal;
 
-constexpr int kOkId = 1;
-constexpr int kNameId = 1008;
-constexpr int kCurrentLabelId = 1140;
-constexpr int kRevisionListId = 1141;
-constexpr int kNewRevisionId = 1143;
-constexpr int kCloseRevisionId = 1138;
-constexpr int kDetailsId = 1154;
+constexpr int kSheetOkId = 1;
+constexpr int kSheetNameId = 1008;
+constexpr int kSheetCurrentLabelId = 1140;
+constexpr int kSheetRevisionListId = 1141;
+constexpr int kSheetNewRevisionId = 1143;
+constexpr int kSheetCloseRevisionId = 1138;
+constexpr int kSheetDetailsId = 1154;
 
 // The sheet on a library of a fresh copy of the set, shown as the user sees it.
 class LibrarySheet : public ::testing::Test {
@@ -38,10 +38,10 @@ protected:
         sheet = std::make_unique<CLibraryDlg>(library);
         sheet->show();
     }
-    QAbstractButton& Ok() { return *ControlOf<QAbstractButton>(*sheet, kOkId); }
-    QLineEdit& Name() { return *ControlOf<QLineEdit>(*sheet, kNameId); }
+    QAbstractButton& Ok() { return *ControlOf<QAbstractButton>(*sheet, kSheetOkId); }
+    QLineEdit& Name() { return *ControlOf<QLineEdit>(*sheet, kSheetNameId); }
     QPushButton& Button(int id) { return *ControlOf<QPushButton>(*sheet, id); }
-    QTreeWidget& Revisions() { return *ControlOf<QTreeWidget>(*sheet, kRevisionListId); }
+    QTreeWidget& Revisions() { return *ControlOf<QTreeWidget>(*sheet, kSheetRevisionListId); }
     // The Revisions tab brought forward, as its page's OK runs only once shown.
     void ShowRevisionsPage() { sheet->findChild<QTabWidget*>()->setCurrentIndex(1); }
     void SelectRevision(int row) { Revisions().setCurrentItem(Revisions().topLevelItem(row)); }
@@ -58,18 +58,18 @@ TEST_F(LibrarySheet, AClosedCurrentRevisionShowsTheLibraryReadOnlyUntilItIsReope
     EXPECT_TRUE(sheet->windowTitle().endsWith(QStringLiteral(" [Read Only]"))) << sheet->windowTitle().toStdString();
     EXPECT_FALSE(Ok().isEnabled());
     EXPECT_FALSE(Name().isEnabled());
-    EXPECT_FALSE(Button(kCloseRevisionId).isEnabled());
-    EXPECT_FALSE(Button(kDetailsId).isEnabled());
+    EXPECT_FALSE(Button(kSheetCloseRevisionId).isEnabled());
+    EXPECT_FALSE(Button(kSheetDetailsId).isEnabled());
 
     ShowRevisionsPage();
     SelectRevision(0);
-    EXPECT_EQ(Button(kCloseRevisionId).text(), QStringLiteral("Reopen Revision"));
-    EXPECT_TRUE(Button(kDetailsId).isEnabled());
-    QTest::mouseClick(&Button(kCloseRevisionId), Qt::LeftButton);
+    EXPECT_EQ(Button(kSheetCloseRevisionId).text(), QStringLiteral("Reopen Revision"));
+    EXPECT_TRUE(Button(kSheetDetailsId).isEnabled());
+    QTest::mouseClick(&Button(kSheetCloseRevisionId), Qt::LeftButton);
 
     EXPECT_EQ(set.Root().Revisions.front()->Status.view(), L"Open");
     EXPECT_TRUE(Ok().isEnabled());
-    EXPECT_EQ(Button(kCloseRevisionId).text(), QStringLiteral("Close Revision"));
+    EXPECT_EQ(Button(kSheetCloseRevisionId).text(), QStringLiteral("Close Revision"));
     EXPECT_TRUE(set.document.IsModified()) << "the reopened revision is to be saved";
 }
 
@@ -102,21 +102,21 @@ TEST_F(LibrarySheet, ANewRevisionNeedsALabelAndIsFirstInTheSavedFile)
     ShowRevisionsPage();
     bool okAtFirst = true;
     WhenModal<CRevisionDetailsDlg> details([&](CRevisionDetailsDlg& dialog) {
-        auto* ok = ControlOf<QPushButton>(dialog, kOkId);
+        auto* ok = ControlOf<QPushButton>(dialog, kSheetOkId);
         okAtFirst = ok->isEnabled();
         QTest::keyClicks(ControlOf<QLineEdit>(dialog, 1140), QStringLiteral("R2"));
         QTest::keyClicks(ControlOf<QLineEdit>(dialog, 1153), QStringLiteral("Second issue"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    QTest::mouseClick(&Button(kNewRevisionId), Qt::LeftButton);
+    QTest::mouseClick(&Button(kSheetNewRevisionId), Qt::LeftButton);
 
     ASSERT_TRUE(details.acted);
     EXPECT_FALSE(okAtFirst);
     EXPECT_EQ(Revisions().topLevelItem(0)->text(0), QStringLiteral("R2"));
     EXPECT_EQ(Revisions().topLevelItem(0)->text(1), QStringLiteral("Second issue"));
     EXPECT_EQ(Revisions().topLevelItem(1)->text(0), QStringLiteral("R1"));
-    EXPECT_EQ(ControlOf<QLineEdit>(*sheet, kCurrentLabelId)->text(), QStringLiteral("R2"));
-    EXPECT_FALSE(Button(kCloseRevisionId).isEnabled());
+    EXPECT_EQ(ControlOf<QLineEdit>(*sheet, kSheetCurrentLabelId)->text(), QStringLiteral("R2"));
+    EXPECT_FALSE(Button(kSheetCloseRevisionId).isEnabled());
 
     QTest::mouseClick(&Ok(), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
@@ -183,9 +183,10 @@ TEST_F(LibrarySheet, RevisionChangesStayAndKeepTheLibraryModifiedAfterCancel)
 {
     ASSERT_TRUE(set.Open("Plant.vxcl"));
     Show(set.Root());
+    ShowRevisionsPage();
     SelectRevision(0);
-    QTest::mouseClick(&Button(kCloseRevisionId), Qt::LeftButton);
-    EXPECT_EQ(Button(kCloseRevisionId).text(), QStringLiteral("Reopen Revision"));
+    QTest::mouseClick(&Button(kSheetCloseRevisionId), Qt::LeftButton);
+    EXPECT_EQ(Button(kSheetCloseRevisionId).text(), QStringLiteral("Reopen Revision"));
     sheet->reject();
     EXPECT_EQ(set.Root().Revisions.front()->Status.view(), L"Closed");
     EXPECT_TRUE(set.Root().IsModified());
@@ -196,12 +197,13 @@ TEST_F(LibrarySheet, DetailsOkChangesTheRowAndTheCurrentRevisionAndMarksTheLibra
 {
     ASSERT_TRUE(set.Open("Plant.vxcl"));
     Show(set.Root());
+    ShowRevisionsPage();
     SelectRevision(0);
     bool labelReadOnly = false;
     WhenModal<CRevisionDetailsDlg> details([&](CRevisionDetailsDlg& dialog) {
         labelReadOnly = ControlOf<QLineEdit>(dialog, 1140)->isReadOnly();
         ControlOf<QLineEdit>(dialog, 1153)->setText(QStringLiteral("Issued"));
-        QTest::mouseClick(ControlOf<QPushButton>(dialog, kOkId), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, kSheetOkId), Qt::LeftButton);
     });
     // A double click acts as Details.
     emit Revisions().itemActivated(Revisions().topLevelItem(0), 0);

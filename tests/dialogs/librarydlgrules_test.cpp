@@ -141,7 +141,10 @@ TEST(LibraryDlgFields, EmptyTextsKeepUnsetFieldsUnset)
 {
     COMVXClassLibrary library;
     library.Author = OwnedString(L"Someone");
-    WriteGeneralFields({.name = L"Plant", .description = L"", .author = L"", .organisation = L"Brenmark"}, library);
+    LibraryGeneralFields fields;
+    fields.name = L"Plant";
+    fields.organisation = L"Brenmark";
+    WriteGeneralFields(fields, library);
     EXPECT_EQ(library.Name.view(), L"Plant");
     EXPECT_TRUE(library.Comments.IsNull());
     EXPECT_FALSE(library.Author.IsNull());
