@@ -90,7 +90,11 @@ RevisionButtons RevisionButtonsFor(const COMVXClassLibrary& library, int selecte
     if (selectedRow < 0 || selectedRow >= count) return {};
     const bool first = selectedRow == 0;
     const bool closed = first && library.Revisions.front()->Status.view() == kLibraryDlgClosedStatus;
-    return {.detailsEnabled = true, .closeEnabled = first, .closeText = closed ? kReopenRevisionText : kCloseRevisionText};
+    return {
+        .detailsEnabled = true,
+        .closeEnabled = first,
+        .closeText = closed ? kReopenRevisionText : kCloseRevisionText,
+    };
 }
 
 bool IsNewRevisionEnabled(const COMVXClassLibrary& library) { return !library.IsFileReadOnly(); }

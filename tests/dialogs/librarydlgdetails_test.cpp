@@ -70,7 +70,9 @@ TEST(RevisionDetails, WidenedTheButtonsAndTheIconKeepToTheCornerAndTheFieldsScal
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     std::vector<QRect> before;
-    for (const int id : {kDetailsOkId, kDetailsCancelId, kDetailsIconId}) before.push_back(ControlOf<QWidget>(dialog, id)->geometry());
+    for (const int id : {kDetailsOkId, kDetailsCancelId, kDetailsIconId}) {
+        before.push_back(ControlOf<QWidget>(dialog, id)->geometry());
+    }
     const QRect labelBefore = ControlOf<QWidget>(dialog, kDetailsLabelId)->geometry();
 
     dialog.resize(dialog.width() + 100, dialog.height() + 40);
@@ -89,11 +91,12 @@ TEST(RevisionDetails, BrowsePutsTheChosenFileIntoTheMappingFileField)
     CRevisionDetailsDlg dialog(revision, false, true);
     dialog.show();
 
+    auto* mappingFile = ControlOf<QLineEdit>(dialog, kDetailsMappingFileId);
     QTest::mouseClick(ControlOf<QPushButton>(dialog, kDetailsBrowseId), Qt::LeftButton);
-    EXPECT_EQ(ControlOf<QLineEdit>(dialog, kDetailsMappingFileId)->text(), QStringLiteral("/maps/old.txt")) << "cancelled";
+    EXPECT_EQ(mappingFile->text(), QStringLiteral("/maps/old.txt")) << "cancelled";
     prompt.answer = L"/maps/new.txt";
     QTest::mouseClick(ControlOf<QPushButton>(dialog, kDetailsBrowseId), Qt::LeftButton);
-    EXPECT_EQ(ControlOf<QLineEdit>(dialog, kDetailsMappingFileId)->text(), QStringLiteral("/maps/new.txt"));
+    EXPECT_EQ(mappingFile->text(), QStringLiteral("/maps/new.txt"));
 
     ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.asked[0].title, L"Browse");
