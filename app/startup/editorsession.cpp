@@ -5,6 +5,7 @@
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
+#include "dialogs/librarydlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
@@ -34,6 +35,9 @@ void CEditorSession::WirePanes()
     outputBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&uiDialogs_);
+    uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
+        return RunLibraryDialog(application_.GetLibraryDocument(), request);
+    });
     workspaceBar_ = new CWorkspaceBar(frame_, uiDialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
