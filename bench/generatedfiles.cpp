@@ -43,7 +43,9 @@ void StripClassGuids(LibrarySet& set)
         if (!definition.IsPrimary()) referenced.insert(definition.ReferenceGUID);
     });
     ForEachClassDefinition(set, [&referenced](OMBase& definition) {
-        if (definition.IsPrimary() && referenced.count(definition.PrimaryGUID) == 0) definition.PrimaryGUID = vx::com::kNullGuid;
+        if (definition.IsPrimary() && referenced.count(definition.PrimaryGUID) == 0) {
+            definition.PrimaryGUID = vx::com::kNullGuid;
+        }
     });
 }
 

@@ -65,7 +65,8 @@ void CWorkspaceBar::CreateTabs()
                                            inheritance_->Widget()};
     for (std::size_t tab = 0; tab < pages.size(); ++tab) {
         const std::int32_t iconKind = kWorkspaceTabIconKinds[tab];
-        tabs_->addTab(pages[tab], iconKind < 0 ? QIcon() : WorkspaceNodeIcon(iconKind), ToQString(kWorkspaceTabLabels[tab]));
+        const QIcon icon = iconKind < 0 ? QIcon() : WorkspaceNodeIcon(iconKind);
+        tabs_->addTab(pages[tab], icon, ToQString(kWorkspaceTabLabels[tab]));
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -63,13 +63,12 @@ void CWorkspaceBar::StartRename()
 {
     switch (const WorkspaceTab tab = ActiveTab()) {
     case WorkspaceTab::Library: tree_->StartRename(); break;
-    // The unit tree has no label edit: its names change in their dialogs.
-    case WorkspaceTab::QuantityTypes: break;
-    default:
-        if (ItemListCtrl* list = ListOfKind(ListTabKind(tab)); list != nullptr && tab != WorkspaceTab::ClassInheritance) {
-            list->StartRename();
-        }
-        break;
+    // The unit tree has no label edit, and the diagram and the comparison no
+    // names to edit.
+    case WorkspaceTab::QuantityTypes:
+    case WorkspaceTab::CompareLibrary:
+    case WorkspaceTab::ClassInheritance: break;
+    default: ListOfKind(ListTabKind(tab))->StartRename(); break;
     }
 }
 

@@ -117,7 +117,8 @@ void WorkspaceCommands::OnShowInInheritanceView()
 
 bool WorkspaceCommands::AskYesNo(std::wstring_view text, std::wstring_view caption)
 {
-    return UserPromptRegistry::Current().Ask({text, caption, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
+    const PromptMessage question{text, caption, PromptIcon::Question, PromptButtons::YesNo};
+    return UserPromptRegistry::Current().Ask(question) == PromptAnswer::Yes;
 }
 
 void WorkspaceCommands::ShowThreadError(HRESULT hr)
