@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
+#include <QToolButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -17,12 +17,12 @@ namespace {
 
 constexpr wchar_t kChooseClassStoreTitle[] = L"Choose Item";
 
-QPushButton* AddClassStoreButton(QHBoxLayout& row, const QString& text, const QString& tip, const char* name)
+QToolButton* AddClassStoreButton(QHBoxLayout& row, const QString& text, const QString& tip, const char* name)
 {
-    auto* button = new QPushButton(text);
+    auto* button = new QToolButton;
+    button->setText(text);
     button->setToolTip(tip);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     row.addWidget(button);
     return button;
 }
@@ -45,9 +45,9 @@ CEditClassStores::CEditClassStores(QWidget* parent) : QWidget(parent), list_(new
     layout->addLayout(header);
     layout->addWidget(list_);
 
-    connect(add, &QPushButton::clicked, this, &CEditClassStores::OnNewItem);
-    connect(remove, &QPushButton::clicked, this, &CEditClassStores::OnDeleteItem);
-    connect(browse, &QPushButton::clicked, this, &CEditClassStores::OnBrowseItem);
+    connect(add, &QToolButton::clicked, this, &CEditClassStores::OnNewItem);
+    connect(remove, &QToolButton::clicked, this, &CEditClassStores::OnDeleteItem);
+    connect(browse, &QToolButton::clicked, this, &CEditClassStores::OnBrowseItem);
     connect(list_, &QListWidget::itemDoubleClicked, this, &CEditClassStores::OnEditItem);
     auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), list_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(editKey, &QShortcut::activated, this, [this] { OnEditItem(list_->currentItem()); });

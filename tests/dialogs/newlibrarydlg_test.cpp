@@ -13,15 +13,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,7 +67,7 @@ protected:
     QString Status() const { return Child<QLabel>(1239)->text(); }
     QPushButton* Ok() const { return Child<QPushButton>(1); }
     CEditClassStores* Stores() const { return Child<CEditClassStores>(1240); }
-    QPushButton* StoreButton(const char* name) const { return Stores()->findChild<QPushButton*>(name); }
+    QToolButton* StoreButton(const char* name) const { return Stores()->findChild<QToolButton*>(name); }
     QListWidget* StoreList() const { return Stores()->findChild<QListWidget*>(QStringLiteral("classStoreList")); }
 
     void Type(QWidget* control, const QString& text) const { QTest::keyClicks(control, text); }
@@ -341,6 +344,32 @@ TEST_F(NewLibraryDialog, ControlsFollowTheirAnchorsWhenTheDialogGrows)
     EXPECT_EQ(Ok()->geometry(), ok.translated(100, 60));
     EXPECT_EQ(Stores()->geometry(), stores.adjusted(0, 0, 100, 60));
     EXPECT_EQ(Child(1164)->geometry(), label);
+}
+
+class NewLibraryUiSnapshot : public NewLibraryDialog {};
+
+// The dialog as designed and widened, with a name, a folder and two stores,
+// saved for a look under a real X server when VXBXR_SNAPSHOT_DIR names a folder.
+TEST_F(NewLibraryUiSnapshot, DialogAtItsDesignedAndAWiderSize)
+{
+    const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "VXBXR_SNAPSHOT_DIR is not set";
+    const QString out = QString::fromLocal8Bit(folder);
+    user.choices = {L"Units.vxcs"};
+    Open();
+    Type(Name(), QStringLiteral("Plant"));
+    QTest::mouseClick(StoreButton("newButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    const QPixmap designed = dialog->grab();
+    EXPECT_FALSE(designed.isNull());
+    EXPECT_TRUE(designed.save(out + QStringLiteral("/newlibrary.png")));
+
+    const QRect ok = Ok()->geometry();
+    dialog->resize(dialog->width() + 200, dialog->height() + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ok()->geometry() != ok; }, 2000));
+    const QPixmap widened = dialog->grab();
+    EXPECT_FALSE(widened.isNull());
+    EXPECT_TRUE(widened.save(out + QStringLiteral("/newlibrary-wide.png")));
 }
 
 } // namespace
