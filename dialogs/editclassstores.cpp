@@ -5,10 +5,10 @@
 #include "globalinclude/userpromptregistry.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -49,12 +49,22 @@ CEditClassStores::CEditClassStores(QWidget* parent) : QWidget(parent), list_(new
     connect(remove, &QToolButton::clicked, this, &CEditClassStores::OnDeleteItem);
     connect(browse, &QToolButton::clicked, this, &CEditClassStores::OnBrowseItem);
     connect(list_, &QListWidget::itemDoubleClicked, this, &CEditClassStores::OnEditItem);
-    auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), list_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(editKey, &QShortcut::activated, this, [this] { OnEditItem(list_->currentItem()); });
-    auto* newKey = new QShortcut(QKeySequence(Qt::Key_Insert), list_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(newKey, &QShortcut::activated, this, &CEditClassStores::OnNewItem);
-    auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), list_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, &CEditClassStores::OnDeleteItem);
+    list_->installEventFilter(this);
+}
+
+// The list's own keys: F2 edits the current item, Insert adds one, Delete
+// removes the selected one.
+bool CEditClassStores::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier) return false;
+    switch (key->key()) {
+    case Qt::Key_F2: OnEditItem(list_->currentItem()); return true;
+    case Qt::Key_Insert: OnNewItem(); return true;
+    case Qt::Key_Delete: OnDeleteItem(); return true;
+    default: return false;
+    }
 }
 
 std::vector<std::wstring> CEditClassStores::Items() const

@@ -33,6 +33,9 @@ public:
     void OnBrowseItem();
     void OnDeleteItem();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The chooser over the candidates for the list apart from the item at
     // keep: the chosen name, or empty when nothing was chosen (the notice

@@ -16,7 +16,7 @@ constexpr std::wstring_view kRefusedInLibraryName = L"\"./:<>\\|";
 constexpr wchar_t kPreferredClassStore[] = L"EngineeringModel.vxcs";
 constexpr wchar_t kFallbackClassStore[] = L"SystemModel.vxcs";
 
-bool ContainsNameNoCase(const std::vector<std::wstring>& names, std::wstring_view name)
+bool NewLibraryNamesHold(const std::vector<std::wstring>& names, std::wstring_view name)
 {
     return std::any_of(names.begin(), names.end(), [name](const std::wstring& n) { return vx::EqualNoCase(n, name); });
 }
@@ -46,7 +46,7 @@ bool IsRefusedInLibraryName(wchar_t c)
 std::wstring DefaultClassStore(const std::vector<std::wstring>& available)
 {
     for (const wchar_t* name : {kPreferredClassStore, kFallbackClassStore}) {
-        if (ContainsNameNoCase(available, name)) return name;
+        if (NewLibraryNamesHold(available, name)) return name;
     }
     return {};
 }
@@ -60,7 +60,7 @@ std::vector<std::wstring> ClassStoreCandidates(const std::vector<std::wstring>& 
     }
     std::vector<std::wstring> candidates;
     for (const std::wstring& name : available) {
-        if (!ContainsNameNoCase(others, name)) candidates.push_back(name);
+        if (!NewLibraryNamesHold(others, name)) candidates.push_back(name);
     }
     return candidates;
 }

@@ -13,14 +13,14 @@
 
 namespace {
 
-struct MachineCase {
+struct NewLibMachineCase {
     const char* label;
     std::optional<QString> workspace;
     std::optional<std::wstring> folder;  // none: the home folder's stand-in
 };
 
 class NewLibraryMachineFolders : public newlibtest::NewLibraryTest,
-                                 public ::testing::WithParamInterface<MachineCase> {
+                                 public ::testing::WithParamInterface<NewLibMachineCase> {
 protected:
     void WriteWorkspace(const QString& value)
     {
@@ -38,18 +38,20 @@ protected:
 TEST_P(NewLibraryMachineFolders, ComeFromTheSetupElseFromTheHomeFolder)
 {
     if (GetParam().workspace) WriteWorkspace(*GetParam().workspace);
-    const std::wstring fallback = L"/home/ann/TolvikQuorinServer/Ferrano38.0/WorkspaceLibraries/DataModel/StandardModel";
+    const std::wstring fallback =
+        L"/home/ann/TolvikQuorinServer/Ferrano38.0/WorkspaceLibraries/DataModel/StandardModel";
     EXPECT_EQ(NewLibraryMachineFolder(), GetParam().folder.value_or(fallback));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, NewLibraryMachineFolders,
-    ::testing::Values(MachineCase{"Workspace", QStringLiteral("/srv/ws"), L"/srv/ws/DataModel"},
-                      MachineCase{"WorkspaceWithSlash", QStringLiteral("/srv/ws/"), L"/srv/ws/DataModel"},
-                      MachineCase{"Longest", QString(1024, QLatin1Char('w')), std::wstring(1024, L'w') + L"/DataModel"},
-                      MachineCase{"TooLong", QString(1025, QLatin1Char('w')), std::nullopt},
-                      MachineCase{"Empty", QString(), std::nullopt},
-                      MachineCase{"Missing", std::nullopt, std::nullopt}),
+    ::testing::Values(NewLibMachineCase{"Workspace", QStringLiteral("/srv/ws"), L"/srv/ws/DataModel"},
+                      NewLibMachineCase{"WorkspaceWithSlash", QStringLiteral("/srv/ws/"), L"/srv/ws/DataModel"},
+                      NewLibMachineCase{"Longest", QString(1024, QLatin1Char('w')),
+                                        std::wstring(1024, L'w') + L"/DataModel"},
+                      NewLibMachineCase{"TooLong", QString(1025, QLatin1Char('w')), std::nullopt},
+                      NewLibMachineCase{"Empty", QString(), std::nullopt},
+                      NewLibMachineCase{"Missing", std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The first dialog of a run starts with the machine's folder and remembers

@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOldLibrary = "old library bytes";
+const std::string kNewLibOldBytes = "old library bytes";
 
 // The dialog over the fixture's data model, shown, with a scripted user.
 class NewLibraryDialog : public newlibtest::NewLibraryTest {
@@ -75,7 +75,7 @@ protected:
     void WriteOldLibrary(const std::string& name, mode_t mode) const
     {
         fs::create_directories(temp_.File("base/" + name));
-        vxtest::WriteBytes(LibraryFile(name), kOldLibrary);
+        vxtest::WriteBytes(LibraryFile(name), kNewLibOldBytes);
         ::chmod(LibraryFile(name).c_str(), mode);
     }
 
@@ -196,6 +196,25 @@ TEST_F(NewLibraryDialog, ClassStoresAreChosenFromTheAvailableOnes)
     EXPECT_TRUE(user.shown.empty());
 }
 
+// F2 edits an item through the chooser, the list itself is never typed in;
+// Delete removes the selected item.
+TEST_F(NewLibraryDialog, TheEditKeyChoosesInsteadOfTyping)
+{
+    user.choices = {L"Units.vxcs"};
+    Open();
+    QListWidget* list = StoreList();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_F2);
+
+    ASSERT_EQ(user.offered.size(), 1u);
+    EXPECT_EQ(user.offered[0].initial, L"EngineeringModel.vxcs");
+    EXPECT_EQ(Stores()->Items(), std::vector<std::wstring>{L"Units.vxcs"});
+    EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
+
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_TRUE(Stores()->Items().empty());
+}
+
 TEST_F(NewLibraryDialog, WithEveryStoreListedNewSaysSo)
 {
     user.choices = {L"Inner.vxcs", L"PipingModel.VXCS", L"SystemModel.vxcs", L"Units.vxcs"};
@@ -245,12 +264,12 @@ TEST_F(NewLibraryDialog, OkCreatesTheLibraryAndTheNextDialogStartsInItsFolder)
     EXPECT_EQ(Folder()->text(), QString::fromStdString(temp_.File("base")));
 }
 
-struct ExistingCase {
+struct NewLibExistingCase {
     const char* label;
     mode_t mode;
 };
 
-class NewLibraryOverwrite : public NewLibraryDialog, public ::testing::WithParamInterface<ExistingCase> {};
+class NewLibraryOverwrite : public NewLibraryDialog, public ::testing::WithParamInterface<NewLibExistingCase> {};
 
 // The question comes whatever the file's permissions; Cancel keeps the file
 // as it was and the dialog open.
@@ -269,13 +288,14 @@ TEST_P(NewLibraryOverwrite, AnExistingFileIsKeptUnlessTheUserAgrees)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->CreatedPath().empty());
     ::chmod(LibraryFile("Plant").c_str(), 0644);
-    EXPECT_EQ(vxtest::ReadBytes(LibraryFile("Plant")), kOldLibrary);
+    EXPECT_EQ(vxtest::ReadBytes(LibraryFile("Plant")), kNewLibOldBytes);
     EXPECT_TRUE(errors.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, NewLibraryOverwrite,
-                         ::testing::Values(ExistingCase{"Readable", 0644}, ExistingCase{"Unreadable", 0000},
-                                           ExistingCase{"WriteOnly", 0200}),
+                         ::testing::Values(NewLibExistingCase{"Readable", 0644},
+                                           NewLibExistingCase{"Unreadable", 0000},
+                                           NewLibExistingCase{"WriteOnly", 0200}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NewLibraryDialog, OkOnTheQuestionReplacesTheFile)
@@ -306,7 +326,7 @@ TEST_F(NewLibraryDialog, AFailedCreationIsShownAndTheDialogStays)
     EXPECT_EQ(errors.shown, std::vector<std::wstring>{L"Failed to create new library"});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->CreatedPath().empty());
-    EXPECT_EQ(vxtest::ReadBytes(LibraryFile("Plant")), kOldLibrary);
+    EXPECT_EQ(vxtest::ReadBytes(LibraryFile("Plant")), kNewLibOldBytes);
     EXPECT_EQ(NewLibraryBaseFolder::Remembered(), Wide(temp_.File("base/")));
 
     Type(Name(), QStringLiteral("2"));

@@ -17,7 +17,7 @@ namespace {
 
 using vxtest::ScopedTempFolder;
 
-struct StatusCase {
+struct NewLibStatusCase {
     const char* label;
     const wchar_t* name;
     const wchar_t* folder;
@@ -25,7 +25,7 @@ struct StatusCase {
     bool okEnabled;
 };
 
-class NewLibraryStatusCases : public ::testing::TestWithParam<StatusCase> {};
+class NewLibraryStatusCases : public ::testing::TestWithParam<NewLibStatusCase> {};
 
 // The name is asked for first, then the folder; with both the status shows the
 // file, the same with or without a '/' at the folder's end.
@@ -39,14 +39,14 @@ TEST_P(NewLibraryStatusCases, TellWhatIsMissingOrWhereTheFileGoes)
 INSTANTIATE_TEST_SUITE_P(
     NameAndFolder, NewLibraryStatusCases,
     ::testing::Values(
-        StatusCase{"Nothing", L"", L"", L"Please enter a name for the library", false},
-        StatusCase{"NoName", L"", L"/t/dm", L"Please enter a name for the library", false},
-        StatusCase{"NoFolder", L"Plant", L"", L"Please select a base folder for the library", false},
-        StatusCase{"Folder", L"Plant", L"/t/dm", L"The new Class Library will be saved to:\n    /t/dm/Plant/Plant.vxcl",
-                   true},
-        StatusCase{"FolderWithSlash", L"Plant", L"/t/dm/",
-                   L"The new Class Library will be saved to:\n    /t/dm/Plant/Plant.vxcl", true},
-        StatusCase{"RootFolder", L"P*", L"/", L"The new Class Library will be saved to:\n    /P*/P*.vxcl", true}),
+        NewLibStatusCase{"Nothing", L"", L"", L"Please enter a name for the library", false},
+        NewLibStatusCase{"NoName", L"", L"/t/dm", L"Please enter a name for the library", false},
+        NewLibStatusCase{"NoFolder", L"Plant", L"", L"Please select a base folder for the library", false},
+        NewLibStatusCase{"Folder", L"Plant", L"/t/dm",
+                         L"The new Class Library will be saved to:\n    /t/dm/Plant/Plant.vxcl", true},
+        NewLibStatusCase{"FolderWithSlash", L"Plant", L"/t/dm/",
+                         L"The new Class Library will be saved to:\n    /t/dm/Plant/Plant.vxcl", true},
+        NewLibStatusCase{"RootFolder", L"P*", L"/", L"The new Class Library will be saved to:\n    /P*/P*.vxcl", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Exactly the eight characters that cannot stand in a file name everywhere
@@ -59,13 +59,13 @@ TEST(NewLibraryNameFilter, RefusesTheEightCharactersOnly)
     }
 }
 
-struct DefaultCase {
+struct NewLibDefaultCase {
     const char* label;
     std::vector<std::wstring> available;
     const wchar_t* initial;
 };
 
-class NewLibraryDefaultStores : public ::testing::TestWithParam<DefaultCase> {};
+class NewLibraryDefaultStores : public ::testing::TestWithParam<NewLibDefaultCase> {};
 
 TEST_P(NewLibraryDefaultStores, PreferTheEngineeringModelThenTheSystemModel)
 {
@@ -74,21 +74,22 @@ TEST_P(NewLibraryDefaultStores, PreferTheEngineeringModelThenTheSystemModel)
 
 INSTANTIATE_TEST_SUITE_P(
     Available, NewLibraryDefaultStores,
-    ::testing::Values(DefaultCase{"Both", {L"EngineeringModel.vxcs", L"SystemModel.vxcs"}, L"EngineeringModel.vxcs"},
-                      DefaultCase{"SystemOnly", {L"Pumps.vxcs", L"SystemModel.vxcs"}, L"SystemModel.vxcs"},
-                      DefaultCase{"OtherCase", {L"systemmodel.VXCS"}, L"SystemModel.vxcs"},
-                      DefaultCase{"Neither", {L"Pumps.vxcs"}, L""},
-                      DefaultCase{"None", {}, L""}),
+    ::testing::Values(NewLibDefaultCase{"Both", {L"EngineeringModel.vxcs", L"SystemModel.vxcs"},
+                                        L"EngineeringModel.vxcs"},
+                      NewLibDefaultCase{"SystemOnly", {L"Pumps.vxcs", L"SystemModel.vxcs"}, L"SystemModel.vxcs"},
+                      NewLibDefaultCase{"OtherCase", {L"systemmodel.VXCS"}, L"SystemModel.vxcs"},
+                      NewLibDefaultCase{"Neither", {L"Pumps.vxcs"}, L""},
+                      NewLibDefaultCase{"None", {}, L""}),
     [](const auto& info) { return std::string(info.param.label); });
 
-struct CandidateCase {
+struct NewLibCandidateCase {
     const char* label;
     std::vector<std::wstring> listed;
     std::size_t keep;
     std::vector<std::wstring> candidates;
 };
 
-class NewLibraryStoreCandidates : public ::testing::TestWithParam<CandidateCase> {};
+class NewLibraryStoreCandidates : public ::testing::TestWithParam<NewLibCandidateCase> {};
 
 // The chooser never offers a listed store, in whatever case it is listed,
 // except the one being edited.
@@ -101,11 +102,11 @@ TEST_P(NewLibraryStoreCandidates, LeaveOutWhatIsListed)
 INSTANTIATE_TEST_SUITE_P(
     Lists, NewLibraryStoreCandidates,
     ::testing::Values(
-        CandidateCase{"Empty", {}, std::wstring::npos, {L"A.vxcs", L"B.vxcs", L"C.vxcs"}},
-        CandidateCase{"OtherCase", {L"b.VXCS"}, std::wstring::npos, {L"A.vxcs", L"C.vxcs"}},
-        CandidateCase{"EditKeepsItsOwn", {L"A.vxcs", L"B.vxcs"}, 1, {L"B.vxcs", L"C.vxcs"}},
-        CandidateCase{"All", {L"C.vxcs", L"A.vxcs", L"B.vxcs"}, std::wstring::npos, {}},
-        CandidateCase{"Unavailable", {L"Gone.vxcs"}, std::wstring::npos, {L"A.vxcs", L"B.vxcs", L"C.vxcs"}}),
+        NewLibCandidateCase{"Empty", {}, std::wstring::npos, {L"A.vxcs", L"B.vxcs", L"C.vxcs"}},
+        NewLibCandidateCase{"OtherCase", {L"b.VXCS"}, std::wstring::npos, {L"A.vxcs", L"C.vxcs"}},
+        NewLibCandidateCase{"EditKeepsItsOwn", {L"A.vxcs", L"B.vxcs"}, 1, {L"B.vxcs", L"C.vxcs"}},
+        NewLibCandidateCase{"All", {L"C.vxcs", L"A.vxcs", L"B.vxcs"}, std::wstring::npos, {}},
+        NewLibCandidateCase{"Unavailable", {L"Gone.vxcs"}, std::wstring::npos, {L"A.vxcs", L"B.vxcs", L"C.vxcs"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(NewLibraryExistingFile, QuestionNamesTheFile)
