@@ -232,8 +232,8 @@ void CNewLibraryDlg::OnBrowse()
 
 void CNewLibraryDlg::accept()
 {
-    NewLibraryFields fields{ToWide(name_->text()), ToWide(folder_->text()), ToWide(description_->toPlainText()),
-                            ToWide(author_->text()), ToWide(organisation_->text()), classStores_->Items()};
+    const NewLibraryFields fields{ToWide(name_->text()), ToWide(folder_->text()), ToWide(description_->toPlainText()),
+                                  ToWide(author_->text()), ToWide(organisation_->text()), classStores_->Items()};
     if (!fields.folder.empty()) NewLibraryBaseFolder::Remember(fields.folder);
     if (!NewLibraryStatusOf(fields.name, fields.folder).okEnabled) return;
     const std::wstring path = NewLibraryFilePath(fields.folder, fields.name);

@@ -18,7 +18,7 @@ namespace {
 
 class QtNewLibraryDialog : public vxtest::PreferencesTest {
 protected:
-    QtNewLibraryDialog() { NewLibraryBaseFolder::Remember(std::wstring(Base().begin(), Base().end())); }
+    QtNewLibraryDialog() { NewLibraryBaseFolder::Remember(temp_.WideFile("base")); }
     ~QtNewLibraryDialog() override { NewLibraryBaseFolder::Remember({}); }
 
     std::string Base() const { return temp_.File("base"); }
