@@ -28,6 +28,7 @@ PromptAnswer HeadlessAnswer(PromptButtons buttons)
     case PromptButtons::YesNo: return PromptAnswer::No;
     case PromptButtons::YesNoCancel: return PromptAnswer::Cancel;
     case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
+    case PromptButtons::OkCancel: return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;
 }

@@ -7,7 +7,7 @@
 
 // The buttons of a message; the headless prompt answers each set with the
 // answer that loses nothing (HeadlessAnswer).
-enum class PromptButtons { Ok, YesNo, YesNoCancel, RetryCancel };
+enum class PromptButtons { Ok, YesNo, YesNoCancel, RetryCancel, OkCancel };
 enum class PromptIcon { Information, Warning, Question };
 enum class PromptAnswer { Ok, Yes, No, Cancel, Retry };
 

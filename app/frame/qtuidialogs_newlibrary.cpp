@@ -1,6 +1,11 @@
 #include "app/frame/qtuidialogs.h"
 
-std::optional<std::wstring> QtUiDialogs::RunNewLibraryDialog(QWidget*)
+#include "dialogs/newlibrarydlg.h"
+#include "classstore/searchpath.h"
+
+std::optional<std::wstring> QtUiDialogs::RunNewLibraryDialog(QWidget* parent)
 {
-    return std::nullopt;
+    CNewLibraryDlg dialog(*this, RunningProgramPath(), parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.CreatedPath();
 }

@@ -59,8 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Cancel", PromptButtons::YesNoCancel, QMessageBox::Cancel, PromptAnswer::Cancel},
                       BoxCase{"Retry", PromptButtons::RetryCancel, QMessageBox::Retry, PromptAnswer::Retry},
                       BoxCase{"Ok", PromptButtons::Ok, QMessageBox::Ok, PromptAnswer::Ok},
+                      BoxCase{"OkOnOkCancel", PromptButtons::OkCancel, QMessageBox::Ok, PromptAnswer::Ok},
+                      BoxCase{"CancelOnOkCancel", PromptButtons::OkCancel, QMessageBox::Cancel, PromptAnswer::Cancel},
                       BoxCase{"EscapeOnYesNo", PromptButtons::YesNo, QMessageBox::NoButton, PromptAnswer::No},
                       BoxCase{"EscapeOnRetry", PromptButtons::RetryCancel, QMessageBox::NoButton,
+                              PromptAnswer::Cancel},
+                      BoxCase{"EscapeOnOkCancel", PromptButtons::OkCancel, QMessageBox::NoButton,
                               PromptAnswer::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 

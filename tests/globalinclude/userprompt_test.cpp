@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeadlessCase{PromptButtons::Ok, PromptAnswer::Ok, "Go on?\n"},
                       HeadlessCase{PromptButtons::YesNo, PromptAnswer::No, "Go on?\n(answered No)\n"},
                       HeadlessCase{PromptButtons::YesNoCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"},
-                      HeadlessCase{PromptButtons::RetryCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"}));
+                      HeadlessCase{PromptButtons::RetryCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"},
+                      HeadlessCase{PromptButtons::OkCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"}));
 
 TEST(HeadlessUserPrompt, ChoosesNoFileAndSaysSo)
 {
