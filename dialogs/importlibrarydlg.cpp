@@ -1,0 +1,38 @@
+#include "dialogs/importlibrarydlg.h"
+
+#include "dialogs/importlibraryrules.h"
+#include "shell/qstringwide.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+CImport121Library::CImport121Library(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Import 12.1 Class Library"));
+    BuildControls();
+    resize(DialogUnitsToPixels(300, 80, fontMetrics()));
+    resizer_.Attach(this);
+    [[maybe_unused]] const bool anchored = AnchorControls(resizer_, kImportLibraryAnchors);
+    Q_ASSERT(anchored);
+}
+
+void CImport121Library::BuildControls()
+{
+    PlaceControl(*new QLabel(QStringLiteral("Class Library:"), this), kImportLibraryLabel, {7, 9, 50, 8});
+    libraryPath_ = new QLineEdit(this);
+    PlaceControl(*libraryPath_, kImportLibraryEdit, {60, 7, 180, 14});
+    AddBrowseButton(*this, kImportLibraryBrowse, {245, 7, 48, 14}, *libraryPath_, kLegacyLibraryBrowse);
+
+    PlaceControl(*new QLabel(QStringLiteral("UOM File:"), this), kImportUomLabel, {7, 29, 50, 8});
+    uomPath_ = new QLineEdit(this);
+    PlaceControl(*uomPath_, kImportUomEdit, {60, 27, 180, 14});
+    AddBrowseButton(*this, kImportUomBrowse, {245, 27, 48, 14}, *uomPath_, kLegacyUomBrowse);
+
+    AddOkCancelButtons(*this, {188, 59, 50, 14}, {243, 59, 50, 14});
+}
+
+void CImport121Library::accept()
+{
+    choice_ = ImportChoiceOf(ToWide(libraryPath_->text()), ToWide(uomPath_->text()));
+    QDialog::accept();
+}

@@ -1,0 +1,37 @@
+#include "dialogs/mergelibrarydlg.h"
+
+#include "dialogs/mergelibraryrules.h"
+#include "shell/qstringwide.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+CMergeLibrary::CMergeLibrary(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Merge Library"));
+    BuildControls();
+    resize(DialogUnitsToPixels(300, 80, fontMetrics()));
+    resizer_.Attach(this);
+    [[maybe_unused]] const bool anchored = AnchorControls(resizer_, kMergeLibraryAnchors);
+    Q_ASSERT(anchored);
+}
+
+void CMergeLibrary::BuildControls()
+{
+    PlaceControl(*new QLabel(QStringLiteral("Class Library:"), this), kImportLibraryLabel, {7, 9, 50, 8});
+    path_ = new QLineEdit(this);
+    PlaceControl(*path_, kMergePathEdit, {60, 7, 180, 14});
+    AddBrowseButton(*this, kImportLibraryBrowse, {245, 7, 48, 14}, *path_, kMergeLibraryBrowse);
+
+    overwrite_ = new QCheckBox(QStringLiteral("Overwrite existing values e.g. Changes to descriptions etc"), this);
+    PlaceControl(*overwrite_, kMergeOverwrite, {60, 28, 233, 10});
+
+    AddOkCancelButtons(*this, {188, 59, 50, 14}, {243, 59, 50, 14});
+}
+
+void CMergeLibrary::accept()
+{
+    choice_ = MergeChoiceOf(ToWide(path_->text()), overwrite_->isChecked());
+    QDialog::accept();
+}
