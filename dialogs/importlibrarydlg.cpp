@@ -18,14 +18,14 @@ CImport121Library::CImport121Library(QWidget* parent) : QDialog(parent)
 
 void CImport121Library::BuildControls()
 {
-    PlaceControl(*new QLabel(QStringLiteral("Class Library:"), this), kImportLibraryLabel, {7, 9, 50, 8});
+    PlaceControl(*new QLabel(QStringLiteral("Class Library:"), this), kImportLibraryLabel, {7, 9, 55, 8});
     libraryPath_ = new QLineEdit(this);
-    PlaceControl(*libraryPath_, kImportLibraryEdit, {60, 7, 180, 14});
+    PlaceControl(*libraryPath_, kImportLibraryEdit, {64, 7, 176, 14});
     AddBrowseButton(*this, kImportLibraryBrowse, {245, 7, 48, 14}, *libraryPath_, kLegacyLibraryBrowse);
 
-    PlaceControl(*new QLabel(QStringLiteral("UOM File:"), this), kImportUomLabel, {7, 29, 50, 8});
+    PlaceControl(*new QLabel(QStringLiteral("UOM File:"), this), kImportUomLabel, {7, 29, 55, 8});
     uomPath_ = new QLineEdit(this);
-    PlaceControl(*uomPath_, kImportUomEdit, {60, 27, 180, 14});
+    PlaceControl(*uomPath_, kImportUomEdit, {64, 27, 176, 14});
     AddBrowseButton(*this, kImportUomBrowse, {245, 27, 48, 14}, *uomPath_, kLegacyUomBrowse);
 
     AddOkCancelButtons(*this, {188, 59, 50, 14}, {243, 59, 50, 14});

@@ -20,7 +20,11 @@ QRect DialogUnitsToPixels(const DialogUnitRect& rect, const QFontMetrics& metric
 
 QSize DialogUnitsToPixels(int width, int height, const QFontMetrics& metrics)
 {
-    return QSize(width * metrics.averageCharWidth() / 4, height * metrics.height() / 8);
+    // The average width of the letters, as the dialog templates measured it:
+    // narrower averages of a font would cut the labels short.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int lettersWidth = metrics.horizontalAdvance(letters);
+    return QSize(width * lettersWidth / (4 * static_cast<int>(letters.size())), height * metrics.height() / 8);
 }
 
 void PlaceControl(QWidget& control, int controlId, const DialogUnitRect& rect)

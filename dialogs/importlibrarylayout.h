@@ -16,8 +16,8 @@ class QWidget;
 // The import, merge and route query dialogs place their controls at fixed
 // spots, as their templates were drawn, and leave the moves on a resize to
 // the dialog resizer. Places are in dialog units: a horizontal unit is a
-// quarter of the font's average character width, a vertical one an eighth of
-// its line height, so that the dialogs grow with the user's font.
+// quarter of the average width of the font's letters, a vertical one an
+// eighth of its line height, so that the dialogs grow with the user's font.
 
 struct DialogUnitRect {
     int x = 0;

@@ -19,13 +19,13 @@ CMergeLibrary::CMergeLibrary(QWidget* parent) : QDialog(parent)
 
 void CMergeLibrary::BuildControls()
 {
-    PlaceControl(*new QLabel(QStringLiteral("Class Library:"), this), kImportLibraryLabel, {7, 9, 50, 8});
+    PlaceControl(*new QLabel(QStringLiteral("Class Library:"), this), kImportLibraryLabel, {7, 9, 55, 8});
     path_ = new QLineEdit(this);
-    PlaceControl(*path_, kMergePathEdit, {60, 7, 180, 14});
+    PlaceControl(*path_, kMergePathEdit, {64, 7, 176, 14});
     AddBrowseButton(*this, kImportLibraryBrowse, {245, 7, 48, 14}, *path_, kMergeLibraryBrowse);
 
     overwrite_ = new QCheckBox(QStringLiteral("Overwrite existing values e.g. Changes to descriptions etc"), this);
-    PlaceControl(*overwrite_, kMergeOverwrite, {60, 28, 233, 10});
+    PlaceControl(*overwrite_, kMergeOverwrite, {40, 28, 253, 10});
 
     AddOkCancelButtons(*this, {188, 59, 50, 14}, {243, 59, 50, 14});
 }

@@ -16,9 +16,9 @@ namespace {
 
 QLineEdit* AddRouteQueryRow(QDialog& dialog, const char* label, int labelId, int editId, int top)
 {
-    PlaceControl(*new QLabel(QString::fromLatin1(label), &dialog), labelId, {7, top + 2, 62, 8});
+    PlaceControl(*new QLabel(QString::fromLatin1(label), &dialog), labelId, {7, top + 2, 68, 8});
     auto* edit = new QLineEdit(&dialog);
-    PlaceControl(*edit, editId, {72, top, 221, 14});
+    PlaceControl(*edit, editId, {78, top, 215, 14});
     return edit;
 }
 

@@ -47,10 +47,12 @@ TEST_P(RouteQueryRules, ChecksInOrderThenAsksTheServiceForTheClassAsTyped)
     EXPECT_EQ(outcome.message, run.message);
     EXPECT_EQ(outcome.translated, run.translated);
     const bool asked = run.translated.has_value();
-    EXPECT_EQ(service->asked, asked ? RouteQuestions{{run.className, run.route}} : RouteQuestions{});
+    EXPECT_EQ(service->asked, (asked ? RouteQuestions{{run.className, run.route}} : RouteQuestions{}));
     EXPECT_EQ(log.Count(L"    Query Route = \"" + std::wstring(run.route) + L"\"   "), asked ? 1 : 0);
     EXPECT_EQ(log.Count(L"Route Found = "), run.foundLine.empty() ? 0 : 1);
-    if (!run.foundLine.empty()) EXPECT_EQ(log.Count(run.foundLine), 1);
+    if (!run.foundLine.empty()) {
+        EXPECT_EQ(log.Count(run.foundLine), 1);
+    }
     EXPECT_TRUE(errors.shown.empty());
     EXPECT_TRUE(prompt.asked.empty());
 }
