@@ -11,9 +11,12 @@ CImport121Library::CImport121Library(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Import 12.1 Class Library"));
     BuildControls();
     resize(DialogUnitsToPixels(300, 80, fontMetrics()));
-    resizer_.Attach(this);
-    [[maybe_unused]] const bool anchored = AnchorControls(resizer_, kImportLibraryAnchors);
-    Q_ASSERT(anchored);
+}
+
+void CImport121Library::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    AttachResizerOnFirstShow(resizer_, *this, kImportLibraryAnchors, resizerAttached_);
 }
 
 void CImport121Library::BuildControls()

@@ -21,11 +21,15 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
 
     QLineEdit* libraryPath_ = nullptr;
     QLineEdit* uomPath_ = nullptr;
     CDialogResizer resizer_;
+    bool resizerAttached_ = false;
     ImportLibraryChoice choice_;
 };

@@ -57,11 +57,14 @@ void AddBrowseButton(QDialog& dialog, int controlId, const DialogUnitRect& rect,
     });
 }
 
-bool AnchorControls(CDialogResizer& resizer, std::span<const ControlAnchor> anchors)
+void AttachResizerOnFirstShow(CDialogResizer& resizer, QWidget& dialog, std::span<const ControlAnchor> anchors,
+                              bool& attached)
 {
-    bool all = true;
+    if (attached) return;
+    attached = true;
+    resizer.Attach(&dialog);
     for (const ControlAnchor& anchor : anchors) {
-        all = resizer.SetAnchor(anchor.controlId, anchor.horizontal, anchor.vertical) && all;
+        [[maybe_unused]] const bool known = resizer.SetAnchor(anchor.controlId, anchor.horizontal, anchor.vertical);
+        Q_ASSERT(known);
     }
-    return all;
 }

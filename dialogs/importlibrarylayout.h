@@ -48,6 +48,9 @@ void AddOkCancelButtons(QDialog& dialog, const DialogUnitRect& ok, const DialogU
 void AddBrowseButton(QDialog& dialog, int controlId, const DialogUnitRect& rect, QLineEdit& edit,
                      const LibraryFileBrowse& browse);
 
-// Sets each anchor on the resizer; false when a control id is not among its
-// registered children.
-[[nodiscard]] bool AnchorControls(CDialogResizer& resizer, std::span<const ControlAnchor> anchors);
+// Registers the dialog's children with the resizer and sets their anchors,
+// on the dialog's first showing only. The resizer measures the window's outer
+// size, which is known once the window is shown: registered earlier, the
+// frame would count as a resize and shift every anchored control.
+void AttachResizerOnFirstShow(CDialogResizer& resizer, QWidget& dialog, std::span<const ControlAnchor> anchors,
+                              bool& attached);

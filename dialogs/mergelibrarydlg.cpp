@@ -12,9 +12,12 @@ CMergeLibrary::CMergeLibrary(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Merge Library"));
     BuildControls();
     resize(DialogUnitsToPixels(300, 80, fontMetrics()));
-    resizer_.Attach(this);
-    [[maybe_unused]] const bool anchored = AnchorControls(resizer_, kMergeLibraryAnchors);
-    Q_ASSERT(anchored);
+}
+
+void CMergeLibrary::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    AttachResizerOnFirstShow(resizer_, *this, kMergeLibraryAnchors, resizerAttached_);
 }
 
 void CMergeLibrary::BuildControls()

@@ -22,11 +22,15 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
 
     QLineEdit* path_ = nullptr;
     QCheckBox* overwrite_ = nullptr;
     CDialogResizer resizer_;
+    bool resizerAttached_ = false;
     MergeLibraryChoice choice_;
 };

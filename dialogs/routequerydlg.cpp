@@ -33,9 +33,12 @@ QueryRouteMappingDialog::QueryRouteMappingDialog(LibraryDocument& document, QWid
     // Wider only: the initial size is the least, its height the most.
     setMinimumSize(size());
     if (height() > 0) setMaximumHeight(height());
-    resizer_.Attach(this);
-    [[maybe_unused]] const bool anchored = AnchorControls(resizer_, kRouteQueryAnchors);
-    Q_ASSERT(anchored);
+}
+
+void QueryRouteMappingDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    AttachResizerOnFirstShow(resizer_, *this, kRouteQueryAnchors, resizerAttached_);
 }
 
 void QueryRouteMappingDialog::BuildControls()

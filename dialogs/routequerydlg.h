@@ -21,6 +21,9 @@ public:
     // "Find Mapping".
     void OnBnClickedFindmapping();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
     void ShowError(const QString& text);
@@ -30,4 +33,5 @@ private:
     QLineEdit* route_ = nullptr;
     QLineEdit* translated_ = nullptr;
     CDialogResizer resizer_;
+    bool resizerAttached_ = false;
 };

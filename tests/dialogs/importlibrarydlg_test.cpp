@@ -4,6 +4,7 @@
 #include "dialogs/mergelibraryrules.h"
 #include "importlibraryfileprompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,10 +181,14 @@ TEST_P(ImpdlgResize, LabelsStayPathsStretchBrowseAndTickMoveRightButtonsFollowTh
 {
     const ImpdlgResizeCase& run = GetParam();
     const std::unique_ptr<QDialog> dialog = run.make();
-    ImpdlgShow(*dialog);
     std::map<int, QRect> before;
     for (const auto& [id, move] : run.controls) before[id] = ImpdlgControl<QWidget>(*dialog, id)->geometry();
     const QSize initial = dialog->size();
+    ImpdlgShow(*dialog);
+    QApplication::processEvents();
+    // Shown, the window gains its frame, which moves nothing.
+    for (const auto& [id, move] : run.controls) EXPECT_EQ(ImpdlgControl<QWidget>(*dialog, id)->geometry(), before[id]);
+    ASSERT_EQ(dialog->size(), initial);
     constexpr int dx = 100;
     constexpr int dy = 40;
 
