@@ -1,11 +1,18 @@
 #include "app/frame/qtuidialogs.h"
 
-std::optional<ImportLibraryChoice> QtUiDialogs::RunImportLibraryDialog(QWidget*)
+#include "dialogs/importlibrarydlg.h"
+#include "dialogs/mergelibrarydlg.h"
+
+std::optional<ImportLibraryChoice> QtUiDialogs::RunImportLibraryDialog(QWidget* parent)
 {
-    return std::nullopt;
+    CImport121Library dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.GetChoice();
 }
 
-std::optional<MergeLibraryChoice> QtUiDialogs::RunMergeLibraryDialog(QWidget*)
+std::optional<MergeLibraryChoice> QtUiDialogs::RunMergeLibraryDialog(QWidget* parent)
 {
-    return std::nullopt;
+    CMergeLibrary dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.GetChoice();
 }
