@@ -156,6 +156,7 @@ TEST_F(SeedTest, AViewMarkedFalseIsSeededAsNew)
     Load();
     Select<CCSCompositeView>(5, L"CV");
     ClassViewDialogNames(L"Unseeded");
+    prompt.answers = {PromptAnswer::No};
 
     seeder.Execute(Cmd::SeedClassView);
 
@@ -399,6 +400,7 @@ TEST_F(SeedTest, SeedingOperationsTakeAReferenceAndAPrefix)
     Load();
     CCSCompositeView& composite = *store.FindItem<CCSCompositeView>(L"CV");
     CCSClassView& source = *store.FindItem<CCSClassView>(L"Source");
+    prompt.answers = {PromptAnswer::No};
     seeder.SeedCompositeViewAttributes(composite, composite.FindAttribute(L"O"), source, L"Pre");
     CCSClassView& seeded = *store.FindItem<CCSClassView>(L"Seeded");
     seeder.SeedClassViewAttributes(seeded, seeded.FindAttribute(L"Mine"), composite, L"Pre", store.GetRootLibrary());
@@ -418,6 +420,7 @@ TEST_F(SeedTest, ViewsThatRefuseNewAttributesShowTheRefusal)
     CCSCompositeView& locked = *store.FindItem<CCSCompositeView>(L"BaseCV");
     seeder.SeedCompositeViewAttributes(locked, nullptr, *store.FindItem<CCSClassView>(L"Source"), {});
     CCSClassView& frozen = *store.FindItem<CCSClassView>(L"Frozen");
+    prompt.answers = {PromptAnswer::No};
     seeder.SeedClassViewAttributes(frozen, nullptr, *store.FindItem<CCSCompositeView>(L"CV"), {},
                                    store.GetRootLibrary());
 
