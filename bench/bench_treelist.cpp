@@ -14,6 +14,7 @@
 // refuses to reset the peak, peak_rss_MiB is that of the whole process so
 // far: run one benchmark at a time (--benchmark_filter).
 
+#include "bench/registersizes.h"
 #include "bench/residentmemory.h"
 #include "forms/columnset.h"
 #include "forms/treelist.h"
@@ -35,6 +36,9 @@
 
 namespace {
 
+// The top-level items of the two sizes.
+constexpr std::int64_t kFewRoots = 1000;
+constexpr std::int64_t kManyRoots = 10000;
 constexpr int kChildrenPerRoot = 10;
 constexpr std::array<const wchar_t*, 5> kColumnNames{L"Name", L"Type", L"Value", L"Unit", L"Description"};
 // Multipliers that scatter the serial numbers, so that each column sorts the
@@ -241,20 +245,6 @@ void BM_PaintPages(benchmark::State& state)
     Report(state, listMiB);
 }
 
-void RegisterSizes(const char* name, void (*function)(benchmark::State&), int smallIterations, int largeIterations)
-{
-    benchmark::RegisterBenchmark(name, function)
-        ->Arg(1000)
-        ->Iterations(smallIterations)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(name, function)
-        ->Arg(10000)
-        ->Iterations(largeIterations)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -263,13 +253,13 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     std::setlocale(LC_ALL, "C");
-    RegisterSizes("BM_Fill", BM_Fill, 20, 5);
-    RegisterSizes("BM_ExpandAll", BM_ExpandAll, 20, 5);
-    RegisterSizes("BM_ExpandAllWithCurrentRow", BM_ExpandAllWithCurrentRow, 5, 2);
-    RegisterSizes("BM_CollapseAll", BM_CollapseAll, 5, 2);
-    RegisterSizes("BM_SortAndRestore", BM_SortAndRestore, 20, 5);
-    RegisterSizes("BM_ScrollThrough", BM_ScrollThrough, 20, 5);
-    RegisterSizes("BM_PaintPages", BM_PaintPages, 20, 5);
+    RegisterSizes("BM_Fill", BM_Fill, {kFewRoots, 20}, {kManyRoots, 5});
+    RegisterSizes("BM_ExpandAll", BM_ExpandAll, {kFewRoots, 20}, {kManyRoots, 5});
+    RegisterSizes("BM_ExpandAllWithCurrentRow", BM_ExpandAllWithCurrentRow, {kFewRoots, 5}, {kManyRoots, 2});
+    RegisterSizes("BM_CollapseAll", BM_CollapseAll, {kFewRoots, 5}, {kManyRoots, 2});
+    RegisterSizes("BM_SortAndRestore", BM_SortAndRestore, {kFewRoots, 20}, {kManyRoots, 5});
+    RegisterSizes("BM_ScrollThrough", BM_ScrollThrough, {kFewRoots, 20}, {kManyRoots, 5});
+    RegisterSizes("BM_PaintPages", BM_PaintPages, {kFewRoots, 20}, {kManyRoots, 5});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

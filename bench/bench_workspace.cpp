@@ -17,6 +17,7 @@
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/workspacebar.h"
 #include "bench/generatedfiles.h"
+#include "bench/registersizes.h"
 #include "bench/residentmemory.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
@@ -29,11 +30,16 @@
 #include <QScrollBar>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
+
+// The classes of the two sets.
+constexpr std::int64_t kSmallSet = 10000;
+constexpr std::int64_t kLargeSet = 100000;
 
 // The main window with the pane in its dock, and the set of the benchmark's
 // size open in a document that the pane has not been told of yet.
@@ -159,17 +165,6 @@ void BM_ScrollAndPaint(benchmark::State& state)
     Report(state, paneMiB);
 }
 
-void RegisterSizes(const char* name, void (*function)(benchmark::State&), int smallIterations, int largeIterations)
-{
-    for (const auto& [classes, iterations] : {std::pair{10000, smallIterations}, std::pair{100000, largeIterations}}) {
-        benchmark::RegisterBenchmark(name, function)
-            ->Arg(classes)
-            ->Iterations(iterations)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,11 +173,11 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     std::setlocale(LC_ALL, "C");
-    RegisterSizes("BM_Fill", BM_Fill, 5, 2);
-    RegisterSizes("BM_RefreshAll", BM_RefreshAll, 5, 2);
-    RegisterSizes("BM_Rename", BM_Rename, 20, 10);
-    RegisterSizes("BM_SortAndBack", BM_SortAndBack, 5, 2);
-    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, 2, 1);
+    RegisterSizes("BM_Fill", BM_Fill, {kSmallSet, 5}, {kLargeSet, 2});
+    RegisterSizes("BM_RefreshAll", BM_RefreshAll, {kSmallSet, 5}, {kLargeSet, 2});
+    RegisterSizes("BM_Rename", BM_Rename, {kSmallSet, 20}, {kLargeSet, 10});
+    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {kSmallSet, 5}, {kLargeSet, 2});
+    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {kSmallSet, 2}, {kLargeSet, 1});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

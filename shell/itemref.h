@@ -28,6 +28,20 @@ using ItemPtr = std::variant<std::monostate, COMVXClassLibrary*, CCSClass*, CCSC
                              CCSCompositeViewAttribute*, CCSClassViewAttribute*, CCSUOM*, CCSQuantityType*,
                              CCSUnitSet*>;
 
+// An item or library, not none and not null.
+inline bool HoldsAnyItem(const ItemPtr& item)
+{
+    return std::visit(
+        [](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) {
+                return typed != nullptr;
+            } else {
+                return false;
+            }
+        },
+        item);
+}
+
 // The slot of ItemPtr that holds an item of the class T, so that a table can
 // name an item class by a number; kNoItemSlot holds none.
 inline constexpr std::size_t kNoItemSlot = 0;

@@ -37,15 +37,7 @@ bool HoldsItemOfKind(std::int32_t kind, const ItemPtr& item)
 {
     const ItemKindRow* row = FindKindRow(kind);
     if (row == nullptr || row->item == kNoItemSlot || item.index() != row->item) return false;
-    return std::visit(
-        [](auto typed) {
-            if constexpr (std::is_pointer_v<decltype(typed)>) {
-                return typed != nullptr;
-            } else {
-                return false;
-            }
-        },
-        item);
+    return HoldsAnyItem(item);
 }
 
 // The item as the slot's class; none when it is not one, or the slot holds

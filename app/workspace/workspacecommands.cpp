@@ -13,7 +13,6 @@
 #include "shell/imainframeservices.h"
 #include "shell/librarydocument.h"
 
-#include <type_traits>
 #include <variant>
 
 WorkspaceCommands::WorkspaceCommands(IWorkspaceSelection& selection, IWorkspaceView& view, IMainFrameServices& frame,
@@ -50,19 +49,6 @@ void WorkspaceCommands::Execute(Cmd id)
     case Cmd::ShowInInheritanceView: OnShowInInheritanceView(); return;
     default: InsertItemOfKind(kind); return;
     }
-}
-
-bool WorkspaceCommands::HoldsItem(const ItemPtr& item)
-{
-    return std::visit(
-        [](auto typed) {
-            if constexpr (std::is_pointer_v<decltype(typed)>) {
-                return typed != nullptr;
-            } else {
-                return false;
-            }
-        },
-        item);
 }
 
 CVXClassStore* WorkspaceCommands::Store() const

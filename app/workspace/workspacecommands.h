@@ -57,8 +57,6 @@ public:
     void DuplicateItem(std::int32_t kind, ItemPtr item);
 
 private:
-    // An item or library, not none and not null.
-    static bool HoldsItem(const ItemPtr& item);
     CVXClassStore* Store() const;
     ItemHandle HandleOf(const ItemPtr& item) const;
 

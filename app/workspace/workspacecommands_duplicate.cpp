@@ -79,7 +79,7 @@ void WorkspaceCommands::DuplicateItem(std::int32_t kind, ItemPtr item)
             }
         },
         item);
-    if (!HoldsItem(copy)) return;
+    if (!HoldsAnyItem(copy)) return;
     const std::wstring name = ItemNameOf(copy);
     view_.AddTreeNode(kind, name, copy);
     view_.AddListRow(kind, name, copy);

@@ -47,7 +47,7 @@ void WorkspaceCommands::InsertItemOfKind(std::int32_t kind)
     const ItemDialogResult result = dialogs_.RunItemDialog(request);
     if (!result.accepted) return;
     const ItemPtr created = ItemPtrOf(*newKind, store->Resolve(result.created).item);
-    if (HoldsItem(created)) ShowInsertedItem(*newKind, created, nodeBefore);
+    if (HoldsAnyItem(created)) ShowInsertedItem(*newKind, created, nodeBefore);
 }
 
 void WorkspaceCommands::ShowInsertedItem(std::int32_t kind, const ItemPtr& item, std::uint64_t nodeBefore)
@@ -81,7 +81,7 @@ void WorkspaceCommands::OnInsertSubclass()
     const ItemDialogResult result = dialogs_.RunItemDialog(request);
     if (!result.accepted) return;
     const ItemPtr created = ItemPtrOf(ItemClass, store->Resolve(result.created).item);
-    if (!HoldsItem(created)) return;
+    if (!HoldsAnyItem(created)) return;
     const std::wstring name = ItemNameOf(created);
     view_.AddTreeNode(ItemClass, name, created);
     view_.AddListRow(ItemClass, name, created);

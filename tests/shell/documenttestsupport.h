@@ -18,7 +18,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,11 +32,20 @@ struct AskedMessage {
     std::wstring text;
     std::wstring caption;
     PromptButtons buttons;
+
+    bool operator==(const AskedMessage&) const = default;
 };
+
+inline void PrintTo(const AskedMessage& message, std::ostream* out)
+{
+    *out << ::testing::PrintToString(message.caption) << " | " << ::testing::PrintToString(message.text) << " ("
+         << static_cast<int>(message.buttons) << ")";
+}
 
 // A user who answers from a script: each message takes the next answer, each
 // file chooser the next file (none: cancelled). A message beyond the script is
-// a test failure and answers as a headless run would.
+// a test failure and answers as a headless run would. whileAsking acts while a
+// message is open, as another client of the document could.
 class ScriptedPrompt final : public IUserPrompt {
 public:
     ScriptedPrompt() : previous_(UserPromptRegistry::Install(this)) {}
@@ -50,6 +61,7 @@ public:
     PromptAnswer Ask(const PromptMessage& message) override
     {
         asked.push_back({std::wstring(message.text), std::wstring(message.caption), message.buttons});
+        if (whileAsking) whileAsking();
         if (message.buttons == PromptButtons::Ok) return PromptAnswer::Ok;
         if (answers.empty()) {
             ADD_FAILURE() << "unscripted question: " << std::string(message.text.begin(), message.text.end());
@@ -77,6 +89,7 @@ public:
 
     std::deque<PromptAnswer> answers;
     std::deque<std::optional<std::wstring>> files;
+    std::function<void()> whileAsking;
     std::vector<AskedMessage> asked;
     std::vector<std::wstring> chosenFilters;
     std::vector<std::wstring> chosenNames;

@@ -12,6 +12,7 @@ namespace {
 using namespace vxtest;
 using Names = std::vector<std::wstring>;
 using Calls = std::vector<std::string>;
+using Asked = std::vector<doctest::AskedMessage>;
 
 // The severity-3 lines of the log.
 Names Warnings(const LogTranscript& log)
@@ -37,7 +38,7 @@ TEST_F(SeedTest, SeedClassViewCopiesTheAttributesInOrderAndMakesSubViewsAfterYes
 
     seeder.Execute(Cmd::SeedClassView);
 
-    EXPECT_EQ(prompt.asked, Names{kSubViewQuestion});
+    EXPECT_EQ(prompt.asked, Asked{kSubViewQuestion});
     EXPECT_EQ(PaneCalls(), (Calls{"AddTreeNode 6 V", "AddListRow 6 V", "AddTreeNode 6 V_C", "AddListRow 6 V_C"}));
     ASSERT_EQ(dialogs.itemRequests.size(), 1u);
     EXPECT_EQ(dialogs.itemRequests[0].kind, 6);
@@ -105,7 +106,7 @@ TEST_P(SeedSubViewTest, AsksAtEachObjectAttributeUntilYes)
 
     seeder.Execute(Cmd::SeedClassView);
 
-    EXPECT_EQ(prompt.asked, Names(test.questions, kSubViewQuestion));
+    EXPECT_EQ(prompt.asked, Asked(test.questions, kSubViewQuestion));
     EXPECT_EQ(Warnings(log), test.warnings);
     const CVXClassStore& files = Saved();
     EXPECT_EQ(AttributeNames(*files.FindItem<CCSClassView>(L"W")), test.attributes);
@@ -155,6 +156,7 @@ TEST_F(SeedTest, AViewMarkedFalseIsSeededAsNew)
     Load();
     Select<CCSCompositeView>(5, L"CV");
     ClassViewDialogNames(L"Unseeded");
+    prompt.answers = {PromptAnswer::No};
 
     seeder.Execute(Cmd::SeedClassView);
 
@@ -175,7 +177,7 @@ TEST_F(SeedTest, ANonSeededViewOfTheNameIsLeftAlone)
 
     EXPECT_EQ(Warnings(log), Names{L"A Non-seeded classview of this name already exists Please use a different name"});
     EXPECT_EQ(PaneCalls(), Calls{});
-    EXPECT_EQ(prompt.asked, Names{});
+    EXPECT_EQ(prompt.asked, Asked{});
     EXPECT_FALSE(store.GetRootLibrary()->IsModified());
     EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"Taken::CV"), nullptr);
     EXPECT_EQ(AttributeNames(*Saved().FindItem<CCSClassView>(L"Taken")), Names{});
@@ -197,7 +199,7 @@ TEST_F(SeedTest, ASeededViewInALockedLibraryIsRefused)
               Names{L"Cannot seed the class view Frozen: its attributes would go into a library that cannot be "
                     L"edited"});
     EXPECT_EQ(PaneCalls(), Calls{});
-    EXPECT_EQ(prompt.asked, Names{});
+    EXPECT_EQ(prompt.asked, Asked{});
     EXPECT_EQ(store.FindItem<CCSClassViewBinding>(L"Frozen::CV"), nullptr);
     for (const auto& library : store.GetLibraries()) EXPECT_FALSE(library->IsModified());
 }
@@ -229,7 +231,7 @@ TEST_F(SeedTest, UpdateRebuildsOnlyTheViewsThatAskAndThatGoWhole)
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (Calls{"U1", "U2"}));
-    EXPECT_EQ(prompt.asked, Names{});
+    EXPECT_EQ(prompt.asked, Asked{});
     const CVXClassStore& files = Saved();
     for (const wchar_t* name : {L"U1", L"U2"}) {
         const CCSClassView& view = *files.FindItem<CCSClassView>(name);
@@ -354,7 +356,7 @@ TEST_F(SeedTest, CancelledDialogsSeedNothing)
     }
     EXPECT_EQ(dialogs.itemRequests.size(), 2u);
     EXPECT_EQ(PaneCalls(), Calls{});
-    EXPECT_EQ(prompt.asked, Names{});
+    EXPECT_EQ(prompt.asked, Asked{});
     EXPECT_FALSE(store.GetRootLibrary()->IsModified());
 }
 
@@ -398,6 +400,7 @@ TEST_F(SeedTest, SeedingOperationsTakeAReferenceAndAPrefix)
     Load();
     CCSCompositeView& composite = *store.FindItem<CCSCompositeView>(L"CV");
     CCSClassView& source = *store.FindItem<CCSClassView>(L"Source");
+    prompt.answers = {PromptAnswer::No};
     seeder.SeedCompositeViewAttributes(composite, composite.FindAttribute(L"O"), source, L"Pre");
     CCSClassView& seeded = *store.FindItem<CCSClassView>(L"Seeded");
     seeder.SeedClassViewAttributes(seeded, seeded.FindAttribute(L"Mine"), composite, L"Pre", store.GetRootLibrary());
@@ -417,6 +420,7 @@ TEST_F(SeedTest, ViewsThatRefuseNewAttributesShowTheRefusal)
     CCSCompositeView& locked = *store.FindItem<CCSCompositeView>(L"BaseCV");
     seeder.SeedCompositeViewAttributes(locked, nullptr, *store.FindItem<CCSClassView>(L"Source"), {});
     CCSClassView& frozen = *store.FindItem<CCSClassView>(L"Frozen");
+    prompt.answers = {PromptAnswer::No};
     seeder.SeedClassViewAttributes(frozen, nullptr, *store.FindItem<CCSCompositeView>(L"CV"), {},
                                    store.GetRootLibrary());
 

@@ -7,11 +7,10 @@
 #include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"
 #include "fakeworkspaceselection.h"
-#include "globalinclude/userprompt.h"
-#include "globalinclude/userpromptregistry.h"
 #include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "recordingworkspaceview.h"
+#include "shell/documenttestsupport.h"
 #include "support/scoped_temp_folder.h"
 #include "support/texthelpers.h"
 #include "viewsunits/csclassview.h"
@@ -24,7 +23,6 @@
 
 #include <sys/stat.h>
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,38 +32,10 @@
 
 namespace vxtest {
 
-// Answers the message boxes from a script (No once it is used up) and keeps
-// each text with its caption, installed while it lives.
-class ScriptedPrompt final : public IUserPrompt {
-public:
-    ScriptedPrompt() : previous_(UserPromptRegistry::Install(this)) {}
-    ~ScriptedPrompt() { UserPromptRegistry::Install(previous_); }
-    ScriptedPrompt(const ScriptedPrompt&) = delete;
-    ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
-
-    void Notify(std::wstring_view text) override { asked.push_back(std::wstring(text)); }
-    bool AskYesNo(std::wstring_view text, bool) override
-    {
-        return Ask({text, {}, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
-    }
-    PromptAnswer Ask(const PromptMessage& message) override
-    {
-        asked.push_back(std::wstring(message.caption) + L" | " + std::wstring(message.text));
-        if (answers.empty()) return PromptAnswer::No;
-        const PromptAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<PromptAnswer> answers;
-    std::vector<std::wstring> asked;
-
-private:
-    IUserPrompt* previous_;
-};
-
-inline const std::wstring kSubViewQuestion =
-    L"Do you want to seed new sub class views? | This Composite view contains at least one attribute of Object type.";
+// The sub view question, asked at each Object attribute until the first Yes.
+inline const doctest::AskedMessage kSubViewQuestion{
+    L"This Composite view contains at least one attribute of Object type.", L"Do you want to seed new sub class views?",
+    PromptButtons::YesNo};
 
 // The seeding set of tests/fixtures/workspace/seed copied to a temporary
 // folder, and a seeder on a selection, a recording pane, a fake frame and
@@ -154,7 +124,7 @@ protected:
     ScopedTempFolder folder;
     LogTranscript log;
     RecordingErrorDisplay errors;
-    ScriptedPrompt prompt;
+    doctest::ScriptedPrompt prompt;
     RecordingStoreHost host;
     CVXClassStore store;
     std::unique_ptr<CVXClassStore> saved;

@@ -11,73 +11,17 @@
 #include "shell/itemkindtable.h"
 #include "shell/librarydocument.h"
 #include "classstore/vxclassstore.h"
-#include "globalinclude/userprompt.h"
-#include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace wscmdstest {
-
-// The user of the commands' questions: answers from a script, and may act
-// while a question is open (as another client of the document could).
-class CommandsPrompt final : public IUserPrompt {
-public:
-    struct Asked {
-        std::wstring text;
-        std::wstring caption;
-    };
-
-    CommandsPrompt() : previous_(UserPromptRegistry::Install(this)) {}
-    ~CommandsPrompt() { UserPromptRegistry::Install(previous_); }
-    CommandsPrompt(const CommandsPrompt&) = delete;
-    CommandsPrompt& operator=(const CommandsPrompt&) = delete;
-
-    void Notify(std::wstring_view text) override { notices.emplace_back(text); }
-    bool AskYesNo(std::wstring_view text, bool) override
-    {
-        return Ask({text, {}, PromptIcon::Question, PromptButtons::YesNo}) == PromptAnswer::Yes;
-    }
-    PromptAnswer Ask(const PromptMessage& message) override
-    {
-        asked.push_back({std::wstring(message.text), std::wstring(message.caption)});
-        if (whileAsking) whileAsking();
-        if (message.buttons == PromptButtons::Ok) return PromptAnswer::Ok;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unscripted question";
-            return PromptAnswer::No;
-        }
-        const PromptAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<std::wstring> ChooseFileToOpen(const FileChoice&) override
-    {
-        if (files.empty()) return std::nullopt;
-        std::optional<std::wstring> file = files.front();
-        files.pop_front();
-        return file;
-    }
-    void SetWaitCursor(bool busy) override { waitDepth += busy ? 1 : -1; }
-
-    std::deque<PromptAnswer> answers;
-    std::deque<std::optional<std::wstring>> files;
-    std::function<void()> whileAsking;
-    std::vector<Asked> asked;
-    std::vector<std::wstring> notices;
-    int waitDepth = 0;
-
-private:
-    IUserPrompt* previous_;
-};
 
 // The main window's services as the commands call them: each call recorded,
 // and the delete done as the window does it, from the library of the pane's
@@ -188,7 +132,7 @@ protected:
     }
 
     vxtest::ScopedTempFolder folder;
-    CommandsPrompt prompt;
+    doctest::ScriptedPrompt prompt;
     doctest::CapturedErrors errors;
     vxtest::LogTranscript log;
     LibraryDocument document;

@@ -74,7 +74,8 @@ TEST_F(WorkspaceRename, ATakenClassViewNameIsToldOnce)
 
     EXPECT_FALSE(Rename(6, v, L"W"));
 
-    EXPECT_EQ(prompt.notices, std::vector<std::wstring>{L"The name given is a duplicate name"});
+    const doctest::AskedMessage notice{L"The name given is a duplicate name", {}, PromptButtons::Ok};
+    EXPECT_EQ(prompt.asked, std::vector<doctest::AskedMessage>{notice});
     EXPECT_TRUE(errors.shown.empty());
     EXPECT_STREQ(v->GetName(), L"V");
 }
