@@ -81,6 +81,10 @@ void CMainFrame::OnDocumentChanged(LibraryDocument* document)
         document->SetCheckBeforeCompile(MainFrameCompileCheck(*this));
         connect(document, &LibraryDocument::itemAdded, this, &CMainFrame::OnItemAdded,
                 static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+        // An edit may change the modified flag and what may be edited, which
+        // Save and the Insert commands show.
+        connect(document, &LibraryDocument::updateHint, &router_, &CommandRouter::RequestUpdate,
+                Qt::UniqueConnection);
         documentTitle = vx::PathFileName(document->GetPathName());
     }
     setWindowTitle(ToQString(MainFrameTitle(documentTitle)));
