@@ -192,9 +192,9 @@ inline constexpr MenuEntry kWorkspaceIncludedLibraryMenu[] = {
 };
 
 // The main window's menu bar, toolbars and File > Import; its actions carry
-// the table's texts. The window adds the recent files before Exit, the open
-// windows after the Window menu's entries, and shows Training and
-// Documentation while an item view is active.
+// the table's texts. The window adds the recent files before Exit and the
+// open windows after the Window menu's entries. One menu bar serves every
+// window, so Help holds the item views' Training and Documentation too.
 inline constexpr MenuEntry kFileImportMenu[] = {
     {Cmd::MergeLibrary},
     {Cmd::Import121Library},
@@ -240,35 +240,56 @@ inline constexpr MenuEntry kEditMenu[] = {
 inline constexpr MenuEntry kViewMenu[] = {{Cmd::StatusBar}, {Cmd::Navigation}, {Cmd::Output}};
 
 inline constexpr MenuEntry kInsertMenu[] = {
-    {Cmd::InsertLibrary},       {Cmd::InsertClass},    {Cmd::InsertAssociation},
-    {Cmd::InsertEnumeration},   {Cmd::InsertCompositeView}, {Cmd::InsertClassView},
+    {Cmd::InsertLibrary},
+    {Cmd::InsertClass},
+    {Cmd::InsertAssociation},
+    {Cmd::InsertEnumeration},
+    {Cmd::InsertCompositeView},
+    {Cmd::InsertClassView},
 };
 
 inline constexpr MenuEntry kToolsMenu[] = {
-    {Cmd::MakeClassStore}, {Cmd::CheckLibrary}, {Cmd::CheckConstruct}, {Cmd::ShowUsage}, kMenuSeparator,
+    {Cmd::MakeClassStore},
+    {Cmd::CheckLibrary},
+    {Cmd::CheckConstruct},
+    {Cmd::ShowUsage},
+    kMenuSeparator,
     {Cmd::Preferences},
 };
 
 inline constexpr MenuEntry kWindowMenu[] = {
-    {Cmd::Cascade},  {Cmd::TileHorizontally}, {Cmd::TileVertically}, {Cmd::ArrangeIcons}, kMenuSeparator,
-    {Cmd::CloseAllWindows}, {Cmd::WindowList},
+    {Cmd::Cascade},
+    {Cmd::TileHorizontally},
+    {Cmd::TileVertically},
+    {Cmd::ArrangeIcons},
+    kMenuSeparator,
+    {Cmd::CloseAllWindows},
+    {Cmd::WindowList},
 };
 
 inline constexpr MenuEntry kHelpMenu[] = {
-    {Cmd::HelpFinder}, kMenuSeparator, {Cmd::Training}, {Cmd::Documentation}, {Cmd::ContactingSupport},
-    kMenuSeparator, {Cmd::About},
+    {Cmd::HelpFinder},
+    kMenuSeparator,
+    {Cmd::Training},
+    {Cmd::Documentation},
+    {Cmd::ContactingSupport},
+    kMenuSeparator,
+    {Cmd::About},
 };
 
 inline constexpr MenuEntry kStandardToolBar[] = {
-    {Cmd::New},     {Cmd::Open},       {Cmd::Save},           kMenuSeparator, {Cmd::Cut},       {Cmd::Copy},
-    {Cmd::Paste},   {Cmd::Delete},     kMenuSeparator,        {Cmd::Undo},    {Cmd::Redo},      kMenuSeparator,
-    {Cmd::Properties}, {Cmd::Find},    kMenuSeparator,        {Cmd::ShowUsage}, {Cmd::CheckConstruct},
-    {Cmd::CheckLibrary}, {Cmd::MakeClassStore}, kMenuSeparator, {Cmd::HelpFinder},
+    {Cmd::New},        {Cmd::Open},           {Cmd::Save},         kMenuSeparator,
+    {Cmd::Cut},        {Cmd::Copy},           {Cmd::Paste},        {Cmd::Delete},         kMenuSeparator,
+    {Cmd::Undo},       {Cmd::Redo},           kMenuSeparator,
+    {Cmd::Properties}, {Cmd::Find},           kMenuSeparator,
+    {Cmd::ShowUsage},  {Cmd::CheckConstruct}, {Cmd::CheckLibrary}, {Cmd::MakeClassStore}, kMenuSeparator,
+    {Cmd::HelpFinder},
 };
 
 inline constexpr MenuEntry kAttributesToolBar[] = {
-    {Cmd::OpenClass}, {Cmd::StopSorting}, kMenuSeparator, {Cmd::InsertBefore}, kMenuSeparator,
-    {Cmd::MoveUp},    {Cmd::MoveDown},    {Cmd::ExpandAll}, {Cmd::CollapseAll},
+    {Cmd::OpenClass},    {Cmd::StopSorting}, kMenuSeparator,
+    {Cmd::InsertBefore}, kMenuSeparator,
+    {Cmd::MoveUp},       {Cmd::MoveDown},    {Cmd::ExpandAll}, {Cmd::CollapseAll},
 };
 
 // A menu of the menu bar: its title and entries; File holds Import and View
@@ -279,8 +300,8 @@ struct MainMenu {
 };
 
 inline constexpr MainMenu kMainMenus[] = {
-    {"&File", kFileMenu},     {"&Edit", kEditMenu},     {"&View", kViewMenu}, {"&Insert", kInsertMenu},
-    {"&Tools", kToolsMenu},   {"&Window", kWindowMenu}, {"&Help", kHelpMenu},
+    {"&File", kFileMenu},   {"&Edit", kEditMenu},     {"&View", kViewMenu}, {"&Insert", kInsertMenu},
+    {"&Tools", kToolsMenu}, {"&Window", kWindowMenu}, {"&Help", kHelpMenu},
 };
 
 struct NamedMenu {

@@ -216,7 +216,7 @@ void ItemViewWindows::CloseAllItemViews()
 {
     std::vector<QPointer<CChildFrame>> closing;
     for (const Frame& entry : frames_) {
-        if (entry.frame != nullptr && entry.form != FormView::None && entry.frame->isVisible()) {
+        if (entry.frame != nullptr && entry.form != FormView::None && !entry.frame->isHidden()) {
             closing.push_back(entry.frame);
         }
     }

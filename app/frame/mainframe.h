@@ -136,7 +136,6 @@ private:
     QMenu* AddMainMenu(std::string_view title, std::span<const MenuEntry> entries);
     void FillRecentFiles(QMenu& fileMenu);
     void FillWindowList(QMenu& windowMenu);
-    void ShowItemViewHelp();
     QWidget* ViewToggleWidget(Cmd id) const;
     MainFrameCommandFacts CommandFacts() const;
 

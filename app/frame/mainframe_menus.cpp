@@ -70,8 +70,6 @@ void CMainFrame::CreateMenus()
 
     QMenu* window = GetMenu("&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(*window); });
-    connect(GetMenu("&Help"), &QMenu::aboutToShow, this, &CMainFrame::ShowItemViewHelp);
-    ShowItemViewHelp();
 
     // Every key works from the whole window, also those without an entry
     // (rename, the forms' Insert After) or on a hidden toolbar.
@@ -139,15 +137,6 @@ void CMainFrame::FillWindowList(QMenu& windowMenu)
         });
         windowActions_.push_back(action);
     }
-}
-
-// Training and Documentation belong to the item views' Help menu: they show
-// while an item view is the active window.
-void CMainFrame::ShowItemViewHelp()
-{
-    const bool itemView = mdiArea_->activeSubWindow() != nullptr;
-    router_.Action(Cmd::Training)->setVisible(itemView);
-    router_.Action(Cmd::Documentation)->setVisible(itemView);
 }
 
 QMenu* CMainFrame::createPopupMenu()
