@@ -100,6 +100,8 @@ void CMainFrame::Execute(Cmd id)
         if (workspace_ != nullptr) workspace_->InsertItemOfKind(*kind);
         return;
     }
+    // Find and Find and Replace have their entries and rules; their dialogs
+    // come with the find commands.
     ExecuteFileCommand(id);
     ExecuteImportCommand(id);
     ExecuteToolsCommand(id);
@@ -119,8 +121,6 @@ void CMainFrame::ShowOutputPaneWhenHidden()
     if (outputDock_->isHidden()) ShowOutputPane();
 }
 
-// Find and Find and Replace have their entries and rules; their dialogs come
-// with the find commands.
 void CMainFrame::ExecuteFileCommand(Cmd id)
 {
     if (id != Cmd::LibraryProperties || document_.isNull()) return;

@@ -11,6 +11,7 @@
 #include "objectmodel/omvxclasslibrary.h"
 
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -28,7 +29,7 @@ using vxtest::MenuSessionTest;
 using vxtest::ScopedTempFolder;
 using vxtest::StoreFixtureCopy;
 
-bool Contains(const std::vector<std::wstring>& texts, std::wstring_view text)
+bool AskedText(const std::vector<std::wstring>& texts, std::wstring_view text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -88,12 +89,12 @@ TEST_F(MenuSessionTest, ImportAndMergeEndWithTheirNoticeOrTheirErrorAlone)
 
     dialogs.merges = {MergeLibraryChoice{set.WideFile("merge/Other.vxcl"), false}};
     Choose(Cmd::MergeLibrary);
-    EXPECT_TRUE(Contains(prompt.Texts(), L"Merge completed"));
+    EXPECT_TRUE(AskedText(prompt.Texts(), L"Merge completed"));
     EXPECT_GT(prompt.waitCursors, 0);
 
     dialogs.imports = {ImportLibraryChoice{set.WideFile("legacy/Plant.qcl"), set.WideFile("legacy/PlantUnits.xml")}};
     Choose(Cmd::Import121Library);
-    EXPECT_TRUE(Contains(prompt.Texts(), L"Import completed"));
+    EXPECT_TRUE(AskedText(prompt.Texts(), L"Import completed"));
     EXPECT_TRUE(errors.shown.empty());
 
     prompt.asked.clear();
@@ -102,8 +103,8 @@ TEST_F(MenuSessionTest, ImportAndMergeEndWithTheirNoticeOrTheirErrorAlone)
     Choose(Cmd::Import121Library);
     Choose(Cmd::MergeLibrary);
     EXPECT_EQ(errors.shown.size(), 2u);
-    EXPECT_FALSE(Contains(prompt.Texts(), L"Import completed"));
-    EXPECT_FALSE(Contains(prompt.Texts(), L"Merge completed"));
+    EXPECT_FALSE(AskedText(prompt.Texts(), L"Import completed"));
+    EXPECT_FALSE(AskedText(prompt.Texts(), L"Merge completed"));
 
     // A cancelled dialog runs nothing.
     Choose(Cmd::MergeLibrary);
@@ -138,6 +139,54 @@ TEST_F(MenuSessionTest, CloseAllWindowsClosesTheItemViewsAndKeepsResultsViews)
     Document()->GetClassStore().GetRootLibrary()->SetModified(true);
     Choose(Cmd::Save);
     EXPECT_FALSE(Document()->IsModified());
+}
+
+TEST_F(MenuSessionTest, TheRecentFilesReopenAndCloseAsksToSaveFirst)
+{
+    doctest::PumpFiles files;
+    StoreFixtureCopy set{"import_walk"};
+    Open(files.Path("Pumps.vxcl"));
+    Open(set.WideFile("w/W.vxcl"));
+    QMenu* file = Frame().GetMenu("&File");
+    emit file->aboutToShow();
+    QAction* pumps = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == QStringLiteral("&2 ") + QString::fromStdWString(files.Path("Pumps.vxcl"))) pumps = action;
+    }
+    ASSERT_NE(pumps, nullptr);
+    pumps->trigger();
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->GetPathName(), files.Path("Pumps.vxcl"));
+
+    // Close: a modified library asks first; Cancel keeps it open.
+    Document()->SetModifiedFlag(true);
+    prompt.answers = {PromptAnswer::Cancel, PromptAnswer::No};
+    Choose(Cmd::Close);
+    ASSERT_NE(Document(), nullptr);
+    Choose(Cmd::Close);
+    EXPECT_EQ(Document(), nullptr);
+    EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>(2, L"Save changes to " + files.Path("Pumps.vxcl") + L"?"));
+}
+
+TEST_F(MenuSessionTest, TheWindowMenuTilesTheViewsAndListsThem)
+{
+    Frame().show();
+    for (const wchar_t* title : {L"One", L"Two"}) ASSERT_NE(editor->GetItemViewWindows().OpenResultsView(title), nullptr);
+    ASSERT_TRUE(Enabled(Cmd::TileVertically));
+    Choose(Cmd::TileVertically);
+    const QList<QMdiSubWindow*> windows = Frame().GetMdiArea()->subWindowList(QMdiArea::CreationOrder);
+    const QRect area = Frame().GetMdiArea()->viewport()->rect();
+    EXPECT_EQ(windows[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    EXPECT_EQ(windows[1]->geometry().left(), area.width() / 2);
+    Choose(Cmd::TileHorizontally);
+    EXPECT_EQ(windows[0]->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+
+    QMenu* window = Frame().GetMenu("&Window");
+    emit window->aboutToShow();
+    QAction* second = window->actions().back();
+    EXPECT_TRUE(second->text().startsWith(QStringLiteral("&2 ")));
+    second->trigger();
+    EXPECT_EQ(Frame().GetMdiArea()->activeSubWindow(), windows[1]);
 }
 
 // Where the desktop would open a page or file: recorded instead.
