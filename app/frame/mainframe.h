@@ -120,6 +120,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Input to the window may change the selection that commands follow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ICommandTarget: the frame's own commands.

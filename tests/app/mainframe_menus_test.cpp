@@ -230,6 +230,22 @@ TEST_F(MenuKeysTest, F7ShowsTheHiddenOutputPaneWithTheSelectedClassesFindings)
     EXPECT_EQ(ReportTexts().back(), L"2 errors found. 1 warnings");
 }
 
+// A click in the pane brings the toolbar's Delete up to date with the
+// selection without a menu opening.
+TEST_F(MenuKeysTest, AClickUpdatesTheStatesOfTheSelectionsCommands)
+{
+    CVXClassStore& store = Document()->GetClassStore();
+    CVXBXRTree& tree = editor->GetWorkspaceBar().Tree();
+    Router().UpdateActions();
+    ASSERT_FALSE(Action(Cmd::Delete)->isEnabled());
+    ASSERT_TRUE(tree.SelectItemNode(WorkspaceHandleOf(store, store.FindClass(L"Pump"))));
+    EXPECT_FALSE(Action(Cmd::Delete)->isEnabled()) << "nothing told the window yet";
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(tree.currentItem()).center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Action(Cmd::Delete)->isEnabled());
+}
+
 TEST_F(MenuKeysTest, CtrlF8MakesTheClassStoreAndCtrlF5DoesNothing)
 {
     Press(Qt::Key_F5, Qt::ControlModifier);
