@@ -141,6 +141,21 @@ TEST_F(MenuSessionTest, CloseAllWindowsClosesTheItemViewsAndKeepsResultsViews)
     EXPECT_FALSE(Document()->IsModified());
 }
 
+// Library Properties runs the library's sheet on the root; the Insert menu
+// the new item's dialog in the pane's library.
+TEST_F(MenuSessionTest, LibraryPropertiesAndTheInsertMenuRunTheirDialogs)
+{
+    doctest::PumpFiles files;
+    Open(files.Path("Pumps.vxcl"));
+    Choose(Cmd::LibraryProperties);
+    Choose(Cmd::InsertEnumeration);
+    ASSERT_EQ(dialogs.itemRequests.size(), 2u);
+    EXPECT_EQ(dialogs.itemRequests[0].kind, ItemLibrary);
+    EXPECT_FALSE(dialogs.itemRequests[0].item.IsNull());
+    EXPECT_EQ(dialogs.itemRequests[1].kind, ItemEnumeration);
+    EXPECT_TRUE(dialogs.itemRequests[1].item.IsNull()) << "a new item";
+}
+
 TEST_F(MenuSessionTest, TheRecentFilesReopenAndCloseAsksToSaveFirst)
 {
     doctest::PumpFiles files;
