@@ -17,7 +17,7 @@ struct WebHelpTarget {
     const wchar_t* unavailable;
 };
 
-WebHelpTarget TargetOf(WebHelpPage page)
+WebHelpTarget WebHelpTargetOf(WebHelpPage page)
 {
     if (page == WebHelpPage::Training) {
         return {L"CMainFrame::OnHelpTrainingOnTheWeb", "WebHelp/TrainingUrl",
@@ -52,7 +52,7 @@ void OpenHelpFile(std::wstring_view path, const wchar_t* methodName, QWidget* ow
 
 HRESULT OpenWebHelp(WebHelpPage page, QWidget* owner)
 {
-    const WebHelpTarget target = TargetOf(page);
+    const WebHelpTarget target = WebHelpTargetOf(page);
     const QUrl address = WebHelpAddress(target.settingsKey);
     if (address.isValid() && !address.isEmpty() && QDesktopServices::openUrl(address)) return S_OK;
     VXComException record;

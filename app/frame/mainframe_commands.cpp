@@ -22,7 +22,7 @@
 
 namespace {
 
-bool IsSelectedItem(const ItemPtr& item)
+bool IsConstructSelected(const ItemPtr& item)
 {
     return std::visit(
         [](auto typed) {
@@ -149,7 +149,7 @@ void CMainFrame::ExecuteToolsCommand(Cmd id)
 void CMainFrame::OnCheckSelectedConstruct()
 {
     const ItemPtr item = workspace_ != nullptr ? workspace_->GetSelectedItem() : ItemPtr{};
-    if (!IsSelectedItem(item)) {
+    if (!IsConstructSelected(item)) {
         OnCheckLibrary();
         return;
     }

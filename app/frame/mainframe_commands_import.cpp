@@ -46,7 +46,8 @@ void CMainFrame::ExecuteImportCommand(Cmd id)
         if (root != nullptr) document_->ImportDatasheetMigrationFile(*root);
         return;
     case Cmd::ImportMappingFiles:
-        TranslateMappedRoutes(document_->GetClassStore(), document_->GetMigrationService(), static_cast<QWidget*>(this));
+        TranslateMappedRoutes(document_->GetClassStore(), document_->GetMigrationService(),
+                              static_cast<QWidget*>(this));
         return;
     case Cmd::LoadMappingFiles:
         // The load shows its failures itself.

@@ -63,7 +63,7 @@ bool NeedsOpenLibraryOnly(Cmd id)
 }
 
 // Always enabled: the window list, closing the item views and help.
-bool IsAlwaysEnabled(Cmd id)
+bool IsFrameCommandAlwaysEnabled(Cmd id)
 {
     switch (id) {
     case Cmd::CloseAllWindows:
@@ -75,7 +75,7 @@ bool IsAlwaysEnabled(Cmd id)
     }
 }
 
-bool ArrangesSubWindows(Cmd id)
+bool ArrangesMdiSubWindows(Cmd id)
 {
     return id == Cmd::Cascade || id == Cmd::TileHorizontally || id == Cmd::TileVertically ||
            id == Cmd::ArrangeIcons;
@@ -85,16 +85,16 @@ bool ArrangesSubWindows(Cmd id)
 
 bool IsMainFrameOwnCommand(Cmd id)
 {
-    return NeedsOpenLibraryOnly(id) || IsAlwaysEnabled(id) || ArrangesSubWindows(id) || InsertMenuKind(id) ||
-           id == Cmd::LoadMappingFiles || id == Cmd::QueryRouteMapping;
+    return NeedsOpenLibraryOnly(id) || IsFrameCommandAlwaysEnabled(id) || ArrangesMdiSubWindows(id) ||
+           InsertMenuKind(id).has_value() || id == Cmd::LoadMappingFiles || id == Cmd::QueryRouteMapping;
 }
 
 bool IsMainFrameOwnCommandEnabled(Cmd id, const MainFrameCommandFacts& facts)
 {
     if (NeedsOpenLibraryOnly(id)) return facts.libraryOpen;
-    if (IsAlwaysEnabled(id)) return true;
-    if (ArrangesSubWindows(id)) return facts.hasSubWindows;
-    if (InsertMenuKind(id)) return facts.libraryOpen && facts.paneLibraryWritable;
+    if (IsFrameCommandAlwaysEnabled(id)) return true;
+    if (ArrangesMdiSubWindows(id)) return facts.hasSubWindows;
+    if (InsertMenuKind(id).has_value()) return facts.libraryOpen && facts.paneLibraryWritable;
     if (id == Cmd::LoadMappingFiles) return facts.libraryOpen && !facts.rootCompiled;
     if (id == Cmd::QueryRouteMapping) return facts.libraryOpen && facts.migrationServiceLoaded;
     return false;

@@ -241,7 +241,8 @@ TEST_F(MenuKeysTest, AClickUpdatesTheStatesOfTheSelectionsCommands)
     ASSERT_TRUE(tree.SelectItemNode(WorkspaceHandleOf(store, store.FindClass(L"Pump"))));
     EXPECT_FALSE(Action(Cmd::Delete)->isEnabled()) << "nothing told the window yet";
 
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(tree.currentItem()).center());
+    const QPoint node = tree.visualItemRect(tree.currentItem()).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, node);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Action(Cmd::Delete)->isEnabled());
 }

@@ -186,7 +186,9 @@ TEST_F(MenuSessionTest, TheRecentFilesReopenAndCloseAsksToSaveFirst)
 TEST_F(MenuSessionTest, TheWindowMenuTilesTheViewsAndListsThem)
 {
     Frame().show();
-    for (const wchar_t* title : {L"One", L"Two"}) ASSERT_NE(editor->GetItemViewWindows().OpenResultsView(title), nullptr);
+    for (const wchar_t* title : {L"One", L"Two"}) {
+        ASSERT_NE(editor->GetItemViewWindows().OpenResultsView(title), nullptr);
+    }
     ASSERT_TRUE(Enabled(Cmd::TileVertically));
     Choose(Cmd::TileVertically);
     const QList<QMdiSubWindow*> windows = Frame().GetMdiArea()->subWindowList(QMdiArea::CreationOrder);
