@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release and compiles the bundled sample library with it.
+# Builds the release and opens the bundled sample library in the editor; with
+# no display to show the window on, it compiles the sample instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,8 +9,11 @@ scripts/install_packages.sh cmake ninja-build g++ pkg-config libexpat1-dev uuid-
 
 cmake --preset release >/dev/null
 cmake --build --preset release
-# Until the window exists the program runs the batch compile of the sample: it
-# opens the library with its includes, checks it and writes the class store file.
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    exec build/release/app/vxbxr samples/ProcessPlant.vxcl
+fi
+# The batch compile opens the library with its includes, checks it and writes
+# the class store file.
 compiled="$PWD/build/release/ProcessPlant.vxcs"
 build/release/app/vxbxr /Compile samples/ProcessPlant.vxcl "$compiled"
-echo "Compiled samples/ProcessPlant.vxcl into $compiled"
+echo "No display: compiled samples/ProcessPlant.vxcl into $compiled"

@@ -19,6 +19,13 @@ void SetPrompt(QAction& action, std::string_view prompt)
     if (end != std::string_view::npos) action.setToolTip(QString::fromUtf8(prompt.substr(end + 1)));
 }
 
+// The menu shows the keys bound to the action, which Qt writes after the
+// text; a key text of the row's own could name a key that does nothing.
+QString ActionText(std::string_view menuText)
+{
+    return QString::fromUtf8(menuText.substr(0, menuText.find('\t')));
+}
+
 } // namespace
 
 QList<QKeySequence> CommandKeys(const CommandInfo& command)
@@ -30,7 +37,7 @@ QList<QKeySequence> CommandKeys(const CommandInfo& command)
 
 QAction* MakeCommandAction(const CommandInfo& command, QObject* parent)
 {
-    auto* action = new QAction(QString::fromUtf8(command.menuText), parent);
+    auto* action = new QAction(ActionText(command.menuText), parent);
     SetPrompt(*action, command.prompt);
     action->setShortcuts(CommandKeys(command));
     if (!command.icon.empty()) action->setIcon(QIcon::fromTheme(QString::fromUtf8(command.icon)));

@@ -191,6 +191,119 @@ inline constexpr MenuEntry kWorkspaceIncludedLibraryMenu[] = {
     {Cmd::Properties, "Properties..."},
 };
 
+// The main window's menu bar, toolbars and File > Import; its actions carry
+// the table's texts. The window adds the recent files before Exit and the
+// open windows after the Window menu's entries. One menu bar serves every
+// window, so Help holds the item views' Training and Documentation too.
+inline constexpr MenuEntry kFileImportMenu[] = {
+    {Cmd::MergeLibrary},
+    {Cmd::Import121Library},
+    {Cmd::ImportDatasheetMigration},
+    {Cmd::ImportMappingFiles},
+    kMenuSeparator,
+    {Cmd::LoadMappingFiles},
+    {Cmd::QueryRouteMapping},
+};
+static_assert(!HasOwnTexts(kFileImportMenu), "a menu of the main window's actions shows their texts");
+
+// Import, the recent files and Exit follow. Save As and the toolbar
+// customisation are left out: nothing reaches the one, and Qt has no
+// customisation dialog for the other.
+inline constexpr MenuEntry kFileMenu[] = {
+    {Cmd::New},
+    {Cmd::Open},
+    {Cmd::Close},
+    {Cmd::Save},
+    kMenuSeparator,
+    {Cmd::PrintSetup},
+    {Cmd::Print},
+    kMenuSeparator,
+    {Cmd::LibraryProperties},
+};
+
+inline constexpr MenuEntry kEditMenu[] = {
+    {Cmd::Undo},
+    {Cmd::Redo},
+    kMenuSeparator,
+    {Cmd::Cut},
+    {Cmd::Copy},
+    {Cmd::Paste},
+    {Cmd::Delete},
+    kMenuSeparator,
+    {Cmd::Find},
+    {Cmd::FindAttribute},
+    {Cmd::FindReplaceAttributeProperty},
+    kMenuSeparator,
+    {Cmd::Properties},
+};
+
+inline constexpr MenuEntry kViewMenu[] = {{Cmd::StatusBar}, {Cmd::Navigation}, {Cmd::Output}};
+
+inline constexpr MenuEntry kInsertMenu[] = {
+    {Cmd::InsertLibrary},
+    {Cmd::InsertClass},
+    {Cmd::InsertAssociation},
+    {Cmd::InsertEnumeration},
+    {Cmd::InsertCompositeView},
+    {Cmd::InsertClassView},
+};
+
+inline constexpr MenuEntry kToolsMenu[] = {
+    {Cmd::MakeClassStore},
+    {Cmd::CheckLibrary},
+    {Cmd::CheckConstruct},
+    {Cmd::ShowUsage},
+    kMenuSeparator,
+    {Cmd::Preferences},
+};
+
+inline constexpr MenuEntry kWindowMenu[] = {
+    {Cmd::Cascade},
+    {Cmd::TileHorizontally},
+    {Cmd::TileVertically},
+    {Cmd::ArrangeIcons},
+    kMenuSeparator,
+    {Cmd::CloseAllWindows},
+    {Cmd::WindowList},
+};
+
+inline constexpr MenuEntry kHelpMenu[] = {
+    {Cmd::HelpFinder},
+    kMenuSeparator,
+    {Cmd::Training},
+    {Cmd::Documentation},
+    {Cmd::ContactingSupport},
+    kMenuSeparator,
+    {Cmd::About},
+};
+
+inline constexpr MenuEntry kStandardToolBar[] = {
+    {Cmd::New},        {Cmd::Open},           {Cmd::Save},         kMenuSeparator,
+    {Cmd::Cut},        {Cmd::Copy},           {Cmd::Paste},        {Cmd::Delete},         kMenuSeparator,
+    {Cmd::Undo},       {Cmd::Redo},           kMenuSeparator,
+    {Cmd::Properties}, {Cmd::Find},           kMenuSeparator,
+    {Cmd::ShowUsage},  {Cmd::CheckConstruct}, {Cmd::CheckLibrary}, {Cmd::MakeClassStore}, kMenuSeparator,
+    {Cmd::HelpFinder},
+};
+
+inline constexpr MenuEntry kAttributesToolBar[] = {
+    {Cmd::OpenClass},    {Cmd::StopSorting}, kMenuSeparator,
+    {Cmd::InsertBefore}, kMenuSeparator,
+    {Cmd::MoveUp},       {Cmd::MoveDown},    {Cmd::ExpandAll}, {Cmd::CollapseAll},
+};
+
+// A menu of the menu bar: its title and entries; File holds Import and View
+// holds Toolbars as submenus after their entries.
+struct MainMenu {
+    std::string_view title;
+    std::span<const MenuEntry> entries;
+};
+
+inline constexpr MainMenu kMainMenus[] = {
+    {"&File", kFileMenu},   {"&Edit", kEditMenu},     {"&View", kViewMenu}, {"&Insert", kInsertMenu},
+    {"&Tools", kToolsMenu}, {"&Window", kWindowMenu}, {"&Help", kHelpMenu},
+};
+
 struct NamedMenu {
     std::string_view name;
     std::span<const MenuEntry> entries;
@@ -199,6 +312,16 @@ struct NamedMenu {
 // Every list above, for the checks of the command table.
 inline constexpr NamedMenu kMenus[] = {
     {"toolbars", kToolbarsMenu},
+    {"file", kFileMenu},
+    {"file import", kFileImportMenu},
+    {"edit", kEditMenu},
+    {"view", kViewMenu},
+    {"insert", kInsertMenu},
+    {"tools", kToolsMenu},
+    {"window", kWindowMenu},
+    {"help", kHelpMenu},
+    {"standard toolbar", kStandardToolBar},
+    {"attributes toolbar", kAttributesToolBar},
     {"output log", kOutputLogMenu},
     {"result list", kResultListMenu},
     {"results view", kResultsViewMenu},

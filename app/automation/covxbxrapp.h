@@ -65,7 +65,8 @@ public:
     // prompt answers with the object of the document that stays open.
     [[nodiscard]] HRESULT OpenDocument(const vx::com::Bstr& strFilePath, IBXRDocument** document) override;
     // File New needs a user: without one nothing happens but a line on
-    // stderr; with one it needs the new library dialog (E_NOTIMPL).
+    // stderr; with one the window's File New runs, or E_NOTIMPL where the
+    // application has no window to run it.
     [[nodiscard]] HRESULT DoFileNew() override;
 
     const vx::com::ClassInfo& GetClassInfo() const override { return kClassInfo; }

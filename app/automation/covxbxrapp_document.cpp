@@ -80,8 +80,12 @@ HRESULT CoVXBXRApp::DoFileNew()
     VXComException record;
     record.methodName = L"CoVXBXRApp::DoFileNew";
     return RunMethod(record, [&] {
-        if (Linked(record).UserHasControl()) {
-            ThrowVXComException(record, E_NOTIMPL, L"The new library dialog is not available");
+        IAutomationApplication& application = Linked(record);
+        if (application.UserHasControl()) {
+            if (!application.GetDocumentServices().RunFileNewCommand()) {
+                ThrowVXComException(record, E_NOTIMPL, L"The new library dialog is not available");
+            }
+            return;
         }
         vx::WriteUtf8(stderr, L"vxbxr: the new library dialog cannot be shown without a user; nothing was created\n");
     });

@@ -212,6 +212,19 @@ void ItemViewWindows::CloseItemViews(const ItemHandle* onlyOf)
     }
 }
 
+void ItemViewWindows::CloseAllItemViews()
+{
+    std::vector<QPointer<CChildFrame>> closing;
+    for (const Frame& entry : frames_) {
+        if (entry.frame != nullptr && entry.form != FormView::None && !entry.frame->isHidden()) {
+            closing.push_back(entry.frame);
+        }
+    }
+    for (const QPointer<CChildFrame>& frame : closing) {
+        if (frame != nullptr) frame->close();
+    }
+}
+
 void ItemViewWindows::OnSubWindowActivated(QMdiSubWindow* window)
 {
     SetActiveView(qobject_cast<CChildFrame*>(window));

@@ -58,6 +58,9 @@ public:
     void ActivateLibraryView();
 
     CVXBXRView* GetLibraryView() const { return libraryView_.get(); }
+    // Close All Windows: every visible frame of an item view closes; results
+    // views and the document stay.
+    void CloseAllItemViews();
     // The open results view of a frame this made; null for other frames.
     CResultsView* GetResultsView(QMdiSubWindow* frame) const;
 

@@ -9,6 +9,7 @@
 #include "platform/filepath.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -24,6 +25,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateDocks();
     CreateCommands();
     router_.SetTarget(CommandRouter::Level::Frame, this);
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
     // No window state is stored yet to restore a size from.
     resize(1000, 700);
 }
@@ -40,6 +42,19 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+// A click or key may have changed a selection, which many commands follow:
+// their states are computed again once the input is handled, as the
+// framework's idle update would.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) router_.RequestUpdate();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::SetOutputPane(IOutputPane* pane, QWidget* widget)
@@ -81,6 +96,10 @@ void CMainFrame::OnDocumentChanged(LibraryDocument* document)
         document->SetCheckBeforeCompile(MainFrameCompileCheck(*this));
         connect(document, &LibraryDocument::itemAdded, this, &CMainFrame::OnItemAdded,
                 static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+        // An edit may change the modified flag and what may be edited, which
+        // Save and the Insert commands show.
+        connect(document, &LibraryDocument::updateHint, &router_, &CommandRouter::RequestUpdate,
+                Qt::UniqueConnection);
         documentTitle = vx::PathFileName(document->GetPathName());
     }
     setWindowTitle(ToQString(MainFrameTitle(documentTitle)));

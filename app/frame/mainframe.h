@@ -4,6 +4,8 @@
 #include "shell/icommandtarget.h"
 #include "shell/imainframeservices.h"
 #include "shell/itemref.h"
+#include "shell/menuentry.h"
+#include "app/frame/mainframecommandrules.h"
 #include "app/frame/mainframerules.h"
 #include "app/settings/statusbarhost.h"
 #include "classstore/itemhandle.h"
@@ -14,7 +16,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CCSBase;
 class IOutputPane;
@@ -24,6 +29,7 @@ class LibraryDocument;
 class QCloseEvent;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QToolBar;
 struct Preferences;
@@ -61,6 +67,12 @@ public:
     // The property dialogs, not owned; none: no dialog runs.
     void SetUiDialogs(IUiDialogs* dialogs) { dialogs_ = dialogs; }
     void SetFormViewOpener(FormViewOpener opener) { openFormView_ = std::move(opener); }
+    // Close All Windows closes the item views through this; none: it does nothing.
+    void SetCloseAllWindows(std::function<void()> closeAll) { closeAllWindows_ = std::move(closeAll); }
+    // The File menu's recent files, newest first, and how one is opened.
+    using RecentFiles = std::function<std::vector<std::wstring>()>;
+    using RecentFileOpener = std::function<void(const std::wstring& path)>;
+    void SetRecentFiles(RecentFiles files, RecentFileOpener open);
     // The user's preferences, not owned: ShowWarnings is read at each check,
     // ShowStatusBar shows or hides the status bar now.
     void SetPreferences(const Preferences& preferences);
@@ -71,6 +83,8 @@ public:
     QDockWidget* GetOutputDock() const { return outputDock_; }
     QToolBar* GetStandardToolBar() const { return standardToolBar_; }
     QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
+    // A menu of the menu bar by its title ("&File" ...); null for none.
+    QMenu* GetMenu(std::string_view title) const;
     // The status bar label of index 0 (pane id 0) or 1 (pane id 123).
     QLabel* GetStatusLabel(int index) const { return statusLabels_.at(static_cast<std::size_t>(index)); }
 
@@ -106,6 +120,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Input to the window may change the selection that commands follow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ICommandTarget: the frame's own commands.
@@ -117,7 +133,26 @@ private:
     void CreateStatusBar();
     void CreateDocks();
     void CreateCommands();
-    QToolBar* ToolBarOf(Cmd id) const;
+    void CreateMenus();
+    void FillToolBars();
+    QMenu* AddMainMenu(std::string_view title, std::span<const MenuEntry> entries);
+    void FillRecentFiles(QMenu& fileMenu);
+    void FillWindowList(QMenu& windowMenu);
+    QWidget* ViewToggleWidget(Cmd id) const;
+    MainFrameCommandFacts CommandFacts() const;
+
+    // The frame's command handlers by menu.
+    void ExecuteFileCommand(Cmd id);
+    void ExecuteImportCommand(Cmd id);
+    void ExecuteToolsCommand(Cmd id);
+    void ExecuteWindowCommand(Cmd id);
+    void ExecuteHelpCommand(Cmd id);
+    void ExecutePaneCommand(Cmd id);
+    void OnCheckSelectedConstruct();
+    void ShowOutputPaneWhenHidden();
+    void TileSubWindows(Qt::Orientation bands);
+    void ArrangeMinimisedSubWindows();
+    void ShowWindowList();
 
     void OnItemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
     bool ShowWarnings() const;
@@ -135,6 +170,11 @@ private:
     const Preferences* preferences_ = nullptr;
     FormViewOpener openFormView_;
     std::function<bool()> mayClose_;
+    std::function<void()> closeAllWindows_;
+    RecentFiles recentFiles_;
+    RecentFileOpener openRecentFile_;
+    std::vector<QAction*> recentFileActions_;
+    std::vector<QAction*> windowActions_;
     CommandRouter router_;
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* standardToolBar_ = nullptr;

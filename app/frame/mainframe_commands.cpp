@@ -1,73 +1,158 @@
 #include "app/frame/mainframe.h"
 
 #include "shell/commandaction.h"
-#include "shell/menus.h"
+#include "shell/iworkspacepane.h"
+#include "shell/librarydocument.h"
+#include "classstore/csitemtype.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/waitcursor.h"
+#include "objectmodel/omvxclasslibrary.h"
 
-#include <QAction>
-#include <QMenu>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QStatusBar>
 #include <QToolBar>
 
-#include <span>
+#include <type_traits>
+#include <variant>
+
+// The frame's command table: its own commands by menu, and the Edit, Insert
+// and Tools entries that run the workspace pane's commands under the pane's
+// rules whatever tab or view is active.
 
 namespace {
 
-// The frame's menus share its actions, states and keys with its toolbars.
-void AddRoutedEntries(QMenu& menu, const CommandRouter& router, std::span<const MenuEntry> entries)
+bool IsConstructSelected(const ItemPtr& item)
 {
-    for (const MenuEntry& entry : entries) {
-        if (entry.separator) {
-            menu.addSeparator();
-        } else {
-            menu.addAction(router.Action(entry.id));
-        }
-    }
+    return std::visit(
+        [](auto typed) {
+            if constexpr (std::is_pointer_v<decltype(typed)>) {
+                return typed != nullptr;
+            } else {
+                return false;
+            }
+        },
+        item);
 }
 
 } // namespace
 
-// Every command has its action now; the menus and toolbars of later steps
-// show them, and the toolbars' context menu shows the two toolbar switches.
 void CMainFrame::CreateCommands()
 {
     AddCommandActions(router_, *this);
+    CreateMenus();
+    FillToolBars();
 }
 
-QToolBar* CMainFrame::ToolBarOf(Cmd id) const
+QWidget* CMainFrame::ViewToggleWidget(Cmd id) const
 {
-    if (id == Cmd::StandardToolbar) return standardToolBar_;
-    if (id == Cmd::AttributesToolbar) return attributesToolBar_;
-    return nullptr;
+    switch (id) {
+    case Cmd::StatusBar: return statusBar();
+    case Cmd::Navigation: return workspaceDock_;
+    case Cmd::Output: return outputDock_;
+    case Cmd::StandardToolbar: return standardToolBar_;
+    case Cmd::AttributesToolbar: return attributesToolBar_;
+    default: return nullptr;
+    }
+}
+
+MainFrameCommandFacts CMainFrame::CommandFacts() const
+{
+    MainFrameCommandFacts facts;
+    facts.hasSubWindows = !mdiArea_->subWindowList().isEmpty();
+    if (document_.isNull()) return facts;
+    facts.libraryOpen = true;
+    const COMVXClassLibrary* root = document_->GetClassStore().GetRootLibrary();
+    facts.rootCompiled = root != nullptr && root->Compiled;
+    facts.migrationServiceLoaded = document_->GetMigrationService() != nullptr;
+    const COMVXClassLibrary* library = workspace_ != nullptr ? workspace_->GetSelectedLibrary() : nullptr;
+    facts.paneLibraryWritable = library != nullptr && !library->IsReadOnly();
+    return facts;
 }
 
 bool CMainFrame::Handles(Cmd id) const
 {
-    return id == Cmd::CheckLibrary || ToolBarOf(id) != nullptr;
+    return IsMainFrameOwnCommand(id) || ForwardedPaneCommand(id).has_value();
 }
 
 void CMainFrame::Update(Cmd id, CommandState& state) const
 {
-    if (id == Cmd::CheckLibrary) {
-        state.enabled = !document_.isNull();
+    if (const std::optional<Cmd> paneCommand = ForwardedPaneCommand(id)) {
+        state.enabled = workspace_ != nullptr && workspace_->IsCommandEnabled(*paneCommand);
         return;
     }
-    // Always enabled; checked while the bar shows (or would show with the window).
-    if (const QToolBar* toolBar = ToolBarOf(id)) state.checked = toolBar->isVisibleTo(this);
+    state.enabled = IsMainFrameOwnCommandEnabled(id, CommandFacts());
+    // Checked while the bar or pane shows, or would show with the window.
+    if (IsViewToggleCommand(id)) state.checked = ViewToggleWidget(id)->isVisibleTo(this);
 }
 
 void CMainFrame::Execute(Cmd id)
 {
-    if (id == Cmd::CheckLibrary) {
+    if (ForwardedPaneCommand(id)) {
+        ExecutePaneCommand(id);
+        return;
+    }
+    if (QWidget* toggled = ViewToggleWidget(id)) {
+        toggled->setVisible(!toggled->isVisibleTo(this));
+        return;
+    }
+    if (const std::optional<std::int32_t> kind = InsertMenuKind(id)) {
+        if (workspace_ != nullptr) workspace_->InsertItemOfKind(*kind);
+        return;
+    }
+    // Find and Find and Replace have their entries and rules; their dialogs
+    // come with the find commands.
+    ExecuteFileCommand(id);
+    ExecuteImportCommand(id);
+    ExecuteToolsCommand(id);
+    ExecuteWindowCommand(id);
+    ExecuteHelpCommand(id);
+}
+
+void CMainFrame::ExecutePaneCommand(Cmd id)
+{
+    if (workspace_ == nullptr) return;
+    if (id == Cmd::ShowUsage) ShowOutputPaneWhenHidden();
+    workspace_->ExecuteCommand(*ForwardedPaneCommand(id));
+}
+
+void CMainFrame::ShowOutputPaneWhenHidden()
+{
+    if (outputDock_->isHidden()) ShowOutputPane();
+}
+
+void CMainFrame::ExecuteFileCommand(Cmd id)
+{
+    if (id != Cmd::LibraryProperties || document_.isNull()) return;
+    COMVXClassLibrary* root = document_->GetClassStore().GetRootLibrary();
+    if (root == nullptr) return;
+    ShowPropertiesDialog(ItemLibrary, root);
+    // The sheet may have renamed the library whether it ended with OK or not.
+    if (workspace_ != nullptr && !document_.isNull()) workspace_->RefreshItem(ItemLibrary, root);
+}
+
+void CMainFrame::ExecuteToolsCommand(Cmd id)
+{
+    switch (id) {
+    case Cmd::CheckLibrary: OnCheckLibrary(); return;
+    case Cmd::CheckConstruct: OnCheckSelectedConstruct(); return;
+    case Cmd::MakeClassStore:
+        if (!document_.isNull()) {
+            CWaitCursor wait;
+            document_->OnCompileClassStore();
+        }
+        return;
+    default: return;
+    }
+}
+
+void CMainFrame::OnCheckSelectedConstruct()
+{
+    const ItemPtr item = workspace_ != nullptr ? workspace_->GetSelectedItem() : ItemPtr{};
+    if (!IsConstructSelected(item)) {
         OnCheckLibrary();
         return;
     }
-    if (QToolBar* toolBar = ToolBarOf(id)) toolBar->setVisible(!toolBar->isVisibleTo(this));
-}
-
-QMenu* CMainFrame::createPopupMenu()
-{
-    // The states are computed for this menu now, not at the next idle pass.
-    router_.UpdateActions();
-    auto* menu = new QMenu(this);
-    AddRoutedEntries(*menu, router_, kToolbarsMenu);
-    return menu;
+    ShowOutputPaneWhenHidden();
+    CheckConstruct(workspace_->GetSelectedKind(), item);
 }

@@ -12,10 +12,15 @@
 
 #include <string>
 
-CEditorSession::CEditorSession(bool userHasControl)
-    : shell_(&frame_), itemViews_(*frame_.GetMdiArea(), frame_.GetCommandRouter(), printDialogs_)
+CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
+    : shell_(&frame_),
+      dialogs_(dialogs != nullptr ? *dialogs : uiDialogs_),
+      itemViews_(*frame_.GetMdiArea(), frame_.GetCommandRouter(), printDialogs_),
+      documentCommands_(application_),
+      applicationCommands_(application_, frame_, dialogs_, printDialogs_)
 {
     WirePanes();
+    WireCommands();
     StartApplicationObject(application_);
     ConnectMainFrame(application_, frame_);
     shell_.OnUserControlChanged(userHasControl);
@@ -25,6 +30,9 @@ CEditorSession::CEditorSession(bool userHasControl)
 
 CEditorSession::~CEditorSession()
 {
+    CommandRouter& router = frame_.GetCommandRouter();
+    router.SetTarget(CommandRouter::Level::Document, nullptr);
+    router.SetTarget(CommandRouter::Level::Application, nullptr);
     CVXBXRModule::Instance().SetLogPaneSink(previousLogPane_);
 }
 
@@ -34,11 +42,11 @@ void CEditorSession::WirePanes()
     outputBar_->SetServices(&frame_);
     outputBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetOutputPane(outputBar_, outputBar_);
-    frame_.SetUiDialogs(&uiDialogs_);
+    frame_.SetUiDialogs(&dialogs_);
     uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
         return RunLibraryDialog(application_.GetLibraryDocument(), request);
     });
-    workspaceBar_ = new CWorkspaceBar(frame_, uiDialogs_);
+    workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
     frame_.SetFormViewOpener([this](std::int32_t kind, const ItemHandle& item, std::wstring_view name) {
@@ -49,6 +57,21 @@ void CEditorSession::WirePanes()
     QObject::connect(&application_, &CVXBXRApp::documentChanged, &itemViews_, &ItemViewWindows::OnDocumentChanged,
                      Qt::DirectConnection);
     previousLogPane_ = CVXBXRModule::Instance().SetLogPaneSink(outputBar_);
+}
+
+// The document's commands are routed while one is open; the application's
+// all along.
+void CEditorSession::WireCommands()
+{
+    CommandRouter& router = frame_.GetCommandRouter();
+    router.SetTarget(CommandRouter::Level::Application, &applicationCommands_);
+    QObject::connect(&application_, &CVXBXRApp::documentChanged, &router, [this, &router](LibraryDocument* document) {
+        router.SetTarget(CommandRouter::Level::Document, document != nullptr ? &documentCommands_ : nullptr);
+    });
+    application_.SetFileNewCommand([this] { applicationCommands_.OnFileNew(); });
+    frame_.SetCloseAllWindows([this] { itemViews_.CloseAllItemViews(); });
+    frame_.SetRecentFiles([this] { return application_.GetRecentFileList().GetFiles(); },
+                          [this](const std::wstring& path) { (void)application_.OpenDocumentFile(path); });
 }
 
 bool CEditorSession::OpenCommandLineFile(std::wstring_view path)

@@ -5,6 +5,8 @@
 #include "app/frame/qtprintdialogs.h"
 #include "app/frame/qtuidialogs.h"
 #include "app/automation/usercontrolshell.h"
+#include "app/startup/applicationcommands.h"
+#include "app/startup/documentcommands.h"
 #include "app/startup/vxbxrapp.h"
 
 #include <string_view>
@@ -18,10 +20,11 @@ class ILogPaneSink;
 // shows the open library. The user has control all along where the platform
 // shows the window to one: questions and errors are then message boxes;
 // elsewhere (offscreen) they take their unattended answers, as nobody could
-// close a box. Made once the Qt application exists.
+// close a box. Made once the Qt application exists. The window's dialogs are
+// the Qt ones unless others are given, which must outlive the session.
 class CEditorSession {
 public:
-    explicit CEditorSession(bool userHasControl);
+    explicit CEditorSession(bool userHasControl, IUiDialogs* dialogs = nullptr);
     // Gives the log back to the sink it had before.
     ~CEditorSession();
     CEditorSession(const CEditorSession&) = delete;
@@ -36,6 +39,7 @@ public:
     void ShutDown();
 
     CVXBXRApp& GetApplication() { return application_; }
+    CApplicationCommands& GetApplicationCommands() { return applicationCommands_; }
     CMainFrame& GetMainFrame() { return frame_; }
     COutputBar& GetOutputBar() { return *outputBar_; }
     CWorkspaceBar& GetWorkspaceBar() { return *workspaceBar_; }
@@ -43,6 +47,7 @@ public:
 
 private:
     void WirePanes();
+    void WireCommands();
 
     // The frame goes last: the document's messages name it as their owner,
     // and its Output dock owns the Output pane.
@@ -50,8 +55,11 @@ private:
     CVXBXRApp application_;
     CUserControlShell shell_;
     QtUiDialogs uiDialogs_;
+    IUiDialogs& dialogs_;
     QtPrintDialogs printDialogs_;
     ItemViewWindows itemViews_;
+    CDocumentCommands documentCommands_;
+    CApplicationCommands applicationCommands_;
     COutputBar* outputBar_ = nullptr;
     CWorkspaceBar* workspaceBar_ = nullptr;
     ILogPaneSink* previousLogPane_ = nullptr;

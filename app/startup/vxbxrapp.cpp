@@ -34,6 +34,13 @@ bool CVXBXRApp::SaveModified()
     }
 }
 
+bool CVXBXRApp::RunFileNewCommand()
+{
+    if (!fileNew_) return false;
+    fileNew_();
+    return true;
+}
+
 void CVXBXRApp::CloseDocument()
 {
     document_.reset();

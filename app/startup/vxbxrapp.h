@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ public:
     [[nodiscard]] bool SaveModified();
     // Destroys the open document, then tells documentChanged(nullptr).
     void CloseDocument();
+    // File New as the window runs it (its save prompt, the new library dialog,
+    // the open), for the automation's DoFileNew; none without a window.
+    void SetFileNewCommand(std::function<void()> command) { fileNew_ = std::move(command); }
+    // Runs File New; false when there is no window to run it.
+    bool RunFileNewCommand();
 
 signals:
     // The open document changed; null when none is open any more. Connect it
@@ -76,4 +82,5 @@ private:
     Preferences preferences_;
     std::wstring helpFilePath_;
     std::unique_ptr<ApplicationColumnSets> columnSets_;
+    std::function<void()> fileNew_;
 };

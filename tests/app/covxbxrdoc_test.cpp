@@ -379,6 +379,14 @@ TEST_F(DocumentObjectTest, DoFileNewNeedsAUser)
     EXPECT_EQ(Document(), nullptr);
     application.userControl = true;
     EXPECT_EQ(vxtest::CallMethod(*app, L"DoFileNew").hr, E_NOTIMPL);
+    // With the window's File New, which shows the new library dialog.
+    int fileNews = 0;
+    application.documents.SetFileNewCommand([&fileNews] { ++fileNews; });
+    EXPECT_EQ(vxtest::CallMethod(*app, L"DoFileNew").hr, S_OK);
+    EXPECT_EQ(fileNews, 1);
+    application.userControl = false;
+    EXPECT_EQ(vxtest::CallMethod(*app, L"DoFileNew").hr, S_OK);
+    EXPECT_EQ(fileNews, 1) << "nobody to show the dialog to";
 }
 
 TEST_F(DocumentObjectTest, NullOutPointersAreRefused)

@@ -27,11 +27,11 @@ TEST(CommandAction, TakesTheRowsTextPromptKeysAndCheckMode)
         {Cmd::Find, "&Find...", "Find the specified text", {QKeySequence(Qt::CTRL | Qt::Key_F)}, false},
         {Cmd::OpenResultsView, "&Open Results View", "Copy results into a results view", {}, false},
         {Cmd::Paste,
-         "&Paste\tCtrl+V",
+         "&Paste",
          "",
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
          false},
-        {Cmd::CheckLibrary, "&Check Library\tShift+Ctrl+F5", "", {QKeySequence(Qt::CTRL | Qt::Key_F7)}, false},
+        {Cmd::CheckLibrary, "&Check Library", "", {QKeySequence(Qt::CTRL | Qt::Key_F7)}, false},
         {Cmd::AttributesToolbar, "Attributes Toolbar", "", {}, true},
     };
     QObject owner;
