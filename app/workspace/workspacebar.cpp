@@ -12,6 +12,7 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/waitcursor.h"
 #include "shell/icomparisontree.h"
+#include "shell/imainframeservices.h"
 #include "shell/iinheritanceview.h"
 #include "shell/itemtypeicons.h"
 #include "shell/librarydocument.h"
@@ -113,6 +114,8 @@ bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+LibraryDocument* CWorkspaceBar::Document() const { return document_; }
 
 ItemListCtrl& CWorkspaceBar::List(WorkspaceTab tab)
 {

@@ -52,7 +52,7 @@ public:
     ItemListCtrl& List(WorkspaceTab tab);
     CVXBXRUOMTree& Units() { return *uomTree_; }
     WorkspaceCommands& Commands() { return *commands_; }
-    LibraryDocument* Document() const { return document_; }
+    LibraryDocument* Document() const;
 
     // IWorkspacePane
     void SetDocument(LibraryDocument* document) override;
