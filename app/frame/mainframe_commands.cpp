@@ -1,6 +1,7 @@
 #include "app/frame/mainframe.h"
 
 #include "shell/commandaction.h"
+#include "shell/itemref.h"
 #include "shell/iworkspacepane.h"
 #include "shell/librarydocument.h"
 #include "classstore/csitemtype.h"
@@ -13,29 +14,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include <type_traits>
-#include <variant>
-
 // The frame's command table: its own commands by menu, and the Edit, Insert
 // and Tools entries that run the workspace pane's commands under the pane's
 // rules whatever tab or view is active.
-
-namespace {
-
-bool IsConstructSelected(const ItemPtr& item)
-{
-    return std::visit(
-        [](auto typed) {
-            if constexpr (std::is_pointer_v<decltype(typed)>) {
-                return typed != nullptr;
-            } else {
-                return false;
-            }
-        },
-        item);
-}
-
-} // namespace
 
 void CMainFrame::CreateCommands()
 {
@@ -149,7 +130,7 @@ void CMainFrame::ExecuteToolsCommand(Cmd id)
 void CMainFrame::OnCheckSelectedConstruct()
 {
     const ItemPtr item = workspace_ != nullptr ? workspace_->GetSelectedItem() : ItemPtr{};
-    if (!IsConstructSelected(item)) {
+    if (!HoldsAnyItem(item)) {
         OnCheckLibrary();
         return;
     }
