@@ -31,7 +31,6 @@ public:
     // The current revision changed: General shows it.
     void OnCurrentRevisionChanged();
 
-    CLibraryPropPage& GetGeneralPage() { return *general_; }
     // Null for a library without the page.
     CLibraryRevisionPage* GetRevisionPage() { return revisions_; }
 

@@ -1,6 +1,7 @@
 #include "app/startup/documentcommands.h"
 
 #include "app/startup/vxbxrapp.h"
+#include "shell/librarydocument.h"
 
 bool CDocumentCommands::Handles(Cmd id) const
 {

@@ -29,7 +29,6 @@ public:
     // Item lists (kinds 1, 3, 4, 5, 6). A new row shows the name given until
     // the row is updated from its item.
     virtual void AddListRow(std::int32_t kind, std::wstring_view name, ItemPtr item) = 0;
-    virtual void UpdateListRow(std::int32_t kind, const ItemHandle& item) = 0;
     virtual void DeleteListRow(std::int32_t kind, const ItemHandle& item) = 0;
 
     // Unit tree (kinds 21, 22).

@@ -134,26 +134,6 @@ ItemListCtrl* CWorkspaceBar::ListOfKind(std::int32_t kind) const
     }
 }
 
-void CWorkspaceBar::SetComparisonTree(std::unique_ptr<IComparisonTree> tree)
-{
-    const int tab = static_cast<int>(WorkspaceTab::CompareLibrary);
-    delete comparison_->Widget();
-    comparison_ = std::move(tree);
-    tabs_->insertTab(tab, comparison_->Widget(), ToQString(kWorkspaceTabLabels[tab]));
-    WatchKeysAndMouse(*comparison_->Widget());
-    comparison_->SetDocument(document_);
-}
-
-void CWorkspaceBar::SetInheritanceView(std::unique_ptr<IInheritanceView> view)
-{
-    const int tab = static_cast<int>(WorkspaceTab::ClassInheritance);
-    delete inheritance_->Widget();
-    inheritance_ = std::move(view);
-    tabs_->insertTab(tab, inheritance_->Widget(), ItemTypeIcon(1), ToQString(kWorkspaceTabLabels[tab]));
-    WatchKeysAndMouse(*inheritance_->Widget());
-    inheritance_->SetStore(document_ ? &document_->GetClassStore() : nullptr);
-}
-
 void CWorkspaceBar::SetDocument(LibraryDocument* document)
 {
     if (document_) disconnect(document_, nullptr, this, nullptr);

@@ -43,15 +43,11 @@ public:
     // Brings the open library's own view forward; called on every mouse press
     // in the pane.
     void SetActivateLibraryView(std::function<void()> activate) { activateLibraryView_ = std::move(activate); }
-    // The comparison and inheritance tabs; the pane owns their widgets from then on.
-    void SetComparisonTree(std::unique_ptr<IComparisonTree> tree);
-    void SetInheritanceView(std::unique_ptr<IInheritanceView> view);
 
     QTabWidget& Tabs() { return *tabs_; }
     CVXBXRTree& Tree() { return *tree_; }
     ItemListCtrl& List(WorkspaceTab tab);
     CVXBXRUOMTree& Units() { return *uomTree_; }
-    WorkspaceCommands& Commands() { return *commands_; }
     LibraryDocument* Document() const;
 
     // IWorkspacePane
@@ -83,7 +79,6 @@ public:
     std::uint64_t SelectedTreeNode() const override;
     void SelectTreeNode(std::uint64_t nodeId) override;
     void AddListRow(std::int32_t kind, std::wstring_view name, ItemPtr item) override;
-    void UpdateListRow(std::int32_t kind, const ItemHandle& item) override;
     void DeleteListRow(std::int32_t kind, const ItemHandle& item) override;
     void AddUomNode(std::int32_t kind, ItemPtr item) override;
     void RemoveUomNode(const ItemHandle& item) override;

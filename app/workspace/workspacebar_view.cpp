@@ -12,8 +12,14 @@
 
 #include <QTabWidget>
 
+// The commands make a new item in the selected library, which off the library
+// tab is the root: the node goes there too, not under whatever library the
+// tree still has selected.
 void CWorkspaceBar::AddTreeNode(std::int32_t kind, std::wstring_view name, ItemPtr item)
 {
+    if (ActiveTab() != WorkspaceTab::Library) {
+        if (COMVXClassLibrary* library = SelectedLibrary()) tree_->SelectItemNode(HandleOf(library));
+    }
     tree_->AddItemNode(kind, name, item);
 }
 
@@ -38,11 +44,6 @@ void CWorkspaceBar::SelectTreeNode(std::uint64_t nodeId) { tree_->SelectNodeId(n
 void CWorkspaceBar::AddListRow(std::int32_t kind, std::wstring_view name, ItemPtr item)
 {
     if (ItemListCtrl* list = ListOfKind(kind)) list->AddRow(name, item);
-}
-
-void CWorkspaceBar::UpdateListRow(std::int32_t kind, const ItemHandle& item)
-{
-    if (ItemListCtrl* list = ListOfKind(kind)) list->UpdateRow(item);
 }
 
 void CWorkspaceBar::DeleteListRow(std::int32_t kind, const ItemHandle& item)

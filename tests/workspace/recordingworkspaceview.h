@@ -40,10 +40,6 @@ public:
     {
         calls.push_back({"AddListRow", kind, std::wstring(name), item, {}, {}});
     }
-    void UpdateListRow(std::int32_t kind, const ItemHandle& item) override
-    {
-        calls.push_back({"UpdateListRow", kind, {}, {}, item, {}});
-    }
     void DeleteListRow(std::int32_t kind, const ItemHandle& item) override
     {
         calls.push_back({"DeleteListRow", kind, {}, {}, item, {}});

@@ -243,4 +243,29 @@ TEST_F(WorkspaceBarTest, APlainUpdateRefillsAndALabelEditRenamesThroughTheFrame)
     EXPECT_NE(doctest::ReadBytes(folder.File("Plant.vxcl")).find("Name=\"Loudly Renamed\""), std::string::npos);
 }
 
+// Off the library tab the new item goes to the root library, and so does its
+// node, whatever library the tree still has selected.
+TEST_F(WorkspaceBarTest, AnItemInsertedOffTheLibraryTabShowsUnderTheRoot)
+{
+    std::filesystem::permissions(folder.File("Equipment.vxci"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    Open();
+    QTreeWidgetItem* motor = FindNode(QStringLiteral("Motor"));
+    ASSERT_NE(motor, nullptr);
+    bar->Tree().setCurrentItem(motor);
+    bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::Classes));
+    dialogs.itemAnswers.push_back([this](const ItemDialogRequest& request) {
+        auto* library = Store().Resolve(request.library).library;
+        CCSClass* made = library != nullptr ? Store().NewClass(L"Made Here", library) : nullptr;
+        return ItemDialogResult{made != nullptr, made != nullptr ? Store().HandleOf(*made) : ItemHandle{}};
+    });
+    bar->InsertItemOfKind(1);
+    ASSERT_EQ(dialogs.itemRequests.size(), 1u);
+    EXPECT_EQ(dialogs.itemRequests.front().library, Store().HandleOf(*Store().GetRootLibrary()));
+    QTreeWidgetItem* made = FindNode(QStringLiteral("Made Here"));
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->parent(), nullptr);
+    EXPECT_EQ(made->parent()->parent(), bar->Tree().topLevelItem(0)) << "under the root's own Classes folder";
+}
+
 } // namespace
