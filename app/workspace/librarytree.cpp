@@ -2,6 +2,7 @@
 
 #include "app/frame/mainframeitemoperations.h"
 #include "app/workspace/librarytreenode.h"
+#include "app/workspace/workspaceitemhandles.h"
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -128,12 +129,7 @@ ItemPtr CVXBXRTree::NodeItem(const LibraryTreeNode& node) const
 
 ItemHandle CVXBXRTree::HandleOfItem(const ItemPtr& item) const
 {
-    if (store_ == nullptr) return {};
-    if (auto* const* library = std::get_if<COMVXClassLibrary*>(&item); library != nullptr && *library != nullptr) {
-        return store_->HandleOf(**library);
-    }
-    const CCSBase* base = ItemBaseOf(item);
-    return base != nullptr ? store_->HandleOf(*base) : ItemHandle{};
+    return store_ != nullptr ? WorkspaceHandleOf(*store_, item) : ItemHandle{};
 }
 
 LibraryTreeNode* CVXBXRTree::SelectedNode() const

@@ -1,9 +1,9 @@
 #include "app/workspace/workspacecommands.h"
 
-#include "app/frame/mainframeitemoperations.h"
 #include "app/workspace/iworkspaceselection.h"
 #include "app/workspace/iworkspaceview.h"
 #include "app/workspace/workspacerulesfacts.h"
+#include "app/workspace/workspaceitemhandles.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
@@ -59,12 +59,7 @@ CVXClassStore* WorkspaceCommands::Store() const
 ItemHandle WorkspaceCommands::HandleOf(const ItemPtr& item) const
 {
     const CVXClassStore* store = Store();
-    if (store == nullptr) return {};
-    if (COMVXClassLibrary* const* library = std::get_if<COMVXClassLibrary*>(&item)) {
-        return *library != nullptr ? store->HandleOf(**library) : ItemHandle{};
-    }
-    const CCSBase* base = ItemBaseOf(item);
-    return base != nullptr ? store->HandleOf(*base) : ItemHandle{};
+    return store != nullptr ? WorkspaceHandleOf(*store, item) : ItemHandle{};
 }
 
 void WorkspaceCommands::OnOpen()
