@@ -22,6 +22,17 @@ public:
     std::optional<ImportLibraryChoice> RunImportLibraryDialog(QWidget* parent) override;
     std::optional<MergeLibraryChoice> RunMergeLibraryDialog(QWidget* parent) override;
     void RunRouteQueryDialog(LibraryDocument& document, QWidget* parent) override;
+    // The forms' dialogs below are not in the window yet: each answers as a
+    // user's Cancel would, so a form changes nothing through them.
+    std::optional<StringPairMap> EditCustomProperties(const StringPairMap& properties, bool readOnly,
+                                                      QWidget* parent) override;
+    std::optional<std::vector<std::wstring>> ChooseDisciplines(const std::vector<std::wstring>& disciplines,
+                                                                QWidget* parent) override;
+    std::optional<ClassViewNodeChoice> RunClassViewNodeDialog(const ItemHandle& classView, QWidget* parent) override;
+    std::optional<ItemHandle> ChooseSubclass(const ItemHandle& ofClass, QWidget* parent) override;
+    std::optional<ItemHandle> ChooseItem(ChooseItemKind kind, std::wstring_view presetName, QWidget* parent) override;
+    std::optional<std::wstring> ChooseQuantityType(std::wstring_view presetName, QWidget* parent) override;
+    void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
 

@@ -35,8 +35,13 @@ TEST(QtUiDialogs, ItemDialogsRunOnlyForInstalledKinds)
         return ItemDialogResult{true, {7, ItemClass, 8}};
     });
 
-    const ItemDialogResult classResult = dialogs.RunItemDialog({1, {}, {}, nullptr, L"Equipment", L""});
-    const ItemDialogResult viewResult = dialogs.RunItemDialog({6, {}, {}, nullptr, L"", L""});
+    ItemDialogRequest classRequest;
+    classRequest.kind = 1;
+    classRequest.superclass = L"Equipment";
+    ItemDialogRequest viewRequest;
+    viewRequest.kind = 6;
+    const ItemDialogResult classResult = dialogs.RunItemDialog(classRequest);
+    const ItemDialogResult viewResult = dialogs.RunItemDialog(viewRequest);
 
     EXPECT_TRUE(classResult.accepted);
     EXPECT_EQ(classResult.created.itemId, 8u);
@@ -54,8 +59,10 @@ TEST(RecordingUiDialogs, AnswersFromTheScriptThenCancels)
 
     EXPECT_EQ(dialogs.ChooseFolder(L"T", L"/start", nullptr), std::optional<std::wstring>(L"/tmp/a"));
     EXPECT_EQ(dialogs.ChooseFolder(L"T", L"", nullptr), std::nullopt);
-    EXPECT_TRUE(dialogs.RunItemDialog({4, {}, {}, nullptr, L"", L""}).accepted);
-    EXPECT_FALSE(dialogs.RunItemDialog({4, {}, {}, nullptr, L"", L""}).accepted);
+    ItemDialogRequest request;
+    request.kind = 4;
+    EXPECT_TRUE(dialogs.RunItemDialog(request).accepted);
+    EXPECT_FALSE(dialogs.RunItemDialog(request).accepted);
 
     ASSERT_EQ(dialogs.folderRequests.size(), 2u);
     EXPECT_EQ(dialogs.folderRequests[0].initialFolder, L"/start");

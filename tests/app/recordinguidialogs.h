@@ -57,6 +57,43 @@ public:
     }
     void RunRouteQueryDialog(LibraryDocument& document, QWidget*) override { routeQueries.push_back(&document); }
 
+    std::optional<StringPairMap> EditCustomProperties(const StringPairMap& properties, bool readOnly,
+                                                      QWidget*) override
+    {
+        customPropertyRequests.push_back({properties, readOnly});
+        return Next(customProperties);
+    }
+    std::optional<std::vector<std::wstring>> ChooseDisciplines(const std::vector<std::wstring>& given,
+                                                                QWidget*) override
+    {
+        disciplineRequests.push_back(given);
+        return Next(disciplines);
+    }
+    std::optional<ClassViewNodeChoice> RunClassViewNodeDialog(const ItemHandle& classView, QWidget*) override
+    {
+        nodeRequests.push_back(classView);
+        return Next(nodes);
+    }
+    std::optional<ItemHandle> ChooseSubclass(const ItemHandle& ofClass, QWidget*) override
+    {
+        subclassRequests.push_back(ofClass);
+        return Next(subclasses);
+    }
+    std::optional<ItemHandle> ChooseItem(ChooseItemKind kind, std::wstring_view presetName, QWidget*) override
+    {
+        chooseItemRequests.push_back({kind, std::wstring(presetName)});
+        return Next(chosenItems);
+    }
+    std::optional<std::wstring> ChooseQuantityType(std::wstring_view presetName, QWidget*) override
+    {
+        quantityTypeRequests.emplace_back(presetName);
+        return Next(quantityTypes);
+    }
+    void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget*) override
+    {
+        findAttributeRequests.push_back({kind, item});
+    }
+
     std::deque<std::optional<std::wstring>> folders;
     std::deque<std::function<ItemDialogResult(const ItemDialogRequest&)>> itemAnswers;
     std::vector<FolderRequest> folderRequests;
@@ -70,6 +107,34 @@ public:
     int importRequests = 0;
     int mergeRequests = 0;
     std::vector<LibraryDocument*> routeQueries;
+
+    // The forms' dialogs: each request recorded, each answered by the next
+    // scripted answer; none left cancels.
+    struct CustomPropertyRequest {
+        StringPairMap properties;
+        bool readOnly = false;
+    };
+    struct ChooseItemRequest {
+        ChooseItemKind kind{};
+        std::wstring presetName;
+    };
+    struct FindAttributeRequest {
+        std::int32_t kind = 0;
+        ItemHandle item;
+    };
+    std::deque<std::optional<StringPairMap>> customProperties;
+    std::deque<std::optional<std::vector<std::wstring>>> disciplines;
+    std::deque<std::optional<ClassViewNodeChoice>> nodes;
+    std::deque<std::optional<ItemHandle>> subclasses;
+    std::deque<std::optional<ItemHandle>> chosenItems;
+    std::deque<std::optional<std::wstring>> quantityTypes;
+    std::vector<CustomPropertyRequest> customPropertyRequests;
+    std::vector<std::vector<std::wstring>> disciplineRequests;
+    std::vector<ItemHandle> nodeRequests;
+    std::vector<ItemHandle> subclassRequests;
+    std::vector<ChooseItemRequest> chooseItemRequests;
+    std::vector<std::wstring> quantityTypeRequests;
+    std::vector<FindAttributeRequest> findAttributeRequests;
 
 private:
     template <class T>

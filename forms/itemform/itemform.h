@@ -1,0 +1,129 @@
+#pragma once
+
+#include "classstore/csitemtype.h"
+#include "classstore/itemhandle.h"
+#include "forms/itemform/formcontext.h"
+#include "shell/cmd.h"
+#include "shell/commandrouter.h"
+#include "shell/icommandtarget.h"
+#include "shell/iitemviews.h"
+#include "shell/itemref.h"
+#include "shell/menuentry.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+
+class CTreeList;
+class CVXClassStore;
+class CCSBase;
+
+// The pattern every item form follows: it shows one item of the open store,
+// which it names by handle and resolves whenever it uses it; its list fills
+// the whole form; it titles its frame with the item's name; it hears the
+// document's hints but its own; and it is the command target of its frame's
+// menu and of its list's context menus. A form closes by closing its frame,
+// which goes once the event loop is back, so a form may close while a hint
+// is being sent.
+//
+// A form made by the factory is handed its item (SetItem) before its frame
+// shows; SetItem runs the initial update: the title, the list's columns from
+// the application's set of the column kind, then Fill.
+class CItemForm : public QWidget, public IItemView, public ICommandTarget {
+    Q_OBJECT
+
+public:
+    // columnKind: the application column set the list copies (ItemClass,
+    // ItemClassView, ItemCompositeView, ItemEnumeration); ItemLibrary for a
+    // form without a column set.
+    CItemForm(const FormContext& context, CSItemType columnKind, QWidget* parent = nullptr);
+    // Ends an edit still open in the list, storing nothing.
+    ~CItemForm() override;
+
+    // IItemView
+    QWidget& GetWidget() override { return *this; }
+    ICommandTarget* GetCommandTarget() override { return this; }
+    void SetItem(const ItemHandle& item) override;
+    // A hint without an item or location does nothing; any other goes to OnHint.
+    void OnUpdate(const UpdateHint& hint) override;
+
+    // ICommandTarget: the commands the form added.
+    bool Handles(Cmd id) const override;
+    void Update(Cmd id, CommandState& state) const override;
+    void Execute(Cmd id) override;
+
+    const ItemHandle& ShownHandle() const { return shown_; }
+    // The shown item while it lives; null once it is gone.
+    template <class T>
+    T* ShownItem() const
+    {
+        return static_cast<T*>(ResolveShown());
+    }
+    // The form's list; null for a form without one.
+    virtual CTreeList* List() = 0;
+
+protected:
+    // The item's name, the frame's caption.
+    virtual std::wstring Title() const = 0;
+    // "Class - ", "Class View - "...: what a printed page's title starts with.
+    virtual std::wstring PrintTitlePrefix() const { return {}; }
+    // Adds the rows of the shown item to the empty list.
+    virtual void Fill() = 0;
+    virtual void OnHint(const UpdateHint& hint) = 0;
+
+    const FormContext& Context() const { return context_; }
+    CVXClassStore& Store() const;
+    CSItemType ColumnKind() const { return columnKind_; }
+
+    // A command the form handles: its update rule (the state starts enabled)
+    // and its action.
+    using UpdateRule = std::function<void(CommandState&)>;
+    using Action = std::function<void()>;
+    void AddCommand(Cmd id, UpdateRule update, Action action);
+    // Print (57607), the column toggles of the column kind, Save Columns and
+    // Reset Columns.
+    void AddListCommands();
+
+    // The frame's caption: Title(), or the given text.
+    void Retitle();
+    void Retitle(const std::wstring& caption);
+    // Deletes every row and fills again, then re-synchronises the fixed column.
+    void Refill();
+    // Closes the form's frame (or the form without one) once the event loop
+    // is back.
+    void CloseForm();
+    // The list's pages on the shared printer, titled PrintTitlePrefix() + name,
+    // after the print dialog.
+    void PrintList();
+    // A context menu of the form's commands at the cursor.
+    void ShowContextMenu(std::span<const MenuEntry> entries);
+    // The column header's menu of the column kind (toggles, Reset, Save).
+    void ShowHeaderMenu();
+    // Status bar pane 123.
+    void SetStatusText(const std::wstring& text);
+
+    // Hints the form sends as their sender; SendAddedRemovedToAll sends
+    // without sender, so that this form hears it too.
+    void SendItemChanged(std::int32_t kind, ItemPtr item);
+    void SendAddedRemoved(std::int32_t kind, ItemPtr item);
+    void SendAddedRemovedToAll(std::int32_t kind, ItemPtr item);
+
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CCSBase* ResolveShown() const;
+    void InitialUpdate();
+
+    FormContext context_;
+    CSItemType columnKind_;
+    ItemHandle shown_;
+    struct Command {
+        UpdateRule update;
+        Action action;
+    };
+    std::map<Cmd, Command> commands_;
+};
