@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "shell/cmd.h"
 
 // The state of a command as its menu item and toolbar button show it.
 struct CommandState {
     bool enabled = true;
     bool checked = false;
+    // A text that replaces the entry's own while the state holds ("Open Pump",
+    // "Insert &Top"), with the same "&" and "\t" marks; empty: the entry's.
+    std::wstring text;
 };
 
 // Something that handles commands: the active view, the library document, the
