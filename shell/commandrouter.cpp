@@ -31,8 +31,11 @@ ICommandTarget* CommandRouter::TargetFor(Cmd id) const
 CommandState CommandRouter::StateOf(Cmd id) const
 {
     const ICommandTarget* target = TargetFor(id);
-    if (target == nullptr) return {false, false};
     CommandState state;
+    if (target == nullptr) {
+        state.enabled = false;
+        return state;
+    }
     target->Update(id, state);
     return state;
 }
