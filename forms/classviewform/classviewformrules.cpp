@@ -28,18 +28,6 @@ std::wstring CompositeNameOf(const CCSClassViewBinding& binding)
 
 } // namespace
 
-CCSClassView* InsertionViewOf(const ClassViewSelection& selection)
-{
-    return selection.attribute != nullptr ? selection.attribute->GetClassView() : selection.shown;
-}
-
-bool MayInsertClassViewAttribute(const ClassViewSelection& selection, bool after)
-{
-    CCSClassView* view = InsertionViewOf(selection);
-    if (view == nullptr || view->GetTopParentView() != selection.shown) return false;
-    return view->CanInsertAttribute(selection.attribute, after);
-}
-
 CCSClassView* BelowNodeTarget(const ClassViewSelection& selection, bool attributeOnly)
 {
     if (selection.attribute == nullptr || selection.shown == nullptr) return nullptr;

@@ -22,12 +22,6 @@ struct ClassViewSelection {
 inline constexpr int kClassViewTypeColumn = 4;
 inline constexpr int kClassViewLinkColumn = 9;
 
-// The view a new attribute goes into next to the selection: the selected
-// attribute's own view, else the shown view.
-CCSClassView* InsertionViewOf(const ClassViewSelection& selection);
-// Insert Attribute (and Node) Before or After: that view hangs below the shown
-// view and takes an attribute at that place. After needs a selected row.
-bool MayInsertClassViewAttribute(const ClassViewSelection& selection, bool after);
 // The view the selected attribute leads to, when that view hangs below the
 // shown view: where Insert Attribute and Insert Node Below Node insert. An
 // attribute goes only into a node's hidden view; a node also goes into a view
