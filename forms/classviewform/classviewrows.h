@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/itemhandle.h"
+#include "forms/treeitem.h"
 #include "forms/treelistrowsource.h"
 #include "shell/cmd.h"
 
@@ -67,6 +68,8 @@ public:
     // A row for the attribute just added to its view, among the anchor's
     // siblings at the attribute's index (the top level without an anchor).
     virtual CTreeItem* InsertRowFor(CTreeItem* anchor, CCSClassViewAttribute& attribute) = 0;
+    // The list's current row; null for none.
+    virtual CTreeItem* CurrentRow() const = 0;
     // Whether the row still stands in the list.
     virtual bool HasRow(const CTreeItem* row) const = 0;
     // The pointer's x in the list during the drag (large when unknown).
@@ -167,6 +170,11 @@ private:
     void SynchronizeLink(CTreeItem& row, CCSClassViewAttribute& target, const CCSCompositeViewAttribute& dropped);
     void SynchronizeAll(CTreeItem& row, CCSClassViewAttribute& target, const CCSCompositeViewAttribute& dropped);
     void InsertForDrop(bool after);
+    // The dropped attribute, live and kind 16, when it may go next to the row.
+    CCSClassViewAttribute* DroppableAttribute(const CTreeItem* row, const ItemHandle& dropped) const;
+    // Names the new attribute after the dropped one and copies it; a move
+    // inside one view passes the mappings on.
+    void NameAndCopy(CCSClassViewAttribute& dropped, CCSClassViewAttribute& added, bool move);
 
     void WriteType(CTreeItem& row, CCSClassViewAttribute& attribute, const std::wstring& text);
     void WriteQuantityType(CTreeItem& row, CCSClassViewAttribute& attribute, const std::wstring& text);

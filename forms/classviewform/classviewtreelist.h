@@ -102,6 +102,7 @@ private:
     void SelectRow(CTreeItem& row) override { SelectTreeItem(&row); }
     void EditCurrentCell() override { CTreeList::EditCurrentCell(); }
     CTreeItem* InsertRowFor(CTreeItem* anchor, CCSClassViewAttribute& attribute) override;
+    CTreeItem* CurrentRow() const override { return CurrentItem(); }
     bool HasRow(const CTreeItem* row) const override;
     int DragPointX() const override { return dragPoint_.x(); }
     void ShowDropMenu() override;
