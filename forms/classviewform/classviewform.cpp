@@ -19,14 +19,6 @@ CClassViewForm::CClassViewForm(const FormContext& context, QWidget* parent)
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateStatusText(); });
 }
 
-// The list goes first, while the form it asks for the shown view still
-// stands: an edit still open stores through it as the list closes.
-CClassViewForm::~CClassViewForm()
-{
-    delete list_;
-    list_ = nullptr;
-}
-
 void CClassViewForm::SetItem(const ItemHandle& item)
 {
     CCSBase* shown = item.kind == ItemClassView ? Store().Resolve(item).item : nullptr;

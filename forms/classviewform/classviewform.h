@@ -22,7 +22,6 @@ class CClassViewForm final : public CItemForm, private IClassViewListOwner {
 
 public:
     explicit CClassViewForm(const FormContext& context, QWidget* parent = nullptr);
-    ~CClassViewForm() override;
 
     CTreeList* List() override { return list_; }
     CClassViewTreeList& ClassViewList() { return *list_; }

@@ -22,6 +22,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <algorithm>
+#include <cstddef>
+
 void CClassViewForm::AddClassViewCommands()
 {
     AddCommand(
@@ -156,10 +159,12 @@ void CClassViewForm::MoveSelected(bool up)
     if (row == nullptr || !MayMoveClassViewAttribute(Selection(), up, list_->SortColumn() != -1)) return;
     CCSClassViewAttribute* attribute = list_->Rows().AttributeOf(*row);
     CCSClassView* view = attribute->GetClassView();
-    const int index = row->IndexInParent();
     const auto& siblings = row->parent != nullptr ? row->parent->children : list_->Roots();
-    const int otherIndex = up ? index - 1 : index + 1;
-    if (otherIndex < 0 || otherIndex >= static_cast<int>(siblings.size())) return;
+    const auto at =
+        std::find_if(siblings.begin(), siblings.end(), [row](const auto& item) { return item.get() == row; });
+    const std::ptrdiff_t index = at - siblings.begin();
+    const std::ptrdiff_t otherIndex = up ? index - 1 : index + 1;
+    if (otherIndex < 0 || otherIndex >= static_cast<std::ptrdiff_t>(siblings.size())) return;
     if (!(up ? view->MoveAttributeUp(attribute) : view->MoveAttributeDown(attribute))) {
         ShowRefusal();
         return;

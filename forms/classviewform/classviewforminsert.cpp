@@ -27,7 +27,7 @@ void CClassViewForm::InsertNodeNextTo(bool after)
         return;
     }
     list_->SelectTreeItem(made);
-    if (ClassViewRows::ExpandableView(*attribute) != nullptr) list_->InsertItem(made, {}, 0, made->data);
+    if (ClassViewRows::ExpandableView(*attribute) != nullptr) list_->InsertItem(made, {}, 0, {});
 }
 
 void CClassViewForm::InsertBelowNode(bool node)

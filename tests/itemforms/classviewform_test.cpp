@@ -99,11 +99,12 @@ TEST_F(ClassViewFormTest, OpensTitledByItsLinkClassWithTheViewsAttributesAsRows)
     EXPECT_EQ(v->LinkClass(), L"Pump");
     EXPECT_EQ(View(L"V").GetLinkClassName(), L"Pump");
 
+    // PumpView's first binding binds it to ValveCV.
     ClassViewFormHolder pump(forms, L"PumpView");
-    EXPECT_EQ(pump.Title(), L"PumpView [Showing links for Class Pump]");
+    EXPECT_EQ(pump.Title(), L"PumpView [Showing links for Class Valve]");
     EXPECT_EQ(pump.RowNames(),
               (std::vector<std::wstring>{L"Tag", L"Size", L"Weight", L"Nozzle", L"Seal", L"Colour"}));
-    EXPECT_EQ(pump.List().Rows().CellText(*pump.Row(L"Tag"), kClassViewLinkColumn), L"PumpCV.Tag");
+    EXPECT_EQ(pump.List().Rows().CellText(*pump.Row(L"Tag"), kClassViewLinkColumn), L"ValveCV.Tag");
 }
 
 TEST_F(ClassViewFormTest, ModelStaysSoundThroughExpandInsertMoveAndDelete)
@@ -255,6 +256,7 @@ TEST_F(ClassViewFormTest, DeleteIsRefusedForARowOfAnotherViewAndForTheLockedLibr
 
 TEST_F(ClassViewFormTest, DeleteLinkRemovesTheMappingAndEmptiesTheCell)
 {
+    View(L"PumpView").SetLinkClassName(L"Pump");
     ClassViewFormHolder pump(forms, L"PumpView");
     CTreeItem* tag = pump.Row(L"Tag");
     pump.MakeCurrent(tag, kClassViewLinkColumn);
@@ -270,8 +272,10 @@ TEST_F(ClassViewFormTest, AlternateLinkClassRetitlesRelinksAndStaysWithTheView)
 {
     ChoosingPrompt prompt;
     prompt.answers.push_back(L"Valve");
+    View(L"PumpView").SetLinkClassName(L"Pump");
     {
         ClassViewFormHolder pump(forms, L"PumpView");
+        EXPECT_EQ(pump.Title(), L"PumpView [Showing links for Class Pump]");
         ASSERT_TRUE(pump.Run(Cmd::ShowLinksForAlternateClass));
         ASSERT_EQ(prompt.offers.size(), 1u);
         EXPECT_EQ(prompt.offers[0].title, L"Choose Item");
@@ -393,6 +397,7 @@ TEST_F(ClassViewFormTest, OpenClassOpensWhatItsTextNames)
         {L"Colour", kClassViewTypeColumn, L"Open Colour", ItemEnumerationOption, forms.Enumeration(L"Colour")},
         {L"Tag", kClassViewLinkColumn, L"Open PumpCV", ItemCompositeViewAttribute, forms.CompositeView(L"PumpCV")},
     };
+    View(L"PumpView").SetLinkClassName(L"Pump");
     for (const Case& c : cases) {
         ClassViewFormHolder pump(forms, L"PumpView");
         forms.services.calls.clear();

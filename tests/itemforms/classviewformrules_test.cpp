@@ -3,6 +3,7 @@
 #include "forms/classviewform/classviewformrules.h"
 #include "forms/classviewform/classviewlinkclass.h"
 #include "viewsunits/csclassviewattribute.h"
+#include "viewsunits/csclassviewbinding.h"
 
 #include <gtest/gtest.h>
 
@@ -66,16 +67,21 @@ TEST(ClassViewFormRulesClosedTest, AViewNoLibraryMayExtendIsReadOnly)
 TEST_F(ClassViewFormRulesTest, LinkClassKeepsAServedNameAndOtherwiseTakesTheFirstBindingsClass)
 {
     CCSClassView& view = View(L"PumpView");
+    std::vector<CCSClassViewBinding*> bindings;
+    view.GetBindings(bindings);
+    ASSERT_EQ(bindings.size(), 2u);
+    const std::wstring first = bindings.front()->GetCompositeClassName();
     struct Case {
         std::wstring kept;
         std::wstring result;
     };
     const Case cases[] = {
-        {L"", L"Pump"},
+        {L"", first},
         {L"Valve", L"Valve"},
+        {L"Pump", L"Pump"},
         // A subclass is served by its superclass's binding.
         {L"Centrifugal Pump", L"Centrifugal Pump"},
-        {L"Motor", L"Pump"},
+        {L"Motor", first},
     };
     for (const Case& c : cases) {
         view.SetLinkClassName(c.kept);
@@ -169,6 +175,7 @@ TEST_F(ClassViewFormRulesTest, RowCommandsFollowTheShownViewAndTheLockedLibrarie
 
 TEST_F(ClassViewFormRulesTest, DeleteLinkNeedsAMappedAttributeOfTheShownEditableView)
 {
+    View(L"PumpView").SetLinkClassName(L"Pump");
     EXPECT_EQ(LinkToDelete(Selected(L"PumpView", L"Tag")), forms.Binding(L"B1"));
     EXPECT_EQ(LinkToDelete(Selected(L"PumpView", L"Size")), nullptr);
     View(L"PumpView").SetLinkClassName(L"Valve");

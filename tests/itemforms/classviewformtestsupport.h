@@ -7,7 +7,6 @@
 #include "viewsunits/csclassviewattribute.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QString>
 
@@ -42,7 +41,7 @@ public:
     // False once the form closed itself and the event loop let it go.
     bool IsOpen() const
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         return !form_.isNull() && form_->isVisible();
     }
     std::wstring Title() const { return form_->windowTitle().toStdWString(); }
