@@ -3,6 +3,7 @@
 #include "classstore/vxclassstore.h"
 #include "forms/classviewform/classviewformmenus.h"
 #include "forms/classviewform/classviewlinkclass.h"
+#include "globalinclude/textref.h"
 #include "viewsunits/csclassview.h"
 
 #include <QItemSelectionModel>
@@ -19,11 +20,14 @@ CClassViewForm::CClassViewForm(const FormContext& context, QWidget* parent)
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateStatusText(); });
 }
 
+// The caption the base gives is the plain name, which printed pages keep;
+// the frame's then says what may be edited and whose links show.
 void CClassViewForm::SetItem(const ItemHandle& item)
 {
     CCSBase* shown = item.kind == ItemClassView ? Store().Resolve(item).item : nullptr;
     if (shown != nullptr) linkClass_ = GetLinkClassName(static_cast<CCSClassView&>(*shown));
     CItemForm::SetItem(item);
+    SetLinkClass(linkClass_, false);
 }
 
 bool CClassViewForm::Handles(Cmd id) const
@@ -52,7 +56,7 @@ CCSClassViewAttribute* CClassViewForm::SelectedAttribute() const
 std::wstring CClassViewForm::Title() const
 {
     const CCSClassView* view = ShownClassView();
-    return view != nullptr ? ClassViewFormTitle(*view, linkClass_) : std::wstring();
+    return view != nullptr ? std::wstring(TextRef(view->GetName()).view()) : std::wstring();
 }
 
 void CClassViewForm::Fill()

@@ -28,7 +28,8 @@ public:
     // The class whose links the Link column shows; empty: none.
     const std::wstring& LinkClass() const { return linkClass_; }
 
-    // The link class is worked out before the base titles the frame.
+    // The link class is worked out before the rows are filled, and the frame
+    // titled with it after.
     void SetItem(const ItemHandle& item) override;
     // Copy and Paste go on to the library tree when the list cannot take them.
     bool Handles(Cmd id) const override;
@@ -38,6 +39,8 @@ public:
     ClassViewSelection Selection() const;
 
 protected:
+    // The view's name: the printed pages' title after "Class View - ", and the
+    // frame's after a changed view.
     std::wstring Title() const override;
     std::wstring PrintTitlePrefix() const override { return L"Class View - "; }
     void Fill() override;

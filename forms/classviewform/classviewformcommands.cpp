@@ -198,6 +198,8 @@ void CClassViewForm::ShowAlternateLinks()
 // kind of their attributes or options.
 void CClassViewForm::OpenClass()
 {
+    const CCSClassView* shown = ShownClassView();
+    if (shown == nullptr) return;
     const OpenClassTarget target = FindOpenClassTarget(Selection(), linkClass_);
     IMainFrameServices& services = Context().services;
     switch (target.kind) {
@@ -205,7 +207,7 @@ void CClassViewForm::OpenClass()
         services.ShowItemProperties(ItemClassViewAttribute, target.classView);
         break;
     case OpenClassTarget::Kind::Enumeration:
-        if (CCSEnumeration* enumeration = EnumerationToOpen(*ShownClassView(), target)) {
+        if (CCSEnumeration* enumeration = EnumerationToOpen(*shown, target)) {
             services.ShowItemProperties(ItemEnumerationOption, enumeration);
         }
         break;

@@ -43,7 +43,7 @@ void CClassViewForm::OnHint(const UpdateHint& hint)
         if (removed) {
             if (shown) CloseForm();
         } else if (hint.number == UpdateHint::ItemChanged) {
-            if (shown) Retitle(std::wstring(TextRef((*view)->GetName()).view()));
+            if (shown) Retitle();
             if (ShowsRowOwnedBy(**view)) Refill();
         }
         return;

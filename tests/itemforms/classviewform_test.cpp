@@ -74,6 +74,12 @@ protected:
     ClassViewFormTest() { QGuiApplication::clipboard()->clear(); }
     ~ClassViewFormTest() override { QGuiApplication::clipboard()->clear(); }
 
+    // The next attribute dialog names its attribute and takes OK.
+    void AcceptNaming(const wchar_t* name)
+    {
+        forms.dialogs.itemAnswers.push_back(
+            [this, name](const ItemDialogRequest& request) { return NameAndAccept(forms, request, name); });
+    }
     CCSClassView& View(const wchar_t* name) { return *forms.ClassView(name); }
     CCSClassViewAttribute* Attribute(const wchar_t* view, const wchar_t* name)
     {
@@ -113,7 +119,7 @@ TEST_F(ClassViewFormTest, ModelStaysSoundThroughExpandInsertMoveAndDelete)
     QAbstractItemModelTester tester(pump.List().model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     pump.List().ExpandAll();
     pump.MakeCurrent(pump.Row(L"Size"), 0);
-    forms.dialogs.itemAnswers.push_back([this](const ItemDialogRequest& r) { return NameAndAccept(forms, r, L"Flow"); });
+    AcceptNaming(L"Flow");
     ASSERT_TRUE(pump.Run(Cmd::InsertAfter));
     pump.MakeCurrent(pump.Row(L"Seal"), 0);
     ASSERT_TRUE(pump.Run(Cmd::MoveUp));
@@ -184,13 +190,48 @@ TEST_F(ClassViewFormTest, InsertNodeAfterLeadsToANewHiddenViewBoundAsTheView)
 
     // The node's view is empty: the attribute below it is its first, and the
     // node shows it.
-    forms.dialogs.itemAnswers.push_back([this](const ItemDialogRequest& r) { return NameAndAccept(forms, r, L"Inner"); });
+    AcceptNaming(L"Inner");
     ASSERT_TRUE(pump.Run(Cmd::InsertAttributeBelowNode));
     EXPECT_EQ(AttributeNames(*hidden), std::vector<std::wstring>{L"Inner"});
     EXPECT_TRUE(row->expanded);
     ASSERT_EQ(row->children.size(), 1u);
     EXPECT_EQ(pump.List().GetSelectedTreeItem(), row->children.front().get());
     EXPECT_EQ(forms.dialogs.itemRequests.back().owner, forms.Handle(*hidden));
+}
+
+TEST_F(ClassViewFormTest, BelowANodeWithRowsGoesBeforeItsFirstRow)
+{
+    ClassViewFormHolder pump(forms, L"PumpView");
+    CTreeItem* seal = pump.Row(L"Seal");
+    pump.MakeCurrent(seal, 0);
+    EXPECT_TRUE(pump.StateOf(Cmd::InsertAttributeBelowNode).enabled);
+    forms.dialogs.nodes.push_back(ClassViewNodeChoice{L"Gland", L""});
+    ASSERT_TRUE(pump.Run(Cmd::InsertNodeBelowNode));
+
+    EXPECT_EQ(AttributeNames(View(L"PumpView Seal")),
+              (std::vector<std::wstring>{L"Gland", L"Seal Type", L"Flush Plan"}));
+    EXPECT_TRUE(seal->expanded);
+    EXPECT_EQ(pump.List().GetSelectedTreeItem(), pump.Row(L"Gland"));
+    EXPECT_EQ(pump.Row(L"Gland")->parent, seal);
+    EXPECT_TRUE(pump.Row(L"Gland")->HasChildren());
+
+    // A reference leads to a public view, which is not this form's to extend.
+    pump.MakeCurrent(pump.Row(L"Nozzle"), 0);
+    EXPECT_FALSE(pump.StateOf(Cmd::InsertAttributeBelowNode).enabled);
+    EXPECT_FALSE(pump.StateOf(Cmd::InsertNodeBelowNode).enabled);
+}
+
+TEST_F(ClassViewFormTest, AnEmptyViewTakesItsFirstAttributeBeforeButNotAfter)
+{
+    ASSERT_NE(forms.Store().NewClassView(L"Empty", nullptr), nullptr);
+    ClassViewFormHolder empty(forms, L"Empty");
+    EXPECT_TRUE(empty.RowNames().empty());
+    EXPECT_FALSE(empty.StateOf(Cmd::InsertAfter).enabled);
+    AcceptNaming(L"First");
+    ASSERT_TRUE(empty.Run(Cmd::InsertBefore));
+    EXPECT_EQ(AttributeNames(View(L"Empty")), std::vector<std::wstring>{L"First"});
+    EXPECT_EQ(empty.RowNames(), std::vector<std::wstring>{L"First"});
+    EXPECT_EQ(empty.List().GetSelectedTreeItem(), empty.Row(L"First"));
 }
 
 TEST_F(ClassViewFormTest, NodeDialogsCancelAndExistingViewAndTakenName)

@@ -125,7 +125,8 @@ TEST_F(ClassViewFormRulesTest, OpenClassNamesTheReferencedViewTheEnumerationOrTh
     };
     for (const Case& c : cases) {
         const OpenClassTarget target = FindOpenClassTarget(Selected(L"PumpView", c.attribute, c.columnId), L"Pump");
-        EXPECT_EQ(target.kind, c.kind) << Narrow(c.attribute != nullptr ? c.attribute : L"none") << " column " << c.columnId;
+        SCOPED_TRACE(Narrow(c.attribute != nullptr ? c.attribute : L"none") + " column " + std::to_string(c.columnId));
+        EXPECT_EQ(target.kind, c.kind);
         EXPECT_EQ(OpenClassText(target), c.text);
     }
     const OpenClassTarget mapped = FindOpenClassTarget(Selected(L"PumpView", L"Weight"), L"Pump");
