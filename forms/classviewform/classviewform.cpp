@@ -17,7 +17,9 @@ CClassViewForm::CClassViewForm(const FormContext& context, QWidget* parent)
     AddEditCommands();
     AddOpenCommands();
     AddListCommands();
-    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateStatusText(); });
+    // Queued: the list makes its cell current after the view's index moved.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateStatusText(); },
+            Qt::QueuedConnection);
 }
 
 // The caption the base gives is the plain name, which printed pages keep;

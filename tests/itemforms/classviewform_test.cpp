@@ -61,6 +61,31 @@ private:
     IUserPrompt* previous_;
 };
 
+// The status bar's panes as the form sets them; the other services do nothing.
+class StatusBarServices final : public IMainFrameServices {
+public:
+    CVXClassStore* GetActiveStore() override { return nullptr; }
+    void ShowItemProperties(std::int32_t, ItemPtr) override {}
+    void ShowPropertiesDialog(std::int32_t, ItemPtr) override {}
+    void CheckConstruct(std::int32_t, ItemPtr) override {}
+    bool CheckBeforeCompile() override { return true; }
+    void OnCheckLibrary() override {}
+    void ShowUsage(std::int32_t, ItemPtr) override {}
+    bool DeleteItem(std::int32_t, ItemPtr) override { return false; }
+    void DuplicateItem(std::int32_t, ItemPtr) override {}
+    void LocateItem(std::int32_t, ItemPtr) override {}
+    void LocateItem(std::int32_t, const CLocationObject&) override {}
+    void OnItemChanged(std::int32_t, ItemPtr) override {}
+    void SetStatusText(std::int32_t paneId, std::wstring_view text) override
+    {
+        panes.emplace_back(paneId, std::wstring(text));
+    }
+    void ShowOutputPane() override {}
+    void ShowStatusBar(bool) override {}
+
+    std::vector<std::pair<std::int32_t, std::wstring>> panes;
+};
+
 // An attribute dialog that names the attribute it was opened for and takes OK.
 ItemDialogResult NameAndAccept(FormFixture& forms, const ItemDialogRequest& request, const wchar_t* name)
 {
@@ -553,6 +578,22 @@ TEST_F(ClassViewFormTest, CustomPropertiesWriteOnlyAChangeAndSendNoHint)
     EXPECT_TRUE(forms.hints.empty());
     ASSERT_EQ(forms.dialogs.customPropertyRequests.size(), 2u);
     EXPECT_FALSE(forms.dialogs.customPropertyRequests[0].readOnly);
+}
+
+TEST_F(ClassViewFormTest, StatusPaneShowsTheViewAndThePathOfTheCurrentRow)
+{
+    StatusBarServices statusBar;
+    CClassViewForm form(FormContext{forms.Document(), statusBar, forms.dialogs, forms.printing, *forms.columnSets});
+    form.resize(1400, 400);
+    form.SetItem(forms.Handle(View(L"PumpView")));
+    form.show();
+    CClassViewTreeList& list = form.ClassViewList();
+    list.Expand(list.Roots()[3].get(), true);
+    list.SelectTreeItem(list.Roots()[3]->children.front().get());
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(statusBar.panes.empty());
+    EXPECT_EQ(statusBar.panes.back(), (std::pair<std::int32_t, std::wstring>{123, L"PumpView::Nozzle.Flange"}));
 }
 
 } // namespace
