@@ -83,7 +83,7 @@ TEST(FormFixture, NamedItemsExist)
     for (const wchar_t* name : {L"PumpView", L"PumpView Seal", L"NozzleView", L"NozzleView Flange", L"V"}) {
         EXPECT_NE(fixture.ClassView(name), nullptr) << vx::WideToUtf8(name);
     }
-    for (const wchar_t* name : {L"PumpCV", L"ValveCV"}) {
+    for (const wchar_t* name : {L"PumpCV", L"ValveCV", L"SealCV"}) {
         EXPECT_NE(fixture.CompositeView(name), nullptr) << vx::WideToUtf8(name);
     }
     for (const wchar_t* name : {L"B1", L"PumpView Valve", L"V Pump"}) {
@@ -152,6 +152,8 @@ TEST(FormFixture, ColourMergesRootAndCompiledOptions)
 {
     vxtest::FormFixture fixture;
     EXPECT_THAT(FixtureOptionNames(*fixture.Enumeration(L"Colour")), ElementsAre(L"Red", L"Green", L"Blue"));
+    EXPECT_THAT(FixtureOptionNames(*fixture.Enumeration(L"Finish")),
+                ElementsAre(L"Primed", L"Painted", L"Galvanised", L"Bare"));
 }
 
 TEST(FormFixture, LockedIncludeIsReadOnlyAndVIsExtendOnly)
@@ -169,6 +171,8 @@ TEST(FormFixture, LockedIncludeIsReadOnlyAndVIsExtendOnly)
     EXPECT_FALSE(v.AllDefinitionsEditable());
     EXPECT_TRUE(fixture.ClassView(L"PumpView")->AllDefinitionsEditable());
     EXPECT_FALSE(fixture.Class(L"Seal")->IsEditable());
+    EXPECT_FALSE(fixture.CompositeView(L"SealCV")->CanEdit());
+    EXPECT_TRUE(fixture.Enumeration(L"Finish")->CanEdit());
 
     const CCSClassAttribute& material = *fixture.Attribute(L"Casing", L"Material");
     EXPECT_TRUE(fixture.Class(L"Casing")->IsEditable());
