@@ -93,6 +93,11 @@ TEST(FormFixture, NamedItemsExist)
     EXPECT_NE(fixture.Enumeration(L"Colour"), nullptr);
     EXPECT_NE(fixture.Enumeration(L"Finish"), nullptr);
     EXPECT_EQ(fixture.Class(L"PUMP"), fixture.Class(L"Pump"));
+    EXPECT_NE(fixture.ClassViewAttribute(L"PumpView", L"Seal"), nullptr);
+    EXPECT_NE(fixture.CompositeViewAttribute(L"PumpCV", L"Paint"), nullptr);
+    ASSERT_NE(fixture.Option(L"Colour", L"Blue"), nullptr);
+    EXPECT_EQ(fixture.Option(L"Colour", L"Blue")->Status, OptionStatusDisabled);
+    EXPECT_EQ(fixture.Option(L"Colour", L"Green")->IntegerValue, 10);
 }
 
 TEST(FormFixture, PumpListsItsAttributesThenItsRoleThenInheritedOnes)
