@@ -100,19 +100,20 @@ TEST(FormFixture, NamedItemsExist)
     EXPECT_EQ(fixture.Option(L"Colour", L"Green")->IntegerValue, 10);
 }
 
-TEST(FormFixture, PumpListsItsAttributesThenItsRoleThenInheritedOnes)
+TEST(FormFixture, AClassListsItsAttributesThenItsRoleThenInheritedOnes)
 {
     vxtest::FormFixture fixture;
-    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Pump")),
-                ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Pump")), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Weight"));
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Centrifugal Pump")),
+                ElementsAre(L"Impeller", L"Driver", L"Tag", L"Size", L"Nozzle", L"Weight"));
     EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Motor")), ElementsAre(L"Speed", L"Driven Pump"));
     EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Node")), ElementsAre(L"Parent", L"Tag"));
 }
 
-TEST(FormFixture, PumpsRoleComesFromPumpMotor)
+TEST(FormFixture, CentrifugalPumpsRoleComesFromPumpMotor)
 {
     vxtest::FormFixture fixture;
-    const CCSClassAttribute& driver = *fixture.Attribute(L"Pump", L"Driver");
+    const CCSClassAttribute& driver = *fixture.Attribute(L"Centrifugal Pump", L"Driver");
     ASSERT_TRUE(driver.IsRoleAttribute());
     EXPECT_EQ(driver.GetAssociation(), fixture.Association(L"PumpMotor"));
     EXPECT_STREQ(driver.GetDisplayName(), L"Driving motor");
