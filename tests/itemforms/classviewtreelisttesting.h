@@ -57,7 +57,7 @@ protected:
         list.CreateColumns(fixture.columnSets->Get(ItemClassView));
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
             &list.SourceModel(),
-            QAbstractItemModelTester::FailureReportingMode::Warning));
+            QAbstractItemModelTester::FailureReportingMode::Fatal));
         list.FillRows();
         return list;
     }
