@@ -1,0 +1,209 @@
+#include "itemforms/classviewtreelisttesting.h"
+
+#include "objectmodel/omvxclasslibrary.h"
+
+#include <string>
+#include <vector>
+
+namespace vxtest {
+namespace {
+
+using ClassViewRowsTest = ClassViewListTest;
+
+TEST_F(ClassViewRowsTest, CellsShowTheAttributesTypesAndLinks)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    struct Case {
+        const wchar_t* row;
+        int column;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L"Tag", kCvDisplayName, L"Tag number"}, {L"Size", kCvType, L"Integer"},
+        {L"Nozzle", kCvType, L"NozzleView"},     {L"Seal", kCvType, L"Node"},
+        {L"Colour", kCvType, L"Colour"},         {L"Weight", kCvQuantityType, L"Mass"},
+        {L"Weight", kCvUnits, L"kg"},            {L"Nozzle", kCvMultiplicity, L"n"},
+        {L"Tag", kCvLink, L"PumpCV.Tag"},        {L"Size", kCvLink, L""},
+        {L"Nozzle.Flange", kCvType, L"Node"},    {L"Seal.Flush Plan", kCvType, L"Integer"},
+    };
+    for (const Case& c : cases) {
+        CTreeItem* row = Row(list, c.row);
+        ASSERT_NE(row, nullptr) << std::wstring(c.row);
+        EXPECT_EQ(list.Rows().CellText(*row, c.column), c.text) << std::wstring(c.row) << " column " << c.column;
+    }
+    EXPECT_EQ(list.Rows().NameImage(*Attribute(L"PumpView", L"Seal")), kCvImageNode);
+    EXPECT_EQ(list.Rows().NameImage(*Attribute(L"PumpView", L"Nozzle")), kCvImageReference);
+    EXPECT_EQ(list.Rows().MultiplicityImage(*Attribute(L"PumpView", L"Nozzle")), kCvImageMany);
+    owners.back()->link = L"Valve";
+    EXPECT_EQ(list.Rows().CellText(*Row(list, L"Tag"), kCvLink), L"ValveCV.Tag");
+}
+
+// One rule decides the editor, the grey fill, a text paste and a cut.
+TEST_F(ClassViewRowsTest, OneEditRuleServesEditorShadingPasteAndCut)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    ClassViewRows& rows = list.Rows();
+    struct Case {
+        const wchar_t* row;
+        int column;
+        bool editable;
+    };
+    const Case cases[] = {
+        {L"Tag", kCvName, true},           {L"Tag", kCvType, true},
+        {L"Seal", kCvType, false},         {L"Tag", kCvLink, false},
+        {L"Size", kCvUnits, false},        {L"Weight", kCvUnits, true},
+        {L"Size", kCvQuantityType, false}, {L"Weight", kCvQuantityType, true},
+        {L"Nozzle.Flange", kCvName, false}, {L"Nozzle.Flange", kCvDescription, false},
+        {L"Seal.Seal Type", kCvName, true},
+    };
+    for (const Case& c : cases) {
+        CTreeItem* row = Row(list, c.row);
+        ASSERT_NE(row, nullptr) << std::wstring(c.row);
+        const std::wstring label = std::wstring(c.row) + L" column " + std::to_wstring(c.column);
+        EXPECT_EQ(rows.IsEditable(*row, c.column), c.editable) << label;
+        EXPECT_EQ(rows.IsCellShaded(*row, c.column), !c.editable) << label;
+        EXPECT_EQ(rows.EditorFor(*row, c.column).kind == ClassViewCellEditor::Kind::None, !c.editable) << label;
+        EXPECT_EQ(rows.MayPasteText(row, c.column), c.editable) << label;
+        if (c.column != kCvName && c.column != kCvLink) {
+            EXPECT_EQ(rows.MayMoveRows(row, c.column), c.editable) << label;
+        }
+    }
+    // A paste the rule refuses writes nothing: the grey row of another view.
+    CTreeItem* flange = Row(list, L"Nozzle.Flange");
+    rows.SetCellText(*flange, kCvDescription, L"pasted");
+    EXPECT_EQ(std::wstring(TextRef(Attribute(L"NozzleView", L"Flange")->GetDescription()).view()), L"");
+}
+
+TEST_F(ClassViewRowsTest, RealToStringClearsQuantityTypeAndUnits)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    CTreeItem* weight = Row(list, L"Weight");
+    list.Rows().SetCellText(*weight, kCvType, L"String");
+    const CCSClassViewAttribute* attribute = Attribute(L"PumpView", L"Weight");
+    EXPECT_EQ(attribute->GetDataType(), AttributeTypeString);
+    EXPECT_EQ(std::wstring(TextRef(attribute->GetQuantityType()).view()), L"");
+    EXPECT_EQ(std::wstring(TextRef(attribute->GetUnits()).view()), L"");
+    EXPECT_FALSE(list.Rows().IsEditable(*weight, kCvUnits));
+    EXPECT_NE(fixture.SavedLibrary("Forms.vxcl").find("Name=\"Weight\" PrimaryGUID=\"{F0000000-0000-4000-8000-"
+                                                      "000000000043}\" Multiplicity=\"1\" Type=\"String\""),
+              std::string::npos);
+}
+
+TEST_F(ClassViewRowsTest, QuantityTypeChoicesFollowTheBaseType)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    CCSClassViewAttribute* weight = Attribute(L"PumpView", L"Weight");
+    CVXClassStore::ClearRecentTypeNames();
+    CVXClassStore::AddRecentTypeName(L"Length");
+    struct Case {
+        const wchar_t* quantityType;
+        std::vector<std::wstring> choices;
+    };
+    const Case cases[] = {
+        {L"Mass", {L"More..."}},
+        {L"Length", {L"Diameter", L"Thickness", L"More..."}},
+        {L"Thickness", {L"Length", L"Diameter", L"More..."}},
+        {L"Unknown", {L"More..."}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(weight->SetQuantityType(c.quantityType), EditResult::Refused);
+        EXPECT_EQ(list.Rows().QuantityTypeChoices(*weight), c.choices) << std::wstring(c.quantityType);
+    }
+    CCSClassViewAttribute* size = Attribute(L"PumpView", L"Size");
+    EXPECT_EQ(list.Rows().QuantityTypeChoices(*size), (std::vector<std::wstring>{L"Length", L"More..."}));
+    CVXClassStore::ClearRecentTypeNames();
+}
+
+TEST_F(ClassViewRowsTest, QuantityTypeEditWritesRecentNameAndClearsUnits)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    CVXClassStore::ClearRecentTypeNames();
+    CTreeItem* weight = Row(list, L"Weight");
+    list.Rows().SetCellText(*weight, kCvQuantityType, L"Length");
+    const CCSClassViewAttribute* attribute = Attribute(L"PumpView", L"Weight");
+    EXPECT_EQ(std::wstring(attribute->GetQuantityType()), L"Length");
+    EXPECT_EQ(std::wstring(TextRef(attribute->GetUnits()).view()), L"");
+    fixture.dialogs.quantityTypes.push_back(std::wstring(L"Thickness"));
+    list.Rows().SetCellText(*weight, kCvQuantityType, L"more...");
+    EXPECT_TRUE(fixture.dialogs.quantityTypeRequests.empty()) << "the chooser waits for the editor to close";
+    RunQueued();
+    ASSERT_EQ(fixture.dialogs.quantityTypeRequests.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.quantityTypeRequests.front(), L"Length");
+    EXPECT_EQ(std::wstring(attribute->GetQuantityType()), L"Thickness");
+    OwnedStringArray recent;
+    CVXClassStore::GetRecentTypeNames(recent);
+    ASSERT_EQ(recent.size(), 2u);
+    EXPECT_EQ(std::wstring(recent[0].view()), L"Thickness");
+    CVXClassStore::ClearRecentTypeNames();
+}
+
+TEST_F(ClassViewRowsTest, TypeTextsMakeNodesEnumerationsAndReferences)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    ClassViewRows& rows = list.Rows();
+    rows.SetCellText(*Row(list, L"Size"), kCvType, L"sub classview");
+    CCSClassViewAttribute* size = Attribute(L"PumpView", L"Size");
+    ASSERT_NE(ClassViewRows::ExpandableView(*size), nullptr);
+    EXPECT_TRUE(ClassViewRows::IsNode(*size));
+    EXPECT_EQ(rows.CellText(*Row(list, L"Size"), kCvType), L"Node");
+    EXPECT_TRUE(Row(list, L"Size")->HasChildren()) << "a new node shows as expandable";
+
+    // The chooser runs after the editor closed; the expanded reference
+    // collapses first, so no row shows the view it left.
+    CTreeItem* nozzle = Row(list, L"Nozzle.Flange")->parent;
+    fixture.dialogs.chosenItems.push_back(fixture.Handle(*fixture.Enumeration(L"Colour")));
+    rows.SetCellText(*nozzle, kCvType, L"Enumeration...");
+    RunQueued();
+    ASSERT_EQ(fixture.dialogs.chooseItemRequests.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.chooseItemRequests.front().kind, ChooseItemKind::Enumeration);
+    EXPECT_EQ(std::wstring(Attribute(L"PumpView", L"Nozzle")->GetEnumName()), L"Colour");
+    EXPECT_FALSE(nozzle->expanded);
+    EXPECT_FALSE(nozzle->HasChildren());
+
+    fixture.dialogs.chosenItems.push_back(fixture.Handle(*View(L"NozzleView")));
+    rows.SetCellText(*Row(list, L"Tag"), kCvType, L"CLASSVIEW...");
+    RunQueued();
+    EXPECT_EQ(rows.CellText(*Row(list, L"Tag"), kCvType), L"NozzleView");
+    EXPECT_TRUE(Row(list, L"Tag")->HasChildren());
+
+    rows.SetCellText(*Row(list, L"Colour"), kCvType, L"NoSuchWord");
+    EXPECT_EQ(rows.CellText(*Row(list, L"Colour"), kCvType), L"Colour");
+}
+
+TEST_F(ClassViewRowsTest, RenameOntoATakenNameIsRefused)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    list.Rows().SetCellText(*Row(list, L"Size"), kCvName, L"tag");
+    EXPECT_NE(Attribute(L"PumpView", L"Size"), nullptr);
+    EXPECT_EQ(fixture.errors.shown.size(), 1u);
+    list.Rows().SetCellText(*Row(list, L"Size"), kCvName, L"Bore");
+    EXPECT_NE(Attribute(L"PumpView", L"Bore"), nullptr);
+}
+
+// An attribute of the read-only include: shaded, no editor, no paste, no cut,
+// no move, while its neighbour in the root stays editable.
+TEST_F(ClassViewRowsTest, AttributeOfTheReadOnlyIncludeTakesNoEdit)
+{
+    CClassViewTreeList& list = Open(L"V");
+    CTreeItem* notes = Row(list, L"Notes");
+    CTreeItem* remarks = Row(list, L"Remarks");
+    ASSERT_NE(notes, nullptr);
+    ClassViewRows& rows = list.Rows();
+    for (int column = kCvName; column < kCvColumnCount; ++column) {
+        EXPECT_TRUE(rows.IsCellShaded(*notes, column)) << column;
+        EXPECT_FALSE(rows.MayPasteText(notes, column)) << column;
+        EXPECT_FALSE(rows.MayMoveRows(notes, column)) << column;
+    }
+    EXPECT_TRUE(rows.IsEditable(*remarks, kCvHelpText));
+    rows.SetCellText(*notes, kCvHelpText, L"Free text");
+    rows.SetCellText(*notes, kCvType, L"Integer");
+    EXPECT_EQ(std::wstring(TextRef(Attribute(L"V", L"Notes")->GetHelpText()).view()), L"");
+    EXPECT_EQ(Attribute(L"V", L"Notes")->GetDataType(), AttributeTypeString);
+    EXPECT_FALSE(fixture.Library("FormsLocked.vxci")->IsModified());
+    rows.SetCellText(*remarks, kCvHelpText, L"Free text");
+    EXPECT_EQ(std::wstring(Attribute(L"V", L"Remarks")->GetHelpText()), L"Free text");
+    EXPECT_TRUE(fixture.Library("Forms.vxcl")->IsModified());
+}
+
+} // namespace
+} // namespace vxtest
