@@ -11,8 +11,6 @@
 CClassViewForm::CClassViewForm(const FormContext& context, QWidget* parent)
     : CItemForm(context, ItemClassView, parent), list_(new CClassViewTreeList(context, *this, this))
 {
-    list_->SetTreeMode(true);
-    list_->SetImageIndent(true);
     AddClassViewCommands();
     AddEditCommands();
     AddOpenCommands();
@@ -34,9 +32,9 @@ void CClassViewForm::SetItem(const ItemHandle& item)
 
 bool CClassViewForm::Handles(Cmd id) const
 {
-    if (id == Cmd::Copy) return list_ != nullptr && list_->GetSelectedTreeItem() != nullptr;
+    if (id == Cmd::Copy) return list_->GetSelectedTreeItem() != nullptr;
     if (id == Cmd::Paste) {
-        if (list_ == nullptr || !list_->CanPaste()) return false;
+        if (!list_->CanPaste()) return false;
         ClassViewRows& rows = list_->Rows();
         if (!list_->ClipboardHasText()) return rows.MayPasteRows();
         return rows.MayPasteText(list_->GetSelectedTreeItem(), list_->GetCurrentColumnId());
@@ -46,12 +44,12 @@ bool CClassViewForm::Handles(Cmd id) const
 
 ClassViewSelection CClassViewForm::Selection() const
 {
-    return {ShownClassView(), SelectedAttribute(), list_ != nullptr ? list_->GetCurrentColumnId() : -1};
+    return {ShownClassView(), SelectedAttribute(), list_->GetCurrentColumnId()};
 }
 
 CCSClassViewAttribute* CClassViewForm::SelectedAttribute() const
 {
-    const CTreeItem* row = list_ != nullptr ? list_->GetSelectedTreeItem() : nullptr;
+    const CTreeItem* row = list_->GetSelectedTreeItem();
     return row != nullptr ? list_->Rows().AttributeOf(*row) : nullptr;
 }
 

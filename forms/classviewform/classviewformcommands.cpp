@@ -27,30 +27,16 @@
 
 void CClassViewForm::AddClassViewCommands()
 {
-    AddCommand(
-        Cmd::InsertBefore,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().MayInsertAttribute(list_->GetSelectedTreeItem(), false);
-        },
-        [this] { InsertAttributeNextTo(false); });
-    AddCommand(
-        Cmd::InsertAfter,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().MayInsertAttribute(list_->GetSelectedTreeItem(), true);
-        },
-        [this] { InsertAttributeNextTo(true); });
-    AddCommand(
-        Cmd::InsertNodeBefore,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().MayInsertAttribute(list_->GetSelectedTreeItem(), false);
-        },
-        [this] { InsertNodeNextTo(false); });
-    AddCommand(
-        Cmd::InsertNodeAfter,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().MayInsertAttribute(list_->GetSelectedTreeItem(), true);
-        },
-        [this] { InsertNodeNextTo(true); });
+    // Attributes and nodes go in beside the selected row alike.
+    const auto mayInsert = [this](bool after) {
+        return [this, after](CommandState& state) {
+            state.enabled = list_->Rows().MayInsertAttribute(list_->GetSelectedTreeItem(), after);
+        };
+    };
+    AddCommand(Cmd::InsertBefore, mayInsert(false), [this] { InsertAttributeNextTo(false); });
+    AddCommand(Cmd::InsertAfter, mayInsert(true), [this] { InsertAttributeNextTo(true); });
+    AddCommand(Cmd::InsertNodeBefore, mayInsert(false), [this] { InsertNodeNextTo(false); });
+    AddCommand(Cmd::InsertNodeAfter, mayInsert(true), [this] { InsertNodeNextTo(true); });
     AddCommand(
         Cmd::InsertAttributeBelowNode,
         [this](CommandState& state) { state.enabled = BelowNodeTarget(Selection(), true) != nullptr; },
