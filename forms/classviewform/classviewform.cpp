@@ -1,7 +1,6 @@
 #include "forms/classviewform/classviewform.h"
 
 #include "classstore/vxclassstore.h"
-#include "forms/classviewform/classviewformmenus.h"
 #include "forms/classviewform/classviewlinkclass.h"
 #include "globalinclude/textref.h"
 #include "viewsunits/csclassview.h"

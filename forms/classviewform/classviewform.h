@@ -1,9 +1,13 @@
 #pragma once
 
+#include "forms/classviewform/classviewformmenus.h"
 #include "forms/classviewform/classviewformrules.h"
 #include "forms/classviewform/classviewtreelist.h"
 #include "forms/itemform/itemform.h"
 
+#include <QMenu>
+
+#include <memory>
 #include <string>
 
 class CCSClassView;
@@ -37,6 +41,8 @@ public:
     // What the commands look at now: the shown view, the selected row's
     // attribute and the current column.
     ClassViewSelection Selection() const;
+    // Row menu 202 as it would open now.
+    std::unique_ptr<QMenu> MakeRowMenu() { return MakeContextMenu(kClassViewRowMenu); }
 
 protected:
     // The view's name: the printed pages' title after "Class View - ", and the

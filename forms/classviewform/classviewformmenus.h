@@ -37,37 +37,3 @@ inline constexpr MenuEntry kClassViewRowMenu[] = {
     {Cmd::CustomProperties},
     {Cmd::Properties, "Attribute &Properties...\tShift+Enter"},
 };
-
-// The form's entries of the "Attribute" menu of its frame (111): the row
-// menu's, then Stop Sorting and Print.
-inline constexpr MenuEntry kClassViewFormMenu[] = {
-    {Cmd::InsertBefore, "Insert Attribute &Before\tIns"},
-    {Cmd::InsertAfter, "Insert Attribute &After\tAlt+Ins"},
-    {Cmd::InsertAttributeBelowNode},
-    kMenuSeparator,
-    {Cmd::InsertNodeBefore},
-    {Cmd::InsertNodeAfter},
-    {Cmd::InsertNodeBelowNode},
-    kMenuSeparator,
-    {Cmd::Delete, "&Delete\tDel"},
-    {Cmd::MoveUp, "&Move Up"},
-    {Cmd::MoveDown, "Move Dow&n"},
-    kMenuSeparator,
-    {Cmd::CollapseAll},
-    {Cmd::ExpandAll},
-    {Cmd::StopSorting},
-    kMenuSeparator,
-    {Cmd::DeleteLink},
-    {Cmd::ShowLinksForAlternateClass},
-    kMenuSeparator,
-    {Cmd::OpenClass},
-    {Cmd::ShowUsage, "Show &Usage"},
-    {Cmd::CheckConstruct, "C&heck Attribute"},
-    {Cmd::FindAttribute, "&Find Attribute..."},
-    kMenuSeparator,
-    {Cmd::ItemFormProperties, "Class View Properties..."},
-    {Cmd::CustomProperties},
-    {Cmd::Properties, "Attribute &Properties...\tShift+Enter"},
-    kMenuSeparator,
-    {Cmd::Print},
-};

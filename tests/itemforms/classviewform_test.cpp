@@ -6,15 +6,19 @@
 #include "viewsunits/csclassviewbinding.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -578,6 +582,48 @@ TEST_F(ClassViewFormTest, CustomPropertiesWriteOnlyAChangeAndSendNoHint)
     EXPECT_TRUE(forms.hints.empty());
     ASSERT_EQ(forms.dialogs.customPropertyRequests.size(), 2u);
     EXPECT_FALSE(forms.dialogs.customPropertyRequests[0].readOnly);
+}
+
+TEST_F(ClassViewFormTest, RowMenuShowsTheFormsTextsAndStates)
+{
+    ClassViewFormHolder pump(forms, L"PumpView");
+    pump.MakeCurrent(pump.Row(L"Nozzle"), 0);
+    const std::unique_ptr<QMenu> menu = pump->MakeRowMenu();
+    // Each entry's text, then "-" when it is disabled.
+    std::vector<std::string> entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        entries.push_back(action->text().toStdString() + (action->isEnabled() ? "" : " -"));
+    }
+    const std::vector<std::string> expected = {
+        "Insert Attribute &Before\tIns",
+        "Insert Attribute &After\tAlt+Ins",
+        "Insert Attribute Below Node -",
+        "Insert Node Before",
+        "Insert Node After",
+        "Insert Node Below Node -",
+        "&Delete\tDel",
+        "&Move Up",
+        "Move Dow&n",
+        "Co&llapse All",
+        "&Expand All",
+        "Delete Lin&k -",
+        "Show links for alternate class...",
+        // The Name cell is not cut.
+        "Cu&t -",
+        "&Copy",
+        "Copy A&ttribute",
+        // Nothing on the clipboard: the library tree's paste, not the list's.
+        "&Paste -",
+        "Open NozzleView",
+        "Show &Usage",
+        "C&heck Attribute",
+        "&Find Attribute...",
+        "Class View Properties...",
+        "Custom Properties...",
+        "Attribute &Properties...\tShift+Enter -",
+    };
+    EXPECT_EQ(entries, expected);
 }
 
 TEST_F(ClassViewFormTest, StatusPaneShowsTheViewAndThePathOfTheCurrentRow)
