@@ -582,6 +582,14 @@ TEST_F(ClassViewFormTest, CustomPropertiesWriteOnlyAChangeAndSendNoHint)
     EXPECT_TRUE(forms.hints.empty());
     ASSERT_EQ(forms.dialogs.customPropertyRequests.size(), 2u);
     EXPECT_FALSE(forms.dialogs.customPropertyRequests[0].readOnly);
+
+    // V's Tag lies in the read-only file alone: the dialog only shows.
+    ClassViewFormHolder v(forms, L"V");
+    v.MakeCurrent(v.Row(L"Tag"), 0);
+    ASSERT_TRUE(v.Run(Cmd::CustomProperties));
+    ASSERT_EQ(forms.dialogs.customPropertyRequests.size(), 3u);
+    EXPECT_TRUE(forms.dialogs.customPropertyRequests[2].readOnly);
+    EXPECT_FALSE(forms.Library("FormsLocked.vxci")->IsModified());
 }
 
 TEST_F(ClassViewFormTest, RowMenuShowsTheFormsTextsAndStates)
