@@ -1,6 +1,7 @@
 #include "itemforms/classviewformtestsupport.h"
 
 #include "classstore/custompropertyedits.h"
+#include "forms/itemform/formfactory.h"
 #include "forms/mimepayload.h"
 #include "globalinclude/userpromptregistry.h"
 #include "viewsunits/csclassviewbinding.h"
@@ -140,6 +141,18 @@ TEST_F(ClassViewFormTest, OpensTitledByItsLinkClassWithTheViewsAttributesAsRows)
     EXPECT_EQ(pump.RowNames(),
               (std::vector<std::wstring>{L"Tag", L"Size", L"Weight", L"Nozzle", L"Seal", L"Colour"}));
     EXPECT_EQ(pump.List().Rows().CellText(*pump.Row(L"Tag"), kClassViewLinkColumn), L"ValveCV.Tag");
+}
+
+TEST_F(ClassViewFormTest, TheProgramsFactoryMakesItForTheViewItIsHanded)
+{
+    CFormFactory factory([this] { return std::optional<FormContext>(forms.Context()); });
+    RegisterItemForms(factory);
+    IItemView* view = factory.CreateView(FormView::ClassViewForm);
+    ASSERT_NE(view, nullptr);
+    const std::unique_ptr<QWidget> made(&view->GetWidget());
+    ASSERT_NE(dynamic_cast<CClassViewForm*>(view), nullptr);
+    view->SetItem(forms.Handle(View(L"V")));
+    EXPECT_EQ(made->windowTitle(), QStringLiteral("V [Extend Only, Showing links for Class Pump]"));
 }
 
 TEST_F(ClassViewFormTest, ModelStaysSoundThroughExpandInsertMoveAndDelete)
