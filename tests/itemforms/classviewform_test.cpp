@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -645,6 +646,15 @@ TEST_F(ClassViewFormTest, RowMenuShowsTheFormsTextsAndStates)
         "Attribute &Properties...\tShift+Enter -",
     };
     EXPECT_EQ(entries, expected);
+}
+
+TEST_F(ClassViewFormTest, PrintsEveryRowToThePrinter)
+{
+    ClassViewFormHolder pump(forms, L"PumpView");
+    pump.List().ExpandAll();
+    ASSERT_TRUE(pump.Run(Cmd::Print));
+    EXPECT_EQ(forms.printing.printDialogs, 1);
+    EXPECT_GT(std::filesystem::file_size(forms.File("print.pdf")), 0u);
 }
 
 TEST_F(ClassViewFormTest, StatusPaneShowsTheViewAndThePathOfTheCurrentRow)
