@@ -16,18 +16,18 @@
 
 namespace {
 
-constexpr wchar_t kNewBindingCaption[] = L"New Composite View Binding";
-constexpr wchar_t kNewBindingQuestion[] =
+constexpr wchar_t kCvNewBindingCaption[] = L"New Composite View Binding";
+constexpr wchar_t kCvNewBindingQuestion[] =
     L"This Class View is already bound to a different Composite View.\n"
     L"Are you sure that you wish to create an additional binding to this Composite View?";
 
 // The top view already has bindings: the user confirms another one.
-bool ConfirmAdditionalBinding(CCSClassView& topView)
+bool CvConfirmAdditionalBinding(CCSClassView& topView)
 {
     std::vector<CCSClassViewBinding*> bindings;
     topView.GetBindings(bindings);
     if (bindings.empty()) return true;
-    const PromptMessage question{kNewBindingQuestion, kNewBindingCaption, PromptIcon::Question,
+    const PromptMessage question{kCvNewBindingQuestion, kCvNewBindingCaption, PromptIcon::Question,
                                  PromptButtons::OkCancel};
     return UserPromptRegistry::Current().Ask(question) == PromptAnswer::Ok;
 }
@@ -114,7 +114,7 @@ void ClassViewRows::SynchronizeLink(CTreeItem& row, CCSClassViewAttribute& targe
     if (composite == nullptr || topView == nullptr) return;
     CCSClassViewBinding* binding = view->FindBinding(*composite);
     if (binding == nullptr) {
-        if (!ConfirmAdditionalBinding(*topView)) {
+        if (!CvConfirmAdditionalBinding(*topView)) {
             host_.RedrawRow(row);
             return;
         }

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr wchar_t kClassViewNameTaken[] = L"The class view already has an attribute called %ls";
-constexpr wchar_t kMoreQuantityTypes[] = L"More...";
+constexpr wchar_t kCvAttributeNameTaken[] = L"The class view already has an attribute called %ls";
+constexpr wchar_t kCvMoreQuantityTypes[] = L"More...";
 
 std::wstring_view ClassViewEditText(const wchar_t* text) { return TextRef(text).view(); }
 
 // A refused rename tells the user why, as the setter put it on the thread.
-void ReportRenameRefusal()
+void CvReportRenameRefusal()
 {
     VXComException record;
     record.hr = E_FAIL;
@@ -38,11 +38,11 @@ void WriteClassViewAttributeName(CCSClassViewAttribute& attribute, const std::ws
     const CCSClassView* view = attribute.GetClassView();
     const CCSClassViewAttribute* holder = view != nullptr ? view->FindAttribute(name.c_str()) : nullptr;
     if (holder != nullptr && holder != &attribute) {
-        AllowRefusal(RefuseEdit(E_INVALIDARG, kClassViewNameTaken, name));
-        ReportRenameRefusal();
+        AllowRefusal(RefuseEdit(E_INVALIDARG, kCvAttributeNameTaken, name));
+        CvReportRenameRefusal();
         return;
     }
-    if (attribute.SetName(name.c_str()) == EditResult::Refused) ReportRenameRefusal();
+    if (attribute.SetName(name.c_str()) == EditResult::Refused) CvReportRenameRefusal();
 }
 
 // The help text goes into the editable definition even when unchanged, so
@@ -145,7 +145,7 @@ std::vector<std::wstring> ClassViewRows::QuantityTypeChoices(const CCSClassViewA
             }
         }
     }
-    choices.emplace_back(kMoreQuantityTypes);
+    choices.emplace_back(kCvMoreQuantityTypes);
     return choices;
 }
 
@@ -180,7 +180,7 @@ void ClassViewRows::WriteQuantityType(CTreeItem& row, CCSClassViewAttribute& att
         AllowRefusal(target.SetUnits(L""));
     };
     const std::wstring current(ClassViewEditText(attribute.GetQuantityType()));
-    if (!vx::EqualNoCase(text, kMoreQuantityTypes)) {
+    if (!vx::EqualNoCase(text, kCvMoreQuantityTypes)) {
         if (!vx::EqualNoCase(text, current)) write(attribute, text);
         return;
     }
