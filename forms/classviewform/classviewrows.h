@@ -159,7 +159,6 @@ public:
     // ---- Drop menu 234 -------------------------------------------------------
     // The composite view attribute dropped last and the row it fell on.
     void RememberDrop(CTreeItem* row, const ItemHandle& compositeAttribute);
-    bool HasDrop() const { return !droppedComposite_.IsNull(); }
     bool DropMenuEnabled(Cmd id);
     void RunDropCommand(Cmd id);
 

@@ -123,7 +123,10 @@ void ClassViewRows::SynchronizeLink(CTreeItem& row, CCSClassViewAttribute& targe
         const COMCompositeView* primary = composite->GetPrimaryDefinition();
         if (binding != nullptr && primary != nullptr) host_.SetLinkClass(std::wstring(primary->ClassName.view()));
     }
-    if (binding != nullptr) AllowRefusal(binding->SetMapping(target.GetName(), dropped.GetName()));
+    // An unnamed attribute has nothing a mapping could name.
+    if (binding != nullptr && !TextRef(target.GetName()).view().empty()) {
+        AllowRefusal(binding->SetMapping(target.GetName(), dropped.GetName()));
+    }
     host_.RedrawRow(row);
 }
 

@@ -74,6 +74,44 @@ TEST_F(ClassViewRowsTest, OneEditRuleServesEditorShadingPasteAndCut)
     EXPECT_EQ(std::wstring(TextRef(Attribute(L"NozzleView", L"Flange")->GetDescription()).view()), L"");
 }
 
+TEST_F(ClassViewRowsTest, EditsReachTheAttribute)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    using Getter = const wchar_t* (*)(const CCSClassViewAttribute&);
+    struct Case {
+        const wchar_t* row;
+        int column;
+        const wchar_t* text;
+        Getter read;
+        const wchar_t* stored;
+    };
+    const Getter displayName = [](const CCSClassViewAttribute& a) { return a.GetDisplayName(); };
+    const Getter category = [](const CCSClassViewAttribute& a) { return a.GetCategoryName(); };
+    const Getter multiplicity = [](const CCSClassViewAttribute& a) { return a.GetMultiplicity(); };
+    const Case cases[] = {
+        {L"Tag", kCvDisplayName, L"  Tag No\t", displayName, L"Tag No"},
+        {L"Tag", kCvDisplayName, L"tag no", displayName, L"tag no"},
+        {L"Tag", kCvDescription, L"Plant tag", [](const CCSClassViewAttribute& a) { return a.GetDescription(); },
+         L"Plant tag"},
+        {L"Tag", kCvCategory, L"Process", category, L"Process"},
+        {L"Size", kCvMultiplicity, L"n", multiplicity, L"n"},
+        {L"Size", kCvMultiplicity, L"", multiplicity, L"1"},
+        {L"Weight", kCvUnits, L"t", [](const CCSClassViewAttribute& a) { return a.GetUnits(); }, L"t"},
+        {L"Size", kCvHelpText, L"Nominal size", [](const CCSClassViewAttribute& a) { return a.GetHelpText(); },
+         L"Nominal size"},
+    };
+    for (const Case& c : cases) {
+        list.Rows().SetCellText(*Row(list, c.row), c.column, c.text);
+        const CCSClassViewAttribute* attribute = Attribute(L"PumpView", c.row);
+        EXPECT_EQ(std::wstring(TextRef(c.read(*attribute)).view()), c.stored) << std::wstring(c.text);
+    }
+    EXPECT_TRUE(fixture.Store().GetCategoryNames().Find(L"Process").found);
+    EXPECT_TRUE(fixture.hints.empty()) << "cell edits send no hint";
+    const std::string saved = fixture.SavedLibrary("Forms.vxcl");
+    EXPECT_NE(saved.find("<HelpText>Nominal size</HelpText>"), std::string::npos);
+    EXPECT_NE(saved.find("<DisplayName>tag no</DisplayName>"), std::string::npos);
+}
+
 TEST_F(ClassViewRowsTest, RealToStringClearsQuantityTypeAndUnits)
 {
     CClassViewTreeList& list = Open(L"PumpView");
