@@ -60,8 +60,10 @@ bool ClassViewRows::DropMenuEnabled(Cmd id)
     case Cmd::DropSynchronizeLink:
     case Cmd::DropSynchronizeAllClassView:
         return row != nullptr && AttributeOf(*row) != nullptr && DroppedComposite() != nullptr;
-    case Cmd::DropInsertItemBefore: return DroppedComposite() != nullptr && MayInsertAttribute(host_.CurrentRow(), false);
-    case Cmd::DropInsertItemAfter: return DroppedComposite() != nullptr && MayInsertAttribute(host_.CurrentRow(), true);
+    case Cmd::DropInsertItemBefore:
+    case Cmd::DropInsertItemAfter:
+        return DroppedComposite() != nullptr &&
+               MayInsertAttribute(host_.CurrentRow(), id == Cmd::DropInsertItemAfter);
     case Cmd::DropCancel: return true;
     default: return false;
     }

@@ -213,7 +213,9 @@ TEST_F(ClassViewRowsTest, RenameOntoATakenNameIsRefused)
     CClassViewTreeList& list = Open(L"PumpView");
     list.Rows().SetCellText(*Row(list, L"Size"), kCvName, L"tag");
     EXPECT_NE(Attribute(L"PumpView", L"Size"), nullptr);
-    EXPECT_EQ(fixture.errors.shown.size(), 1u);
+    ASSERT_EQ(fixture.errors.shown.size(), 1u);
+    EXPECT_NE(fixture.errors.shown[0].find(L"with the name tag already exists"), std::wstring::npos)
+        << fixture.errors.shown[0];
     list.Rows().SetCellText(*Row(list, L"Size"), kCvName, L"Bore");
     EXPECT_NE(Attribute(L"PumpView", L"Bore"), nullptr);
 }
