@@ -245,5 +245,29 @@ TEST_F(ClassViewRowsTest, AttributeOfTheReadOnlyIncludeTakesNoEdit)
     EXPECT_TRUE(fixture.Library("Forms.vxcl")->IsModified());
 }
 
+// Every library of a root whose first revision is closed is read-only.
+class ClosedRootClassViewRowsTest : public ClassViewListTest {
+protected:
+    ClosedRootClassViewRowsTest() : ClassViewListTest("FormsClosed.vxcl") {}
+};
+
+TEST_F(ClosedRootClassViewRowsTest, AReadOnlyViewTakesNoEditInsertDropOrPaste)
+{
+    CClassViewTreeList& list = Open(L"V", L"");
+    ClassViewRows& rows = list.Rows();
+    const std::vector<CTreeItem*> shown = list.VisibleRows();
+    ASSERT_FALSE(shown.empty());
+    const TransferPayload payload = FormRowTransfer{16, fixture.Handle(*Attribute(L"V", L"Tag")), 0};
+    for (CTreeItem* row : shown) {
+        for (int column = kCvName; column < kCvColumnCount; ++column) EXPECT_TRUE(rows.IsCellShaded(*row, column));
+        EXPECT_FALSE(rows.MayDropRows(row, payload));
+        EXPECT_FALSE(rows.MayInsertAttribute(row, true));
+    }
+    EXPECT_FALSE(rows.MayInsertAttribute(nullptr, false));
+    EXPECT_FALSE(rows.MayPasteRows());
+    rows.PasteRows(shown.front(), payload, RowTransferEffect::Copy);
+    EXPECT_EQ(AttributeNames(*View(L"V")).size(), shown.size());
+}
+
 } // namespace
 } // namespace vxtest
