@@ -84,8 +84,10 @@ void ClassViewRows::DropRows(CTreeItem* target, const TransferPayload& payload, 
 {
     const FormRowTransfer* row = ClassViewFormRow(payload);
     if (row == nullptr || !MayDropRows(target, payload)) return;
+    // A class view row goes next to the current row, which a drag over the
+    // rows has made the last row it passed, also when it ends below them.
     if (row->kind == kCvDropClassViewKind) {
-        DropAttribute(target, row->item, effect);
+        DropAttribute(host_.CurrentRow(), row->item, effect);
         return;
     }
     RememberDrop(target, row->item);

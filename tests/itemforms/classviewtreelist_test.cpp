@@ -83,11 +83,17 @@ TEST_F(ClassViewTreeListTest, CopyInsideTheViewNamesTheCopyAfterTheTarget)
     EXPECT_EQ(list.Rows().CellText(*list.CurrentItem(), kCvDisplayName), L"Tag number");
     EXPECT_TRUE(fixture.hints.empty());
     EXPECT_EQ(owners.back()->refreshes, 1) << "the form works the link class out again";
+    // Below the rows, after a drag that last passed Colour: after Colour.
+    list.SelectTreeItem(Row(list, L"Colour"));
+    list.Rows().DropRows(nullptr, ClassViewRowPayload(fixture.Handle(*Attribute(L"PumpView", L"Size"))),
+                         RowTransferEffect::Copy);
+    EXPECT_EQ(AttributeNames(*View(L"PumpView")).back(), L"Copy Of Size");
     // On itself, or a stale payload: nothing.
+    list.SelectTreeItem(size);
     list.Rows().DropRows(size, ClassViewRowPayload(fixture.Handle(*Attribute(L"PumpView", L"Size"))),
                          RowTransferEffect::Copy);
     EXPECT_FALSE(list.Rows().MayDropRows(size, ClassViewRowPayload(ItemHandle{})));
-    EXPECT_EQ(AttributeNames(*View(L"PumpView")).size(), 7u);
+    EXPECT_EQ(AttributeNames(*View(L"PumpView")).size(), 8u);
 }
 
 // A move inside one view keeps the attribute's name and its mappings.
@@ -180,6 +186,13 @@ TEST_F(ClassViewTreeListTest, MoveToAnotherViewHoldingTheNameGivesCopyOf)
     source.DeleteRowsShowing(moved);
     EXPECT_EQ(Row(source, L"Tag"), nullptr);
     EXPECT_EQ(Names(target), (std::vector<std::wstring>{L"Remarks", L"Copy Of Tag", L"Tag", L"Notes"}));
+
+    // Next to Notes, whose view definition lies in the read-only include,
+    // nothing can go.
+    target.SelectTreeItem(Row(target, L"Notes"));
+    target.Rows().DropRows(nullptr, ClassViewRowPayload(fixture.Handle(*Attribute(L"PumpView", L"Size"))),
+                           RowTransferEffect::Copy);
+    EXPECT_EQ(AttributeNames(*View(L"V")), (std::vector<std::wstring>{L"Remarks", L"Copy Of Tag", L"Tag", L"Notes"}));
 }
 
 TEST_F(ClassViewTreeListTest, DeletingRowsRemovesEveryRowShowingTheAttribute)
