@@ -34,6 +34,9 @@ enum ClassViewColumn : int {
 // The images a class view row's name cell draws, and its multiplicity cell.
 enum ClassViewImage : int { kCvImageAttribute, kCvImageNode, kCvImageReference, kCvImageOne, kCvImageMany };
 
+// The last of the quantity type choices, which opens the quantity type chooser.
+inline constexpr wchar_t kClassViewMoreChoice[] = L"More...";
+
 // The in-place editor a cell of a class view row opens.
 struct ClassViewCellEditor {
     enum class Kind { None, EditBox, EditCombo, DropList };
@@ -159,7 +162,6 @@ public:
     // ---- Drop menu 234 -------------------------------------------------------
     // The composite view attribute dropped last and the row it fell on.
     void RememberDrop(CTreeItem* row, const ItemHandle& compositeAttribute);
-    bool HasDrop() const { return !droppedComposite_.IsNull(); }
     bool DropMenuEnabled(Cmd id);
     void RunDropCommand(Cmd id);
 

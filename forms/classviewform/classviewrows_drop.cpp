@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr std::int32_t kClassViewRowKind = 16;
-constexpr std::int32_t kCompositeRowKind = 15;
+constexpr std::int32_t kCvDropClassViewKind = 16;
+constexpr std::int32_t kCvDropCompositeKind = 15;
 // A node row expands under a composite view attribute dragged over its start.
-constexpr int kExpandNodeBelowX = 18;
+constexpr int kCvExpandNodeBelowX = 18;
 
 const FormRowTransfer* ClassViewFormRow(const TransferPayload& payload)
 {
@@ -57,7 +57,7 @@ std::optional<TransferPayload> ClassViewRows::WriteRows(const CTreeItem* current
     const CCSClassViewAttribute* attribute = current != nullptr ? AttributeOf(*current) : nullptr;
     const CVXClassStore* store = host_.Store();
     if (attribute == nullptr || store == nullptr) return std::nullopt;
-    return FormRowTransfer{kClassViewRowKind, store->HandleOf(*attribute), 0};
+    return FormRowTransfer{kCvDropClassViewKind, store->HandleOf(*attribute), 0};
 }
 
 bool ClassViewRows::MayDropRows(const CTreeItem* target, const TransferPayload& payload)
@@ -67,14 +67,14 @@ bool ClassViewRows::MayDropRows(const CTreeItem* target, const TransferPayload& 
     if (row == nullptr || store == nullptr) return false;
     const CCSBase* item = store->Resolve(row->item).item;
     if (item == nullptr) return false;
-    if (row->kind == kClassViewRowKind && item->GetType() != ItemClassViewAttribute) return false;
-    if (row->kind == kCompositeRowKind && item->GetType() != ItemCompositeViewAttribute) return false;
-    if (row->kind != kClassViewRowKind && row->kind != kCompositeRowKind) return false;
+    if (row->kind == kCvDropClassViewKind && item->GetType() != ItemClassViewAttribute) return false;
+    if (row->kind == kCvDropCompositeKind && item->GetType() != ItemCompositeViewAttribute) return false;
+    if (row->kind != kCvDropClassViewKind && row->kind != kCvDropCompositeKind) return false;
     if (target == nullptr) return true;
     const CCSClassViewAttribute* attribute = AttributeOf(*target);
     if (attribute == nullptr) return false;
-    if (row->kind == kCompositeRowKind && IsNode(*attribute) && !target->expanded &&
-        host_.DragPointX() < kExpandNodeBelowX) {
+    if (row->kind == kCvDropCompositeKind && IsNode(*attribute) && !target->expanded &&
+        host_.DragPointX() < kCvExpandNodeBelowX) {
         host_.ExpandRow(*const_cast<CTreeItem*>(target));
     }
     return MayInsertAttribute(target, false);
@@ -84,8 +84,10 @@ void ClassViewRows::DropRows(CTreeItem* target, const TransferPayload& payload, 
 {
     const FormRowTransfer* row = ClassViewFormRow(payload);
     if (row == nullptr || !MayDropRows(target, payload)) return;
-    if (row->kind == kClassViewRowKind) {
-        DropAttribute(target, row->item, effect);
+    // A class view row goes next to the current row, which a drag over the
+    // rows has made the last row it passed, also when it ends below them.
+    if (row->kind == kCvDropClassViewKind) {
+        DropAttribute(host_.CurrentRow(), row->item, effect);
         return;
     }
     RememberDrop(target, row->item);
@@ -95,7 +97,7 @@ void ClassViewRows::DropRows(CTreeItem* target, const TransferPayload& payload, 
 void ClassViewRows::PasteRows(CTreeItem* current, const TransferPayload& payload, RowTransferEffect effect)
 {
     const FormRowTransfer* row = ClassViewFormRow(payload);
-    if (row == nullptr || row->kind != kClassViewRowKind || !MayPasteRows()) return;
+    if (row == nullptr || row->kind != kCvDropClassViewKind || !MayPasteRows()) return;
     DropAttribute(current, row->item, effect);
 }
 

@@ -16,18 +16,18 @@
 
 namespace {
 
-constexpr wchar_t kNewBindingCaption[] = L"New Composite View Binding";
-constexpr wchar_t kNewBindingQuestion[] =
+constexpr wchar_t kCvNewBindingCaption[] = L"New Composite View Binding";
+constexpr wchar_t kCvNewBindingQuestion[] =
     L"This Class View is already bound to a different Composite View.\n"
     L"Are you sure that you wish to create an additional binding to this Composite View?";
 
 // The top view already has bindings: the user confirms another one.
-bool ConfirmAdditionalBinding(CCSClassView& topView)
+bool CvConfirmAdditionalBinding(CCSClassView& topView)
 {
     std::vector<CCSClassViewBinding*> bindings;
     topView.GetBindings(bindings);
     if (bindings.empty()) return true;
-    const PromptMessage question{kNewBindingQuestion, kNewBindingCaption, PromptIcon::Question,
+    const PromptMessage question{kCvNewBindingQuestion, kCvNewBindingCaption, PromptIcon::Question,
                                  PromptButtons::OkCancel};
     return UserPromptRegistry::Current().Ask(question) == PromptAnswer::Ok;
 }
@@ -60,8 +60,10 @@ bool ClassViewRows::DropMenuEnabled(Cmd id)
     case Cmd::DropSynchronizeLink:
     case Cmd::DropSynchronizeAllClassView:
         return row != nullptr && AttributeOf(*row) != nullptr && DroppedComposite() != nullptr;
-    case Cmd::DropInsertItemBefore: return DroppedComposite() != nullptr && MayInsertAttribute(host_.CurrentRow(), false);
-    case Cmd::DropInsertItemAfter: return DroppedComposite() != nullptr && MayInsertAttribute(host_.CurrentRow(), true);
+    case Cmd::DropInsertItemBefore:
+    case Cmd::DropInsertItemAfter:
+        return DroppedComposite() != nullptr &&
+               MayInsertAttribute(host_.CurrentRow(), id == Cmd::DropInsertItemAfter);
     case Cmd::DropCancel: return true;
     default: return false;
     }
@@ -114,7 +116,7 @@ void ClassViewRows::SynchronizeLink(CTreeItem& row, CCSClassViewAttribute& targe
     if (composite == nullptr || topView == nullptr) return;
     CCSClassViewBinding* binding = view->FindBinding(*composite);
     if (binding == nullptr) {
-        if (!ConfirmAdditionalBinding(*topView)) {
+        if (!CvConfirmAdditionalBinding(*topView)) {
             host_.RedrawRow(row);
             return;
         }
@@ -123,7 +125,10 @@ void ClassViewRows::SynchronizeLink(CTreeItem& row, CCSClassViewAttribute& targe
         const COMCompositeView* primary = composite->GetPrimaryDefinition();
         if (binding != nullptr && primary != nullptr) host_.SetLinkClass(std::wstring(primary->ClassName.view()));
     }
-    if (binding != nullptr) AllowRefusal(binding->SetMapping(target.GetName(), dropped.GetName()));
+    // An unnamed attribute has nothing a mapping could name.
+    if (binding != nullptr && !TextRef(target.GetName()).view().empty()) {
+        AllowRefusal(binding->SetMapping(target.GetName(), dropped.GetName()));
+    }
     host_.RedrawRow(row);
 }
 

@@ -199,6 +199,7 @@ bool CClassViewTreeList::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == viewport() && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
         dragPoint_ = static_cast<QDropEvent*>(event)->position().toPoint();
+        return false;
     }
     return CTreeList::eventFilter(watched, event);
 }

@@ -74,6 +74,44 @@ TEST_F(ClassViewRowsTest, OneEditRuleServesEditorShadingPasteAndCut)
     EXPECT_EQ(std::wstring(TextRef(Attribute(L"NozzleView", L"Flange")->GetDescription()).view()), L"");
 }
 
+TEST_F(ClassViewRowsTest, EditsReachTheAttribute)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    using Getter = const wchar_t* (*)(const CCSClassViewAttribute&);
+    struct Case {
+        const wchar_t* row;
+        int column;
+        const wchar_t* text;
+        Getter read;
+        const wchar_t* stored;
+    };
+    const Getter displayName = [](const CCSClassViewAttribute& a) { return a.GetDisplayName(); };
+    const Getter category = [](const CCSClassViewAttribute& a) { return a.GetCategoryName(); };
+    const Getter multiplicity = [](const CCSClassViewAttribute& a) { return a.GetMultiplicity(); };
+    const Case cases[] = {
+        {L"Tag", kCvDisplayName, L"  Tag No\t", displayName, L"Tag No"},
+        {L"Tag", kCvDisplayName, L"tag no", displayName, L"tag no"},
+        {L"Tag", kCvDescription, L"Plant tag", [](const CCSClassViewAttribute& a) { return a.GetDescription(); },
+         L"Plant tag"},
+        {L"Tag", kCvCategory, L"Process", category, L"Process"},
+        {L"Size", kCvMultiplicity, L"n", multiplicity, L"n"},
+        {L"Size", kCvMultiplicity, L"", multiplicity, L"1"},
+        {L"Weight", kCvUnits, L"t", [](const CCSClassViewAttribute& a) { return a.GetUnits(); }, L"t"},
+        {L"Size", kCvHelpText, L"Nominal size", [](const CCSClassViewAttribute& a) { return a.GetHelpText(); },
+         L"Nominal size"},
+    };
+    for (const Case& c : cases) {
+        list.Rows().SetCellText(*Row(list, c.row), c.column, c.text);
+        const CCSClassViewAttribute* attribute = Attribute(L"PumpView", c.row);
+        EXPECT_EQ(std::wstring(TextRef(c.read(*attribute)).view()), c.stored) << std::wstring(c.text);
+    }
+    EXPECT_TRUE(fixture.Store().GetCategoryNames().Find(L"Process").found);
+    EXPECT_TRUE(fixture.hints.empty()) << "cell edits send no hint";
+    const std::string saved = fixture.SavedLibrary("Forms.vxcl");
+    EXPECT_NE(saved.find("<HelpText>Nominal size</HelpText>"), std::string::npos);
+    EXPECT_NE(saved.find("<DisplayName>tag no</DisplayName>"), std::string::npos);
+}
+
 TEST_F(ClassViewRowsTest, RealToStringClearsQuantityTypeAndUnits)
 {
     CClassViewTreeList& list = Open(L"PumpView");
@@ -175,7 +213,9 @@ TEST_F(ClassViewRowsTest, RenameOntoATakenNameIsRefused)
     CClassViewTreeList& list = Open(L"PumpView");
     list.Rows().SetCellText(*Row(list, L"Size"), kCvName, L"tag");
     EXPECT_NE(Attribute(L"PumpView", L"Size"), nullptr);
-    EXPECT_EQ(fixture.errors.shown.size(), 1u);
+    ASSERT_EQ(fixture.errors.shown.size(), 1u);
+    EXPECT_NE(fixture.errors.shown[0].find(L"with the name tag already exists"), std::wstring::npos)
+        << fixture.errors.shown[0];
     list.Rows().SetCellText(*Row(list, L"Size"), kCvName, L"Bore");
     EXPECT_NE(Attribute(L"PumpView", L"Bore"), nullptr);
 }
@@ -203,6 +243,30 @@ TEST_F(ClassViewRowsTest, AttributeOfTheReadOnlyIncludeTakesNoEdit)
     rows.SetCellText(*remarks, kCvHelpText, L"Free text");
     EXPECT_EQ(std::wstring(Attribute(L"V", L"Remarks")->GetHelpText()), L"Free text");
     EXPECT_TRUE(fixture.Library("Forms.vxcl")->IsModified());
+}
+
+// Every library of a root whose first revision is closed is read-only.
+class ClosedRootClassViewRowsTest : public ClassViewListTest {
+protected:
+    ClosedRootClassViewRowsTest() : ClassViewListTest("FormsClosed.vxcl") {}
+};
+
+TEST_F(ClosedRootClassViewRowsTest, AReadOnlyViewTakesNoEditInsertDropOrPaste)
+{
+    CClassViewTreeList& list = Open(L"V", L"");
+    ClassViewRows& rows = list.Rows();
+    const std::vector<CTreeItem*> shown = list.VisibleRows();
+    ASSERT_FALSE(shown.empty());
+    const TransferPayload payload = FormRowTransfer{16, fixture.Handle(*Attribute(L"V", L"Tag")), 0};
+    for (CTreeItem* row : shown) {
+        for (int column = kCvName; column < kCvColumnCount; ++column) EXPECT_TRUE(rows.IsCellShaded(*row, column));
+        EXPECT_FALSE(rows.MayDropRows(row, payload));
+        EXPECT_FALSE(rows.MayInsertAttribute(row, true));
+    }
+    EXPECT_FALSE(rows.MayInsertAttribute(nullptr, false));
+    EXPECT_FALSE(rows.MayPasteRows());
+    rows.PasteRows(shown.front(), payload, RowTransferEffect::Copy);
+    EXPECT_EQ(AttributeNames(*View(L"V")).size(), shown.size());
 }
 
 } // namespace

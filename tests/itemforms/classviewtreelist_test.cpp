@@ -82,11 +82,18 @@ TEST_F(ClassViewTreeListTest, CopyInsideTheViewNamesTheCopyAfterTheTarget)
     EXPECT_EQ(list.Rows().CellText(*list.CurrentItem(), kCvName), L"Copy Of Tag");
     EXPECT_EQ(list.Rows().CellText(*list.CurrentItem(), kCvDisplayName), L"Tag number");
     EXPECT_TRUE(fixture.hints.empty());
+    EXPECT_EQ(owners.back()->refreshes, 1) << "the form works the link class out again";
+    // Below the rows, after a drag that last passed Colour: after Colour.
+    list.SelectTreeItem(Row(list, L"Colour"));
+    list.Rows().DropRows(nullptr, ClassViewRowPayload(fixture.Handle(*Attribute(L"PumpView", L"Size"))),
+                         RowTransferEffect::Copy);
+    EXPECT_EQ(AttributeNames(*View(L"PumpView")).back(), L"Copy Of Size");
     // On itself, or a stale payload: nothing.
+    list.SelectTreeItem(size);
     list.Rows().DropRows(size, ClassViewRowPayload(fixture.Handle(*Attribute(L"PumpView", L"Size"))),
                          RowTransferEffect::Copy);
     EXPECT_FALSE(list.Rows().MayDropRows(size, ClassViewRowPayload(ItemHandle{})));
-    EXPECT_EQ(AttributeNames(*View(L"PumpView")).size(), 7u);
+    EXPECT_EQ(AttributeNames(*View(L"PumpView")).size(), 8u);
 }
 
 // A move inside one view keeps the attribute's name and its mappings.
@@ -114,6 +121,54 @@ TEST_F(ClassViewTreeListTest, MoveInsideTheViewKeepsItsLink)
     EXPECT_EQ(fixture.Store().Resolve(moved).item, nullptr);
 }
 
+// A node moved inside its view takes its hidden view's rows along; the other
+// rows stay live.
+TEST_F(ClassViewTreeListTest, MovedNodeKeepsItsHiddenViewsAttributes)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    const ItemHandle seal = fixture.Handle(*Attribute(L"PumpView", L"Seal"));
+    CTreeItem* tag = Row(list, L"Tag");
+    list.SelectTreeItem(tag);
+    list.Rows().DropRows(tag, ClassViewRowPayload(seal), RowTransferEffect::Move);
+    list.DeleteRowsShowing(seal);
+    EXPECT_EQ(AttributeNames(*View(L"PumpView")),
+              (std::vector<std::wstring>{L"Tag", L"Seal", L"Size", L"Weight", L"Nozzle", L"Colour"}));
+    for (const CTreeItem* row : list.VisibleRows()) EXPECT_TRUE(list.Rows().IsLive(*row));
+    CCSClassViewAttribute* moved = Attribute(L"PumpView", L"Seal");
+    ASSERT_TRUE(ClassViewRows::IsNode(*moved));
+    EXPECT_EQ(AttributeNames(*ClassViewRows::ExpandableView(*moved)),
+              (std::vector<std::wstring>{L"Seal Type", L"Flush Plan"}));
+    list.Expand(Row(list, L"Seal"), true);
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"Tag", L"Seal", L">Seal Type", L">Flush Plan", L"Size",
+                                                      L"Weight", L"Nozzle", L"Colour"}));
+}
+
+// Payloads that name nothing droppable change nothing: an attribute deleted
+// since the copy, an item of another kind, another kind of row.
+TEST_F(ClassViewTreeListTest, StaleOrForeignPayloadsChangeNothing)
+{
+    CClassViewTreeList& list = Open(L"PumpView");
+    CCSClassView& view = *View(L"PumpView");
+    const ItemHandle size = fixture.Handle(*Attribute(L"PumpView", L"Size"));
+    ASSERT_TRUE(view.DeleteAttribute(view.FindAttribute(L"Size")));
+    list.DeleteRowsShowing(size);
+    const TransferPayload payloads[] = {
+        ClassViewRowPayload(size),
+        ClassViewRowPayload(fixture.Handle(*Composite(L"PumpCV", L"Tag"))),
+        FormRowTransfer{2, fixture.Handle(*fixture.Attribute(L"Pump", L"Tag")), 1},
+        TreeNodeTransfer{1, fixture.Handle(view), 7},
+    };
+    CTreeItem* tag = Row(list, L"Tag");
+    list.SelectTreeItem(tag);
+    for (const TransferPayload& payload : payloads) {
+        EXPECT_FALSE(list.Rows().MayDropRows(tag, payload));
+        list.Rows().DropRows(tag, payload, RowTransferEffect::Move);
+        list.Rows().PasteRows(tag, payload, RowTransferEffect::Copy);
+    }
+    EXPECT_EQ(AttributeNames(view), (std::vector<std::wstring>{L"Tag", L"Weight", L"Nozzle", L"Seal", L"Colour"}));
+    EXPECT_TRUE(fixture.hints.empty());
+}
+
 TEST_F(ClassViewTreeListTest, MoveToAnotherViewHoldingTheNameGivesCopyOf)
 {
     CClassViewTreeList& source = Open(L"PumpView");
@@ -131,6 +186,13 @@ TEST_F(ClassViewTreeListTest, MoveToAnotherViewHoldingTheNameGivesCopyOf)
     source.DeleteRowsShowing(moved);
     EXPECT_EQ(Row(source, L"Tag"), nullptr);
     EXPECT_EQ(Names(target), (std::vector<std::wstring>{L"Remarks", L"Copy Of Tag", L"Tag", L"Notes"}));
+
+    // Next to Notes, whose view definition lies in the read-only include,
+    // nothing can go.
+    target.SelectTreeItem(Row(target, L"Notes"));
+    target.Rows().DropRows(nullptr, ClassViewRowPayload(fixture.Handle(*Attribute(L"PumpView", L"Size"))),
+                           RowTransferEffect::Copy);
+    EXPECT_EQ(AttributeNames(*View(L"V")), (std::vector<std::wstring>{L"Remarks", L"Copy Of Tag", L"Tag", L"Notes"}));
 }
 
 TEST_F(ClassViewTreeListTest, DeletingRowsRemovesEveryRowShowingTheAttribute)

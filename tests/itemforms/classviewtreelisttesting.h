@@ -46,6 +46,8 @@ private:
 // watched by QAbstractItemModelTester.
 class ClassViewListTest : public ::testing::Test {
 protected:
+    explicit ClassViewListTest(const std::string& rootFile = "Forms.vxcl") : fixture(rootFile) {}
+
     void SetUp() override { ASSERT_TRUE(fixture.LoadedWhole()); }
 
     CClassViewTreeList& Open(const wchar_t* viewName, const wchar_t* linkClass = L"Pump")
