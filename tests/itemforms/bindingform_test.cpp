@@ -3,6 +3,7 @@
 #include "forms/itemform/bindingform.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
