@@ -1,23 +1,22 @@
 #include "mainframemenustestsupport.h"
 #include "support/scoped_temp_folder.h"
 
-#include "app/workspace/librarytree.h"
-#include "app/workspace/workspacebar.h"
 #include "forms/itemform/bindingform.h"
 #include "viewsunits/csclassviewbinding.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <QTreeWidgetItem>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <string>
 
 namespace {
 
-// The editor with the forms' library set open: an item opened from the
-// workspace pane shows in a form of the window's MDI area.
+// The editor with the forms' library set open: an item opened as the
+// workspace pane and the result lists open it, through the frame's
+// ShowItemProperties, shows in a form of the window's MDI area.
 class ItemFormSession : public vxtest::MenuSessionTest {
 protected:
     void SetUp() override
@@ -36,18 +35,12 @@ protected:
     }
 
     QMdiArea& Area() { return *Frame().GetMdiArea(); }
+    CCSClassViewBinding* B1() { return Document()->GetClassStore().FindItem<CCSClassViewBinding>(L"B1"); }
 
-    // A double click on the workspace pane's node of that text.
-    void DoubleClickNode(const QString& text)
+    void OpenB1()
     {
-        CVXBXRTree& tree = editor->GetWorkspaceBar().Tree();
-        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        for (QTreeWidgetItem* parent = found[0]->parent(); parent != nullptr; parent = parent->parent()) {
-            parent->setExpanded(true);
-        }
-        tree.scrollToItem(found[0]);
-        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(found[0]).center());
+        ASSERT_NE(B1(), nullptr);
+        Frame().ShowItemProperties(ItemClassViewBinding, B1());
         QCoreApplication::processEvents();
     }
 
@@ -56,7 +49,7 @@ protected:
 
 TEST_F(ItemFormSession, ABindingOpensInOneFormAndOpeningItAgainActivatesIt)
 {
-    DoubleClickNode(QStringLiteral("B1"));
+    OpenB1();
     ASSERT_EQ(Area().subWindowList().size(), 1);
     QMdiSubWindow* frame = Area().subWindowList()[0];
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("B1"));
@@ -67,19 +60,16 @@ TEST_F(ItemFormSession, ABindingOpensInOneFormAndOpeningItAgainActivatesIt)
 
     editor->GetItemViewWindows().ActivateLibraryView();
     EXPECT_EQ(Area().activeSubWindow(), nullptr);
-    DoubleClickNode(QStringLiteral("B1"));
+    OpenB1();
     EXPECT_EQ(Area().subWindowList().size(), 1);
     EXPECT_EQ(Area().activeSubWindow(), frame);
 }
 
 TEST_F(ItemFormSession, TheFormOfABindingClosesWhenTheBindingGoes)
 {
-    DoubleClickNode(QStringLiteral("B1"));
+    OpenB1();
     ASSERT_EQ(Area().subWindowList().size(), 1);
-    CCSClassViewBinding* binding = Document()->GetClassStore().FindItem<CCSClassViewBinding>(L"B1");
-    ASSERT_NE(binding, nullptr);
-
-    EXPECT_TRUE(Frame().DeleteItem(ItemClassViewBinding, binding));
+    EXPECT_TRUE(Frame().DeleteItem(ItemClassViewBinding, B1()));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Area().subWindowList().empty());
@@ -88,8 +78,7 @@ TEST_F(ItemFormSession, TheFormOfABindingClosesWhenTheBindingGoes)
 // The forms are made over the document open at the time: none without one.
 TEST_F(ItemFormSession, NoFormIsMadeWithoutADocument)
 {
-    const ItemHandle b1 =
-        Document()->GetClassStore().HandleOf(*Document()->GetClassStore().FindItem<CCSClassViewBinding>(L"B1"));
+    const ItemHandle b1 = Document()->GetClassStore().HandleOf(*B1());
     editor->GetApplication().CloseDocument();
     EXPECT_EQ(editor->GetItemViewWindows().OpenItemView(FormView::ClassViewBindingForm, b1, L"B1"), nullptr);
     EXPECT_TRUE(Area().subWindowList().empty());
