@@ -1,7 +1,9 @@
+#include "fakeitemviews.h"
 #include "mainframemenustestsupport.h"
 #include "support/scoped_temp_folder.h"
 
 #include "app/frame/childframe.h"
+#include "classstore/csclass.h"
 #include "forms/classviewform/classviewform.h"
 #include "forms/treelist.h"
 #include "shell/iuidialogs.h"
@@ -77,7 +79,9 @@ protected:
     static QStringList EntryTexts(const QMenu& menu)
     {
         QStringList texts;
-        for (QAction* action : menu.actions()) texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (QAction* action : menu.actions()) {
+            texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
         return texts;
     }
 
@@ -213,6 +217,51 @@ TEST_F(FormMenusTest, OnlyTheActiveFormsKindShowsItsMenus)
     editor->GetApplication().CloseDocument();
     QCoreApplication::processEvents();
     EXPECT_EQ(MenuTitles(), kMainTitles);
+}
+
+// Each kind of form brings its own menus, whose entries follow whatever
+// takes their commands: here a form that takes Open Class and Copy only.
+TEST_F(FormMenusTest, EachKindOfFormBringsItsOwnMenus)
+{
+    vxtest::FakeItemViews views;
+    struct Case {
+        FormView form;
+        const char* popup;
+        const char* editAdds;
+        const char* firstEntry;
+        const char* takenEntry;
+    };
+    const Case cases[] = {
+        {FormView::ClassForm, "&Attribute", nullptr, "Insert &Before\tIns", "&Copy\tCtrl+C"},
+        {FormView::CompositeViewForm, "&Attribute", "Copy A&ttribute", "Insert &Before\tIns", "&Open Class"},
+        {FormView::EnumerationForm, "&Options", nullptr, "Insert &Before\tIns", nullptr},
+        {FormView::ClassViewBindingForm, nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) views.available[c.form] = true;
+    editor->GetItemViewWindows().SetItemViews(&views);
+    const ItemHandle pump = Store().HandleOf(*Store().FindItem<CCSClass>(L"Pump"));
+    const QStringList editBefore = EntryTexts(*Frame().GetMenu("&Edit"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.form));
+        ASSERT_NE(editor->GetItemViewWindows().OpenItemView(c.form, pump, L"Pump"), nullptr);
+        QStringList titles = kMainTitles;
+        if (c.popup != nullptr) titles.insert(2, QString::fromUtf8(c.popup));
+        EXPECT_EQ(MenuTitles(), titles);
+        QStringList edit = editBefore;
+        if (c.editAdds != nullptr) edit << "-" << QString::fromUtf8(c.editAdds);
+        EXPECT_EQ(EntryTexts(*OpenedMenu(QStringLiteral("&Edit"))), edit);
+        if (c.popup == nullptr) continue;
+        QMenu* popup = OpenedMenu(QString::fromUtf8(c.popup));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_FALSE(popup->actions().isEmpty());
+        EXPECT_EQ(popup->actions().front()->text(), QString::fromUtf8(c.firstEntry));
+        EXPECT_FALSE(popup->actions().front()->isEnabled());
+        if (c.takenEntry != nullptr) {
+            QAction* taken = Entry(*popup, QString::fromUtf8(c.takenEntry));
+            ASSERT_NE(taken, nullptr);
+            EXPECT_TRUE(taken->isEnabled());
+        }
+    }
 }
 
 } // namespace
