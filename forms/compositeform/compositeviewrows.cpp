@@ -244,10 +244,7 @@ std::optional<TransferPayload> CompositeViewRows::WriteRows(const CTreeItem* cur
 {
     const CCSCompositeViewAttribute* attribute = current != nullptr ? AttributeOf(*current) : nullptr;
     if (attribute == nullptr) return std::nullopt;
-    FormRowTransfer row;
-    row.kind = ItemCompositeViewAttribute;
-    row.item = HandleOf(*attribute);
-    return TransferPayload(row);
+    return TransferPayload(FormRowTransfer(ItemCompositeViewAttribute, HandleOf(*attribute)));
 }
 
 bool CompositeViewRows::MayPasteText(const CTreeItem* current) const

@@ -70,12 +70,19 @@ std::optional<ClassRowDrop> CompositeViewRows::ResolveClassRow(const TransferPay
 {
     const auto* row = std::get_if<FormRowTransfer>(&payload);
     if (row == nullptr || row->kind != ItemAttribute) return std::nullopt;
-    auto* dragged = static_cast<CCSClassAttribute*>(ResolveDroppedItem(store_, *row));
-    if (dragged == nullptr) return std::nullopt;
+    const CCSBase* dragged = ResolveDroppedItem(store_, *row);
+    CCSBase* sourceClass = store_.Resolve(row->sourceClass).item;
+    if (dragged == nullptr || sourceClass == nullptr || sourceClass->GetType() != ItemClass) return std::nullopt;
     ClassRowDrop drop;
-    drop.sourceClass = dragged->GetOwnerClass();
-    drop.chain.push_back(dragged);
-    if (drop.sourceClass == nullptr) return std::nullopt;
+    drop.sourceClass = static_cast<CCSClass*>(sourceClass);
+    // Every row of the chain must still be there: a route through a row that
+    // went would name an attribute that is gone.
+    for (const ItemHandle& step : row->rowChain) {
+        CCSBase* attribute = store_.Resolve(step).item;
+        if (attribute == nullptr || attribute->GetType() != ItemAttribute) return std::nullopt;
+        drop.chain.push_back(static_cast<CCSClassAttribute*>(attribute));
+    }
+    if (drop.Dragged() != dragged) return std::nullopt;
     return drop;
 }
 
