@@ -31,7 +31,9 @@ void CCompositeViewForm::InsertWithDialog(const CTreeItem* anchor, bool after)
     request.kind = ItemCompositeViewAttribute;
     request.item = rows.HandleOf(*created);
     request.owner = ShownHandle();
-    request.anchor = anchor != nullptr ? std::get<ItemHandle>(anchor->data) : ItemHandle{};
+    if (const CCSCompositeViewAttribute* position = anchor != nullptr ? rows.AttributeOf(*anchor) : nullptr) {
+        request.anchor = rows.HandleOf(*position);
+    }
     request.newAttribute = true;
     request.parent = this;
     const bool accepted = Dialogs().RunItemDialog(request).accepted;

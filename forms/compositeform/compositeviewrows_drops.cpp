@@ -21,7 +21,7 @@
 
 namespace {
 
-CCSBase* ResolveDroppedItem(const CVXClassStore& store, const FormRowTransfer& row)
+CCSBase* ResolveCompositeDropped(const CVXClassStore& store, const FormRowTransfer& row)
 {
     if (row.item.kind != row.kind) return nullptr;
     CCSBase* item = store.Resolve(row.item).item;
@@ -31,7 +31,7 @@ CCSBase* ResolveDroppedItem(const CVXClassStore& store, const FormRowTransfer& r
 // The class view attributes each binding of the view maps to the attribute name.
 using CompositeMappedSources = std::vector<std::pair<CCSClassViewBinding*, std::vector<std::wstring>>>;
 
-CompositeMappedSources SourcesMappedTo(const CCSCompositeView& view, const wchar_t* name)
+CompositeMappedSources CompositeSourcesMappedTo(const CCSCompositeView& view, const wchar_t* name)
 {
     std::vector<CCSClassViewBinding*> bindings;
     view.GetBindings(bindings);
@@ -50,7 +50,7 @@ CompositeMappedSources SourcesMappedTo(const CCSCompositeView& view, const wchar
 void HandOverCompositeName(CCSCompositeViewAttribute& from, CCSCompositeViewAttribute& to)
 {
     const std::wstring name(TextRef(from.GetName()).view());
-    const CompositeMappedSources mapped = SourcesMappedTo(*from.GetCompositeView(), name.c_str());
+    const CompositeMappedSources mapped = CompositeSourcesMappedTo(*from.GetCompositeView(), name.c_str());
     AllowRefusal(from.SetName(L""));
     AllowRefusal(to.SetName(name.c_str()));
     for (const auto& [binding, sources] : mapped) {
@@ -70,7 +70,7 @@ std::optional<ClassRowDrop> CompositeViewRows::ResolveClassRow(const TransferPay
 {
     const auto* row = std::get_if<FormRowTransfer>(&payload);
     if (row == nullptr || row->kind != ItemAttribute) return std::nullopt;
-    const CCSBase* dragged = ResolveDroppedItem(store_, *row);
+    const CCSBase* dragged = ResolveCompositeDropped(store_, *row);
     CCSBase* sourceClass = store_.Resolve(row->sourceClass).item;
     if (dragged == nullptr || sourceClass == nullptr || sourceClass->GetType() != ItemClass) return std::nullopt;
     ClassRowDrop drop;
@@ -107,7 +107,7 @@ bool CompositeViewRows::MayDropRows(const CTreeItem* target, const TransferPaylo
     if (row->kind != ItemCompositeViewAttribute && row->kind != ItemClassViewAttribute) return false;
     const CCSCompositeViewAttribute* anchor = AttributeOf(*target);
     const CCSCompositeView* view = View();
-    return ResolveDroppedItem(store_, *row) != nullptr && anchor != nullptr && view != nullptr &&
+    return ResolveCompositeDropped(store_, *row) != nullptr && anchor != nullptr && view != nullptr &&
            view->CanEditAttribute(anchor, false);
 }
 
@@ -132,7 +132,7 @@ void CompositeViewRows::DropAttribute(CTreeItem* target, const TransferPayload& 
 {
     const auto* row = std::get_if<FormRowTransfer>(&payload);
     if (row == nullptr || (target != nullptr && AttributeOf(*target) == nullptr)) return;
-    CCSBase* dropped = ResolveDroppedItem(store_, *row);
+    CCSBase* dropped = ResolveCompositeDropped(store_, *row);
     if (dropped == nullptr) return;
     if (row->kind == ItemCompositeViewAttribute) {
         DropCompositeAttribute(target, *static_cast<CCSCompositeViewAttribute*>(dropped), effect);

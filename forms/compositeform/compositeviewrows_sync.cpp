@@ -20,12 +20,12 @@
 
 namespace {
 
-constexpr wchar_t kRouteNotSet[] = L"Cannot synchronise because Route has not been set";
-constexpr wchar_t kRouteNotParsed[] = L"Failed to parse route - %ls";
-constexpr wchar_t kViewClassMissing[] = L"Cannot find class associated with the Composite View";
-constexpr wchar_t kRouteNotResolved[] = L"Failed to resolve the route - %ls";
+constexpr wchar_t kSynchroniseRouteNotSet[] = L"Cannot synchronise because Route has not been set";
+constexpr wchar_t kSynchroniseRouteNotParsed[] = L"Failed to parse route - %ls";
+constexpr wchar_t kSynchroniseViewClassMissing[] = L"Cannot find class associated with the Composite View";
+constexpr wchar_t kSynchroniseRouteNotResolved[] = L"Failed to resolve the route - %ls";
 
-bool IsMultiValued(const wchar_t* multiplicity) { return vx::EqualNoCase(TextRef(multiplicity).view(), L"n"); }
+bool IsCompositeRouteStepMany(const wchar_t* multiplicity) { return vx::EqualNoCase(TextRef(multiplicity).view(), L"n"); }
 
 void WarnSynchronise(const std::wstring& text)
 {
@@ -48,7 +48,7 @@ std::wstring BuildRouteFromRow(const std::vector<CCSClassAttribute*>& chain)
     for (std::size_t i = 0; i < chain.size(); ++i) {
         if (i != 0) route += L'.';
         route += TextRef(chain[i]->GetName()).view();
-        if (IsMultiValued(chain[i]->GetMultiplicity())) route += i + 1 < chain.size() ? L"(1)" : L"(*)";
+        if (IsCompositeRouteStepMany(chain[i]->GetMultiplicity())) route += i + 1 < chain.size() ? L"(1)" : L"(*)";
     }
     return route;
 }
@@ -95,7 +95,7 @@ std::wstring RouteMultiplicity(const CRoute& resolved)
     if (!IsEmptyText(last.lhs.c_str())) {
         return TextRef(last.rhs).view().find(L'*') != std::wstring_view::npos ? L"n" : L"1";
     }
-    if (last.reachedAttribute != nullptr) return IsMultiValued(last.reachedAttribute->GetMultiplicity()) ? L"n" : L"1";
+    if (last.reachedAttribute != nullptr) return IsCompositeRouteStepMany(last.reachedAttribute->GetMultiplicity()) ? L"n" : L"1";
     return L"1";
 }
 
@@ -103,12 +103,12 @@ void SynchroniseWithClassAttribute(CCSCompositeViewAttribute& attribute)
 {
     const wchar_t* routeText = attribute.GetRoute();
     if (IsEmptyText(routeText)) {
-        WarnSynchronise(kRouteNotSet);
+        WarnSynchronise(kSynchroniseRouteNotSet);
         return;
     }
     CRoute route;
     if (Failed(route.Parse(routeText))) {
-        WarnSynchronise(vx::Format(kRouteNotParsed, TakeSynchroniseError()));
+        WarnSynchronise(vx::Format(kSynchroniseRouteNotParsed, TakeSynchroniseError()));
         return;
     }
     const CCSCompositeView* view = attribute.GetCompositeView();
@@ -117,11 +117,11 @@ void SynchroniseWithClassAttribute(CCSCompositeViewAttribute& attribute)
     CCSClass* viewClass =
         primary != nullptr && store != nullptr ? store->FindClass(primary->ClassName.c_str()) : nullptr;
     if (viewClass == nullptr) {
-        WarnSynchronise(kViewClassMissing);
+        WarnSynchronise(kSynchroniseViewClassMissing);
         return;
     }
     if (Failed(route.Resolve(viewClass))) {
-        WarnSynchronise(vx::Format(kRouteNotResolved, TakeSynchroniseError()));
+        WarnSynchronise(vx::Format(kSynchroniseRouteNotResolved, TakeSynchroniseError()));
         return;
     }
     AllowRefusal(attribute.SetMultiplicity(RouteMultiplicity(route).c_str()));

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::wstring CutTrailingBreaks(const wchar_t* text)
+std::wstring CutCompositeCellBreaks(const wchar_t* text)
 {
     std::wstring cell(TextRef(text).view());
     while (!cell.empty() && (cell.back() == L'\r' || cell.back() == L'\n' || cell.back() == L' ')) cell.pop_back();
@@ -33,19 +33,19 @@ std::wstring CompositeCellText(const CCSCompositeViewAttribute& attribute, int c
 {
     switch (columnId) {
     case kCompositeName:
-        return CutTrailingBreaks(attribute.GetName());
+        return CutCompositeCellBreaks(attribute.GetName());
     case kCompositeDescription:
-        return CutTrailingBreaks(attribute.GetDescription());
+        return CutCompositeCellBreaks(attribute.GetDescription());
     case kCompositeType:
-        return CutTrailingBreaks(CompositeTypeText(attribute));
+        return CutCompositeCellBreaks(CompositeTypeText(attribute));
     case kCompositeMultiplicity:
-        return CutTrailingBreaks(attribute.GetMultiplicity());
+        return CutCompositeCellBreaks(attribute.GetMultiplicity());
     case kCompositeQuantityType:
-        return CutTrailingBreaks(attribute.GetQuantityType());
+        return CutCompositeCellBreaks(attribute.GetQuantityType());
     case kCompositeRoute:
-        return CutTrailingBreaks(attribute.GetRoute());
+        return CutCompositeCellBreaks(attribute.GetRoute());
     case kCompositeCategory:
-        return CutTrailingBreaks(attribute.GetCategoryName());
+        return CutCompositeCellBreaks(attribute.GetCategoryName());
     default:
         return {};
     }

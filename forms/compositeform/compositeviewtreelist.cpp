@@ -20,17 +20,17 @@ namespace {
 // Shading of the cells that may not be edited, unless current.
 const QColor kCompositeLockedBackground(234, 234, 234);
 
-constexpr int kMultiplicityTextLeft = 20;
-constexpr int kMultiplicityImageSize = 14;
+constexpr int kCompositeMultiplicityTextLeft = 20;
+constexpr int kCompositeMultiplicityImageSize = 14;
 
 // The multiplicity images: one box for "1", a stack of three for "n".
-void PaintMultiplicityImage(QPainter& painter, const QRect& cell, bool many)
+void PaintCompositeMultiplicityImage(QPainter& painter, const QRect& cell, bool many)
 {
     painter.save();
     painter.setPen(QColor(64, 64, 128));
     painter.setBrush(QColor(200, 210, 240));
-    const int top = cell.top() + (cell.height() - kMultiplicityImageSize) / 2;
-    const QRect box(cell.left() + 2, top + 3, kMultiplicityImageSize - 6, kMultiplicityImageSize - 6);
+    const int top = cell.top() + (cell.height() - kCompositeMultiplicityImageSize) / 2;
+    const QRect box(cell.left() + 2, top + 3, kCompositeMultiplicityImageSize - 6, kCompositeMultiplicityImageSize - 6);
     if (many) {
         painter.drawRect(box.translated(4, -3));
         painter.drawRect(box.translated(2, -1));
@@ -117,8 +117,8 @@ bool CCompositeViewTreeList::DrawCell(QPainter& painter, int columnId, const QRe
 {
     if (columnId != kCompositeMultiplicity) return false;
     const std::wstring text = rows_.CellText(item, columnId);
-    if (text == L"1" || text == L"n") PaintMultiplicityImage(painter, textRect, text == L"n");
-    painter.drawText(textRect.adjusted(kMultiplicityTextLeft, 1, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    if (text == L"1" || text == L"n") PaintCompositeMultiplicityImage(painter, textRect, text == L"n");
+    painter.drawText(textRect.adjusted(kCompositeMultiplicityTextLeft, 1, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdWString(text));
     return true;
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<Cmd, 3> kDropSynchronizeCommands{Cmd::DropSynchronizeTypeComposite, Cmd::DropSynchronizeRoute,
                                                       Cmd::DropSynchronizeAllComposite};
 
-QString DropMenuText(Cmd id, const CommandState& state)
+QString CompositeDropMenuText(Cmd id, const CommandState& state)
 {
     if (!state.text.empty()) return QString::fromStdWString(state.text);
     const std::string_view text = MenuEntryText(MenuEntry{id});
@@ -49,7 +49,7 @@ void CCompositeViewTreeList::FillDropMenu(QMenu& menu) const
     const auto add = [this](QMenu& into, Cmd id) {
         CommandState state;
         UpdateDropCommand(id, state);
-        QAction* action = into.addAction(DropMenuText(id, state));
+        QAction* action = into.addAction(CompositeDropMenuText(id, state));
         action->setData(static_cast<int>(id));
         action->setEnabled(state.enabled);
     };
