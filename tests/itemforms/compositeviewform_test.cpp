@@ -1,6 +1,7 @@
 #include "itemforms/compositeviewtestsupport.h"
 
 #include "forms/mimepayload.h"
+#include "forms/treelistmodel.h"
 #include "objectmodel/omclassviewmapping.h"
 #include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/csclassviewbinding.h"
@@ -115,17 +116,18 @@ TEST_F(CompositeViewFormTest, InsertBeforeReadsInsertTopWithoutARowAndIsOffInALo
     EXPECT_TRUE(before.enabled);
     EXPECT_TRUE(before.text.empty());
 
-    fixture.Library("Forms.vxcl")->Compiled = true;
-    EXPECT_FALSE(StateOf(Cmd::InsertBefore).enabled);
-    EXPECT_FALSE(StateOf(Cmd::InsertAfter).enabled);
-    EXPECT_FALSE(StateOf(Cmd::Delete).enabled);
-    EXPECT_FALSE(StateOf(Cmd::MoveDown).enabled);
-    CCompositeViewForm* fresh = Open(L"PumpCV");
-    CommandState locked;
-    fresh->Update(Cmd::InsertBefore, locked);
-    EXPECT_FALSE(locked.enabled);
-    EXPECT_TRUE(locked.text.empty());
-    fixture.Library("Forms.vxcl")->Compiled = false;
+    // SealCV lies in the read-only include alone.
+    CCompositeViewForm* locked = Open(L"SealCV");
+    CommandState lockedTop;
+    locked->Update(Cmd::InsertBefore, lockedTop);
+    EXPECT_FALSE(lockedTop.enabled);
+    EXPECT_TRUE(lockedTop.text.empty());
+    ASSERT_GE(locked->CompositeList().SelectTreeItem(RowIn(locked->CompositeList(), L"Seal Type")), 0);
+    for (Cmd id : {Cmd::InsertBefore, Cmd::InsertAfter, Cmd::Delete, Cmd::MoveDown, Cmd::Cut}) {
+        CommandState state;
+        locked->Update(id, state);
+        EXPECT_FALSE(state.enabled) << static_cast<int>(id);
+    }
 }
 
 TEST_F(CompositeViewFormTest, DeleteRemovesTheRowAndTheAttributeWithoutAHint)
@@ -212,14 +214,16 @@ TEST_F(CompositeViewFormTest, HintsRedrawRemoveLocateAndClose)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pump Lines"));
     EXPECT_NE(Row(L"Paint"), nullptr);
 
-    const QPointer<CCompositeViewForm> closing(form);
-    const QPointer<CCompositeViewForm> other(Open(L"ValveCV"));
-    fixture.Document().UpdateViewsItemsAddedRemoved(ItemCompositeView, &View(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
+    CCompositeViewForm* valves = Open(L"ValveCV");
+    form->show();
+    valves->show();
+    fixture.Document().UpdateViewsItemsAddedRemoved(ItemCompositeView, fixture.CompositeView(L"ValveCV"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(valves->isVisible());
     fixture.Document().UpdateViewsItemsAddedRemoved(ItemLibrary, fixture.Library("FormsLocked.vxci"), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(other.isNull() || !other->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(CompositeViewFormTest, CompositeRowsCopyAndMoveKeepingTheirMappings)
@@ -232,8 +236,8 @@ TEST_F(CompositeViewFormTest, CompositeRowsCopyAndMoveKeepingTheirMappings)
     Rows().DropRows(Row(L"Rating"), RowOf(ItemCompositeViewAttribute, *Attribute(L"Tag")), RowTransferEffect::Move);
     const std::vector<std::wstring> names = AttributeNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), L"Tag"), 1);
-    EXPECT_EQ(names[3], L"Rating");
-    EXPECT_EQ(names[4], L"Tag");
+    EXPECT_EQ(names[2], L"Rating");
+    EXPECT_EQ(names[3], L"Tag");
     EXPECT_EQ(MappingsOf(L"B1", L"Tag"), std::vector<std::wstring>{L"Tag"});
     EXPECT_EQ(MappingsOf(L"V Pump", L"Tag"), std::vector<std::wstring>{L"Tag"});
     EXPECT_EQ(RowNames(List()), names);
@@ -309,7 +313,9 @@ TEST_F(CompositeViewFormTest, DropMenuSynchronisesTheDropRowWithTheClassRow)
         QStringList texts;
         for (const QAction* action : menu->actions()) {
             texts << action->text();
-            if (action->menu() == nullptr && !action->isSeparator()) EXPECT_TRUE(action->isEnabled());
+            if (action->menu() == nullptr && !action->isSeparator()) {
+                EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+            }
         }
         EXPECT_EQ(texts, (QStringList{"&Synchronize Type", "Synchronize &Route", "Synchronize &All",
                                       "&Insert Attribute", "", "Cance&l"}));

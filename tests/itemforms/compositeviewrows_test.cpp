@@ -12,11 +12,7 @@ namespace {
 
 using vxtest::CompositeFormTest;
 
-class CompositeViewRowsTest : public CompositeFormTest {
-protected:
-    // Every library but the include compiled: nothing of PumpCV may be edited.
-    void LockRoot() { fixture.Library("Forms.vxcl")->Compiled = true; }
-};
+using CompositeViewRowsTest = CompositeFormTest;
 
 TEST_F(CompositeViewRowsTest, CellsShowTheEffectiveValues)
 {
@@ -69,16 +65,19 @@ TEST_F(CompositeViewRowsTest, OneRuleDecidesWhichCellsTakeText)
         EXPECT_EQ(Rows().IsCellEditable(*Row(c.row), c.column), c.editable)
             << testing::PrintToString(c.row) << " column " << c.column;
     }
-    LockRoot();
+    // SealCV lies in the read-only include alone.
+    CCompositeViewTreeList& locked = Open(L"SealCV")->CompositeList();
+    CTreeItem* seal = RowIn(locked, L"Seal Type");
+    ASSERT_NE(seal, nullptr);
     for (int column = 0; column < kCompositeColumnCount; ++column) {
-        EXPECT_FALSE(Rows().IsCellEditable(*Row(L"Weight"), column)) << column;
+        EXPECT_FALSE(locked.Rows().IsCellEditable(*seal, column)) << column;
     }
     // A paste or cut into a locked cell writes nothing.
-    Rows().SetCellText(*Row(L"Weight"), kCompositeMultiplicity, L"n");
-    Rows().SetCellText(*Row(L"Weight"), kCompositeRoute, L"");
-    EXPECT_STREQ(Attribute(L"Weight")->GetMultiplicity(), L"1");
-    EXPECT_STREQ(Attribute(L"Weight")->GetRoute(), L"Weight");
-    EXPECT_FALSE(fixture.Library("Forms.vxcl")->IsModified());
+    locked.Rows().SetCellText(*seal, kCompositeMultiplicity, L"n");
+    locked.Rows().SetCellText(*seal, kCompositeRoute, L"");
+    EXPECT_EQ(locked.Rows().CellText(*seal, kCompositeMultiplicity), L"1");
+    EXPECT_EQ(locked.Rows().CellText(*seal, kCompositeRoute), L"Seal Type");
+    EXPECT_FALSE(fixture.Library("FormsLocked.vxci")->IsModified());
 }
 
 TEST_F(CompositeViewRowsTest, EditorsOfferTheirChoices)

@@ -38,12 +38,18 @@ protected:
         auto* opened = new CCompositeViewForm(fixture.Context());
         forms_.emplace_back(opened);
         opened->SetItem(fixture.Handle(*fixture.CompositeView(viewName)));
+        // As the window's item views hear the document: all but the sender.
+        QObject::connect(&fixture.Document(), &LibraryDocument::updateHint, opened,
+                         [opened](const UpdateHint& hint, QObject* sender) {
+                             if (sender != opened) opened->OnUpdate(hint);
+                         });
         return opened;
     }
 
     CCompositeViewTreeList& List() { return form->CompositeList(); }
     CompositeViewRows& Rows() { return List().Rows(); }
-    CCSCompositeView& View() { return *fixture.CompositeView(L"PumpCV"); }
+    // PumpCV, whatever it is called by now.
+    CCSCompositeView& View() { return *static_cast<CCSCompositeView*>(fixture.Store().Resolve(form->ShownHandle()).item); }
     CCSCompositeViewAttribute* Attribute(const wchar_t* name) { return View().FindAttribute(name); }
 
     // The first row whose attribute has the name; null when none has.
