@@ -1,5 +1,6 @@
 #include "itemforms/compositeviewtestsupport.h"
 
+#include "forms/itemform/formfactory.h"
 #include "forms/mimepayload.h"
 #include "forms/treelistmodel.h"
 #include "objectmodel/omclassviewmapping.h"
@@ -75,6 +76,16 @@ TEST_F(CompositeViewFormTest, OpensTitledWithTheViewsRowsInAFlatList)
     List().SortByColumn(kCompositeName, false);
     fixture.Document().UpdateViewsItemsAddedRemoved(ItemCompositeViewAttribute, Attribute(L"Flow"), nullptr);
     EXPECT_EQ(Row(L"Flow"), nullptr);
+}
+
+TEST_F(CompositeViewFormTest, TheWindowsFactoryMakesTheForm)
+{
+    CFormFactory factory([this] { return std::optional<FormContext>(fixture.Context()); });
+    RegisterItemForms(factory);
+    IItemView* view = factory.CreateView(FormView::CompositeViewForm);
+    ASSERT_NE(view, nullptr);
+    const std::unique_ptr<QWidget> widget(&view->GetWidget());
+    EXPECT_NE(qobject_cast<CCompositeViewForm*>(widget.get()), nullptr);
 }
 
 TEST_F(CompositeViewFormTest, InsertAfterNamesTheNewAttributeByItsDialogOrTakesItBackOnCancel)
