@@ -8,6 +8,8 @@
 #include "viewsunits/csclassviewbinding.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -376,6 +378,74 @@ TEST_F(CompositeViewFormTest, ADroppedPumpRowInsertedAfterGetsItsNameTypeRouteAn
     EXPECT_EQ(List().CurrentItem(), Row(L"Nozzle"));
     const std::string saved = fixture.SavedLibrary("Forms.vxcl");
     EXPECT_NE(saved.find("<Route>Nozzle(*)</Route>"), std::string::npos);
+}
+
+TEST_F(CompositeViewFormTest, AnEditInPlaceReachesTheStoreWithoutAHint)
+{
+    form->resize(900, 300);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const QPoint route = List().CellRect(Row(L"Tag"), kCompositeRoute).center();
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, route);
+    ASSERT_EQ(List().GetCurrentColumnId(), kCompositeRoute);
+    QTest::keyClick(&List(), Qt::Key_F2);
+    auto* box = List().viewport()->findChild<QWidget*>(QStringLiteral("inplaceEditor"));
+    ASSERT_NE(box, nullptr);
+    // The box opens with the route and its cursor at the start.
+    QTest::keyClicks(box, "Nozzle(1).Flange.");
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_STREQ(Attribute(L"Tag")->GetRoute(), L"Nozzle(1).Flange.Tag");
+    EXPECT_TRUE(fixture.hints.empty());
+    EXPECT_TRUE(fixture.Library("Forms.vxcl")->IsModified());
+}
+
+TEST_F(CompositeViewFormTest, CopyAttributeThenPasteAddsACopyAfterTheCurrentRow)
+{
+    form->show();
+    Select(L"Tag");
+    ASSERT_TRUE(StateOf(Cmd::CopyAttribute).enabled);
+    form->Execute(Cmd::CopyAttribute);
+    Select(L"Rating");
+    ASSERT_TRUE(StateOf(Cmd::Paste).enabled);
+    form->Execute(Cmd::Paste);
+    EXPECT_EQ(AttributeNames()[4], L"Copy Of Tag");
+    EXPECT_EQ(List().CurrentItem(), Row(L"Copy Of Tag"));
+    EXPECT_NE(Attribute(L"Tag"), nullptr);
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(CompositeViewFormTest, ItemCommandsReachTheWindowsServicesAndDialogs)
+{
+    form->Execute(Cmd::ShowUsage);
+    form->Execute(Cmd::CheckConstruct);
+    Select(L"Weight");
+    form->Execute(Cmd::ShowUsage);
+    form->Execute(Cmd::CheckConstruct);
+    ASSERT_EQ(fixture.services.calls.size(), 4u);
+    EXPECT_EQ(fixture.services.calls[0].kind, ItemCompositeView);
+    EXPECT_EQ(fixture.services.calls[1].kind, ItemCompositeView);
+    EXPECT_EQ(fixture.services.calls[2].kind, ItemCompositeViewAttribute);
+    EXPECT_EQ(fixture.services.calls[3].item, ItemPtr(Attribute(L"Weight")));
+
+    form->Execute(Cmd::FindAttribute);
+    ASSERT_EQ(fixture.dialogs.findAttributeRequests.size(), 1u);
+    EXPECT_EQ(StateOf(Cmd::ItemFormProperties).text, L"Composite Properties...");
+    form->Execute(Cmd::Properties);
+    ASSERT_EQ(fixture.dialogs.itemRequests.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.itemRequests[0].kind, ItemCompositeViewAttribute);
+    EXPECT_EQ(fixture.dialogs.itemRequests[0].item, fixture.Handle(*Attribute(L"Weight")));
+
+    StringPairMap edited;
+    edited.SetAt(L"Source", L"Datasheet");
+    fixture.dialogs.customProperties.push_back(edited);
+    form->Execute(Cmd::CustomProperties);
+    StringPairMap stored;
+    Attribute(L"Weight")->GetCustomProperties(stored);
+    const SearchResult source = stored.Find(L"Source");
+    ASSERT_TRUE(source.found);
+    EXPECT_EQ(stored[source.index].value.view(), L"Datasheet");
 }
 
 } // namespace
