@@ -137,7 +137,8 @@ void CCompositeViewForm::AddAttributeCommands()
         Cmd::InsertBefore, [this](CommandState& state) { UpdateInsertBefore(View(), Selected(), state); },
         [this] {
             const CCSCompositeView* view = View();
-            const bool beforeRow = Selected() != nullptr && view != nullptr && view->CanEditAttribute(Selected(), false);
+            const CCSCompositeViewAttribute* selected = Selected();
+            const bool beforeRow = selected != nullptr && view != nullptr && view->CanEditAttribute(selected, false);
             InsertWithDialog(beforeRow ? SelectedRow() : nullptr, false);
         });
     AddCommand(

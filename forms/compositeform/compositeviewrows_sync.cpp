@@ -25,7 +25,10 @@ constexpr wchar_t kSynchroniseRouteNotParsed[] = L"Failed to parse route - %ls";
 constexpr wchar_t kSynchroniseViewClassMissing[] = L"Cannot find class associated with the Composite View";
 constexpr wchar_t kSynchroniseRouteNotResolved[] = L"Failed to resolve the route - %ls";
 
-bool IsCompositeRouteStepMany(const wchar_t* multiplicity) { return vx::EqualNoCase(TextRef(multiplicity).view(), L"n"); }
+bool IsCompositeRouteStepMany(const wchar_t* multiplicity)
+{
+    return vx::EqualNoCase(TextRef(multiplicity).view(), L"n");
+}
 
 void WarnSynchronise(const std::wstring& text)
 {
@@ -95,8 +98,8 @@ std::wstring RouteMultiplicity(const CRoute& resolved)
     if (!IsEmptyText(last.lhs.c_str())) {
         return TextRef(last.rhs).view().find(L'*') != std::wstring_view::npos ? L"n" : L"1";
     }
-    if (last.reachedAttribute != nullptr) return IsCompositeRouteStepMany(last.reachedAttribute->GetMultiplicity()) ? L"n" : L"1";
-    return L"1";
+    const CCSClassAttribute* reached = last.reachedAttribute;
+    return reached != nullptr && IsCompositeRouteStepMany(reached->GetMultiplicity()) ? L"n" : L"1";
 }
 
 void SynchroniseWithClassAttribute(CCSCompositeViewAttribute& attribute)

@@ -49,7 +49,10 @@ protected:
     CCompositeViewTreeList& List() { return form->CompositeList(); }
     CompositeViewRows& Rows() { return List().Rows(); }
     // PumpCV, whatever it is called by now.
-    CCSCompositeView& View() { return *static_cast<CCSCompositeView*>(fixture.Store().Resolve(form->ShownHandle()).item); }
+    CCSCompositeView& View()
+    {
+        return *static_cast<CCSCompositeView*>(fixture.Store().Resolve(form->ShownHandle()).item);
+    }
     CCSCompositeViewAttribute* Attribute(const wchar_t* name) { return View().FindAttribute(name); }
 
     // The first row whose attribute has the name; null when none has.
