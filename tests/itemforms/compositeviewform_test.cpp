@@ -78,6 +78,8 @@ TEST_F(CompositeViewFormTest, OpensTitledWithTheViewsRowsInAFlatList)
     List().SortByColumn(kCompositeName, false);
     fixture.Document().UpdateViewsItemsAddedRemoved(ItemCompositeViewAttribute, Attribute(L"Flow"), nullptr);
     EXPECT_EQ(Row(L"Flow"), nullptr);
+    fixture.Document().UpdateViewsItemChanged(ItemCompositeView, &View(), nullptr);
+    EXPECT_NE(Row(L"Flow"), nullptr);
 }
 
 TEST_F(CompositeViewFormTest, TheWindowsFactoryMakesTheForm)
@@ -312,6 +314,11 @@ TEST_F(CompositeViewFormTest, ClassRowsOfTheViewsClassOrItsSubclassesMayDrop)
     EXPECT_FALSE(Rows().MayDropRows(nullptr, ClassRow(L"Pump", {tag})));
     View().GetPrimaryDefinition()->ClassName.Assign(L"PUMP");
     EXPECT_TRUE(Rows().MayDropRows(Row(L"Tag"), ClassRow(L"Pump", {tag})));
+    // A row below one whose attribute went since the drag began names a route that is gone.
+    CCSClassAttribute* nozzle = fixture.Attribute(L"Pump", L"Nozzle");
+    const TransferPayload throughNozzle = ClassRow(L"Pump", {nozzle, fixture.Attribute(L"Nozzle", L"Flange")});
+    ASSERT_TRUE(fixture.Class(L"Pump")->DeleteAttribute(nozzle));
+    EXPECT_FALSE(Rows().MayDropRows(Row(L"Tag"), throughNozzle));
 }
 
 TEST_F(CompositeViewFormTest, DropMenuSynchronisesTheDropRowWithTheClassRow)
