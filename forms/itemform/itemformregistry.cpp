@@ -1,3 +1,4 @@
+#include "forms/classviewform/classviewform.h"
 #include "forms/compositeform/compositeviewform.h"
 #include "forms/itemform/bindingform.h"
 #include "forms/itemform/formfactory.h"
@@ -7,5 +8,6 @@ void RegisterItemForms(CFormFactory& factory)
 {
     factory.Register(FormView::ClassViewBindingForm,
                      [](const FormContext& context) { return new CClassViewBindingForm(context); });
+    factory.Register(FormView::ClassViewForm, CreateClassViewForm);
     factory.Register(FormView::CompositeViewForm, CreateCompositeViewForm);
 }
