@@ -139,8 +139,6 @@ public:
     void Copy();
     void Cut();
     void Paste();
-    // The current row in the private format, as a drag would carry it.
-    void CopyRows() const { clipboard_.Copy(); }
     bool CanCopy() const;
     bool CanPaste() const;
     bool ClipboardHasText() const;

@@ -5,6 +5,7 @@
 #include "forms/compositeform/compositeviewrows_commands.h"
 #include "forms/compositeform/compositeviewrows_sync.h"
 #include "forms/compositeform/compositeviewtreelist.h"
+#include "forms/mimepayload.h"
 #include "forms/treeitem.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
@@ -15,7 +16,9 @@
 #include "viewsunits/cscompositeviewattribute.h"
 #include "viewsunits/csenumeration.h"
 
-#include <QFont>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 #include <array>
 #include <variant>
@@ -201,7 +204,7 @@ void CCompositeViewForm::AddEditCommands()
         Cmd::Copy, [this](CommandState& state) { state.enabled = list_->CanCopy(); }, [this] { list_->Copy(); });
     AddCommand(
         Cmd::CopyAttribute, [this](CommandState& state) { state.enabled = SelectedRow() != nullptr; },
-        [this] { list_->CopyRows(); });
+        [this] { CopyAttribute(); });
     AddCommand(
         Cmd::Paste, [this](CommandState& state) { state.enabled = list_->MayPaste(); }, [this] { list_->Paste(); });
 }
@@ -257,4 +260,13 @@ void CCompositeViewForm::AddItemCommands()
             Dialogs().RunItemDialog(request);
             if (CTreeItem* row = SelectedRow()) list_->RedrawItem(row);
         });
+}
+
+void CCompositeViewForm::CopyAttribute()
+{
+    const std::optional<TransferPayload> payload = list_->Rows().WriteRows(SelectedRow());
+    if (!payload) return;
+    auto* data = new QMimeData;
+    data->setData(kTransferMimeType, EncodeForMime(payload));
+    QGuiApplication::clipboard()->setMimeData(data);
 }

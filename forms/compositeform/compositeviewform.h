@@ -55,6 +55,8 @@ private:
     void Move(bool up);
     void OpenClass();
     void EditCustomProperties();
+    // The selected row in the private format, as a drag would carry it.
+    void CopyAttribute();
     void OnLocate(const CLocationObject& location);
 
     CCompositeViewTreeList* list_;
