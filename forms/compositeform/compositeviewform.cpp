@@ -1,6 +1,5 @@
 #include "forms/compositeform/compositeviewform.h"
 
-#include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "forms/compositeform/compositeviewrows_commands.h"
 #include "forms/compositeform/compositeviewrows_sync.h"
@@ -9,12 +8,10 @@
 #include "forms/treeitem.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
-#include "platform/nocase.h"
 #include "shell/imainframeservices.h"
 #include "shell/iuidialogs.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/cscompositeviewattribute.h"
-#include "viewsunits/csenumeration.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
