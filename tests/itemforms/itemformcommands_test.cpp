@@ -147,6 +147,29 @@ TEST_F(ItemFormCommands, TheHeaderMenuListsTheKindsColumnsThenResetAndSave)
     EXPECT_NE(form.list->ListColumnOfColumnId(2), -1);
 }
 
+// The enumeration form's list has its columns and Print, but no column
+// commands and no header menu.
+TEST_F(ItemFormCommands, AnEnumerationKindHasNoColumnCommandsAndNoHeaderMenu)
+{
+    ItemFormTestForm options(Context(), ItemEnumeration);
+    options.SetItem(fixture.Handle(*fixture.Enumeration(L"Colour")));
+    EXPECT_EQ(options.windowTitle(), QStringLiteral("Colour"));
+    EXPECT_EQ(static_cast<std::size_t>(options.list->ListColumnCount()), columnSets.Get(ItemEnumeration).Count() + 1);
+    EXPECT_TRUE(options.Handles(Cmd::Print));
+    for (const Cmd id : {Cmd::SaveColumns, Cmd::ResetColumns, kNameColumn}) EXPECT_FALSE(options.Handles(id));
+
+    bool popped = false;
+    QTimer::singleShot(0, [&popped] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    options.ShowHeaderMenu();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popped);
+}
+
 // A form without a column set (as the binding form) has no list commands.
 TEST_F(ItemFormCommands, AFormWithoutListHasNoListCommands)
 {

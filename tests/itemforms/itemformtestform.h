@@ -37,8 +37,8 @@ public:
 // test's rule. The base's protected members are open to the tests.
 class ItemFormTestForm final : public CItemForm {
 public:
-    explicit ItemFormTestForm(const FormContext& context, QWidget* parent = nullptr)
-        : CItemForm(context, ItemClass, parent), list(new CTreeList(this))
+    explicit ItemFormTestForm(const FormContext& context, CSItemType columnKind = ItemClass)
+        : CItemForm(context, columnKind), list(new CTreeList(this))
     {
         list->SetRowSource(&rows);
         AddListCommands();
