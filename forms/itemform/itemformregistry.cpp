@@ -1,3 +1,4 @@
+#include "forms/classviewform/classviewform.h"
 #include "forms/itemform/bindingform.h"
 #include "forms/itemform/formfactory.h"
 
@@ -6,4 +7,5 @@ void RegisterItemForms(CFormFactory& factory)
 {
     factory.Register(FormView::ClassViewBindingForm,
                      [](const FormContext& context) { return new CClassViewBindingForm(context); });
+    factory.Register(FormView::ClassViewForm, CreateClassViewForm);
 }
