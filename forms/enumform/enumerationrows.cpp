@@ -76,6 +76,19 @@ bool EnumerationRows::NameEquals(const CTreeItem& row, std::wstring_view name) c
     return option != nullptr && vx::EqualNoCase(option->Name.view(), name);
 }
 
+bool EnumerationRows::RowsFollowOptions(const std::vector<std::unique_ptr<CTreeItem>>& rows) const
+{
+    const CCSEnumeration* enumeration = Enumeration();
+    if (enumeration == nullptr) return false;
+    std::vector<COMOption*> options;
+    enumeration->GetOptions(options);
+    if (options.size() != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (OptionOf(*rows[i]) != options[i]) return false;
+    }
+    return true;
+}
+
 bool EnumerationRows::IsEnumerationEditable() const
 {
     const CCSEnumeration* enumeration = Enumeration();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     COMOption* OptionOf(const CTreeItem& row) const;
     COMOption* OptionOfKey(std::int64_t key) const;
     bool NameEquals(const CTreeItem& row, std::wstring_view name) const;
+    // Whether the rows show the effective options in their order; a move of
+    // the rows alone cannot mend rows out of step with the store.
+    bool RowsFollowOptions(const std::vector<std::unique_ptr<CTreeItem>>& rows) const;
 
     // ---- Rules ----------------------------------------------------------------
     bool IsEnumerationEditable() const;
