@@ -5,6 +5,9 @@
 #include "shell/updatehint.h"
 #include "viewsunits/csenumeration.h"
 
+#include <QAction>
+#include <QKeySequence>
+
 #include <variant>
 
 CEnumerationForm::CEnumerationForm(const FormContext& context, QWidget* parent)
@@ -12,6 +15,12 @@ CEnumerationForm::CEnumerationForm(const FormContext& context, QWidget* parent)
 {
     list_.SetRowMenu([this] { ShowContextMenu(kEnumerationRowMenu); });
     AddEnumerationCommands();
+    // The row menu's key for the enumeration's properties.
+    auto* properties = new QAction(this);
+    properties->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter)});
+    properties->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(properties);
+    connect(properties, &QAction::triggered, this, [this] { Execute(Cmd::ItemFormProperties); });
 }
 
 CEnumerationForm::~CEnumerationForm() = default;

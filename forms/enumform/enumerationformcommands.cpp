@@ -38,7 +38,13 @@ void CEnumerationForm::AddEnumerationCommands()
     AddCommand(
         Cmd::Delete, [this](CommandState& state) { state.enabled = rows_.CanDelete(list_.CurrentItem()); },
         [this] { DeleteOption(); });
-    AddCommand(Cmd::Print, {}, [this] { PrintList(); });
+    // The row menu's "Show Usage of Enumeration" means the enumeration shown.
+    AddCommand(Cmd::ShowUsage, {}, [this] {
+        if (CCSEnumeration* enumeration = ShownItem<CCSEnumeration>()) {
+            Context().services.ShowUsage(ItemEnumeration, enumeration);
+        }
+    });
+    AddListCommands();
 }
 
 bool CEnumerationForm::Handles(Cmd id) const
