@@ -65,7 +65,7 @@ bool CEnumerationForm::ListCanPasteText() const { return list_.ClipboardHasText(
 void CEnumerationForm::InsertOption(bool after)
 {
     CTreeItem* current = list_.CurrentItem();
-    const int index = current != nullptr ? current->IndexInParent() + (after ? 1 : 0) : 0;
+    const int index = current != nullptr ? list_.RootIndexOf(*current) + (after ? 1 : 0) : 0;
     const std::int64_t key = rows_.Insert(current, after);
     if (key == 0) return;
     CTreeItem* row = list_.InsertRootAt({}, 0, key, index);
@@ -77,7 +77,7 @@ void CEnumerationForm::MoveOption(int step)
 {
     CTreeItem* current = list_.CurrentItem();
     if (current == nullptr || !rows_.Move(current, step)) return;
-    const int neighbourIndex = current->IndexInParent() + step;
+    const int neighbourIndex = list_.RootIndexOf(*current) + step;
     const auto& roots = list_.Roots();
     if (neighbourIndex >= 0 && neighbourIndex < static_cast<int>(roots.size())) {
         list_.SwapItems(current, roots[static_cast<std::size_t>(neighbourIndex)].get());

@@ -50,6 +50,15 @@ CTreeItem* CEnumerationViewTreeList::RowOfKey(std::int64_t key) const
     return nullptr;
 }
 
+int CEnumerationViewTreeList::RootIndexOf(const CTreeItem& row) const
+{
+    const auto& roots = Roots();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (roots[i].get() == &row) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void CEnumerationViewTreeList::OnItemContextMenu(CTreeItem*)
 {
     if (showRowMenu_) showRowMenu_();

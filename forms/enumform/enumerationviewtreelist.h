@@ -21,6 +21,8 @@ public:
     void SetRowMenu(std::function<void()> showMenu) { showRowMenu_ = std::move(showMenu); }
     // The top-level row showing the key's option; null for none.
     CTreeItem* RowOfKey(std::int64_t key) const;
+    // The row's place among the rows in stored order; -1 for none.
+    int RootIndexOf(const CTreeItem& row) const;
 
     void OnItemContextMenu(CTreeItem* item) override;
     void BeginEdit(CTreeItem* item, int columnId, const QRect& cellRect) override;
