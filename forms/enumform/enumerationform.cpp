@@ -11,9 +11,10 @@
 #include <variant>
 
 CEnumerationForm::CEnumerationForm(const FormContext& context, QWidget* parent)
-    : CItemForm(context, ItemEnumeration, parent), rows_(context.document.GetClassStore()), list_(rows_, this)
+    : CItemForm(context, ItemEnumeration, parent), rows_(context.document.GetClassStore()),
+      list_(new CEnumerationViewTreeList(rows_, this))
 {
-    list_.SetRowMenu([this] { ShowContextMenu(kEnumerationRowMenu); });
+    list_->SetRowMenu([this] { ShowContextMenu(kEnumerationRowMenu); });
     AddEnumerationCommands();
     // The row menu's key for the enumeration's properties.
     auto* properties = new QAction(this);
@@ -34,7 +35,7 @@ std::wstring CEnumerationForm::Title() const
 void CEnumerationForm::Fill()
 {
     rows_.SetEnumeration(ShownHandle());
-    for (std::int64_t key : rows_.Fill()) list_.InsertRootItem({}, 0, key);
+    for (std::int64_t key : rows_.Fill()) list_->InsertRootItem({}, 0, key);
 }
 
 // Besides its own enumeration's, a library's removal closes the form: the
@@ -59,8 +60,8 @@ void CEnumerationForm::OnHint(const UpdateHint& hint)
 
 void CEnumerationForm::Locate(const std::wstring& optionName)
 {
-    for (CTreeItem* row : list_.VisibleRows()) {
-        if (rows_.NameEquals(*row, optionName)) list_.HighlightTreeItem(row);
+    for (CTreeItem* row : list_->VisibleRows()) {
+        if (rows_.NameEquals(*row, optionName)) list_->HighlightTreeItem(row);
     }
 }
 

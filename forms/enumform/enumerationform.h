@@ -19,8 +19,8 @@ public:
     explicit CEnumerationForm(const FormContext& context, QWidget* parent = nullptr);
     ~CEnumerationForm() override;
 
-    CTreeList* List() override { return &list_; }
-    CEnumerationViewTreeList& OptionList() { return list_; }
+    CTreeList* List() override { return list_; }
+    CEnumerationViewTreeList& OptionList() { return *list_; }
 
     // Copy, Cut and Paste are the list's while it can act on them, else the
     // workspace pane's.
@@ -46,7 +46,9 @@ private:
     void Locate(const std::wstring& optionName);
 
     EnumerationRows rows_;
-    CEnumerationViewTreeList list_;
+    // A child, deleted after rows_: the base lets go of the row source and
+    // discards an open editor before.
+    CEnumerationViewTreeList* list_;
 };
 
 // A new enumeration form, owned by the caller through its widget.

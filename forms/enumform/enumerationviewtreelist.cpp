@@ -34,13 +34,6 @@ CEnumerationViewTreeList::CEnumerationViewTreeList(EnumerationRows& rows, QWidge
     SetTreeMode(false);
 }
 
-CEnumerationViewTreeList::~CEnumerationViewTreeList()
-{
-    // An editor still open stores nothing into rows that go with the form.
-    rows_.SetListener(nullptr);
-    SetRowSource(nullptr);
-}
-
 CTreeItem* CEnumerationViewTreeList::RowOfKey(std::int64_t key) const
 {
     for (const auto& root : Roots()) {

@@ -14,8 +14,8 @@ class CEnumerationViewTreeList final : public CTreeList, private IEnumerationRow
     Q_OBJECT
 
 public:
+    // The rows outlive the list or are unset from it first (SetRowSource).
     explicit CEnumerationViewTreeList(EnumerationRows& rows, QWidget* parent = nullptr);
-    ~CEnumerationViewTreeList() override;
 
     // The row context menu.
     void SetRowMenu(std::function<void()> showMenu) { showRowMenu_ = std::move(showMenu); }
