@@ -6,20 +6,19 @@
 
 void CEnumerationForm::AddEnumerationCommands()
 {
-    AddCommand(
-        Cmd::InsertBefore, [this](CommandState& state) { state.enabled = rows_.CanInsert(list_->CurrentItem(), false); },
-        [this] { InsertOption(false); });
-    AddCommand(
-        Cmd::InsertAfter, [this](CommandState& state) { state.enabled = rows_.CanInsert(list_->CurrentItem(), true); },
-        [this] { InsertOption(true); });
-    AddCommand(
-        Cmd::MoveUp,
-        [this](CommandState& state) { state.enabled = list_->SortColumn() < 0 && rows_.CanMove(list_->CurrentItem(), -1); },
-        [this] { MoveOption(-1); });
-    AddCommand(
-        Cmd::MoveDown,
-        [this](CommandState& state) { state.enabled = list_->SortColumn() < 0 && rows_.CanMove(list_->CurrentItem(), 1); },
-        [this] { MoveOption(1); });
+    const auto insertRule = [this](bool after) {
+        return [this, after](CommandState& state) { state.enabled = rows_.CanInsert(list_->CurrentItem(), after); };
+    };
+    // Rows move only in the stored order.
+    const auto moveRule = [this](int step) {
+        return [this, step](CommandState& state) {
+            state.enabled = list_->SortColumn() < 0 && rows_.CanMove(list_->CurrentItem(), step);
+        };
+    };
+    AddCommand(Cmd::InsertBefore, insertRule(false), [this] { InsertOption(false); });
+    AddCommand(Cmd::InsertAfter, insertRule(true), [this] { InsertOption(true); });
+    AddCommand(Cmd::MoveUp, moveRule(-1), [this] { MoveOption(-1); });
+    AddCommand(Cmd::MoveDown, moveRule(1), [this] { MoveOption(1); });
     AddCommand(
         Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() >= 0; },
         [this] { StopSorting(); });

@@ -69,8 +69,8 @@ void CEnumerationViewTreeList::BeginEdit(CTreeItem* item, int columnId, const QR
     }
 }
 
-int CEnumerationViewTreeList::GetCellColors(const CTreeItem& item, int columnId, bool isCurrent, bool, QColor& background,
-                                            QColor&, QColor&)
+int CEnumerationViewTreeList::GetCellColors(const CTreeItem& item, int columnId, bool isCurrent, bool,
+                                            QColor& background, QColor&, QColor&)
 {
     if (!isCurrent && columnId < kEnumerationColumnCount && !rows_.IsCellEditable(item, columnId)) {
         background = kEnumerationLockedCell;

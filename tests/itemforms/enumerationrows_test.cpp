@@ -195,9 +195,12 @@ TEST_F(EnumerationRowsTest, TextEditsWriteTheOptionAndMarkItsLibrary)
         int columnId;
         const wchar_t* text;
         const wchar_t* shown;
-    } cases[] = {{kEnumerationName, L"Lime ", L"Lime"},      {kEnumerationDescription, L"bright", L"bright"},
-                 {kEnumerationIntegerValue, L"12abc", L"12"}, {kEnumerationIntegerValue, L" -5", L"-5"},
-                 {kEnumerationIntegerValue, L"x", L"0"},      {kEnumerationIntegerValue, L"99999999999", L"2147483647"}};
+    } cases[] = {{kEnumerationName, L"Lime ", L"Lime"},
+                 {kEnumerationDescription, L"bright", L"bright"},
+                 {kEnumerationIntegerValue, L"12abc", L"12"},
+                 {kEnumerationIntegerValue, L" -5", L"-5"},
+                 {kEnumerationIntegerValue, L"x", L"0"},
+                 {kEnumerationIntegerValue, L"99999999999", L"2147483647"}};
     for (const auto& each : cases) {
         rows.SetCellText(*items[1], each.columnId, each.text);
         EXPECT_EQ(rows.CellText(*items[1], each.columnId), each.shown) << each.text;
