@@ -13,7 +13,7 @@
 namespace {
 
 // Cell texts lose trailing line breaks and blanks, as every form list shows them.
-std::wstring WithoutTrailingBlanks(std::wstring_view text)
+std::wstring EnumerationCellTextTrimmed(std::wstring_view text)
 {
     const std::size_t end = text.find_last_not_of(L"\r\n ");
     return std::wstring(end == std::wstring_view::npos ? std::wstring_view() : text.substr(0, end + 1));
@@ -122,8 +122,8 @@ bool EnumerationRows::IsCellEditable(const CTreeItem& row, int columnId) const
 std::wstring EnumerationRows::TextOf(const COMOption& option, int columnId) const
 {
     switch (columnId) {
-    case kEnumerationName: return WithoutTrailingBlanks(option.Name.view());
-    case kEnumerationDescription: return WithoutTrailingBlanks(option.Description.view());
+    case kEnumerationName: return EnumerationCellTextTrimmed(option.Name.view());
+    case kEnumerationDescription: return EnumerationCellTextTrimmed(option.Description.view());
     case kEnumerationIntegerValue: return vx::Format(L"%d", option.IntegerValue);
     case kEnumerationStatus: return OptionStatusWord(option.Status);
     default: return {};

@@ -19,10 +19,10 @@ namespace {
 // The fill of a cell that may not be edited, unless it is the current one.
 const QColor kEnumerationLockedCell(234, 234, 234);
 
-constexpr wchar_t kOptionNamesTooLong[] =
+constexpr wchar_t kEnumerationNamesTooLong[] =
     L"Length of enumeration is already %d while max. 255 allowed for Excel Sheetwright export. Consider shorter "
     L"names.";
-constexpr wchar_t kCompatibilityWarning[] = L"Compatibility warning";
+constexpr wchar_t kEnumerationCompatibilityCaption[] = L"Compatibility warning";
 
 } // namespace
 
@@ -94,9 +94,9 @@ void CEnumerationViewTreeList::MoveRowFirst(std::int64_t key)
 
 void CEnumerationViewTreeList::OptionNamesTooLong(std::size_t length)
 {
-    const std::wstring text = vx::Format(kOptionNamesTooLong, static_cast<std::int32_t>(length));
+    const std::wstring text = vx::Format(kEnumerationNamesTooLong, static_cast<std::int32_t>(length));
     QTimer::singleShot(0, this, [text] {
-        UserPromptRegistry::Current().Ask({text, kCompatibilityWarning, PromptIcon::Warning, PromptButtons::Ok});
+        UserPromptRegistry::Current().Ask({text, kEnumerationCompatibilityCaption, PromptIcon::Warning, PromptButtons::Ok});
     });
 }
 

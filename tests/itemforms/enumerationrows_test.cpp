@@ -37,15 +37,15 @@ public:
     std::vector<std::wstring> refusals;
 };
 
-struct OptionSetup {
+struct EnumOptionSetup {
     const wchar_t* name;
     std::int32_t value = 0;
     OptionStatus status = OptionStatusEnabled;
 };
 
-COMEnumeration& WithEnumerationOptions(COMEnumeration& definition, std::initializer_list<OptionSetup> options)
+COMEnumeration& WithEnumerationOptions(COMEnumeration& definition, std::initializer_list<EnumOptionSetup> options)
 {
-    for (const OptionSetup& setup : options) {
+    for (const EnumOptionSetup& setup : options) {
         COMOption& option = definition.AddOption();
         option.Name.Assign(setup.name);
         option.IntegerValue = setup.value;
