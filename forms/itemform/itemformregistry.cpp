@@ -1,4 +1,5 @@
 #include "forms/classviewform/classviewform.h"
+#include "forms/enumform/enumerationform.h"
 #include "forms/itemform/bindingform.h"
 #include "forms/itemform/formfactory.h"
 
@@ -8,4 +9,5 @@ void RegisterItemForms(CFormFactory& factory)
     factory.Register(FormView::ClassViewBindingForm,
                      [](const FormContext& context) { return new CClassViewBindingForm(context); });
     factory.Register(FormView::ClassViewForm, CreateClassViewForm);
+    factory.Register(FormView::EnumerationForm, CreateEnumerationForm);
 }
