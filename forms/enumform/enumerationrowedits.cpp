@@ -60,10 +60,9 @@ bool EnumerationRows::RefusesName(const COMOption& option, const std::wstring& n
     return false;
 }
 
-// With every definition writable the option takes the status where it is.
-// Otherwise an unchanged status writes nothing, and a compiled option is
-// redefined in the editable definition, whose new option takes the status and
-// replaces the row.
+// An option outside the compiled stores takes the status where it is. A
+// compiled option is redefined in the editable definition, whose new option
+// takes the status and replaces the row; an unchanged status writes nothing.
 COMOption* EnumerationRows::ApplyStatus(CTreeItem& row, COMOption& option, OptionStatus status)
 {
     CCSEnumeration* enumeration = Enumeration();
