@@ -1,5 +1,6 @@
 #include "forms/classviewform/classviewform.h"
 #include "forms/compositeform/compositeviewform.h"
+#include "forms/enumform/enumerationform.h"
 #include "forms/itemform/bindingform.h"
 #include "forms/itemform/formfactory.h"
 
@@ -10,4 +11,5 @@ void RegisterItemForms(CFormFactory& factory)
                      [](const FormContext& context) { return new CClassViewBindingForm(context); });
     factory.Register(FormView::ClassViewForm, CreateClassViewForm);
     factory.Register(FormView::CompositeViewForm, CreateCompositeViewForm);
+    factory.Register(FormView::EnumerationForm, CreateEnumerationForm);
 }
