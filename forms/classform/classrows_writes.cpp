@@ -22,7 +22,7 @@ bool ClassFlagValue(const std::wstring& text) { return vx::ParseInt32(text).valu
 
 // "a, b ,a": the pieces between commas, trimmed, once each without regard to
 // case, in order; empty pieces name nothing.
-OwnedStringArray SplitDisciplines(const std::wstring& text)
+OwnedStringArray ClassSplitDisciplines(const std::wstring& text)
 {
     SortedStringSet set;
     std::size_t start = 0;
@@ -72,7 +72,7 @@ void ClassRows::WriteCell(CCSClassAttribute& attribute, CTreeItem& row, int colu
         if (!role) AllowRefusal(attribute.SetCategoryName(text.c_str()));
         store_.AddCategoryName(text.c_str());
         return;
-    case CCSClassAttribute::ColumnDisciplines: AllowRefusal(attribute.SetDisciplines(SplitDisciplines(text))); return;
+    case CCSClassAttribute::ColumnDisciplines: AllowRefusal(attribute.SetDisciplines(ClassSplitDisciplines(text))); return;
     case CCSClassAttribute::ColumnType: WriteType(attribute, row, text); return;
     case CCSClassAttribute::ColumnMultiplicity:
         if (!text.empty()) AllowRefusal(attribute.SetMultiplicity(text.c_str()));

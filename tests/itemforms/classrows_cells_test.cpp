@@ -20,7 +20,7 @@ TEST(ClassRowsCells, RowsFollowTheInheritanceOrder)
     EXPECT_TRUE(harness.Row(L"Tag")->children.empty()) << "no placeholder below a String";
 }
 
-struct CellCase {
+struct ClassListCellCase {
     const wchar_t* path;
     int column;
     const wchar_t* text;
@@ -31,7 +31,7 @@ struct CellCase {
 TEST(ClassRowsCells, CellTextsByColumn)
 {
     vxtest::ClassListHarness harness(L"Pump");
-    const CellCase cases[] = {
+    const ClassListCellCase cases[] = {
         {L"Tag", Column::ColumnName, L"Tag"},
         {L"Tag", Column::ColumnSource, L"Pump"},
         {L"Tag", Column::ColumnDescription, L"The plant tag."},
@@ -57,7 +57,7 @@ TEST(ClassRowsCells, CellTextsByColumn)
         {L"Driver", Column::ColumnDefaultFixed, L"0"},
         {L"Tag", 13, L""},
     };
-    for (const CellCase& cell : cases) {
+    for (const ClassListCellCase& cell : cases) {
         EXPECT_EQ(harness.Cell(cell.path, cell.column), cell.text)
             << vx::WideToUtf8(cell.path) << " column " << cell.column;
     }
@@ -84,7 +84,7 @@ TEST(ClassRowsCells, PaintedCellsKeepTheirTextApart)
     EXPECT_FALSE(rows.IsRoleRow(harness.Row(L"Tag")));
 }
 
-struct EditableCase {
+struct ClassListEditableCase {
     const wchar_t* shownClass;
     const wchar_t* path;
     int column;
@@ -97,7 +97,7 @@ struct EditableCase {
 // every definition is writable, Quantity Type only for Real.
 TEST(ClassRowsCells, OneRuleForEditorsAndShading)
 {
-    const EditableCase cases[] = {
+    const ClassListEditableCase cases[] = {
         {L"Pump", L"Tag", Column::ColumnName, true, ClassCellLook::Normal},
         {L"Pump", L"Tag", Column::ColumnSource, false, ClassCellLook::Shaded},
         {L"Pump", L"Tag", Column::ColumnDescription, true, ClassCellLook::Normal},
@@ -118,7 +118,7 @@ TEST(ClassRowsCells, OneRuleForEditorsAndShading)
         {L"Casing", L"Material", Column::ColumnDescription, true, ClassCellLook::Normal},
         {L"Casing", L"Liner", Column::ColumnType, true, ClassCellLook::Normal},
     };
-    for (const EditableCase& cell : cases) {
+    for (const ClassListEditableCase& cell : cases) {
         vxtest::ClassListHarness harness(cell.shownClass);
         CTreeItem* row = harness.Row(cell.path);
         ASSERT_NE(row, nullptr) << vx::WideToUtf8(cell.path);

@@ -12,7 +12,7 @@ using Column = CCSClassAttribute::FormColumn;
 using ::testing::ElementsAre;
 
 // The rows as shown, each as its path of names.
-std::vector<std::wstring> ShownPaths(CClassTreeList& list)
+std::vector<std::wstring> ClassListShownPaths(CClassTreeList& list)
 {
     std::vector<std::wstring> paths;
     for (const CTreeItem* row : list.VisibleRows()) {
@@ -26,7 +26,7 @@ std::vector<std::wstring> ShownPaths(CClassTreeList& list)
     return paths;
 }
 
-struct SortCase {
+struct ClassListSortCase {
     int column;
     bool ascending;
     std::vector<std::wstring> shown;
@@ -37,7 +37,7 @@ struct SortCase {
 // children, sorted among themselves.
 TEST(ClassRowsSort, SortsSiblingsAndKeepsChildrenBelowTheirRow)
 {
-    const SortCase cases[] = {
+    const ClassListSortCase cases[] = {
         {Column::ColumnName, true,
          {L"Driver", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating", L"Size", L"Tag",
           L"Weight"}},
@@ -54,11 +54,11 @@ TEST(ClassRowsSort, SortsSiblingsAndKeepsChildrenBelowTheirRow)
          {L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating", L"Nozzle.Flange.Paint", L"Driver",
           L"Weight"}},
     };
-    for (const SortCase& sort : cases) {
+    for (const ClassListSortCase& sort : cases) {
         vxtest::ClassListHarness harness(L"Pump");
         ASSERT_NE(harness.Row(L"Nozzle.Flange.Rating"), nullptr);
         harness.list->SortByColumn(sort.column, sort.ascending);
-        EXPECT_EQ(ShownPaths(*harness.list), sort.shown) << "column " << sort.column << (sort.ascending ? " up" : " down");
+        EXPECT_EQ(ClassListShownPaths(*harness.list), sort.shown) << "column " << sort.column << (sort.ascending ? " up" : " down");
     }
 }
 
