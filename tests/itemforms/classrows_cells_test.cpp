@@ -12,11 +12,11 @@ using Column = CCSClassAttribute::FormColumn;
 using ::testing::ElementsAre;
 
 // The rows of the shown class in GetAllAttributes order: its own, its role
-// attributes, then the superclass's.
+// attributes, then the superclasses'.
 TEST(ClassRowsCells, RowsFollowTheInheritanceOrder)
 {
-    vxtest::ClassListHarness harness(L"Pump");
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Impeller", L"Driver", L"Tag", L"Size", L"Nozzle", L"Weight"));
     EXPECT_TRUE(harness.Row(L"Tag")->children.empty()) << "no placeholder below a String";
 }
 
@@ -30,7 +30,7 @@ struct ClassListCellCase {
 // give "1"/"0", multiplicity "1"/"n", types their word or referenced name.
 TEST(ClassRowsCells, CellTextsByColumn)
 {
-    vxtest::ClassListHarness harness(L"Pump");
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
     const ClassListCellCase cases[] = {
         {L"Tag", Column::ColumnName, L"Tag"},
         {L"Tag", Column::ColumnSource, L"Pump"},
@@ -48,7 +48,7 @@ TEST(ClassRowsCells, CellTextsByColumn)
         {L"Weight", Column::ColumnSource, L"Equipment"},
         {L"Weight", Column::ColumnType, L"Real"},
         {L"Weight", Column::ColumnQuantityType, L"Mass"},
-        {L"Driver", Column::ColumnSource, L"Pump"},
+        {L"Driver", Column::ColumnSource, L"Centrifugal Pump"},
         {L"Driver", Column::ColumnDisplayName, L"Driving motor"},
         {L"Driver", Column::ColumnDescription, L"The motor that turns the pump."},
         {L"Driver", Column::ColumnCategory, L"Mechanical"},
@@ -66,7 +66,7 @@ TEST(ClassRowsCells, CellTextsByColumn)
 // Painted cells show pictures and "True"/"False" while the text stays "1"/"0".
 TEST(ClassRowsCells, PaintedCellsKeepTheirTextApart)
 {
-    vxtest::ClassListHarness harness(L"Pump");
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
     ClassRows& rows = harness.list->Rows();
     const auto nozzle = rows.PaintedCellOf(*harness.Row(L"Nozzle"), Column::ColumnMultiplicity);
     ASSERT_TRUE(nozzle.has_value());
@@ -108,9 +108,9 @@ TEST(ClassRowsCells, OneRuleForEditorsAndShading)
         {L"Equipment", L"Weight", Column::ColumnQuantityType, true, ClassCellLook::Normal},
         {L"Pump", L"Weight", Column::ColumnDescription, false, ClassCellLook::Inherited},
         {L"Pump", L"Nozzle.Flange", Column::ColumnName, false, ClassCellLook::Inherited},
-        {L"Pump", L"Driver", Column::ColumnName, false, ClassCellLook::Shaded},
-        {L"Pump", L"Driver", Column::ColumnCaseFixed, false, ClassCellLook::Shaded},
-        {L"Pump", L"Driver", Column::ColumnDescription, false, ClassCellLook::Shaded},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnName, false, ClassCellLook::Shaded},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnCaseFixed, false, ClassCellLook::Shaded},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnDescription, false, ClassCellLook::Shaded},
         {L"Casing", L"Material", Column::ColumnName, false, ClassCellLook::Shaded},
         {L"Casing", L"Material", Column::ColumnType, false, ClassCellLook::Shaded},
         {L"Casing", L"Material", Column::ColumnMultiplicity, false, ClassCellLook::Shaded},

@@ -58,7 +58,7 @@ TEST(ClassRowsTransfer, CopyIntoTheSameClassIsACopyOf)
 
     CCSClass& pump = *harness.fixture.Class(L"Pump");
     EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle"));
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Weight"));
     const CCSClassAttribute& copy = *pump.FindAttribute(L"Copy Of Tag", true);
     EXPECT_EQ(std::wstring(copy.GetDescription()), L"The plant tag.");
     EXPECT_TRUE(copy.IsCaseFixed());
@@ -90,8 +90,8 @@ TEST(ClassRowsTransfer, MoveToAnotherClassKeepsTheGuid)
     EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Size", L"Nozzle"));
     EXPECT_THAT(harness.list->ItemsShowing(tag), IsEmpty());
     EXPECT_THAT(target->ItemsShowing(tag), IsEmpty());
-    EXPECT_THAT(harness.Names(nullptr, target), ElementsAre(L"Impeller", L"Copy Of Tag", L"Size", L"Nozzle",
-                                                            L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(nullptr, target),
+                ElementsAre(L"Impeller", L"Copy Of Tag", L"Driver", L"Size", L"Nozzle", L"Weight"));
     bool removalHeard = false;
     for (const vxtest::FormHint& hint : harness.fixture.hints) {
         if (hint.number == UpdateHint::ItemsAddedRemoved && hint.kind == ItemAttribute) {
@@ -111,7 +111,7 @@ TEST(ClassRowsTransfer, MoveInsideTheClassKeepsNameAndGuid)
     harness.list->Rows().DropRows(harness.Row(L"Nozzle"), *payload, RowTransferEffect::Move);
 
     EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Pump")), ElementsAre(L"Size", L"Nozzle", L"Tag"));
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Size", L"Nozzle", L"Tag", L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Size", L"Nozzle", L"Tag", L"Weight"));
     EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
     const std::string saved = harness.fixture.SavedLibrary("Forms.vxcl");
     const std::size_t first = saved.find("PrimaryGUID=\"{F0000000-0000-4000-8000-000000000021}\"");
@@ -169,7 +169,8 @@ TEST(ClassRowsTransfer, StaleForeignAndRefusedPayloadsChangeNothing)
     ClassRows& rows = harness.list->Rows();
     CCSClass& pump = *harness.fixture.Class(L"Pump");
     const TransferPayload tag = *rows.WriteRows(harness.Row(L"Tag"));
-    const TransferPayload role = *rows.WriteRows(harness.Row(L"Driver"));
+    CClassTreeList* derived = harness.Open(L"Centrifugal Pump");
+    const TransferPayload role = *derived->Rows().WriteRows(harness.Row(L"Driver", derived));
     FormRowTransfer foreign = std::get<FormRowTransfer>(tag);
     foreign.item.storeId += 1000;
     std::vector<CCSClassViewAttribute*> viewAttributes;
@@ -240,7 +241,6 @@ TEST(ClassRowsTransfer, MovesNeedAWritableOwnRow)
     EXPECT_TRUE(rows.MayMoveRows(harness.Row(L"Tag"), -1));
     EXPECT_FALSE(rows.MayMoveRows(harness.Row(L"Tag"), Column::ColumnName));
     EXPECT_FALSE(rows.MayMoveRows(harness.Row(L"Weight"), Column::ColumnType));
-    EXPECT_FALSE(rows.MayMoveRows(harness.Row(L"Driver"), Column::ColumnType));
     EXPECT_FALSE(rows.MayMoveRows(nullptr, -1));
 }
 

@@ -84,7 +84,7 @@ TEST(ClassRowsWrites, CellsTheRuleKeepsShutTakeNothing)
         {L"Casing", L"Material", Column::ColumnMultiplicity, L"n"},
         {L"Casing", L"Material", Column::ColumnName, L"Fabric"},
         {L"Pump", L"Weight", Column::ColumnDescription, L"inherited"},
-        {L"Pump", L"Driver", Column::ColumnDescription, L"role"},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnDescription, L"role"},
         {L"Pump", L"Tag", Column::ColumnSource, L"Valve"},
     };
     for (const ClassListShut& shut : cases) {
@@ -167,7 +167,7 @@ TEST(ClassRowsWrites, CloneFixedWarnsWhenSet)
 // case, is refused with an error and the old name stays.
 TEST(ClassRowsWrites, RenameOntoATakenNameIsRefused)
 {
-    for (const wchar_t* taken : {L"Size", L"WEIGHT", L"driver"}) {
+    for (const wchar_t* taken : {L"Size", L"WEIGHT"}) {
         vxtest::ClassListHarness harness(L"Pump");
         harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnName, taken);
         EXPECT_NE(harness.fixture.Attribute(L"Pump", L"Tag"), nullptr) << vx::WideToUtf8(taken);
@@ -175,6 +175,11 @@ TEST(ClassRowsWrites, RenameOntoATakenNameIsRefused)
         EXPECT_THAT(harness.fixture.errors.shown.front(), HasSubstr(L"already exists"));
         EXPECT_FALSE(ClassListAnyLibraryModified(harness.fixture));
     }
+    vxtest::ClassListHarness derived(L"Centrifugal Pump");
+    derived.list->Rows().SetCellText(*derived.Row(L"Impeller"), Column::ColumnName, L"driver");
+    EXPECT_NE(derived.fixture.Attribute(L"Centrifugal Pump", L"Impeller"), nullptr) << "a role's name is taken too";
+    EXPECT_EQ(derived.fixture.errors.shown.size(), 1u);
+
     vxtest::ClassListHarness harness(L"Pump");
     harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnName, L"TAG");
     EXPECT_EQ(harness.Cell(L"TAG", Column::ColumnName), L"TAG") << "a change of case is a rename";

@@ -105,9 +105,9 @@ TEST(ClassTreeList, InsertedRowsTakeTheirPlaceInTheClassOrder)
     vxtest::ClassListHarness harness(L"Pump");
     ClassRows& rows = harness.list->Rows();
     ASSERT_NE(rows.InsertAttributeRow(harness.Row(L"Tag"), true), nullptr);
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"", L"Size", L"Nozzle", L"Weight"));
     ASSERT_NE(rows.InsertAttributeRow(harness.Row(L"Weight"), false), nullptr);
-    EXPECT_THAT(harness.Names(), ElementsAre(L"", L"Tag", L"", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"", L"Tag", L"", L"Size", L"Nozzle", L"Weight"));
     EXPECT_EQ(harness.fixture.Class(L"Pump")->GetOwnAttributes().size(), 5u);
     EXPECT_EQ(rows.InsertAttributeRow(harness.Row(L"Weight"), true), nullptr) << "after an inherited row: none";
 }
@@ -129,12 +129,13 @@ TEST(ClassTreeList, CellColours)
     const ClassListColourCase cases[] = {
         {L"Weight", Column::ColumnName, false, base, QColor(128, 128, 128)},
         {L"Weight", Column::ColumnName, true, QColor(192, 192, 192), QColor(0, 0, 0)},
-        {L"Tag", Column::ColumnSource, false, QColor(234, 234, 234), baseText},
-        {L"Tag", Column::ColumnSource, true, base, baseText},
-        {L"Tag", Column::ColumnName, false, base, baseText},
+        {L"Impeller", Column::ColumnSource, false, QColor(234, 234, 234), baseText},
+        {L"Impeller", Column::ColumnSource, true, base, baseText},
+        {L"Impeller", Column::ColumnName, false, base, baseText},
         {L"Driver", Column::ColumnCaseFixed, false, QColor(234, 234, 234), baseText},
+        {L"Driver", Column::ColumnCaseFixed, true, base, baseText},
     };
-    vxtest::ClassListHarness harness(L"Pump");
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
     for (const ClassListColourCase& cell : cases) {
         QColor background = base;
         QColor text = baseText;
@@ -149,7 +150,7 @@ TEST(ClassTreeList, CellColours)
 // itself; other cells are left to the tree list.
 TEST(ClassTreeList, DrawsPicturesWhereTheyBelong)
 {
-    vxtest::ClassListHarness harness(L"Pump");
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
     QImage image(200, 20, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -236,7 +237,7 @@ TEST_F(ClassTreeListShown, AnUnnamedPasteStartsEditingItsName)
     const TransferPayload weight = FormRowTransfer(ItemCompositeViewAttribute, harness.fixture.Handle(*attributes[1]));
     harness.list->Rows().PasteRows(harness.Row(L"Size"), weight, RowTransferEffect::Copy);
     EXPECT_EQ(harness.fixture.errors.shown.size(), 1u) << "Weight is taken by Equipment";
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"", L"Nozzle", L"Weight"));
     EXPECT_NE(Editor(), nullptr);
     EXPECT_EQ(harness.list->GetCurrentColumnId(), Column::ColumnName);
 }
