@@ -99,9 +99,15 @@ bool CClassTreeList::DrawCell(QPainter& painter, int columnId, const QRect& text
     return true;
 }
 
+// Of several selected rows, those that are not current show their selection.
 int CClassTreeList::GetCellColors(const CTreeItem& item, int columnId, bool isCurrent, bool, QColor& background,
                                   QColor& text, QColor&)
 {
+    if (!isCurrent && &item != CurrentItem() && selectionModel()->selectedRows().size() > 1 &&
+        selectionModel()->isSelected(IndexOf(&item))) {
+        background = palette().color(QPalette::Active, QPalette::Highlight).lighter(170);
+        return 0;
+    }
     switch (rows_.CellLook(item, columnId, isCurrent)) {
     case ClassCellLook::Normal: break;
     case ClassCellLook::Shaded: background = kClassShading; break;

@@ -261,6 +261,15 @@ TEST_F(ClassTreeListShown, CtrlClickSelectsSeveralRows)
     EXPECT_EQ(harness.list->CurrentItem(), harness.Row(L"Weight"));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, CellPoint(L"Size", Column::ColumnType));
     EXPECT_THAT(selectedNames(), ElementsAre(L"Tag", L"Weight"));
+    auto backgroundOf = [this](const wchar_t* path) {
+        QColor background(1, 2, 3);
+        QColor text;
+        QColor line;
+        harness.list->GetCellColors(*harness.Row(path), Column::ColumnType, false, true, background, text, line);
+        return background;
+    };
+    EXPECT_NE(backgroundOf(L"Tag"), QColor(1, 2, 3)) << "a selected row shows it";
+    EXPECT_EQ(backgroundOf(L"Size"), QColor(1, 2, 3));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, CellPoint(L"Nozzle", Column::ColumnType));
     EXPECT_THAT(selectedNames(), ElementsAre(L"Nozzle"));
 }
