@@ -116,6 +116,7 @@ CCSClassAttribute* ClassRows::InsertPasted(CTreeItem* current)
 
 // A move takes the source's name, cleared on the source first; a copy into
 // the same class, or into a class that has the name already, is a "Copy Of".
+// A name still taken leaves the new attribute unnamed, its name edited.
 void ClassRows::PasteClassAttribute(CTreeItem* current, CCSClassAttribute& source, RowTransferEffect effect)
 {
     if (Attribute(current) == &source) return;
@@ -128,11 +129,11 @@ void ClassRows::PasteClassAttribute(CTreeItem* current, CCSClassAttribute& sourc
     const bool sameClass = sourceOwner == OwnerClassOf(*made);
     if (sameClass && move) {
         AllowRefusal(source.SetName(L""));
-        AllowRefusal(made->SetName(name.c_str()));
+        Rename(*made, name);
     } else if (sameClass || OwnerClassOf(*made)->FindAttribute(name.c_str(), false) != nullptr) {
-        AllowRefusal(made->SetName((kClassCopyOfPrefix + name).c_str()));
+        Rename(*made, kClassCopyOfPrefix + name);
     } else {
-        AllowRefusal(made->SetName(name.c_str()));
+        Rename(*made, name);
     }
     source.CopyPropertiesTo(*made, move);
     const ItemHandle madeHandle = store_.HandleOf(*made);

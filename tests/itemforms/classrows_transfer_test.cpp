@@ -23,7 +23,9 @@ using ::testing::IsEmpty;
 std::vector<std::wstring> ClassListOwnNames(const CCSClass& owner)
 {
     std::vector<std::wstring> names;
-    for (const auto& attribute : owner.GetOwnAttributes()) names.emplace_back(attribute->GetName());
+    for (const auto& attribute : owner.GetOwnAttributes()) {
+        names.emplace_back(attribute->GetName() != nullptr ? attribute->GetName() : L"");
+    }
     return names;
 }
 
@@ -67,6 +69,12 @@ TEST(ClassRowsTransfer, CopyIntoTheSameClassIsACopyOf)
     ASSERT_EQ(harness.fixture.hints.size(), 1u);
     EXPECT_EQ(harness.fixture.hints[0].kind, ItemClass);
     EXPECT_EQ(harness.fixture.hints[0].sender, harness.list);
+    EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
+
+    rows.PasteRows(harness.Row(L"Size"), *payload, RowTransferEffect::Copy);
+    EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Tag", L"Size", L"", L"Copy Of Tag", L"Nozzle"))
+        << "a second copy finds its name taken";
+    EXPECT_EQ(harness.fixture.errors.shown.size(), 1u);
 }
 
 // Moved to a class whose superclass has the name, the attribute becomes a
