@@ -7,6 +7,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -216,6 +218,23 @@ TEST_F(ClassTreeListShown, AnEditReachesTheSavedLibrary)
     const std::string saved = harness.fixture.SavedLibrary("Forms.vxcl");
     EXPECT_NE(saved.find("<Attribute Name=\"Size Flow\" PrimaryGUID=\"{F0000000-0000-4000-8000-000000000022}\""),
               std::string::npos);
+}
+
+// Copy gives the cell text ("1" for a ticked box); Cut of a Description
+// takes it out of the attribute.
+TEST_F(ClassTreeListShown, CopyAndCutUseTheCellText)
+{
+    QTest::mouseClick(harness.list->viewport(), Qt::LeftButton, {}, CellPoint(L"Tag", Column::ColumnCaseFixed));
+    ASSERT_EQ(harness.list->GetCurrentColumnId(), Column::ColumnCaseFixed);
+    harness.list->Copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
+
+    QTest::mouseClick(harness.list->viewport(), Qt::LeftButton, {}, CellPoint(L"Tag", Column::ColumnDescription));
+    ASSERT_TRUE(harness.list->Rows().CanCutCell(harness.list->CurrentItem(), harness.list->GetCurrentColumnId()));
+    harness.list->Cut();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("The plant tag."));
+    const wchar_t* description = harness.fixture.Attribute(L"Pump", L"Tag")->GetDescription();
+    EXPECT_TRUE(description == nullptr || *description == L'\0');
 }
 
 // Cells of other classes' rows, and Source, open no editor.
