@@ -63,7 +63,8 @@ std::wstring ClassRows::AttributeCellText(const CCSClassAttribute& attribute, in
     }
     case CCSClassAttribute::ColumnDisplayName: return ClassCellOf(attribute.GetDisplayName());
     case CCSClassAttribute::ColumnDescription: return ClassCellOf(attribute.GetDescription());
-    case CCSClassAttribute::ColumnCategory: return role ? RoleCategory(attribute) : ClassCellOf(attribute.GetCategoryName());
+    case CCSClassAttribute::ColumnCategory:
+        return role ? RoleCategory(attribute) : ClassCellOf(attribute.GetCategoryName());
     case CCSClassAttribute::ColumnDisciplines: return DisciplinesText(attribute);
     case CCSClassAttribute::ColumnType: return TypeText(attribute);
     case CCSClassAttribute::ColumnMultiplicity: return attribute.IsSingleValued() ? L"1" : L"n";
@@ -124,7 +125,9 @@ std::optional<ClassRows::PaintedCell> ClassRows::PaintedCellOf(const CTreeItem& 
     case CCSClassAttribute::ColumnMultiplicity:
         if (attribute->IsSingleValued()) return PaintedCell{kImageSingleValued, L"1"};
         return PaintedCell{kImageMultiValued, L"n"};
-    case CCSClassAttribute::ColumnDefaultFixed: set = !attribute->IsRoleAttribute() && attribute->IsDefaultFixed(); break;
+    case CCSClassAttribute::ColumnDefaultFixed:
+        set = !attribute->IsRoleAttribute() && attribute->IsDefaultFixed();
+        break;
     case CCSClassAttribute::ColumnCaseFixed: set = attribute->IsCaseFixed(); break;
     case CCSClassAttribute::ColumnCloneFixed: set = attribute->IsCloneFixed(); break;
     default: return std::nullopt;

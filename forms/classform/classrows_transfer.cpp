@@ -170,14 +170,16 @@ void ClassRows::PasteViewAttribute(CTreeItem* current, const CCSCompositeViewAtt
 }
 
 // The new row current, its name edited when it has none; other forms of the
-// class hear that it changed.
+// class hear that it changed. A row placed below the moved source went with
+// the source's rows: the attribute then gets a top-level row.
 void ClassRows::FinishPaste(const ItemHandle& madeHandle)
 {
     CCSClassAttribute* made = ResolveAttribute(madeHandle);
     if (made == nullptr) return;
     if (CCSClass* shown = ShownClass()) host_.SendItemChanged(ItemClass, shown);
     const std::vector<CTreeItem*> rows = host_.ItemsShowing(madeHandle);
-    if (rows.empty()) return;
+    CTreeItem* row = rows.empty() ? host_.AddAttributeRow(nullptr, *made) : rows.front();
+    if (row == nullptr) return;
     const wchar_t* name = made->GetName();
-    host_.MakeCurrent(*rows.front(), name == nullptr || *name == L'\0');
+    host_.MakeCurrent(*row, name == nullptr || *name == L'\0');
 }

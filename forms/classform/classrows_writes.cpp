@@ -70,9 +70,11 @@ void ClassRows::WriteCell(CCSClassAttribute& attribute, int columnId, const std:
     case CCSClassAttribute::ColumnDescription: AllowRefusal(attribute.SetDescription(text.c_str())); return;
     case CCSClassAttribute::ColumnCategory:
         if (!role) AllowRefusal(attribute.SetCategoryName(text.c_str()));
-        store_.AddCategoryName(text.c_str());
+        if (!text.empty()) store_.AddCategoryName(text.c_str());
         return;
-    case CCSClassAttribute::ColumnDisciplines: AllowRefusal(attribute.SetDisciplines(ClassSplitDisciplines(text))); return;
+    case CCSClassAttribute::ColumnDisciplines:
+        AllowRefusal(attribute.SetDisciplines(ClassSplitDisciplines(text)));
+        return;
     case CCSClassAttribute::ColumnType: WriteType(attribute, text); return;
     case CCSClassAttribute::ColumnMultiplicity:
         if (!text.empty()) AllowRefusal(attribute.SetMultiplicity(text.c_str()));

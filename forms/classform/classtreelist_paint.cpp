@@ -71,8 +71,8 @@ void DrawClassCellText(QPainter& painter, const QRect& area, const std::wstring&
 
 std::array<QPixmap, 5> CClassTreeList::MakeImages()
 {
-    return {ClassCheckBoxImage(false), ClassCheckBoxImage(true), ClassMultiplicityImage(true), ClassMultiplicityImage(false),
-            ClassRoleMarkerImage()};
+    return {ClassCheckBoxImage(false), ClassCheckBoxImage(true), ClassMultiplicityImage(true),
+            ClassMultiplicityImage(false), ClassRoleMarkerImage()};
 }
 
 void CClassTreeList::DrawPictureCell(QPainter& painter, const QRect& textRect,

@@ -58,7 +58,8 @@ TEST(ClassRowsSort, SortsSiblingsAndKeepsChildrenBelowTheirRow)
         vxtest::ClassListHarness harness(L"Centrifugal Pump");
         ASSERT_NE(harness.Row(L"Nozzle.Flange.Rating"), nullptr);
         harness.list->SortByColumn(sort.column, sort.ascending);
-        EXPECT_EQ(ClassListShownPaths(*harness.list), sort.shown) << "column " << sort.column << (sort.ascending ? " up" : " down");
+        EXPECT_EQ(ClassListShownPaths(*harness.list), sort.shown)
+            << "column " << sort.column << (sort.ascending ? " up" : " down");
     }
 }
 

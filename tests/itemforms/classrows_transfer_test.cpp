@@ -93,7 +93,8 @@ TEST(ClassRowsTransfer, MoveToAnotherClassKeepsTheGuid)
 
     target->Rows().DropRows(harness.Row(L"Impeller", target), *payload, RowTransferEffect::Move);
 
-    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Centrifugal Pump")), ElementsAre(L"Impeller", L"Copy Of Tag"));
+    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Centrifugal Pump")),
+                ElementsAre(L"Impeller", L"Copy Of Tag"));
     EXPECT_EQ(ClassListGuidOf(*harness.fixture.Attribute(L"Centrifugal Pump", L"Copy Of Tag")), guid);
     EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Size", L"Nozzle"));
     EXPECT_THAT(harness.list->ItemsShowing(tag), IsEmpty());
@@ -126,6 +127,25 @@ TEST(ClassRowsTransfer, MoveInsideTheClassKeepsNameAndGuid)
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(saved.find("PrimaryGUID=\"{F0000000-0000-4000-8000-000000000021}\"", first + 1), std::string::npos);
     EXPECT_THAT(saved, HasSubstr("<Attribute Name=\"Tag\" PrimaryGUID=\"{F0000000-0000-4000-8000-000000000021}\""));
+}
+
+// Dropped on a row below itself, a moved attribute loses the rows its source
+// had, the new one among them: it comes back as a top-level row.
+TEST(ClassRowsTransfer, MoveOntoItsOwnChildKeepsARow)
+{
+    vxtest::ClassListHarness harness(L"Pump");
+    const std::optional<TransferPayload> payload = harness.list->Rows().WriteRows(harness.Row(L"Nozzle"));
+    ASSERT_TRUE(payload.has_value());
+    CTreeItem* flange = harness.Row(L"Nozzle.Flange");
+    ASSERT_TRUE(harness.list->Rows().MayDropRows(flange, *payload));
+    harness.list->Rows().DropRows(flange, *payload, RowTransferEffect::Move);
+
+    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Pump")), ElementsAre(L"Nozzle", L"Tag", L"Size"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Nozzle", L"Tag", L"Size", L"Weight"));
+    EXPECT_EQ(harness.list->CurrentItem(), harness.Row(L"Nozzle"));
+    EXPECT_EQ(harness.Row(L"Nozzle")->children.size(), 1u) << "its placeholder";
+    EXPECT_EQ(ClassListGuidOf(*harness.fixture.Attribute(L"Pump", L"Nozzle")),
+              L"{F0000000-0000-4000-8000-000000000023}");
 }
 
 struct ClassListViewDrop {

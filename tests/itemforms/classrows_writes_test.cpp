@@ -243,7 +243,8 @@ TEST(ClassRowsWrites, QuantityTypeMoreAsksTheChooserAndRemembersTheName)
     harness.fixture.dialogs.quantityTypes.push_back(L"Length");
     harness.list->Rows().SetCellText(*harness.Row(L"Weight"), Column::ColumnQuantityType, L"more...");
     harness.RunQueued();
-    EXPECT_EQ(ClassListWrittenText(harness.fixture.Attribute(L"Equipment", L"Weight")->GetQuantityTypeName()), L"Length");
+    const CCSClassAttribute& weight = *harness.fixture.Attribute(L"Equipment", L"Weight");
+    EXPECT_EQ(ClassListWrittenText(weight.GetQuantityTypeName()), L"Length");
     EXPECT_THAT(harness.list->Rows().ComboChoices(Column::ColumnQuantityType), ElementsAre(L"Length", L"More..."));
 
     harness.list->Rows().SetCellText(*harness.Row(L"Weight"), Column::ColumnQuantityType, L"Mass");
