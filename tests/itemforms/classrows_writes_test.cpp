@@ -69,7 +69,7 @@ TEST(ClassRowsWrites, TypeTextSetsTypeEnumerationOrClass)
 }
 
 // Text pasted into a cell the rule keeps shut changes nothing, even where the
-// setter itself would write (P6): a Type of an attribute defined in the
+// setter itself would write: a Type of an attribute defined in the
 // compiled include, an inherited row, a role row.
 TEST(ClassRowsWrites, CellsTheRuleKeepsShutTakeNothing)
 {
