@@ -220,6 +220,23 @@ TEST_F(ClassTreeListShown, AnEditReachesTheSavedLibrary)
               std::string::npos);
 }
 
+// F2 on a check cell toggles it without an editor; Clone Fixed set warns.
+TEST_F(ClassTreeListShown, CheckCellsToggle)
+{
+    const CCSClassAttribute& tag = *harness.fixture.Attribute(L"Pump", L"Tag");
+    QTest::mouseClick(harness.list->viewport(), Qt::LeftButton, {}, CellPoint(L"Tag", Column::ColumnCloneFixed));
+    QTest::keyClick(harness.list, Qt::Key_F2);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(tag.IsCloneFixed());
+    EXPECT_EQ(harness.fixture.prompt.Texts().size(), 1u);
+    QTest::keyClick(harness.list, Qt::Key_F2);
+    EXPECT_FALSE(tag.IsCloneFixed());
+    QTest::mouseClick(harness.list->viewport(), Qt::LeftButton, {}, CellPoint(L"Tag", Column::ColumnDefaultFixed));
+    QTest::keyClick(harness.list, Qt::Key_F2);
+    EXPECT_TRUE(tag.IsDefaultFixed());
+    EXPECT_EQ(harness.fixture.prompt.Texts().size(), 1u);
+}
+
 // Copy gives the cell text ("1" for a ticked box); Cut of a Description
 // takes it out of the attribute.
 TEST_F(ClassTreeListShown, CopyAndCutUseTheCellText)
