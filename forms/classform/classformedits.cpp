@@ -18,7 +18,7 @@ void CClassForm::InsertAttribute(bool after)
     const bool takesRow = after || InsertBeforeTakesRow(cell);
     CTreeItem* target = takesRow ? list_->CurrentItem() : nullptr;
     const CCSClassAttribute* neighbour = takesRow ? cell.attribute : nullptr;
-    CCSClassAttribute* created = cell.shown->InsertAttribute(neighbour, after, nullptr);
+    CCSClassAttribute* created = list_->Rows().InsertAttribute(target, after);
     if (created == nullptr) return;
 
     ItemDialogRequest request;
@@ -69,7 +69,8 @@ void CClassForm::MoveAttribute(bool down)
     if (!(down ? MayMoveDown(cell) : MayMoveUp(cell))) return;
     CTreeItem* row = list_->CurrentItem();
     CTreeItem* neighbour = ClassFormSiblingOf(*list_, *row, down);
-    const bool moved = down ? cell.shown->MoveAttributeDown(cell.attribute) : cell.shown->MoveAttributeUp(cell.attribute);
+    const bool moved =
+        down ? cell.shown->MoveAttributeDown(cell.attribute) : cell.shown->MoveAttributeUp(cell.attribute);
     if (!moved) return;
     SendItemChanged(ItemClass, cell.shown);
     if (neighbour == nullptr) return;

@@ -4,6 +4,7 @@
 #include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
 #include "forms/classform/classformrules.h"
+#include "forms/classform/classrows.h"
 #include "forms/treeitem.h"
 #include "shell/updatehint.h"
 
@@ -21,7 +22,7 @@ ClassFormRowSummary SummariseClassFormRows(const CVXClassStore& store, const std
             summary.roleOrDeadRow = true;
             if (attribute == nullptr) continue;
         }
-        const CCSClass* owner = OwnerClassOf(*attribute);
+        const CCSClass* owner = ClassRows::OwnerClassOf(*attribute);
         if (std::find(summary.ownerClasses.begin(), summary.ownerClasses.end(), owner) == summary.ownerClasses.end()) {
             summary.ownerClasses.push_back(owner);
         }

@@ -4,6 +4,7 @@
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
+#include "forms/classform/classrows.h"
 #include "forms/treeitem.h"
 #include "platform/nocase.h"
 #include "viewsunits/csenumeration.h"
@@ -17,15 +18,10 @@ CCSClassAttribute* ClassFormRowAttribute(const CVXClassStore& store, const CTree
     return static_cast<CCSClassAttribute*>(store.Resolve(*handle).item);
 }
 
-CCSClass* OwnerClassOf(const CCSClassAttribute& attribute)
-{
-    if (!attribute.IsRoleAttribute()) return attribute.GetOwnerClass();
-    return attribute.GetAssociation()->GetRoleOwnerClass(attribute.GetRoleIndex());
-}
-
 bool IsOwnRow(const ClassFormCell& cell)
 {
-    return cell.attribute != nullptr && cell.shown != nullptr && OwnerClassOf(*cell.attribute) == cell.shown;
+    if (cell.attribute == nullptr || cell.shown == nullptr) return false;
+    return ClassRows::OwnerClassOf(*cell.attribute) == cell.shown;
 }
 
 namespace {
@@ -93,7 +89,7 @@ bool MayDeleteAttribute(const ClassFormCell& cell)
 bool MayAssignDisciplines(const CCSClass* shown, const CCSClassAttribute* lastSelected)
 {
     if (shown == nullptr || lastSelected == nullptr || lastSelected->IsRoleAttribute()) return false;
-    return OwnerClassOf(*lastSelected) == shown && shown->IsEditable() && lastSelected->CanEdit();
+    return ClassRows::OwnerClassOf(*lastSelected) == shown && shown->IsEditable() && lastSelected->CanEdit();
 }
 
 namespace {
@@ -137,7 +133,7 @@ OpenClassTarget FindOpenClassTarget(const ClassFormCell& cell, const CVXClassSto
     if (IsOwnRow(cell) || cell.columnId == CCSClassAttribute::ColumnType) {
         return ReferencedTarget(*cell.attribute, store);
     }
-    const CCSClass* owner = OwnerClassOf(*cell.attribute);
+    const CCSClass* owner = ClassRows::OwnerClassOf(*cell.attribute);
     if (owner == nullptr) return {};
     OpenClassTarget target{owner->GetName(), 0, {}};
     if (CCSClass* found = store.FindClass(owner->GetName()); found != nullptr) {

@@ -20,10 +20,6 @@ class CVXClassStore;
 // data is the class it stands for) and for a row whose attribute is gone.
 CCSClassAttribute* ClassFormRowAttribute(const CVXClassStore& store, const CTreeItem& row);
 
-// The class that shows the attribute: for a role attribute the class that
-// holds the role, for any other the class it belongs to.
-CCSClass* OwnerClassOf(const CCSClassAttribute& attribute);
-
 // The current cell as the commands see it. row: a current row exists;
 // attribute: its live attribute, null for a placeholder or a dead row.
 struct ClassFormCell {
