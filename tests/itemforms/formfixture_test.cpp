@@ -1,0 +1,182 @@
+#include "itemforms/formfixture.h"
+
+#include "classstore/csclassattribute.h"
+#include "objectmodel/omenumeration.h"
+#include "platform/utf8.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::wstring> FixtureAttributeNames(const CCSClass& item)
+{
+    std::vector<CCSClassAttribute*> all;
+    item.GetAllAttributes(all);
+    std::vector<std::wstring> names;
+    for (const CCSClassAttribute* attribute : all) names.emplace_back(attribute->GetName());
+    return names;
+}
+
+std::vector<std::wstring> FixtureOptionNames(const CCSEnumeration& enumeration)
+{
+    std::vector<COMOption*> options;
+    enumeration.GetOptions(options);
+    std::vector<std::wstring> names;
+    for (const COMOption* option : options) names.emplace_back(option->Name.view());
+    return names;
+}
+
+std::vector<std::wstring> FixtureLineTexts(const std::vector<vxtest::FormLog::Line>& lines)
+{
+    std::vector<std::wstring> texts;
+    for (const vxtest::FormLog::Line& line : lines) {
+        if (line.colour == kRgbRed) texts.push_back(line.text);
+    }
+    return texts;
+}
+
+TEST(FormFixture, EachRootLoadsWholeWithoutWarnings)
+{
+    for (const char* root : {"Forms.vxcl", "FormsClosed.vxcl"}) {
+        vxtest::FormFixture fixture(root);
+        EXPECT_TRUE(fixture.LoadedWhole()) << root;
+        EXPECT_THAT(FixtureLineTexts(fixture.loadLog), IsEmpty()) << root;
+        EXPECT_THAT(fixture.errors.shown, IsEmpty()) << root;
+        EXPECT_THAT(fixture.prompt.Texts(), IsEmpty()) << root;
+        EXPECT_FALSE(fixture.Document().IsModified()) << root;
+    }
+}
+
+TEST(FormFixture, NamedItemsExist)
+{
+    vxtest::FormFixture fixture;
+    for (const wchar_t* name : {L"Equipment", L"Pump", L"Centrifugal Pump", L"Nozzle", L"Flange", L"Node", L"Motor",
+                                L"Valve", L"Casing", L"Seal"}) {
+        EXPECT_NE(fixture.Class(name), nullptr) << vx::WideToUtf8(name);
+    }
+    for (const wchar_t* name : {L"Mass", L"Length", L"Thickness", L"Diameter"}) {
+        EXPECT_NE(fixture.QuantityType(name), nullptr) << vx::WideToUtf8(name);
+    }
+    for (const wchar_t* name : {L"PumpView", L"PumpView Seal", L"NozzleView", L"NozzleView Flange", L"V"}) {
+        EXPECT_NE(fixture.ClassView(name), nullptr) << vx::WideToUtf8(name);
+    }
+    for (const wchar_t* name : {L"PumpCV", L"ValveCV"}) {
+        EXPECT_NE(fixture.CompositeView(name), nullptr) << vx::WideToUtf8(name);
+    }
+    for (const wchar_t* name : {L"B1", L"PumpView Valve", L"V Pump"}) {
+        EXPECT_NE(fixture.Binding(name), nullptr) << vx::WideToUtf8(name);
+    }
+    EXPECT_NE(fixture.Association(L"PumpMotor"), nullptr);
+    EXPECT_NE(fixture.Enumeration(L"Colour"), nullptr);
+    EXPECT_NE(fixture.Enumeration(L"Finish"), nullptr);
+    EXPECT_EQ(fixture.Class(L"PUMP"), fixture.Class(L"Pump"));
+}
+
+TEST(FormFixture, PumpListsItsAttributesThenItsRoleThenInheritedOnes)
+{
+    vxtest::FormFixture fixture;
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Pump")),
+                ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Motor")), ElementsAre(L"Speed", L"Driven Pump"));
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Node")), ElementsAre(L"Parent", L"Tag"));
+}
+
+TEST(FormFixture, ColourMergesRootAndCompiledOptions)
+{
+    vxtest::FormFixture fixture;
+    EXPECT_THAT(FixtureOptionNames(*fixture.Enumeration(L"Colour")), ElementsAre(L"Red", L"Green", L"Blue"));
+}
+
+TEST(FormFixture, LockedIncludeIsReadOnlyAndVIsExtendOnly)
+{
+    vxtest::FormFixture fixture;
+    COMVXClassLibrary* locked = fixture.Library("FormsLocked.vxci");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->IsFileReadOnly());
+    EXPECT_TRUE(locked->IsReadOnly());
+    EXPECT_TRUE(fixture.Library("FormsCompiled.vxcs")->IsReadOnly());
+    EXPECT_FALSE(fixture.Library("Forms.vxcl")->IsReadOnly());
+
+    const CCSClassView& v = *fixture.ClassView(L"V");
+    EXPECT_TRUE(v.IsEditable());
+    EXPECT_FALSE(v.AllDefinitionsEditable());
+    EXPECT_TRUE(fixture.ClassView(L"PumpView")->AllDefinitionsEditable());
+    EXPECT_FALSE(fixture.Class(L"Seal")->IsEditable());
+
+    const CCSClassAttribute& material = *fixture.Attribute(L"Casing", L"Material");
+    EXPECT_TRUE(fixture.Class(L"Casing")->IsEditable());
+    EXPECT_FALSE(material.AreAllDefinitionsWritable());
+    EXPECT_TRUE(fixture.Attribute(L"Casing", L"Liner")->AreAllDefinitionsWritable());
+}
+
+TEST(FormFixture, ClosedRootMakesEveryLibraryReadOnly)
+{
+    vxtest::FormFixture fixture("FormsClosed.vxcl");
+    ASSERT_TRUE(fixture.LoadedWhole());
+    for (const COMVXClassLibrary* library : fixture.Store().GetPrecedenceList()) {
+        EXPECT_TRUE(library->IsReadOnly()) << vx::WideToUtf8(library->GetFileName().view());
+    }
+    EXPECT_FALSE(fixture.Class(L"Gasket")->IsEditable());
+    EXPECT_FALSE(fixture.ClassView(L"V")->IsEditable());
+}
+
+TEST(FormFixture, RecordsTheHintsTheDocumentSends)
+{
+    vxtest::FormFixture fixture;
+    CCSClass* pump = fixture.Class(L"Pump");
+    QObject sender;
+    fixture.Document().UpdateViewsItemChanged(ItemClass, pump, &sender);
+    fixture.Document().UpdateViewsItemsAddedRemoved(ItemClass, pump, nullptr);
+    ASSERT_EQ(fixture.hints.size(), 2u);
+    EXPECT_EQ(fixture.hints[0].number, UpdateHint::ItemChanged);
+    EXPECT_EQ(fixture.hints[0].kind, ItemClass);
+    EXPECT_EQ(fixture.hints[0].item, ItemPtr(pump));
+    EXPECT_EQ(fixture.hints[0].sender, &sender);
+    EXPECT_EQ(fixture.hints[1].number, UpdateHint::ItemsAddedRemoved);
+    EXPECT_EQ(fixture.hints[1].sender, nullptr);
+}
+
+TEST(FormFixture, AChangeInTheLockedFileWarnsAndSavesOverIt)
+{
+    vxtest::FormFixture fixture;
+    COMVXClassLibrary& locked = *fixture.Library("FormsLocked.vxci");
+    COMClass& seal = *fixture.Class(L"Seal")->GetPrimaryDefinition();
+    seal.Description.Assign(L"A mechanical seal.");
+    locked.SetModifiedByDefinition(true);
+    EXPECT_THAT(fixture.log->Warnings(), ElementsAre(vxtest::FormLog::ReadOnlyWarning(locked)));
+    EXPECT_TRUE(fixture.Document().IsModified());
+
+    const std::string saved = fixture.SavedLibrary("FormsLocked.vxci");
+    EXPECT_NE(saved.find("<Description>A mechanical seal.</Description>"), std::string::npos);
+    EXPECT_FALSE(locked.IsFileReadOnly());
+}
+
+TEST(FormFixture, SavedLibraryGivesTheRootAsWritten)
+{
+    vxtest::FormFixture fixture;
+    CCSClassAttribute& size = *fixture.Attribute(L"Pump", L"Size");
+    ASSERT_EQ(size.SetName(L"Bore"), EditResult::Written);
+    const std::string saved = fixture.SavedLibrary("Forms.vxcl");
+    EXPECT_NE(saved.find("<Attribute Name=\"Bore\""), std::string::npos);
+    EXPECT_EQ(saved.find("<Attribute Name=\"Size\""), std::string::npos);
+    EXPECT_THAT(fixture.prompt.Texts(), IsEmpty());
+}
+
+TEST(FormFixture, ColumnLayoutsLiveInTheFixturesFolder)
+{
+    vxtest::FormFixture fixture;
+    fixture.columnSets->Settings().WriteValue(L"ClassColumns", L"Type", L"Width", L"150");
+    fixture.columnSets->Settings().Commit();
+    EXPECT_EQ(fixture.StoredColumns()->value("38.0/VXBXR/Settings/ClassColumns/Type/Width").toString(), "150");
+    EXPECT_TRUE(std::filesystem::exists(fixture.ColumnSettingsFile().toStdString()));
+}
+
+} // namespace
