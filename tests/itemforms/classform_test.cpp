@@ -2,6 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
+#include "forms/treelistmodel.h"
 #include "objectmodel/omvxclasslibrary.h"
 
 #include <QAbstractItemModelTester>
