@@ -1,5 +1,6 @@
 #include "forms/itemform/itemform.h"
 
+#include "forms/applicationcolumnsets.h"
 #include "forms/treelist.h"
 #include "shell/imainframeservices.h"
 #include "shell/librarydocument.h"
