@@ -45,12 +45,10 @@ ClassFormHintReaction ReactToClassHint(const UpdateHint& hint, const CCSClass* s
     ClassFormHintReaction reaction;
     if (hint.number == UpdateHint::ItemsAddedRemoved) {
         // Inherited rows and rows expanded under another class show its
-        // attributes too, so any other class added or removed refills.
-        if (hinted != nullptr && hinted == shown) {
-            reaction.close = true;
-        } else {
-            reaction.refill = rows.hasRows;
-        }
+        // attributes, and a superclass named before it existed brings its
+        // attributes with it: any other class added or removed refills.
+        reaction.close = hinted != nullptr && hinted == shown;
+        reaction.refill = !reaction.close;
         return reaction;
     }
     reaction.retitle = hinted == nullptr || hinted == shown;

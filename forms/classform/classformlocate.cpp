@@ -47,6 +47,7 @@ CTreeItem* LocateClassFormRow(CTreeList& list, const CVXClassStore& store, const
 {
     CTreeItem* start = nullptr;
     CTreeItem* stop = nullptr;
+    bool matched = false;
     for (const std::wstring& name : names) {
         const std::vector<CTreeItem*> rows = list.VisibleRows();
         if (rows.empty()) return nullptr;
@@ -57,6 +58,7 @@ CTreeItem* LocateClassFormRow(CTreeList& list, const CVXClassStore& store, const
             const CCSClassAttribute* attribute = ClassFormRowAttribute(store, **at);
             if (attribute == nullptr || !vx::EqualNoCase(ClassFormAttributeName(*attribute), name)) continue;
             stop = *at;
+            matched = true;
             if (LocateExpandsAt(*attribute)) {
                 list.Expand(*at, true);
                 start = *at;
@@ -64,5 +66,5 @@ CTreeItem* LocateClassFormRow(CTreeList& list, const CVXClassStore& store, const
             break;
         }
     }
-    return stop;
+    return matched ? stop : nullptr;
 }

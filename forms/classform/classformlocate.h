@@ -16,5 +16,6 @@ std::optional<std::vector<std::wstring>> ClassFormLocateNames(const std::wstring
 // down (A-Z folded); an object-typed or role match is expanded and the next
 // search starts below it, a match of another type leaves the start row. The
 // row where the last search stopped (its match, or the last row) is the
-// result; null for a list without rows.
+// result; null when no name matched: a form that shows none of the route
+// leaves its rows alone.
 CTreeItem* LocateClassFormRow(CTreeList& list, const CVXClassStore& store, const std::vector<std::wstring>& names);

@@ -51,6 +51,7 @@ TEST(ClassFormHints, ClassesAndLibrariesCloseRetitleOrRefill)
         // Another class added or removed refills: inherited or expanded rows may show it.
         {ClassFormHint(UpdateHint::ItemsAddedRemoved, ItemClass, equipment), rows, ReactionOf(false, false, true)},
         {ClassFormHint(UpdateHint::ItemsAddedRemoved, ItemClass, valve), rows, ReactionOf(false, false, true)},
+        {ClassFormHint(UpdateHint::ItemsAddedRemoved, ItemClass, valve), empty, ReactionOf(false, false, true)},
         {ClassFormHint(UpdateHint::ItemChanged, ItemClass, pump), rows, ReactionOf(false, true, true)},
         {ClassFormHint(UpdateHint::ItemChanged, ItemClass, pump), empty, ReactionOf(false, true, false)},
         {ClassFormHint(UpdateHint::ItemChanged, ItemClass, equipment), rows, ReactionOf(false, false, true)},

@@ -213,6 +213,16 @@ TEST(ClassForm, LocateExpandsTheRouteAndSelectsItsEnd)
     EXPECT_EQ(form->ClassList().Rows().Attribute(located), fixture.Attribute(L"Flange", L"Rating"));
     EXPECT_EQ(located->depth, 2);
     EXPECT_EQ(form->StatusText(), L"Pump::Nozzle.Flange.Rating");
+
+    // A name not found below ends the walk on the last row.
+    locate(L"Size.Bogus");
+    EXPECT_EQ(form->ClassList().HighlightedItem(), form->ClassList().VisibleRows().back());
+
+    // A form whose rows show none of the route leaves them alone.
+    auto valveForm = OpenClassForm(fixture, L"Valve");
+    valveForm->OnUpdate(
+        UpdateHint{UpdateHint::LocateItem, ItemAttribute, {}, CLocationObject{2, L"Pump", L"Nozzle.Flange", 0}});
+    EXPECT_EQ(valveForm->ClassList().HighlightedItem(), nullptr);
 }
 
 TEST(ClassForm, HintsCloseRetitleAndRefill)
