@@ -21,6 +21,13 @@ class QWidget;
 // The 13 columns of the class list, by column id.
 inline constexpr int kClassColumnCount = 13;
 
+// The Type and Quantity Type editors' entries that open a chooser.
+inline constexpr wchar_t kChooseEnumeration[] = L"Enumeration...";
+inline constexpr wchar_t kChooseClass[] = L"Object...";
+inline constexpr wchar_t kChooseQuantityType[] = L"More...";
+inline constexpr wchar_t kCloneFixedWarning[] =
+    L"Warning:Changing to Clone fixed will not affect existing values in any workspace";
+
 // The pictures of the class list's image list.
 enum ClassListImage : int {
     kImageUnchecked = 0,
@@ -48,6 +55,9 @@ enum class ClassCellLook {
 class IClassRowsHost {
 public:
     virtual void RedrawRow(const CTreeItem& row) = 0;
+    // Every item of the list, shown or below a collapsed row, whose data is
+    // the attribute's handle.
+    virtual std::vector<CTreeItem*> ItemsShowing(const ItemHandle& attribute) const = 0;
     // Every row that shows the attribute is collapsed (its child rows leave the
     // model first) and keeps one placeholder when the attribute leads to a
     // class; used after its type changed.
@@ -123,6 +133,13 @@ public:
         std::wstring text;
     };
     std::optional<PaintedCell> PaintedCellOf(const CTreeItem& row, int columnId) const;
+    // The text an editor of the cell starts with: the cell's, but the type
+    // word (none for an Object or Enumeration) in Type.
+    std::wstring EditorText(const CTreeItem& row, int columnId);
+    // The cell's text before trimming; "1"/"0" for the check columns.
+    static std::wstring AttributeCellText(const CCSClassAttribute& attribute, int columnId);
+    // The enumeration's or class's name, or the type word.
+    static std::wstring TypeText(const CCSClassAttribute& attribute);
     // Writes the text into the cell when IsCellEditable lets it; then the
     // row is redrawn and hint 1 kind 2 goes out with the form as sender.
     void SetCellText(CTreeItem& row, int columnId, const std::wstring& text) override;
@@ -161,8 +178,32 @@ public:
 
 private:
     CCSClassAttribute* ResolveAttribute(const ItemHandle& handle) const;
+    CCSCompositeViewAttribute* ResolveViewAttribute(const ItemHandle& handle) const;
+    // An own row of an editable class, all its definitions writable, and a
+    // current column that is not Name.
+    bool IsMovableCell(const CTreeItem* current, int currentColumnId) const;
+    // Shows the refusal the store left on the thread.
+    void ShowRefusal() const;
+
+    static std::wstring RoleCategory(const CCSClassAttribute& attribute);
+    static std::wstring DisciplinesText(const CCSClassAttribute& attribute);
+
     void WriteCell(CCSClassAttribute& attribute, CTreeItem& row, int columnId, const std::wstring& text);
+    // Redraws the rows of the attribute and sends hint 1 kind 2.
     void AfterWrite(CCSClassAttribute& attribute);
+    void Rename(CCSClassAttribute& attribute, const std::wstring& name);
+    void WriteDefaultValue(CCSClassAttribute& attribute, const std::wstring& text);
+    void WriteDefaultFixed(CCSClassAttribute& attribute, bool fixed);
+    void WriteCloneFixed(CCSClassAttribute& attribute, bool fixed);
+    void WriteType(CCSClassAttribute& attribute, CTreeItem& row, const std::wstring& text);
+    void WriteQuantityType(CCSClassAttribute& attribute, const std::wstring& text);
+    void ChooseTypeLater(const ItemHandle& attributeHandle, bool enumeration);
+    void ChooseQuantityTypeLater(const ItemHandle& attributeHandle);
+
+    CCSClassAttribute* InsertPasted(CTreeItem* current);
+    void PasteClassAttribute(CTreeItem* current, CCSClassAttribute& source, RowTransferEffect effect);
+    void PasteViewAttribute(CTreeItem* current, const CCSCompositeViewAttribute& source);
+    void FinishPaste(const ItemHandle& madeHandle);
 
     CVXClassStore& store_;
     IUiDialogs& dialogs_;

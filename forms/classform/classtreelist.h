@@ -47,15 +47,13 @@ public:
     void ShowSubclassAttributes(CTreeItem* row, const CCSClass* subclass);
     // The row at the attribute's position among the target's siblings.
     CTreeItem* AddAttributeRow(const CTreeItem* target, CCSClassAttribute& attribute) override;
-    // Every item (shown or below a collapsed row) that shows the attribute.
-    std::vector<CTreeItem*> ItemsShowing(const ItemHandle& attribute) const;
     // Deletes every row showing the attribute, with its subtree.
     void RemoveRowsShowing(const ItemHandle& attribute);
     // The selected rows in list order; the current row alone when none is.
     std::vector<CTreeItem*> SelectedRows() const;
 
     // The pictures of ClassListImage.
-    static const QPixmap& Image(ClassListImage image);
+    const QPixmap& Image(ClassListImage image) const { return images_[static_cast<std::size_t>(image)]; }
 
     // ---- Hooks -------------------------------------------------------------------------
     void OnExpandItem(CTreeItem* item) override;
@@ -82,8 +80,13 @@ private:
     void SendAddedRemovedToAll(std::int32_t kind, ItemPtr item) override;
     std::uint64_t ListId() const override { return listId_; }
 
+    std::vector<CTreeItem*> ItemsShowing(const ItemHandle& attribute) const override;
+
     // A placeholder child under the row when its attribute leads to a class.
-    void AddPlaceholder(CTreeItem& row, const CCSClassAttribute& attribute);
+    void AddPlaceholder(CTreeItem& row);
+    // A check box or multiplicity picture, then its text 20 pixels on.
+    void DrawPictureCell(QPainter& painter, const QRect& textRect, const ClassRows::PaintedCell& cell) const;
+    static std::array<QPixmap, 5> MakeImages();
 
     ClassRows rows_;
     HintSink itemChanged_;
@@ -91,5 +94,6 @@ private:
     std::function<void(CTreeItem*)> itemMenu_;
     std::function<void()> headerMenu_;
     std::uint64_t listId_;
+    std::array<QPixmap, 5> images_;
     bool ctrlClick_ = false;
 };

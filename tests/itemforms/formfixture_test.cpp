@@ -1,8 +1,11 @@
 #include "itemforms/formfixture.h"
 
 #include "classstore/csclassattribute.h"
+#include "globalinclude/reportinfo.h"
 #include "objectmodel/omenumeration.h"
 #include "platform/utf8.h"
+#include "viewsunits/cscompositeviewattribute.h"
+#include "viewsunits/route.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,6 +58,18 @@ TEST(FormFixture, EachRootLoadsWholeWithoutWarnings)
     }
 }
 
+TEST(FormFixture, TheLibraryCheckFindsNothing)
+{
+    for (const char* root : {"Forms.vxcl", "FormsClosed.vxcl"}) {
+        vxtest::FormFixture fixture(root);
+        CReportInfo findings;
+        fixture.Store().RunCheck(findings, true, nullptr, true);
+        std::vector<std::wstring> lines;
+        for (const CReportEntry& entry : findings.GetEntries()) lines.emplace_back(entry.message);
+        EXPECT_THAT(lines, ElementsAre(L"0 errors found. 0 warnings")) << root;
+    }
+}
+
 TEST(FormFixture, NamedItemsExist)
 {
     vxtest::FormFixture fixture;
@@ -87,6 +102,50 @@ TEST(FormFixture, PumpListsItsAttributesThenItsRoleThenInheritedOnes)
                 ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
     EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Motor")), ElementsAre(L"Speed", L"Driven Pump"));
     EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Node")), ElementsAre(L"Parent", L"Tag"));
+}
+
+TEST(FormFixture, PumpsRoleComesFromPumpMotor)
+{
+    vxtest::FormFixture fixture;
+    const CCSClassAttribute& driver = *fixture.Attribute(L"Pump", L"Driver");
+    ASSERT_TRUE(driver.IsRoleAttribute());
+    EXPECT_EQ(driver.GetAssociation(), fixture.Association(L"PumpMotor"));
+    EXPECT_STREQ(driver.GetDisplayName(), L"Driving motor");
+    EXPECT_STREQ(driver.GetClassName(), L"Motor");
+    EXPECT_TRUE(fixture.Attribute(L"Motor", L"Driven Pump")->IsRoleAttribute());
+    EXPECT_FALSE(fixture.Class(L"Motor")->IsSubClassOf(L"Pump", 0));
+    EXPECT_TRUE(fixture.Class(L"Centrifugal Pump")->IsSubClassOf(L"Pump", 0));
+}
+
+TEST(FormFixture, EveryRouteOfPumpCVResolvesFromPump)
+{
+    vxtest::FormFixture fixture;
+    std::vector<CCSCompositeViewAttribute*> attributes;
+    fixture.CompositeView(L"PumpCV")->GetAttributes(attributes);
+    std::vector<std::wstring> routes;
+    for (const CCSCompositeViewAttribute* attribute : attributes) {
+        routes.emplace_back(attribute->GetRoute());
+        CRoute route;
+        ASSERT_EQ(route.Parse(attribute->GetRoute()), S_OK) << vx::WideToUtf8(routes.back());
+        EXPECT_EQ(route.Resolve(fixture.Class(L"Pump")), S_OK) << vx::WideToUtf8(routes.back());
+    }
+    EXPECT_THAT(routes, ElementsAre(L"Tag", L"Weight", L"Nozzle(*).Flange", L"Nozzle(1).Flange.Rating",
+                                    L"Nozzle(1).Flange[Rating=*]", L"Nozzle(1).Flange.Paint"));
+}
+
+TEST(FormFixture, ViewsAreBoundForTheirLinkClasses)
+{
+    vxtest::FormFixture fixture;
+    const CCSClassView& pumpView = *fixture.ClassView(L"PumpView");
+    EXPECT_EQ(pumpView.FindBindingForClass(L"Pump"), fixture.Binding(L"B1"));
+    EXPECT_EQ(pumpView.FindBindingForClass(L"Valve"), fixture.Binding(L"PumpView Valve"));
+    EXPECT_EQ(fixture.ClassView(L"V")->FindBindingForClass(L"Pump"), fixture.Binding(L"V Pump"));
+    EXPECT_EQ(fixture.ClassView(L"NozzleView")->FindBindingForClass(L"Pump"), nullptr);
+    EXPECT_TRUE(fixture.ClassView(L"PumpView Seal")->HasParentView());
+    EXPECT_TRUE(fixture.ClassView(L"NozzleView Flange")->HasParentView());
+    EXPECT_FALSE(fixture.ClassView(L"NozzleView")->HasParentView());
+    EXPECT_STREQ(fixture.QuantityType(L"Diameter")->GetBaseTypeName(), L"Length");
+    EXPECT_STREQ(fixture.QuantityType(L"Thickness")->GetBaseTypeName(), L"Length");
 }
 
 TEST(FormFixture, ColourMergesRootAndCompiledOptions)
@@ -157,6 +216,16 @@ TEST(FormFixture, AChangeInTheLockedFileWarnsAndSavesOverIt)
     const std::string saved = fixture.SavedLibrary("FormsLocked.vxci");
     EXPECT_NE(saved.find("<Description>A mechanical seal.</Description>"), std::string::npos);
     EXPECT_FALSE(locked.IsFileReadOnly());
+}
+
+TEST(FormFixture, WritableFilesAreWhatTheWriterWrites)
+{
+    vxtest::FormFixture fixture;
+    for (const char* name : {"Forms.vxcl", "FormsLocked.vxci"}) {
+        fixture.Library(name)->SetModified(true);
+        EXPECT_EQ(fixture.SavedLibrary(name), vxtest::ReadBytes(std::string(VX_FIXTURES_DIR) + "/forms/" + name))
+            << name;
+    }
 }
 
 TEST(FormFixture, SavedLibraryGivesTheRootAsWritten)
