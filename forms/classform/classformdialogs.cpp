@@ -77,6 +77,6 @@ void CClassForm::AssignDiscipline()
     for (const ItemHandle& handle : handles) {
         attributes.push_back(static_cast<CCSClassAttribute*>(Store().Resolve(handle).item));
     }
-    AssignDisciplines(attributes, *chosen);
+    AssignDisciplinesToAttributes(attributes, *chosen);
     list_->viewport()->update();
 }

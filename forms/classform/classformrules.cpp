@@ -3,10 +3,11 @@
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
+#include "classstore/definitionlibrary.h"
+#include "classstore/disciplinelist.h"
 #include "classstore/vxclassstore.h"
 #include "forms/classform/classrows.h"
 #include "forms/treeitem.h"
-#include "platform/nocase.h"
 #include "viewsunits/csenumeration.h"
 
 #include <cstddef>
@@ -159,25 +160,34 @@ std::vector<std::wstring> DisciplinesOf(const CCSClassAttribute& attribute)
 
 namespace {
 
-bool SameDisciplineList(const std::vector<std::wstring>& a, const std::vector<std::wstring>& b)
+// An edit may go to the library: it is not compiled, loaded whole and not
+// frozen by a closed first revision. A read-only file only earns a warning
+// when the edit is made.
+bool ClassFormMayWriteInto(const COMVXClassLibrary* library)
 {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!vx::EqualNoCase(a[i], b[i])) return false;
-    }
-    return true;
+    if (library == nullptr || library->Compiled || library->IsLoadFailed()) return false;
+    return !library->IsReadOnly() || library->IsFileReadOnly();
 }
 
 } // namespace
 
-void AssignDisciplines(const std::vector<CCSClassAttribute*>& attributes, const std::vector<std::wstring>& names)
+void AssignDisciplinesToAttributes(const std::vector<CCSClassAttribute*>& attributes,
+                                   const std::vector<std::wstring>& names)
 {
+    // As the definitions keep them: sorted, each name once.
+    SortedStringSet set;
+    for (const std::wstring& name : names) set.Add(name);
     OwnedStringArray list;
-    for (const std::wstring& name : names) list.Add(OwnedString(std::wstring_view(name)));
+    CopyDisciplines(&set, list);
     for (CCSClassAttribute* attribute : attributes) {
         if (attribute == nullptr || attribute->IsRoleAttribute()) continue;
-        if (SameDisciplineList(DisciplinesOf(*attribute), names)) continue;
-        AllowRefusal(attribute->SetDisciplines(list));
+        OwnedStringArray current;
+        attribute->GetDisciplines(current);
+        if (SameDisciplines(current, list)) continue;
+        COMAttribute* editable = attribute->GetEditableDefinition(true, nullptr, true);
+        if (editable == nullptr || !ClassFormMayWriteInto(LibraryOf(*editable))) continue;
+        AssignDisciplines(editable->DisciplineNames, list);
+        MarkDefinitionChanged(*editable);
     }
 }
 

@@ -68,10 +68,13 @@ std::wstring OpenClassText(const OpenClassTarget& target);
 // The list Assign Discipline starts from: a role attribute's association's,
 // any other attribute's effective list.
 std::vector<std::wstring> DisciplinesOf(const CCSClassAttribute& attribute);
-// Gives every attribute that is not a role attribute the list, where it
-// differs (names in order, A-Z folded); an attribute with nothing to take the
-// edit keeps its own.
-void AssignDisciplines(const std::vector<CCSClassAttribute*>& attributes, const std::vector<std::wstring>& names);
+// Gives every attribute that is not a role attribute the list, sorted and
+// each name once, where it differs (names in order, A-Z folded): into its
+// editable definition, made when needed, whose library is marked changed (a
+// read-only file warns). An attribute without an editable definition, or
+// whose one lies in a compiled or frozen library, keeps its own.
+void AssignDisciplinesToAttributes(const std::vector<CCSClassAttribute*>& attributes,
+                                   const std::vector<std::wstring>& names);
 
 // The custom properties the dialog starts from: a role's from the role of the
 // association's primary definition, any other attribute's effective set.

@@ -50,8 +50,8 @@ TEST(ClassFormRules, CommandsFollowTheRowAndItsLibraries)
         {L"Pump", L"Driver", false, false, false, false, false, false, true},
         // No row: an insertion at the top only.
         {L"Pump", nullptr, true, false, false, false, false, false, true},
-        // Defined in the compiled include.
-        {L"Casing", L"Material", false, false, false, false, false, true, true},
+        // Defined in the compiled include: a root attribute may still go before it.
+        {L"Casing", L"Material", true, false, false, false, false, true, true},
         // A class of the read-only library.
         {L"Seal", L"Seal Type", false, false, false, false, false, true, true},
     };
@@ -140,15 +140,26 @@ TEST(ClassFormRules, AssignDisciplinesWritesOnlyWhatDiffers)
     CCSClassAttribute* tag = fixture.Attribute(L"Pump", L"Tag");
     CCSClassAttribute* size = fixture.Attribute(L"Pump", L"Size");
     CCSClassAttribute* driver = fixture.Attribute(L"Pump", L"Driver");
-    AssignDisciplines({tag, size, driver, nullptr}, {L"Mech", L"Elec"});
-    EXPECT_THAT(ClassFormRulesDisciplines(*tag), ElementsAre(L"Mech", L"Elec"));
-    EXPECT_THAT(ClassFormRulesDisciplines(*size), ElementsAre(L"Mech", L"Elec"));
+    AssignDisciplinesToAttributes({tag, size, driver, nullptr}, {L"Mech", L"Elec", L"mech"});
+    EXPECT_THAT(ClassFormRulesDisciplines(*tag), ElementsAre(L"Elec", L"Mech"));
+    EXPECT_THAT(ClassFormRulesDisciplines(*size), ElementsAre(L"Elec", L"Mech"));
     EXPECT_TRUE(ClassFormRulesDisciplines(*driver).empty());
 
     fixture.Library("Forms.vxcl")->SetModified(false);
-    AssignDisciplines({tag, size}, {L"MECH", L"elec"});
+    AssignDisciplinesToAttributes({tag, size}, {L"MECH", L"elec"});
     EXPECT_FALSE(fixture.Library("Forms.vxcl")->IsModified());
-    EXPECT_THAT(ClassFormRulesDisciplines(*tag), ElementsAre(L"Mech", L"Elec"));
+    EXPECT_THAT(ClassFormRulesDisciplines(*tag), ElementsAre(L"Elec", L"Mech"));
+}
+
+TEST(ClassFormRules, AssignDisciplinesInAReadOnlyFileWarns)
+{
+    vxtest::FormFixture fixture;
+    CCSClassAttribute* sealType = fixture.Attribute(L"Seal", L"Seal Type");
+    AssignDisciplinesToAttributes({sealType}, {L"Mech"});
+    EXPECT_THAT(ClassFormRulesDisciplines(*sealType), ElementsAre(L"Mech"));
+    const COMVXClassLibrary& locked = *fixture.Library("FormsLocked.vxci");
+    EXPECT_TRUE(locked.IsModified());
+    EXPECT_THAT(fixture.log->Warnings(), ElementsAre(vxtest::FormLog::ReadOnlyWarning(locked)));
 }
 
 TEST(ClassFormRules, AssignDisciplinesWithNothingEditableWritesNothing)
@@ -159,7 +170,7 @@ TEST(ClassFormRules, AssignDisciplinesWithNothingEditableWritesNothing)
     CCSClassAttribute* material = fixture.Attribute(L"Gasket", L"Material");
     ASSERT_NE(material, nullptr);
     EXPECT_FALSE(MayAssignDisciplines(gasket, material));
-    AssignDisciplines({material}, {L"Mech"});
+    AssignDisciplinesToAttributes({material}, {L"Mech"});
     EXPECT_TRUE(ClassFormRulesDisciplines(*material).empty());
     EXPECT_FALSE(fixture.Document().IsModified());
 }

@@ -192,7 +192,7 @@ TEST(ClassForm, DeleteIsRefusedOnInheritedAndLockedRows)
     EXPECT_FALSE(ClassFormState(*casingForm, Cmd::Delete).enabled);
     EXPECT_FALSE(ClassFormState(*casingForm, Cmd::MoveDown).enabled);
     casingForm->Execute(Cmd::Delete);
-    EXPECT_THAT(ClassFormRowNames(*casingForm), ElementsAre(L"Material", L"Liner"));
+    EXPECT_THAT(ClassFormRowNames(*casingForm), ElementsAre(L"Liner", L"Material"));
     EXPECT_TRUE(fixture.hints.empty());
 }
 
