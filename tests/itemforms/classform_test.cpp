@@ -2,11 +2,18 @@
 
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
+#include "forms/classform/classformmenus.h"
+#include "forms/itemform/formfactory.h"
 #include "forms/treelistmodel.h"
 #include "objectmodel/omvxclasslibrary.h"
+#include "shell/ownercontextmenu.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QSettings>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -114,6 +121,8 @@ TEST(ClassForm, MovesFollowTheStoreAndReachTheOtherForms)
     auto subclassForm = OpenClassForm(fixture, L"Centrifugal Pump");
     route.Add(*pumpForm);
     route.Add(*subclassForm);
+    QAbstractItemModelTester tester(pumpForm->ClassList().model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     CCSClass* pump = fixture.Class(L"Pump");
 
     ClassFormSelect(*pumpForm, ClassFormRow(*pumpForm, L"Tag"));
@@ -160,6 +169,7 @@ TEST(ClassForm, DeleteRemovesEveryRowShowingTheAttributeInEveryForm)
     auto second = OpenClassForm(fixture, L"Node");
     route.Add(*first);
     route.Add(*second);
+    QAbstractItemModelTester tester(second->ClassList().model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     for (CClassForm* form : {first.get(), second.get()}) {
         form->ClassList().Expand(ClassFormRow(*form, L"Parent"), true);
         form->ClassList().Expand(ClassFormRow(*form, L"Parent", 1), true);
@@ -176,6 +186,12 @@ TEST(ClassForm, DeleteRemovesEveryRowShowingTheAttributeInEveryForm)
     EXPECT_EQ(fixture.hints.back().number, UpdateHint::ItemsAddedRemoved);
     EXPECT_EQ(fixture.hints.back().kind, ItemAttribute);
     EXPECT_EQ(fixture.hints.back().sender, nullptr);
+
+    // A row's subtree goes with it.
+    ClassFormSelect(*second, ClassFormRow(*second, L"Parent"));
+    second->Execute(Cmd::Delete);
+    EXPECT_TRUE(ClassFormRowNames(*first).empty());
+    EXPECT_TRUE(ClassFormRowNames(*second).empty());
 }
 
 TEST(ClassForm, DeleteIsRefusedOnInheritedAndLockedRows)
@@ -365,6 +381,98 @@ TEST(ClassForm, DialogsAndServicesGetTheRowOrTheClass)
     EXPECT_EQ(calls[1].kind, ItemClass);
     EXPECT_EQ(calls[2].service, "ShowUsage");
     EXPECT_EQ(calls[2].item, ItemPtr(tag));
+}
+
+TEST(ClassForm, MenusShowTheFormsTextsAndStates)
+{
+    vxtest::FormFixture fixture;
+    auto form = OpenClassForm(fixture, L"Pump");
+    ClassFormSelect(*form, ClassFormRow(*form, L"Weight"));
+    const std::unique_ptr<QMenu> menu = BuildOwnerContextMenu(*form, kClassFormRowMenu, nullptr);
+    const QAction* openClass = OwnerMenuAction(*menu, Cmd::OpenClass);
+    ASSERT_NE(openClass, nullptr);
+    EXPECT_EQ(openClass->text(), QStringLiteral("Open Equipment"));
+    EXPECT_TRUE(openClass->isEnabled());
+    EXPECT_FALSE(OwnerMenuAction(*menu, Cmd::Delete)->isEnabled());
+    EXPECT_EQ(OwnerMenuAction(*menu, Cmd::CheckConstruct)->text(), QStringLiteral("C&heck Attribute"));
+    EXPECT_EQ(OwnerMenuAction(*menu, Cmd::MoveDown)->text(), QStringLiteral("Move Dow&n"));
+}
+
+TEST(ClassForm, CutTakesOnlyCellsTheRowsMayChange)
+{
+    vxtest::FormFixture fixture;
+    auto form = OpenClassForm(fixture, L"Pump");
+    ClassFormSelect(*form, ClassFormRow(*form, L"Tag"));
+    EXPECT_FALSE(ClassFormState(*form, Cmd::Cut).enabled) << "never the Name";
+    ClassFormSelect(*form, ClassFormRow(*form, L"Tag"), CCSClassAttribute::ColumnDescription);
+    ASSERT_TRUE(ClassFormState(*form, Cmd::Cut).enabled);
+    form->Execute(Cmd::Cut);
+    const wchar_t* description = fixture.Attribute(L"Pump", L"Tag")->GetDescription();
+    EXPECT_TRUE(description == nullptr || *description == L'\0');
+    ClassFormSelect(*form, ClassFormRow(*form, L"Weight"), CCSClassAttribute::ColumnDescription);
+    EXPECT_FALSE(ClassFormState(*form, Cmd::Cut).enabled);
+}
+
+TEST(ClassForm, CopyAttributeThenPasteAddsACopyAfterTheCurrentRow)
+{
+    vxtest::FormFixture fixture;
+    auto form = OpenClassForm(fixture, L"Pump");
+    form->ClassList().SetActive(true);
+    ClassFormSelect(*form, ClassFormRow(*form, L"Tag"));
+    ASSERT_TRUE(ClassFormState(*form, Cmd::CopyAttribute).enabled);
+    form->Execute(Cmd::CopyAttribute);
+    ClassFormSelect(*form, ClassFormRow(*form, L"Size"));
+    ASSERT_TRUE(ClassFormState(*form, Cmd::Paste).enabled);
+    form->Execute(Cmd::Paste);
+    EXPECT_THAT(ClassFormStoreOrder(*fixture.Class(L"Pump")),
+                ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*form),
+                ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Driver", L"Weight"));
+}
+
+TEST(ClassForm, SavedColumnsReachTheNextClassForm)
+{
+    vxtest::FormFixture fixture;
+    auto form = std::make_unique<CClassForm>(fixture.Context(true));
+    form->SetItem(fixture.Handle(*fixture.Class(L"Pump")));
+    form->resize(800, 400);
+    form->show();
+    CClassTreeList& list = form->ClassList();
+    QHeaderView& header = *list.header();
+    const int type = list.ListColumnOfColumnId(CCSClassAttribute::ColumnType);
+    header.moveSection(header.visualIndex(type), 1);
+    header.resizeSection(type, 150);
+    form->Execute(Cmd::SaveColumns);
+    const std::unique_ptr<QSettings> stored = fixture.StoredColumns();
+    const QString group = QStringLiteral("38.0/VXBXR/Settings/ClassColumns/Type/");
+    EXPECT_EQ(stored->value(group + QStringLiteral("Width")).toString(), QStringLiteral("150"));
+    EXPECT_EQ(stored->value(group + QStringLiteral("PosOrder")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored->value(group + QStringLiteral("Insert")).toString(), QStringLiteral("1"));
+
+    auto next = OpenClassForm(fixture, L"Valve");
+    EXPECT_EQ(next->ClassList().DisplayOrder().at(1), CCSClassAttribute::ColumnType);
+    EXPECT_EQ(next->ClassList().ColumnWidth(CCSClassAttribute::ColumnType), 150);
+
+    next->Execute(Cmd::ResetColumns);
+    EXPECT_FALSE(fixture.StoredColumns()->contains(QStringLiteral("38.0/VXBXR/Settings/ClassColumns/Type/Width")));
+    auto reset = OpenClassForm(fixture, L"Valve");
+    EXPECT_EQ(reset->ClassList().DisplayOrder().at(1), CCSClassAttribute::ColumnSource);
+    for (int columnId = 1; columnId < 13; ++columnId) EXPECT_EQ(reset->ClassList().ColumnWidth(columnId), 100);
+}
+
+TEST(ClassForm, TheFactoryMakesAClassForm)
+{
+    vxtest::FormFixture fixture;
+    CFormFactory factory([&fixture] { return std::optional<FormContext>(fixture.Context()); });
+    RegisterItemForms(factory);
+    std::unique_ptr<QWidget> owner;
+    IItemView* view = factory.CreateView(FormView::ClassForm);
+    ASSERT_NE(view, nullptr);
+    owner.reset(&view->GetWidget());
+    view->SetItem(fixture.Handle(*fixture.Class(L"Pump")));
+    auto* form = dynamic_cast<CClassForm*>(view);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ClassFormRowNames(*form).size(), 5u);
 }
 
 } // namespace
