@@ -22,9 +22,12 @@
 #include "shell/itemref.h"
 #include "shell/librarydocument.h"
 #include "shell/updatehint.h"
+#include "objectmodel/omenumeration.h"
 #include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
+#include "viewsunits/cscompositeviewattribute.h"
 #include "viewsunits/csenumeration.h"
 #include "viewsunits/csquantitytype.h"
 
@@ -40,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vxtest {
@@ -108,15 +112,15 @@ struct FormHint {
 class FormFixture {
     // First, so that the folder and the settings paths outlive everything below.
     ScopedTempFolder folder_;
-    ScopedEnv configHome_;
     QString userSettings_;
+    ScopedEnv configHome_;
 
 public:
     static constexpr char kColumnRoot[] = "38.0/VXBXR/Settings";
 
     explicit FormFixture(const std::string& rootFile = "Forms.vxcl")
-        : configHome_("XDG_CONFIG_HOME", folder_.File("config").c_str()),
-          userSettings_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+        : userSettings_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+          configHome_("XDG_CONFIG_HOME", folder_.File("config").c_str()),
           printing(QString::fromStdString(folder_.File("print.pdf")))
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder_.File("config")));
@@ -170,6 +174,28 @@ public:
     {
         CCSClass* owner = Class(className);
         return owner != nullptr ? owner->FindAttribute(name, false) : nullptr;
+    }
+    CCSClassViewAttribute* ClassViewAttribute(const wchar_t* view, const wchar_t* name)
+    {
+        CCSClassView* owner = ClassView(view);
+        return owner != nullptr ? owner->FindAttribute(name) : nullptr;
+    }
+    CCSCompositeViewAttribute* CompositeViewAttribute(const wchar_t* view, const wchar_t* name)
+    {
+        CCSCompositeView* owner = CompositeView(view);
+        return owner != nullptr ? owner->FindAttribute(name) : nullptr;
+    }
+    // The option of that name (exact case) among the enumeration's effective options.
+    COMOption* Option(const wchar_t* enumeration, std::wstring_view name)
+    {
+        CCSEnumeration* owner = Enumeration(enumeration);
+        if (owner == nullptr) return nullptr;
+        std::vector<COMOption*> options;
+        owner->GetOptions(options);
+        for (COMOption* option : options) {
+            if (option->Name.view() == name) return option;
+        }
+        return nullptr;
     }
     // The library of the file name (Forms.vxcl, FormsCompiled.vxcs, FormsLocked.vxci, FormsClosed.vxcl).
     COMVXClassLibrary* Library(const std::string& fileName)

@@ -83,7 +83,7 @@ TEST(FormFixture, NamedItemsExist)
     for (const wchar_t* name : {L"PumpView", L"PumpView Seal", L"NozzleView", L"NozzleView Flange", L"V"}) {
         EXPECT_NE(fixture.ClassView(name), nullptr) << vx::WideToUtf8(name);
     }
-    for (const wchar_t* name : {L"PumpCV", L"ValveCV"}) {
+    for (const wchar_t* name : {L"PumpCV", L"ValveCV", L"SealCV"}) {
         EXPECT_NE(fixture.CompositeView(name), nullptr) << vx::WideToUtf8(name);
     }
     for (const wchar_t* name : {L"B1", L"PumpView Valve", L"V Pump"}) {
@@ -93,21 +93,27 @@ TEST(FormFixture, NamedItemsExist)
     EXPECT_NE(fixture.Enumeration(L"Colour"), nullptr);
     EXPECT_NE(fixture.Enumeration(L"Finish"), nullptr);
     EXPECT_EQ(fixture.Class(L"PUMP"), fixture.Class(L"Pump"));
+    EXPECT_NE(fixture.ClassViewAttribute(L"PumpView", L"Seal"), nullptr);
+    EXPECT_NE(fixture.CompositeViewAttribute(L"PumpCV", L"Paint"), nullptr);
+    ASSERT_NE(fixture.Option(L"Colour", L"Blue"), nullptr);
+    EXPECT_EQ(fixture.Option(L"Colour", L"Blue")->Status, OptionStatusDisabled);
+    EXPECT_EQ(fixture.Option(L"Colour", L"Green")->IntegerValue, 10);
 }
 
-TEST(FormFixture, PumpListsItsAttributesThenItsRoleThenInheritedOnes)
+TEST(FormFixture, AClassListsItsAttributesThenItsRoleThenInheritedOnes)
 {
     vxtest::FormFixture fixture;
-    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Pump")),
-                ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Pump")), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Weight"));
+    EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Centrifugal Pump")),
+                ElementsAre(L"Impeller", L"Driver", L"Tag", L"Size", L"Nozzle", L"Weight"));
     EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Motor")), ElementsAre(L"Speed", L"Driven Pump"));
     EXPECT_THAT(FixtureAttributeNames(*fixture.Class(L"Node")), ElementsAre(L"Parent", L"Tag"));
 }
 
-TEST(FormFixture, PumpsRoleComesFromPumpMotor)
+TEST(FormFixture, CentrifugalPumpsRoleComesFromPumpMotor)
 {
     vxtest::FormFixture fixture;
-    const CCSClassAttribute& driver = *fixture.Attribute(L"Pump", L"Driver");
+    const CCSClassAttribute& driver = *fixture.Attribute(L"Centrifugal Pump", L"Driver");
     ASSERT_TRUE(driver.IsRoleAttribute());
     EXPECT_EQ(driver.GetAssociation(), fixture.Association(L"PumpMotor"));
     EXPECT_STREQ(driver.GetDisplayName(), L"Driving motor");
@@ -152,6 +158,8 @@ TEST(FormFixture, ColourMergesRootAndCompiledOptions)
 {
     vxtest::FormFixture fixture;
     EXPECT_THAT(FixtureOptionNames(*fixture.Enumeration(L"Colour")), ElementsAre(L"Red", L"Green", L"Blue"));
+    EXPECT_THAT(FixtureOptionNames(*fixture.Enumeration(L"Finish")),
+                ElementsAre(L"Primed", L"Painted", L"Galvanised", L"Bare"));
 }
 
 TEST(FormFixture, LockedIncludeIsReadOnlyAndVIsExtendOnly)
@@ -169,6 +177,8 @@ TEST(FormFixture, LockedIncludeIsReadOnlyAndVIsExtendOnly)
     EXPECT_FALSE(v.AllDefinitionsEditable());
     EXPECT_TRUE(fixture.ClassView(L"PumpView")->AllDefinitionsEditable());
     EXPECT_FALSE(fixture.Class(L"Seal")->IsEditable());
+    EXPECT_FALSE(fixture.CompositeView(L"SealCV")->CanEdit());
+    EXPECT_TRUE(fixture.Enumeration(L"Finish")->CanEdit());
 
     const CCSClassAttribute& material = *fixture.Attribute(L"Casing", L"Material");
     EXPECT_TRUE(fixture.Class(L"Casing")->IsEditable());
