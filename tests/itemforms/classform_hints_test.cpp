@@ -121,7 +121,7 @@ TEST(ClassFormHints, SummaryNamesOwnersRolesAndDeadRows)
     EXPECT_FALSE(summary.roleOrDeadRow);
     EXPECT_EQ(summary.ownerClasses, (std::vector<const CCSClass*>{pump, nozzle}));
 
-    auto driver = rowOf(*fixture.Attribute(L"Pump", L"Driver"));
+    auto driver = rowOf(*fixture.Attribute(L"Centrifugal Pump", L"Driver"));
     EXPECT_TRUE(SummariseClassFormRows(fixture.Store(), {driver.get()}).roleOrDeadRow);
 
     ASSERT_TRUE(pump->DeleteAttribute(pump->FindAttribute(L"Tag", true)));

@@ -47,7 +47,7 @@ TEST(ClassFormRules, CommandsFollowTheRowAndItsLibraries)
         // Inherited, not first: nothing but Open Class.
         {L"Pump", L"Weight", false, false, false, false, false, false, false},
         // A role attribute is own but never anchors, moves or goes.
-        {L"Pump", L"Driver", false, false, false, false, false, false, true},
+        {L"Centrifugal Pump", L"Driver", false, false, false, false, false, false, true},
         // No row: an insertion at the top only.
         {L"Pump", nullptr, true, false, false, false, false, false, true},
         // Defined in the compiled include: a root attribute may still go before it.
@@ -83,13 +83,15 @@ TEST(ClassFormRules, SortingStopsMoves)
 TEST(ClassFormRules, InsertBeforeAnInheritedFirstRowGoesToTheTop)
 {
     vxtest::FormFixture fixture;
-    CCSClass* centrifugal = fixture.Class(L"Centrifugal Pump");
-    ASSERT_TRUE(centrifugal->DeleteAttribute(centrifugal->FindAttribute(L"Impeller", true)));
-    const ClassFormCell first = ClassFormRulesCell(fixture, L"Centrifugal Pump", L"Tag");
+    EXPECT_TRUE(InsertBeforeTakesRow(ClassFormRulesCell(fixture, L"Pump", L"Size")));
+    CCSClass* pump = fixture.Class(L"Pump");
+    for (const wchar_t* name : {L"Tag", L"Size", L"Nozzle"}) {
+        ASSERT_TRUE(pump->DeleteAttribute(pump->FindAttribute(name, true)));
+    }
+    const ClassFormCell first = ClassFormRulesCell(fixture, L"Pump", L"Weight");
     EXPECT_TRUE(MayInsertBefore(first));
     EXPECT_FALSE(InsertBeforeTakesRow(first));
-    EXPECT_FALSE(MayInsertBefore(ClassFormRulesCell(fixture, L"Centrifugal Pump", L"Size")));
-    EXPECT_TRUE(InsertBeforeTakesRow(ClassFormRulesCell(fixture, L"Pump", L"Size")));
+    EXPECT_FALSE(MayInsertAfter(first));
 }
 
 TEST(ClassFormRules, OpenClassNamesWhatTheRowLeadsTo)
@@ -106,7 +108,8 @@ TEST(ClassFormRules, OpenClassNamesWhatTheRowLeadsTo)
     const Case cases[] = {
         {L"Pump", L"Weight", 0, L"Open Equipment", kShowClassForm, fixture.Class(L"Equipment")},
         {L"Pump", L"Nozzle", 0, L"Open Nozzle", kShowClassForm, fixture.Class(L"Nozzle")},
-        {L"Pump", L"Driver", 3, L"Open PumpMotor", kShowAssociationDialog, fixture.Association(L"PumpMotor")},
+        {L"Centrifugal Pump", L"Driver", 3, L"Open PumpMotor", kShowAssociationDialog,
+         fixture.Association(L"PumpMotor")},
         {L"Flange", L"Paint", 0, L"Open Colour", kShowEnumerationForm, fixture.Enumeration(L"Colour")},
         // The Type column of an inherited row names its type: Real has none.
         {L"Pump", L"Weight", CCSClassAttribute::ColumnType, L"Open ", 0, {}},
@@ -139,7 +142,7 @@ TEST(ClassFormRules, AssignDisciplinesWritesOnlyWhatDiffers)
     vxtest::FormFixture fixture;
     CCSClassAttribute* tag = fixture.Attribute(L"Pump", L"Tag");
     CCSClassAttribute* size = fixture.Attribute(L"Pump", L"Size");
-    CCSClassAttribute* driver = fixture.Attribute(L"Pump", L"Driver");
+    CCSClassAttribute* driver = fixture.Attribute(L"Centrifugal Pump", L"Driver");
     AssignDisciplinesToAttributes({tag, size, driver, nullptr}, {L"Mech", L"Elec", L"mech"});
     EXPECT_THAT(ClassFormRulesDisciplines(*tag), ElementsAre(L"Elec", L"Mech"));
     EXPECT_THAT(ClassFormRulesDisciplines(*size), ElementsAre(L"Elec", L"Mech"));
@@ -181,7 +184,8 @@ TEST(ClassFormRules, AssignDisciplineIsDecidedByTheLastSelectedRow)
     CCSClass* pump = fixture.Class(L"Pump");
     EXPECT_TRUE(MayAssignDisciplines(pump, fixture.Attribute(L"Pump", L"Size")));
     EXPECT_FALSE(MayAssignDisciplines(pump, fixture.Attribute(L"Pump", L"Weight")));
-    EXPECT_FALSE(MayAssignDisciplines(pump, fixture.Attribute(L"Pump", L"Driver")));
+    EXPECT_FALSE(
+        MayAssignDisciplines(fixture.Class(L"Centrifugal Pump"), fixture.Attribute(L"Centrifugal Pump", L"Driver")));
     EXPECT_FALSE(MayAssignDisciplines(pump, nullptr));
     EXPECT_FALSE(MayAssignDisciplines(fixture.Class(L"Seal"), fixture.Attribute(L"Seal", L"Seal Type")));
 }
@@ -189,7 +193,7 @@ TEST(ClassFormRules, AssignDisciplineIsDecidedByTheLastSelectedRow)
 TEST(ClassFormRules, CustomPropertiesOfARoleComeFromItsAssociation)
 {
     vxtest::FormFixture fixture;
-    CCSClassAttribute* driver = fixture.Attribute(L"Pump", L"Driver");
+    CCSClassAttribute* driver = fixture.Attribute(L"Centrifugal Pump", L"Driver");
     StringPairMap wanted;
     wanted.SetAt(L"Rating", L"High");
     ASSERT_EQ(driver->SetCustomProperties(wanted), EditResult::Written);

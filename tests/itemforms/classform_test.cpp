@@ -61,7 +61,7 @@ TEST(ClassForm, ShowsEveryAttributeOfTheClassUnderItsName)
     QAbstractItemModelTester sourceTester(&form->ClassList().SourceModel(),
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pump"));
-    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Weight"));
     std::vector<std::wstring> sources;
     for (const wchar_t* name : {L"Tag", L"Size", L"Nozzle", L"Weight"}) {
         sources.push_back(form->ClassList().Rows().CellText(*ClassFormRow(*form, name), 1));
@@ -87,16 +87,16 @@ TEST(ClassForm, InsertAfterKeepsTheAttributeTheDialogConfirms)
     EXPECT_EQ(request.owner, fixture.Handle(*pump));
     EXPECT_EQ(request.anchor, fixture.Handle(*fixture.Attribute(L"Pump", L"Tag")));
     EXPECT_TRUE(request.newAttribute);
-    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Driver", L"Weight"));
-    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Weight"));
     EXPECT_EQ(form->ClassList().CurrentItem(), ClassFormRow(*form, L"Flow"));
 
     // Cancelled: the attribute made for the dialog goes again.
     ClassFormSelect(*form, ClassFormRow(*form, L"Size"));
     form->Execute(Cmd::InsertBefore);
     EXPECT_EQ(fixture.dialogs.itemRequests.size(), 2u);
-    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Driver", L"Weight"));
-    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Flow", L"Size", L"Nozzle", L"Weight"));
     EXPECT_NE(fixture.SavedLibrary("Forms.vxcl").find("Name=\"Flow\""), std::string::npos);
 }
 
@@ -129,8 +129,8 @@ TEST(ClassForm, MovesFollowTheStoreAndReachTheOtherForms)
     EXPECT_FALSE(ClassFormState(*pumpForm, Cmd::MoveUp).enabled);
     ASSERT_TRUE(ClassFormState(*pumpForm, Cmd::MoveDown).enabled);
     pumpForm->Execute(Cmd::MoveDown);
-    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Size", L"Tag", L"Nozzle", L"Driver", L"Weight"));
-    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Size", L"Tag", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Size", L"Tag", L"Nozzle", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Size", L"Tag", L"Nozzle", L"Weight"));
     EXPECT_EQ(pumpForm->ClassList().CurrentItem(), ClassFormRow(*pumpForm, L"Tag"));
     ASSERT_FALSE(fixture.hints.empty());
     EXPECT_EQ(fixture.hints.back().number, UpdateHint::ItemChanged);
@@ -138,11 +138,11 @@ TEST(ClassForm, MovesFollowTheStoreAndReachTheOtherForms)
     EXPECT_EQ(fixture.hints.back().item, ItemPtr(pump));
     EXPECT_EQ(fixture.hints.back().sender, pumpForm.get());
     EXPECT_THAT(ClassFormRowNames(*subclassForm),
-                ElementsAre(L"Impeller", L"Size", L"Tag", L"Nozzle", L"Driver", L"Weight"));
+                ElementsAre(L"Impeller", L"Driver", L"Size", L"Tag", L"Nozzle", L"Weight"));
 
     pumpForm->Execute(Cmd::MoveUp);
-    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
-    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Weight"));
 }
 
 TEST(ClassForm, SortingDisablesMovesUntilStopped)
@@ -152,12 +152,12 @@ TEST(ClassForm, SortingDisablesMovesUntilStopped)
     EXPECT_FALSE(ClassFormState(*form, Cmd::StopSorting).enabled);
     form->ClassList().SortByColumn(0, false);
     ClassFormSelect(*form, ClassFormRow(*form, L"Size"));
-    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Weight", L"Tag", L"Size", L"Nozzle", L"Driver"));
+    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Weight", L"Tag", L"Size", L"Nozzle"));
     EXPECT_FALSE(ClassFormState(*form, Cmd::MoveUp).enabled);
     EXPECT_FALSE(ClassFormState(*form, Cmd::MoveDown).enabled);
     ASSERT_TRUE(ClassFormState(*form, Cmd::StopSorting).enabled);
     form->Execute(Cmd::StopSorting);
-    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Weight"));
     EXPECT_TRUE(ClassFormState(*form, Cmd::MoveUp).enabled);
 }
 
@@ -221,7 +221,7 @@ TEST(ClassForm, LocateExpandsTheRouteAndSelectsItsEnd)
     };
     locate(L"A..B");
     EXPECT_EQ(form->ClassList().HighlightedItem(), nullptr);
-    EXPECT_EQ(ClassFormRowNames(*form).size(), 5u);
+    EXPECT_EQ(ClassFormRowNames(*form).size(), 4u);
 
     locate(L"nozzle(1).FLANGE.Rating");
     const CTreeItem* located = form->ClassList().HighlightedItem();
@@ -254,7 +254,7 @@ TEST(ClassForm, HintsCloseRetitleAndRefill)
     // Equipment loses Weight: Pump's inherited row goes with the refill.
     ASSERT_TRUE(equipment->DeleteAttribute(equipment->FindAttribute(L"Weight", true)));
     fixture.Document().UpdateViewsItemsAddedRemoved(ItemClass, equipment, nullptr);
-    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver"));
+    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Tag", L"Size", L"Nozzle"));
 
     ASSERT_EQ(fixture.Class(L"Pump")->SetName(L"Pump 2"), EditResult::Written);
     fixture.Document().UpdateViewsItemChanged(ItemClass, fixture.Class(L"Pump 2"), nullptr);
@@ -304,9 +304,11 @@ TEST(ClassForm, OpenClassNamesAndOpensTheRowsTarget)
     ClassFormSelect(*form, ClassFormRow(*form, L"Nozzle"), CCSClassAttribute::ColumnType);
     EXPECT_EQ(form->ClassList().GetCurrentColumnId(), CCSClassAttribute::ColumnType);
     EXPECT_EQ(ClassFormState(*form, Cmd::OpenClass).text, L"Open Nozzle");
-    ClassFormSelect(*form, ClassFormRow(*form, L"Driver"));
-    EXPECT_EQ(ClassFormState(*form, Cmd::OpenClass).text, L"Open PumpMotor");
-    form->Execute(Cmd::OpenClass);
+
+    auto subclassForm = OpenClassForm(fixture, L"Centrifugal Pump");
+    ClassFormSelect(*subclassForm, ClassFormRow(*subclassForm, L"Driver"));
+    EXPECT_EQ(ClassFormState(*subclassForm, Cmd::OpenClass).text, L"Open PumpMotor");
+    subclassForm->Execute(Cmd::OpenClass);
 
     const auto& calls = fixture.services.calls;
     ASSERT_EQ(calls.size(), 2u);
@@ -320,10 +322,14 @@ TEST(ClassForm, OpenClassNamesAndOpensTheRowsTarget)
 TEST(ClassForm, SubclassesExpandUnderTheRowOrOpen)
 {
     vxtest::FormFixture fixture;
-    auto form = OpenClassForm(fixture, L"Motor");
-    ClassFormSelect(*form, ClassFormRow(*form, L"Speed"));
+    CCSClassAttribute* pumped = fixture.Class(L"Valve")->InsertAttribute(nullptr, false, nullptr);
+    ASSERT_NE(pumped, nullptr);
+    ASSERT_EQ(pumped->SetName(L"Pumped By"), EditResult::Written);
+    ASSERT_EQ(pumped->SetClassName(L"Pump"), EditResult::Written);
+    auto form = OpenClassForm(fixture, L"Valve");
+    ClassFormSelect(*form, ClassFormRow(*form, L"Tag"));
     EXPECT_FALSE(ClassFormState(*form, Cmd::ExpandSubclass).enabled);
-    ClassFormSelect(*form, ClassFormRow(*form, L"Driven Pump"));
+    ClassFormSelect(*form, ClassFormRow(*form, L"Pumped By"));
     ASSERT_TRUE(ClassFormState(*form, Cmd::ExpandSubclass).enabled);
 
     const ItemHandle centrifugal = fixture.Handle(*fixture.Class(L"Centrifugal Pump"));
@@ -331,10 +337,10 @@ TEST(ClassForm, SubclassesExpandUnderTheRowOrOpen)
     form->Execute(Cmd::ExpandSubclass);
     ASSERT_EQ(fixture.dialogs.subclassRequests.size(), 1u);
     EXPECT_EQ(fixture.dialogs.subclassRequests.front(), fixture.Handle(*fixture.Class(L"Pump")));
-    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Speed", L"Driven Pump", L"Impeller", L"Tag", L"Size",
-                                                      L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Pumped By", L"Impeller", L"Driver", L"Tag", L"Size",
+                                                      L"Nozzle", L"Weight", L"Tag"));
 
-    ClassFormSelect(*form, ClassFormRow(*form, L"Driven Pump"));
+    ClassFormSelect(*form, ClassFormRow(*form, L"Pumped By"));
     fixture.dialogs.subclasses.push_back(centrifugal);
     form->Execute(Cmd::OpenSubclass);
     ASSERT_EQ(fixture.services.calls.size(), 1u);
@@ -425,9 +431,9 @@ TEST(ClassForm, CopyAttributeThenPasteAddsACopyAfterTheCurrentRow)
     ASSERT_TRUE(ClassFormState(*form, Cmd::Paste).enabled);
     form->Execute(Cmd::Paste);
     EXPECT_THAT(ClassFormStoreOrder(*fixture.Class(L"Pump")),
-                ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Driver", L"Weight"));
+                ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Weight"));
     EXPECT_THAT(ClassFormRowNames(*form),
-                ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Driver", L"Weight"));
+                ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Weight"));
 }
 
 TEST(ClassForm, SavedColumnsReachTheNextClassForm)
@@ -472,7 +478,7 @@ TEST(ClassForm, TheFactoryMakesAClassForm)
     view->SetItem(fixture.Handle(*fixture.Class(L"Pump")));
     auto* form = dynamic_cast<CClassForm*>(view);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ClassFormRowNames(*form).size(), 5u);
+    EXPECT_EQ(ClassFormRowNames(*form).size(), 4u);
 }
 
 } // namespace
