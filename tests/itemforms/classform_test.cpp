@@ -111,6 +111,19 @@ TEST(ClassForm, InsertBeforeWithoutARowPutsTheAttributeFirst)
     form->Execute(Cmd::InsertBefore);
     EXPECT_THAT(ClassFormStoreOrder(*fixture.Class(L"Valve")), ElementsAre(L"Bore", L"Tag"));
     EXPECT_THAT(ClassFormRowNames(*form), ElementsAre(L"Bore", L"Tag"));
+
+    // Before an inherited first row: the new attribute is the class's first.
+    CCSClass* pump = fixture.Class(L"Pump");
+    for (const wchar_t* name : {L"Tag", L"Size", L"Nozzle"}) {
+        ASSERT_TRUE(pump->DeleteAttribute(pump->FindAttribute(name, true)));
+    }
+    auto pumpForm = OpenClassForm(fixture, L"Pump");
+    ClassFormSelect(*pumpForm, ClassFormRow(*pumpForm, L"Weight"));
+    fixture.dialogs.itemAnswers.push_back(ClassFormNamingDialog(fixture, L"Flow"));
+    pumpForm->Execute(Cmd::InsertBefore);
+    EXPECT_TRUE(fixture.dialogs.itemRequests.back().anchor.IsNull());
+    EXPECT_THAT(ClassFormStoreOrder(*pump), ElementsAre(L"Flow", L"Weight"));
+    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Flow", L"Weight"));
 }
 
 TEST(ClassForm, MovesFollowTheStoreAndReachTheOtherForms)
