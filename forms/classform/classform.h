@@ -22,6 +22,9 @@ public:
     ~CClassForm() override;
 
     CTreeList* List() override;
+    // Cut, Copy and Paste are the form's while its list can act; otherwise
+    // they go on to the window, which hands them to the library tree.
+    bool Handles(Cmd id) const override;
     CClassTreeList& ClassList() { return *list_; }
 
     // The current cell as the command rules judge it.

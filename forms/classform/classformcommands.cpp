@@ -5,6 +5,14 @@
 #include "shell/imainframeservices.h"
 #include "shell/iuidialogs.h"
 
+bool CClassForm::Handles(Cmd id) const
+{
+    if (id != Cmd::Cut && id != Cmd::Copy && id != Cmd::Paste) return CItemForm::Handles(id);
+    CommandState state;
+    Update(id, state);
+    return state.enabled;
+}
+
 void CClassForm::AddClassCommands()
 {
     AddEditCommands();

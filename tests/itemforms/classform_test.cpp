@@ -432,6 +432,19 @@ TEST(ClassForm, CutTakesOnlyCellsTheRowsMayChange)
     EXPECT_FALSE(ClassFormState(*form, Cmd::Cut).enabled);
 }
 
+TEST(ClassForm, ClipboardCommandsGoOnToTheWindowWhileTheListCannotAct)
+{
+    vxtest::FormFixture fixture;
+    auto form = OpenClassForm(fixture, L"Pump");
+    form->ClassList().SetActive(true);
+    EXPECT_FALSE(form->Handles(Cmd::Copy));
+    EXPECT_FALSE(form->Handles(Cmd::Cut));
+    EXPECT_TRUE(form->Handles(Cmd::Delete));
+    ClassFormSelect(*form, ClassFormRow(*form, L"Tag"), CCSClassAttribute::ColumnDescription);
+    EXPECT_TRUE(form->Handles(Cmd::Copy));
+    EXPECT_TRUE(form->Handles(Cmd::Cut));
+}
+
 TEST(ClassForm, CopyAttributeThenPasteAddsACopyAfterTheCurrentRow)
 {
     vxtest::FormFixture fixture;
