@@ -47,6 +47,8 @@ public:
     void ShowSubclassAttributes(CTreeItem* row, const CCSClass* subclass);
     // The row at the attribute's position among the target's siblings.
     CTreeItem* AddAttributeRow(const CTreeItem* target, CCSClassAttribute& attribute) override;
+    // Every item, shown or below a collapsed row, whose data is the handle.
+    std::vector<CTreeItem*> ItemsShowing(const ItemHandle& attribute) const override;
     // Deletes every row showing the attribute, with its subtree.
     void RemoveRowsShowing(const ItemHandle& attribute);
     // The selected rows in list order; the current row alone when none is.
@@ -79,8 +81,6 @@ private:
     void SendItemChanged(std::int32_t kind, ItemPtr item) override;
     void SendAddedRemovedToAll(std::int32_t kind, ItemPtr item) override;
     std::uint64_t ListId() const override { return listId_; }
-
-    std::vector<CTreeItem*> ItemsShowing(const ItemHandle& attribute) const override;
 
     // A placeholder child under the row when its attribute leads to a class.
     void AddPlaceholder(CTreeItem& row);
