@@ -33,7 +33,7 @@ QString ActionText(std::string_view menuText)
 // a state without a text of its own brings it back.
 constexpr const char* kOwnTextProperty = "vxOwnText";
 
-QString OwnText(QAction& action)
+QString ActionOwnText(QAction& action)
 {
     const QVariant kept = action.property(kOwnTextProperty);
     if (kept.isValid()) return kept.toString();
@@ -64,7 +64,7 @@ void ShowCommandState(QAction& action, const CommandState& state)
 {
     action.setEnabled(state.enabled);
     if (action.isCheckable()) action.setChecked(state.checked);
-    const QString own = OwnText(action);
+    const QString own = ActionOwnText(action);
     // As for the row's text, the keys shown are the action's own.
     action.setText(state.text.empty() ? own : ToQString(state.text).section(QLatin1Char('\t'), 0, 0));
 }

@@ -21,7 +21,7 @@ void RunIfStillEnabled(ICommandTarget& owner, Cmd id)
 
 // A command of the table that checks shows its mark either way; another one
 // only while checked, as a column of a form's header menu.
-void ShowCheck(QAction& action, Cmd id, bool checked)
+void ShowOwnerEntryCheck(QAction& action, Cmd id, bool checked)
 {
     const CommandInfo* command = FindCommand(id);
     action.setCheckable(checked || (command != nullptr && command->checkable));
@@ -37,7 +37,7 @@ void AddOwnerEntry(QMenu& menu, ICommandTarget& owner, const MenuEntry& entry)
     QAction* action = menu.addAction(text);
     action->setProperty(kCmdProperty, static_cast<int>(entry.id));
     action->setEnabled(handled && state.enabled);
-    ShowCheck(*action, entry.id, handled && state.checked);
+    ShowOwnerEntryCheck(*action, entry.id, handled && state.checked);
     const Cmd id = entry.id;
     QObject::connect(action, &QAction::triggered, &menu, [&owner, id] { RunIfStillEnabled(owner, id); });
 }
