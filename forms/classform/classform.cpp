@@ -7,7 +7,6 @@
 #include "forms/classform/classformlocate.h"
 #include "forms/classform/classformmenus.h"
 #include "forms/classform/classtreelist.h"
-#include "shell/librarydocument.h"
 #include "shell/updatehint.h"
 
 #include <QItemSelectionModel>
@@ -78,8 +77,14 @@ void CClassForm::UpdateStatusPane()
 
 void CClassForm::OnHint(const UpdateHint& hint)
 {
+    CCSClass* shown = ShownItem<CCSClass>();
+    // The class left the store before its removal was told.
+    if (shown == nullptr && hint.number == UpdateHint::ItemsAddedRemoved) {
+        CloseForm();
+        return;
+    }
     const ClassFormHintReaction reaction =
-        ReactToClassFormHint(hint, ShownItem<CCSClass>(), SummariseClassFormRows(Store(), AllItems()));
+        ReactToClassFormHint(hint, shown, SummariseClassFormRows(Store(), AllItems()));
     if (reaction.close) {
         CloseForm();
         return;

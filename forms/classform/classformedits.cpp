@@ -73,7 +73,10 @@ void CClassForm::MoveAttribute(bool down)
         down ? cell.shown->MoveAttributeDown(cell.attribute) : cell.shown->MoveAttributeUp(cell.attribute);
     if (!moved) return;
     SendItemChanged(ItemClass, cell.shown);
-    if (neighbour == nullptr) return;
+    if (neighbour == nullptr) {
+        Refill();
+        return;
+    }
     list_->Collapse(row);
     list_->Collapse(neighbour);
     list_->SwapItems(row, neighbour);

@@ -279,6 +279,13 @@ TEST(ClassForm, HintsCloseRetitleAndRefill)
     fixture.Document().UpdateViewsItemsAddedRemoved(ItemLibrary, fixture.Library("FormsLocked.vxci"), nullptr);
     EXPECT_TRUE(vxtest::ClassFormClosed(*pumpForm));
     EXPECT_TRUE(vxtest::ClassFormClosed(*nozzleForm));
+
+    // A form whose class has gone from the store closes on the next removal.
+    auto motorForm = OpenClassForm(fixture, L"Motor");
+    route.Add(*motorForm);
+    ASSERT_TRUE(fixture.Class(L"Motor")->Delete(nullptr));
+    fixture.Document().UpdateViewsItemsAddedRemoved(ItemClass, fixture.Class(L"Flange"), nullptr);
+    EXPECT_TRUE(vxtest::ClassFormClosed(*motorForm));
 }
 
 TEST(ClassForm, AssignDisciplineGivesTheSelectedRowsOneList)
