@@ -23,9 +23,9 @@ void CClassForm::ChooseSubclass(bool expand)
     CTreeItem* row = list_->CurrentItem();
     const std::optional<ItemHandle> chosen =
         Context().dialogs.ChooseSubclass(Store().HandleOf(*cell.attribute->GetTypeClass()), this);
-    if (!chosen.has_value()) return;
+    if (!chosen.has_value() || chosen->kind != ItemClass) return;
     auto* subclass = static_cast<CCSClass*>(Store().Resolve(*chosen).item);
-    if (subclass == nullptr || subclass->GetType() != ItemClass) return;
+    if (subclass == nullptr) return;
     if (!expand) {
         Context().services.ShowItemProperties(kShowClassForm, subclass);
         return;
