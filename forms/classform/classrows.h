@@ -188,14 +188,14 @@ private:
     static std::wstring RoleCategory(const CCSClassAttribute& attribute);
     static std::wstring DisciplinesText(const CCSClassAttribute& attribute);
 
-    void WriteCell(CCSClassAttribute& attribute, CTreeItem& row, int columnId, const std::wstring& text);
+    void WriteCell(CCSClassAttribute& attribute, int columnId, const std::wstring& text);
     // Redraws the rows of the attribute and sends hint 1 kind 2.
     void AfterWrite(CCSClassAttribute& attribute);
     void Rename(CCSClassAttribute& attribute, const std::wstring& name);
     void WriteDefaultValue(CCSClassAttribute& attribute, const std::wstring& text);
     void WriteDefaultFixed(CCSClassAttribute& attribute, bool fixed);
     void WriteCloneFixed(CCSClassAttribute& attribute, bool fixed);
-    void WriteType(CCSClassAttribute& attribute, CTreeItem& row, const std::wstring& text);
+    void WriteType(CCSClassAttribute& attribute, const std::wstring& text);
     void WriteQuantityType(CCSClassAttribute& attribute, const std::wstring& text);
     void ChooseTypeLater(const ItemHandle& attributeHandle, bool enumeration);
     void ChooseQuantityTypeLater(const ItemHandle& attributeHandle);

@@ -14,14 +14,14 @@ namespace {
 std::wstring ClassCellOf(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
 // Cells show no trailing line breaks or blanks.
-std::wstring TrimmedCellEnd(std::wstring text)
+std::wstring ClassTrimmedCellEnd(std::wstring text)
 {
     const std::size_t end = text.find_last_not_of(L"\r\n ");
     text.erase(end == std::wstring::npos ? 0 : end + 1);
     return text;
 }
 
-const wchar_t* FlagText(bool set) { return set ? L"1" : L"0"; }
+const wchar_t* ClassFlagText(bool set) { return set ? L"1" : L"0"; }
 
 } // namespace
 
@@ -68,10 +68,10 @@ std::wstring ClassRows::AttributeCellText(const CCSClassAttribute& attribute, in
     case CCSClassAttribute::ColumnType: return TypeText(attribute);
     case CCSClassAttribute::ColumnMultiplicity: return attribute.IsSingleValued() ? L"1" : L"n";
     case CCSClassAttribute::ColumnDefaultValue: return ClassCellOf(attribute.GetDefaultValue());
-    case CCSClassAttribute::ColumnDefaultFixed: return FlagText(!role && attribute.IsDefaultFixed());
+    case CCSClassAttribute::ColumnDefaultFixed: return ClassFlagText(!role && attribute.IsDefaultFixed());
     case CCSClassAttribute::ColumnQuantityType: return ClassCellOf(attribute.GetQuantityTypeName());
-    case CCSClassAttribute::ColumnCaseFixed: return FlagText(attribute.IsCaseFixed());
-    case CCSClassAttribute::ColumnCloneFixed: return FlagText(attribute.IsCloneFixed());
+    case CCSClassAttribute::ColumnCaseFixed: return ClassFlagText(attribute.IsCaseFixed());
+    case CCSClassAttribute::ColumnCloneFixed: return ClassFlagText(attribute.IsCloneFixed());
     default: return {};
     }
 }
@@ -80,7 +80,7 @@ std::wstring ClassRows::CellText(const CTreeItem& row, int columnId)
 {
     const CCSClassAttribute* attribute = Attribute(&row);
     if (attribute == nullptr) return {};
-    return TrimmedCellEnd(AttributeCellText(*attribute, columnId));
+    return ClassTrimmedCellEnd(AttributeCellText(*attribute, columnId));
 }
 
 bool ClassRows::IsCellEditable(const CTreeItem& row, int columnId) const

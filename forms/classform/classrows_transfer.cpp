@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr wchar_t kCopyOfPrefix[] = L"Copy Of ";
+constexpr wchar_t kClassCopyOfPrefix[] = L"Copy Of ";
 
 const FormRowTransfer* ClassPayloadRow(const TransferPayload& payload)
 {
@@ -130,7 +130,7 @@ void ClassRows::PasteClassAttribute(CTreeItem* current, CCSClassAttribute& sourc
         AllowRefusal(source.SetName(L""));
         AllowRefusal(made->SetName(name.c_str()));
     } else if (sameClass || OwnerClassOf(*made)->FindAttribute(name.c_str(), false) != nullptr) {
-        AllowRefusal(made->SetName((kCopyOfPrefix + name).c_str()));
+        AllowRefusal(made->SetName((kClassCopyOfPrefix + name).c_str()));
     } else {
         AllowRefusal(made->SetName(name.c_str()));
     }

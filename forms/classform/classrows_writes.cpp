@@ -22,7 +22,7 @@ bool ClassFlagValue(const std::wstring& text) { return vx::ParseInt32(text).valu
 
 // "a, b ,a": the pieces between commas, trimmed, once each without regard to
 // case, in order; empty pieces name nothing.
-OwnedStringArray SplitDisciplines(const std::wstring& text)
+OwnedStringArray ClassSplitDisciplines(const std::wstring& text)
 {
     SortedStringSet set;
     std::size_t start = 0;
@@ -47,7 +47,7 @@ void ClassRows::SetCellText(CTreeItem& row, int columnId, const std::wstring& te
         host_.RedrawRow(row);
         return;
     }
-    WriteCell(*attribute, row, columnId, text);
+    WriteCell(*attribute, columnId, text);
     AfterWrite(*attribute);
 }
 
@@ -59,7 +59,7 @@ void ClassRows::AfterWrite(CCSClassAttribute& attribute)
     host_.SendItemChanged(ItemAttribute, &attribute);
 }
 
-void ClassRows::WriteCell(CCSClassAttribute& attribute, CTreeItem& row, int columnId, const std::wstring& text)
+void ClassRows::WriteCell(CCSClassAttribute& attribute, int columnId, const std::wstring& text)
 {
     const bool role = attribute.IsRoleAttribute();
     switch (columnId) {
@@ -72,8 +72,8 @@ void ClassRows::WriteCell(CCSClassAttribute& attribute, CTreeItem& row, int colu
         if (!role) AllowRefusal(attribute.SetCategoryName(text.c_str()));
         store_.AddCategoryName(text.c_str());
         return;
-    case CCSClassAttribute::ColumnDisciplines: AllowRefusal(attribute.SetDisciplines(SplitDisciplines(text))); return;
-    case CCSClassAttribute::ColumnType: WriteType(attribute, row, text); return;
+    case CCSClassAttribute::ColumnDisciplines: AllowRefusal(attribute.SetDisciplines(ClassSplitDisciplines(text))); return;
+    case CCSClassAttribute::ColumnType: WriteType(attribute, text); return;
     case CCSClassAttribute::ColumnMultiplicity:
         if (!text.empty()) AllowRefusal(attribute.SetMultiplicity(text.c_str()));
         return;
@@ -135,7 +135,7 @@ void ClassRows::WriteCloneFixed(CCSClassAttribute& attribute, bool fixed)
 // A type word sets the type; another word names an enumeration, else a class,
 // else leaves the type none. The chooser entries open their dialogs once the
 // editor has closed. Rows showing the attribute lose their children first.
-void ClassRows::WriteType(CCSClassAttribute& attribute, CTreeItem&, const std::wstring& text)
+void ClassRows::WriteType(CCSClassAttribute& attribute, const std::wstring& text)
 {
     if (text == kChooseEnumeration || text == kChooseClass) {
         ChooseTypeLater(store_.HandleOf(attribute), text == kChooseEnumeration);

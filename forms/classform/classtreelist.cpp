@@ -16,12 +16,12 @@ std::uint64_t NextClassListId()
     return ++last;
 }
 
-void CollectShowing(const CTreeItem& item, const ItemHandle& handle, std::vector<CTreeItem*>& out)
+void ClassCollectShowing(const CTreeItem& item, const ItemHandle& handle, std::vector<CTreeItem*>& out)
 {
     for (const auto& child : item.children) {
         const auto* data = std::get_if<ItemHandle>(&child->data);
         if (data != nullptr && *data == handle) out.push_back(child.get());
-        CollectShowing(*child, handle, out);
+        ClassCollectShowing(*child, handle, out);
     }
 }
 
@@ -111,7 +111,7 @@ std::vector<CTreeItem*> CClassTreeList::ItemsShowing(const ItemHandle& attribute
     for (const auto& root : Roots()) {
         const auto* data = std::get_if<ItemHandle>(&root->data);
         if (data != nullptr && *data == attribute) found.push_back(root.get());
-        CollectShowing(*root, attribute, found);
+        ClassCollectShowing(*root, attribute, found);
     }
     return found;
 }
@@ -129,9 +129,18 @@ void CClassTreeList::RemoveRowsShowing(const ItemHandle& attribute)
     }
 }
 
+// Top down, one row at a time: a row's reset takes the rows below it, which
+// may show the attribute too (a class that refers to itself).
 void CClassTreeList::ResetRowsShowing(const ItemHandle& attribute)
 {
-    for (CTreeItem* row : ItemsShowing(attribute)) {
+    std::vector<const CTreeItem*> done;
+    for (;;) {
+        const std::vector<CTreeItem*> rows = ItemsShowing(attribute);
+        const auto next = std::find_if(rows.begin(), rows.end(), [&done](const CTreeItem* row) {
+            return std::find(done.begin(), done.end(), row) == done.end();
+        });
+        if (next == rows.end()) return;
+        CTreeItem* row = *next;
         if (row->expanded) {
             Collapse(row);
         } else {
@@ -139,6 +148,7 @@ void CClassTreeList::ResetRowsShowing(const ItemHandle& attribute)
             AddPlaceholder(*row);
         }
         RedrawItem(row);
+        done.push_back(row);
     }
 }
 

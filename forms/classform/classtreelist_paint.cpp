@@ -19,7 +19,7 @@ QPixmap ClassImageCanvas()
     return pixmap;
 }
 
-QPixmap CheckBoxImage(bool ticked)
+QPixmap ClassCheckBoxImage(bool ticked)
 {
     QPixmap pixmap = ClassImageCanvas();
     QPainter painter(&pixmap);
@@ -34,7 +34,7 @@ QPixmap CheckBoxImage(bool ticked)
 }
 
 // One dot for a single value, a stack of three for many.
-QPixmap MultiplicityImage(bool single)
+QPixmap ClassMultiplicityImage(bool single)
 {
     QPixmap pixmap = ClassImageCanvas();
     QPainter painter(&pixmap);
@@ -49,7 +49,7 @@ QPixmap MultiplicityImage(bool single)
     return pixmap;
 }
 
-QPixmap RoleMarkerImage()
+QPixmap ClassRoleMarkerImage()
 {
     QPixmap pixmap = ClassImageCanvas();
     QPainter painter(&pixmap);
@@ -71,8 +71,8 @@ void DrawClassCellText(QPainter& painter, const QRect& area, const std::wstring&
 
 std::array<QPixmap, 5> CClassTreeList::MakeImages()
 {
-    return {CheckBoxImage(false), CheckBoxImage(true), MultiplicityImage(true), MultiplicityImage(false),
-            RoleMarkerImage()};
+    return {ClassCheckBoxImage(false), ClassCheckBoxImage(true), ClassMultiplicityImage(true), ClassMultiplicityImage(false),
+            ClassRoleMarkerImage()};
 }
 
 void CClassTreeList::DrawPictureCell(QPainter& painter, const QRect& textRect,
@@ -99,9 +99,15 @@ bool CClassTreeList::DrawCell(QPainter& painter, int columnId, const QRect& text
     return true;
 }
 
+// Of several selected rows, those that are not current show their selection.
 int CClassTreeList::GetCellColors(const CTreeItem& item, int columnId, bool isCurrent, bool, QColor& background,
                                   QColor& text, QColor&)
 {
+    if (!isCurrent && &item != CurrentItem() && selectionModel()->selectedRows().size() > 1 &&
+        selectionModel()->isSelected(IndexOf(&item))) {
+        background = palette().color(QPalette::Active, QPalette::Highlight).lighter(170);
+        return 0;
+    }
     switch (rows_.CellLook(item, columnId, isCurrent)) {
     case ClassCellLook::Normal: break;
     case ClassCellLook::Shaded: background = kClassShading; break;

@@ -12,15 +12,15 @@ using Column = CCSClassAttribute::FormColumn;
 using ::testing::ElementsAre;
 
 // The rows of the shown class in GetAllAttributes order: its own, its role
-// attributes, then the superclass's.
+// attributes, then the superclasses'.
 TEST(ClassRowsCells, RowsFollowTheInheritanceOrder)
 {
-    vxtest::ClassListHarness harness(L"Pump");
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"Nozzle", L"Driver", L"Weight"));
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Impeller", L"Driver", L"Tag", L"Size", L"Nozzle", L"Weight"));
     EXPECT_TRUE(harness.Row(L"Tag")->children.empty()) << "no placeholder below a String";
 }
 
-struct CellCase {
+struct ClassListCellCase {
     const wchar_t* path;
     int column;
     const wchar_t* text;
@@ -30,8 +30,8 @@ struct CellCase {
 // give "1"/"0", multiplicity "1"/"n", types their word or referenced name.
 TEST(ClassRowsCells, CellTextsByColumn)
 {
-    vxtest::ClassListHarness harness(L"Pump");
-    const CellCase cases[] = {
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    const ClassListCellCase cases[] = {
         {L"Tag", Column::ColumnName, L"Tag"},
         {L"Tag", Column::ColumnSource, L"Pump"},
         {L"Tag", Column::ColumnDescription, L"The plant tag."},
@@ -48,7 +48,7 @@ TEST(ClassRowsCells, CellTextsByColumn)
         {L"Weight", Column::ColumnSource, L"Equipment"},
         {L"Weight", Column::ColumnType, L"Real"},
         {L"Weight", Column::ColumnQuantityType, L"Mass"},
-        {L"Driver", Column::ColumnSource, L"Pump"},
+        {L"Driver", Column::ColumnSource, L"Centrifugal Pump"},
         {L"Driver", Column::ColumnDisplayName, L"Driving motor"},
         {L"Driver", Column::ColumnDescription, L"The motor that turns the pump."},
         {L"Driver", Column::ColumnCategory, L"Mechanical"},
@@ -57,7 +57,7 @@ TEST(ClassRowsCells, CellTextsByColumn)
         {L"Driver", Column::ColumnDefaultFixed, L"0"},
         {L"Tag", 13, L""},
     };
-    for (const CellCase& cell : cases) {
+    for (const ClassListCellCase& cell : cases) {
         EXPECT_EQ(harness.Cell(cell.path, cell.column), cell.text)
             << vx::WideToUtf8(cell.path) << " column " << cell.column;
     }
@@ -66,7 +66,7 @@ TEST(ClassRowsCells, CellTextsByColumn)
 // Painted cells show pictures and "True"/"False" while the text stays "1"/"0".
 TEST(ClassRowsCells, PaintedCellsKeepTheirTextApart)
 {
-    vxtest::ClassListHarness harness(L"Pump");
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
     ClassRows& rows = harness.list->Rows();
     const auto nozzle = rows.PaintedCellOf(*harness.Row(L"Nozzle"), Column::ColumnMultiplicity);
     ASSERT_TRUE(nozzle.has_value());
@@ -84,7 +84,7 @@ TEST(ClassRowsCells, PaintedCellsKeepTheirTextApart)
     EXPECT_FALSE(rows.IsRoleRow(harness.Row(L"Tag")));
 }
 
-struct EditableCase {
+struct ClassListEditableCase {
     const wchar_t* shownClass;
     const wchar_t* path;
     int column;
@@ -97,7 +97,7 @@ struct EditableCase {
 // every definition is writable, Quantity Type only for Real.
 TEST(ClassRowsCells, OneRuleForEditorsAndShading)
 {
-    const EditableCase cases[] = {
+    const ClassListEditableCase cases[] = {
         {L"Pump", L"Tag", Column::ColumnName, true, ClassCellLook::Normal},
         {L"Pump", L"Tag", Column::ColumnSource, false, ClassCellLook::Shaded},
         {L"Pump", L"Tag", Column::ColumnDescription, true, ClassCellLook::Normal},
@@ -108,9 +108,9 @@ TEST(ClassRowsCells, OneRuleForEditorsAndShading)
         {L"Equipment", L"Weight", Column::ColumnQuantityType, true, ClassCellLook::Normal},
         {L"Pump", L"Weight", Column::ColumnDescription, false, ClassCellLook::Inherited},
         {L"Pump", L"Nozzle.Flange", Column::ColumnName, false, ClassCellLook::Inherited},
-        {L"Pump", L"Driver", Column::ColumnName, false, ClassCellLook::Shaded},
-        {L"Pump", L"Driver", Column::ColumnCaseFixed, false, ClassCellLook::Shaded},
-        {L"Pump", L"Driver", Column::ColumnDescription, false, ClassCellLook::Shaded},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnName, false, ClassCellLook::Shaded},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnCaseFixed, false, ClassCellLook::Shaded},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnDescription, false, ClassCellLook::Shaded},
         {L"Casing", L"Material", Column::ColumnName, false, ClassCellLook::Shaded},
         {L"Casing", L"Material", Column::ColumnType, false, ClassCellLook::Shaded},
         {L"Casing", L"Material", Column::ColumnMultiplicity, false, ClassCellLook::Shaded},
@@ -118,7 +118,7 @@ TEST(ClassRowsCells, OneRuleForEditorsAndShading)
         {L"Casing", L"Material", Column::ColumnDescription, true, ClassCellLook::Normal},
         {L"Casing", L"Liner", Column::ColumnType, true, ClassCellLook::Normal},
     };
-    for (const EditableCase& cell : cases) {
+    for (const ClassListEditableCase& cell : cases) {
         vxtest::ClassListHarness harness(cell.shownClass);
         CTreeItem* row = harness.Row(cell.path);
         ASSERT_NE(row, nullptr) << vx::WideToUtf8(cell.path);

@@ -12,7 +12,7 @@ using Column = CCSClassAttribute::FormColumn;
 using ::testing::ElementsAre;
 
 // The rows as shown, each as its path of names.
-std::vector<std::wstring> ShownPaths(CClassTreeList& list)
+std::vector<std::wstring> ClassListShownPaths(CClassTreeList& list)
 {
     std::vector<std::wstring> paths;
     for (const CTreeItem* row : list.VisibleRows()) {
@@ -26,7 +26,7 @@ std::vector<std::wstring> ShownPaths(CClassTreeList& list)
     return paths;
 }
 
-struct SortCase {
+struct ClassListSortCase {
     int column;
     bool ascending;
     std::vector<std::wstring> shown;
@@ -37,28 +37,28 @@ struct SortCase {
 // children, sorted among themselves.
 TEST(ClassRowsSort, SortsSiblingsAndKeepsChildrenBelowTheirRow)
 {
-    const SortCase cases[] = {
+    const ClassListSortCase cases[] = {
         {Column::ColumnName, true,
-         {L"Driver", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating", L"Size", L"Tag",
-          L"Weight"}},
+         {L"Driver", L"Impeller", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating",
+          L"Size", L"Tag", L"Weight"}},
         {Column::ColumnType, false,
-         {L"Tag", L"Weight", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating", L"Nozzle.Flange.Paint", L"Driver",
-          L"Size"}},
+         {L"Tag", L"Impeller", L"Weight", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating", L"Nozzle.Flange.Paint",
+          L"Driver", L"Size"}},
         {Column::ColumnType, true,
-         {L"Size", L"Driver", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating", L"Weight",
-          L"Tag"}},
+         {L"Size", L"Driver", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating",
+          L"Impeller", L"Weight", L"Tag"}},
         {Column::ColumnSource, true,
-         {L"Weight", L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating", L"Nozzle.Flange.Paint",
-          L"Driver"}},
+         {L"Impeller", L"Driver", L"Weight", L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating",
+          L"Nozzle.Flange.Paint"}},
         {-1, true,
-         {L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating", L"Nozzle.Flange.Paint", L"Driver",
-          L"Weight"}},
+         {L"Impeller", L"Driver", L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating",
+          L"Nozzle.Flange.Paint", L"Weight"}},
     };
-    for (const SortCase& sort : cases) {
-        vxtest::ClassListHarness harness(L"Pump");
+    for (const ClassListSortCase& sort : cases) {
+        vxtest::ClassListHarness harness(L"Centrifugal Pump");
         ASSERT_NE(harness.Row(L"Nozzle.Flange.Rating"), nullptr);
         harness.list->SortByColumn(sort.column, sort.ascending);
-        EXPECT_EQ(ShownPaths(*harness.list), sort.shown) << "column " << sort.column << (sort.ascending ? " up" : " down");
+        EXPECT_EQ(ClassListShownPaths(*harness.list), sort.shown) << "column " << sort.column << (sort.ascending ? " up" : " down");
     }
 }
 

@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-std::vector<std::wstring> OwnNames(const CCSClass& owner)
+std::vector<std::wstring> ClassListOwnNames(const CCSClass& owner)
 {
     std::vector<std::wstring> names;
     for (const auto& attribute : owner.GetOwnAttributes()) names.emplace_back(attribute->GetName());
@@ -28,12 +28,12 @@ std::vector<std::wstring> OwnNames(const CCSClass& owner)
 }
 
 // The GUID the library file keeps.
-std::wstring GuidOf(const CCSClassAttribute& attribute)
+std::wstring ClassListGuidOf(const CCSClassAttribute& attribute)
 {
     return vx::com::GuidToText(attribute.GetPrimaryDefinition()->PrimaryGUID);
 }
 
-TransferPayload ViewRow(vxtest::FormFixture& fixture, const wchar_t* view, const wchar_t* name)
+TransferPayload ClassListViewRow(vxtest::FormFixture& fixture, const wchar_t* view, const wchar_t* name)
 {
     std::vector<CCSCompositeViewAttribute*> attributes;
     fixture.CompositeView(view)->GetAttributes(attributes);
@@ -57,12 +57,12 @@ TEST(ClassRowsTransfer, CopyIntoTheSameClassIsACopyOf)
     rows.PasteRows(harness.Row(L"Size"), *payload, RowTransferEffect::Copy);
 
     CCSClass& pump = *harness.fixture.Class(L"Pump");
-    EXPECT_THAT(OwnNames(pump), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle"));
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Weight"));
     const CCSClassAttribute& copy = *pump.FindAttribute(L"Copy Of Tag", true);
     EXPECT_EQ(std::wstring(copy.GetDescription()), L"The plant tag.");
     EXPECT_TRUE(copy.IsCaseFixed());
-    EXPECT_NE(GuidOf(copy), GuidOf(*pump.FindAttribute(L"Tag", true)));
+    EXPECT_NE(ClassListGuidOf(copy), ClassListGuidOf(*pump.FindAttribute(L"Tag", true)));
     EXPECT_EQ(harness.list->CurrentItem(), harness.Row(L"Copy Of Tag"));
     ASSERT_EQ(harness.fixture.hints.size(), 1u);
     EXPECT_EQ(harness.fixture.hints[0].kind, ItemClass);
@@ -77,7 +77,7 @@ TEST(ClassRowsTransfer, MoveToAnotherClassKeepsTheGuid)
     vxtest::ClassListHarness harness(L"Pump");
     CClassTreeList* target = harness.Open(L"Centrifugal Pump");
     CCSClass& pump = *harness.fixture.Class(L"Pump");
-    const std::wstring guid = GuidOf(*pump.FindAttribute(L"Tag", true));
+    const std::wstring guid = ClassListGuidOf(*pump.FindAttribute(L"Tag", true));
     const ItemHandle tag = harness.fixture.Handle(*pump.FindAttribute(L"Tag", true));
     const std::optional<TransferPayload> payload = harness.list->Rows().WriteRows(harness.Row(L"Tag"));
     ASSERT_TRUE(payload.has_value());
@@ -85,13 +85,13 @@ TEST(ClassRowsTransfer, MoveToAnotherClassKeepsTheGuid)
 
     target->Rows().DropRows(harness.Row(L"Impeller", target), *payload, RowTransferEffect::Move);
 
-    EXPECT_THAT(OwnNames(*harness.fixture.Class(L"Centrifugal Pump")), ElementsAre(L"Impeller", L"Copy Of Tag"));
-    EXPECT_EQ(GuidOf(*harness.fixture.Attribute(L"Centrifugal Pump", L"Copy Of Tag")), guid);
-    EXPECT_THAT(OwnNames(pump), ElementsAre(L"Size", L"Nozzle"));
+    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Centrifugal Pump")), ElementsAre(L"Impeller", L"Copy Of Tag"));
+    EXPECT_EQ(ClassListGuidOf(*harness.fixture.Attribute(L"Centrifugal Pump", L"Copy Of Tag")), guid);
+    EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Size", L"Nozzle"));
     EXPECT_THAT(harness.list->ItemsShowing(tag), IsEmpty());
     EXPECT_THAT(target->ItemsShowing(tag), IsEmpty());
-    EXPECT_THAT(harness.Names(nullptr, target), ElementsAre(L"Impeller", L"Copy Of Tag", L"Size", L"Nozzle",
-                                                            L"Driver", L"Weight"));
+    EXPECT_THAT(harness.Names(nullptr, target),
+                ElementsAre(L"Impeller", L"Copy Of Tag", L"Driver", L"Size", L"Nozzle", L"Weight"));
     bool removalHeard = false;
     for (const vxtest::FormHint& hint : harness.fixture.hints) {
         if (hint.number == UpdateHint::ItemsAddedRemoved && hint.kind == ItemAttribute) {
@@ -110,8 +110,8 @@ TEST(ClassRowsTransfer, MoveInsideTheClassKeepsNameAndGuid)
     ASSERT_TRUE(payload.has_value());
     harness.list->Rows().DropRows(harness.Row(L"Nozzle"), *payload, RowTransferEffect::Move);
 
-    EXPECT_THAT(OwnNames(*harness.fixture.Class(L"Pump")), ElementsAre(L"Size", L"Nozzle", L"Tag"));
-    EXPECT_THAT(harness.Names(), ElementsAre(L"Size", L"Nozzle", L"Tag", L"Driver", L"Weight"));
+    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Pump")), ElementsAre(L"Size", L"Nozzle", L"Tag"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Size", L"Nozzle", L"Tag", L"Weight"));
     EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
     const std::string saved = harness.fixture.SavedLibrary("Forms.vxcl");
     const std::size_t first = saved.find("PrimaryGUID=\"{F0000000-0000-4000-8000-000000000021}\"");
@@ -120,7 +120,7 @@ TEST(ClassRowsTransfer, MoveInsideTheClassKeepsNameAndGuid)
     EXPECT_THAT(saved, HasSubstr("<Attribute Name=\"Tag\" PrimaryGUID=\"{F0000000-0000-4000-8000-000000000021}\""));
 }
 
-struct ViewDrop {
+struct ClassListViewDrop {
     const wchar_t* source;
     AttributeType type;
     const wchar_t* multiplicity;
@@ -135,14 +135,14 @@ struct ViewDrop {
 // description.
 TEST(ClassRowsTransfer, ViewAttributeDropMakesAnAttribute)
 {
-    const ViewDrop cases[] = {
+    const ClassListViewDrop cases[] = {
         {L"Weight", AttributeTypeReal, L"1", L"", L"Mass", L"Dry weight.", 0},
         {L"Flanges", AttributeTypeObject, L"n", L"Flange", L"", L"", 1},
         {L"Paint", AttributeTypeEnumeration, L"1", L"Colour", L"", L"", 0},
     };
-    for (const ViewDrop& drop : cases) {
+    for (const ClassListViewDrop& drop : cases) {
         vxtest::ClassListHarness harness(L"Node");
-        const TransferPayload payload = ViewRow(harness.fixture, L"PumpCV", drop.source);
+        const TransferPayload payload = ClassListViewRow(harness.fixture, L"PumpCV", drop.source);
         const std::string what = vx::WideToUtf8(drop.source);
         ASSERT_TRUE(harness.list->Rows().MayDropRows(harness.Row(L"Tag"), payload)) << what;
         harness.list->Rows().DropRows(harness.Row(L"Tag"), payload, RowTransferEffect::Copy);
@@ -169,7 +169,8 @@ TEST(ClassRowsTransfer, StaleForeignAndRefusedPayloadsChangeNothing)
     ClassRows& rows = harness.list->Rows();
     CCSClass& pump = *harness.fixture.Class(L"Pump");
     const TransferPayload tag = *rows.WriteRows(harness.Row(L"Tag"));
-    const TransferPayload role = *rows.WriteRows(harness.Row(L"Driver"));
+    CClassTreeList* derived = harness.Open(L"Centrifugal Pump");
+    const TransferPayload role = *derived->Rows().WriteRows(harness.Row(L"Driver", derived));
     FormRowTransfer foreign = std::get<FormRowTransfer>(tag);
     foreign.item.storeId += 1000;
     std::vector<CCSClassViewAttribute*> viewAttributes;
@@ -187,14 +188,14 @@ TEST(ClassRowsTransfer, StaleForeignAndRefusedPayloadsChangeNothing)
     rows.PasteRows(harness.Row(L"Size"), foreign, RowTransferEffect::Copy);
     rows.PasteRows(harness.Row(L"Size"), classViewRow, RowTransferEffect::Copy);
     rows.PasteRows(harness.Row(L"Tag"), tag, RowTransferEffect::Copy);
-    EXPECT_THAT(OwnNames(pump), ElementsAre(L"Tag", L"Size", L"Nozzle")) << "onto itself: nothing";
+    EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Tag", L"Size", L"Nozzle")) << "onto itself: nothing";
 
     CCSClassAttribute* source = pump.FindAttribute(L"Tag", true);
     harness.fixture.Document().UpdateViewsItemsAddedRemoved(ItemAttribute, source, nullptr);
     ASSERT_TRUE(pump.DeleteAttribute(source));
     EXPECT_FALSE(rows.MayDropRows(harness.Row(L"Size"), tag));
     rows.PasteRows(harness.Row(L"Size"), tag, RowTransferEffect::Copy);
-    EXPECT_THAT(OwnNames(pump), ElementsAre(L"Size", L"Nozzle")) << "a deleted source pastes nothing";
+    EXPECT_THAT(ClassListOwnNames(pump), ElementsAre(L"Size", L"Nozzle")) << "a deleted source pastes nothing";
 }
 
 // A class of the read-only include takes no new attribute: neither paste
@@ -207,7 +208,7 @@ TEST(ClassRowsTransfer, PasteIntoALockedClassIsRefused)
     EXPECT_FALSE(seal->Rows().CanPasteRows());
     EXPECT_FALSE(seal->Rows().MayDropRows(harness.Row(L"Seal Type", seal), tag));
     seal->Rows().PasteRows(harness.Row(L"Seal Type", seal), tag, RowTransferEffect::Copy);
-    EXPECT_THAT(OwnNames(*harness.fixture.Class(L"Seal")), ElementsAre(L"Seal Type"));
+    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Seal")), ElementsAre(L"Seal Type"));
     EXPECT_THAT(harness.Names(nullptr, seal), ElementsAre(L"Seal Type"));
     EXPECT_FALSE(harness.fixture.Library("FormsLocked.vxci")->IsModified());
 }
@@ -240,7 +241,6 @@ TEST(ClassRowsTransfer, MovesNeedAWritableOwnRow)
     EXPECT_TRUE(rows.MayMoveRows(harness.Row(L"Tag"), -1));
     EXPECT_FALSE(rows.MayMoveRows(harness.Row(L"Tag"), Column::ColumnName));
     EXPECT_FALSE(rows.MayMoveRows(harness.Row(L"Weight"), Column::ColumnType));
-    EXPECT_FALSE(rows.MayMoveRows(harness.Row(L"Driver"), Column::ColumnType));
     EXPECT_FALSE(rows.MayMoveRows(nullptr, -1));
 }
 

@@ -17,9 +17,9 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-std::wstring WrittenText(const wchar_t* text) { return text != nullptr ? text : L"(null)"; }
+std::wstring ClassListWrittenText(const wchar_t* text) { return text != nullptr ? text : L"(null)"; }
 
-bool AnyLibraryModified(vxtest::FormFixture& fixture)
+bool ClassListAnyLibraryModified(vxtest::FormFixture& fixture)
 {
     for (const COMVXClassLibrary* library : fixture.Store().GetPrecedenceList()) {
         if (library->IsModified()) return true;
@@ -27,7 +27,7 @@ bool AnyLibraryModified(vxtest::FormFixture& fixture)
     return false;
 }
 
-std::vector<std::wstring> WrittenDisciplines(const CCSClassAttribute& attribute)
+std::vector<std::wstring> ClassListWrittenDisciplines(const CCSClassAttribute& attribute)
 {
     OwnedStringArray names;
     attribute.GetDisciplines(names);
@@ -36,7 +36,7 @@ std::vector<std::wstring> WrittenDisciplines(const CCSClassAttribute& attribute)
     return texts;
 }
 
-struct TypeCase {
+struct ClassListTypeCase {
     const wchar_t* text;
     AttributeType type;
     const wchar_t* enumName;
@@ -47,7 +47,7 @@ struct TypeCase {
 // class; any other word leaves type none; an empty text changes nothing.
 TEST(ClassRowsWrites, TypeTextSetsTypeEnumerationOrClass)
 {
-    const TypeCase cases[] = {
+    const ClassListTypeCase cases[] = {
         {L"Real", AttributeTypeReal, L"(null)", L"(null)"},
         {L"Bool", AttributeTypeBoolean, L"(null)", L"(null)"},
         {L"colour", AttributeTypeEnumeration, L"colour", L"(null)"},
@@ -55,14 +55,14 @@ TEST(ClassRowsWrites, TypeTextSetsTypeEnumerationOrClass)
         {L"xyz", AttributeTypeNotSet, L"(null)", L"(null)"},
         {L"", AttributeTypeString, L"(null)", L"(null)"},
     };
-    for (const TypeCase& edit : cases) {
+    for (const ClassListTypeCase& edit : cases) {
         vxtest::ClassListHarness harness(L"Pump");
         harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnType, edit.text);
         const CCSClassAttribute& tag = *harness.fixture.Attribute(L"Pump", L"Tag");
         const std::string what = vx::WideToUtf8(edit.text);
         EXPECT_EQ(tag.GetDataType(), edit.type) << what;
-        EXPECT_EQ(WrittenText(tag.GetEnumName()), edit.enumName) << what;
-        EXPECT_EQ(WrittenText(tag.GetClassName()), edit.className) << what;
+        EXPECT_EQ(ClassListWrittenText(tag.GetEnumName()), edit.enumName) << what;
+        EXPECT_EQ(ClassListWrittenText(tag.GetClassName()), edit.className) << what;
         EXPECT_EQ(harness.Row(L"Tag")->children.size(), edit.type == AttributeTypeObject ? 1u : 0u)
             << what << ": an Object row gets its expand box";
     }
@@ -73,27 +73,27 @@ TEST(ClassRowsWrites, TypeTextSetsTypeEnumerationOrClass)
 // compiled include, an inherited row, a role row.
 TEST(ClassRowsWrites, CellsTheRuleKeepsShutTakeNothing)
 {
-    struct Shut {
+    struct ClassListShut {
         const wchar_t* shownClass;
         const wchar_t* path;
         int column;
         const wchar_t* text;
     };
-    const Shut cases[] = {
+    const ClassListShut cases[] = {
         {L"Casing", L"Material", Column::ColumnType, L"Real"},
         {L"Casing", L"Material", Column::ColumnMultiplicity, L"n"},
         {L"Casing", L"Material", Column::ColumnName, L"Fabric"},
         {L"Pump", L"Weight", Column::ColumnDescription, L"inherited"},
-        {L"Pump", L"Driver", Column::ColumnDescription, L"role"},
+        {L"Centrifugal Pump", L"Driver", Column::ColumnDescription, L"role"},
         {L"Pump", L"Tag", Column::ColumnSource, L"Valve"},
     };
-    for (const Shut& shut : cases) {
+    for (const ClassListShut& shut : cases) {
         vxtest::ClassListHarness harness(shut.shownClass);
         CTreeItem* row = harness.Row(shut.path);
         const std::wstring before = harness.list->Rows().CellText(*row, shut.column);
         harness.list->Rows().SetCellText(*row, shut.column, shut.text);
         EXPECT_EQ(harness.list->Rows().CellText(*row, shut.column), before) << vx::WideToUtf8(shut.path);
-        EXPECT_FALSE(AnyLibraryModified(harness.fixture)) << vx::WideToUtf8(shut.path);
+        EXPECT_FALSE(ClassListAnyLibraryModified(harness.fixture)) << vx::WideToUtf8(shut.path);
         EXPECT_THAT(harness.fixture.hints, IsEmpty()) << vx::WideToUtf8(shut.path);
     }
 }
@@ -101,12 +101,12 @@ TEST(ClassRowsWrites, CellsTheRuleKeepsShutTakeNothing)
 // Every write ends with hint 1 kind 2 for the attribute, the list as sender.
 TEST(ClassRowsWrites, WritesReachGettersAndSendTheirHint)
 {
-    struct Write {
+    struct ClassListWrite {
         int column;
         const wchar_t* text;
         const wchar_t* shown;
     };
-    const Write cases[] = {
+    const ClassListWrite cases[] = {
         {Column::ColumnDisplayName, L"Plant tag ", L"Plant tag"},
         {Column::ColumnDescription, L"  Pump tag ", L"Pump tag"},
         {Column::ColumnCategory, L"Identity", L"Identity"},
@@ -118,7 +118,7 @@ TEST(ClassRowsWrites, WritesReachGettersAndSendTheirHint)
         {Column::ColumnDisciplines, L"a, b ,a", L"a, b"},
         {Column::ColumnName, L"Plant Tag", L"Plant Tag"},
     };
-    for (const Write& write : cases) {
+    for (const ClassListWrite& write : cases) {
         vxtest::ClassListHarness harness(L"Pump");
         CTreeItem* row = harness.Row(L"Tag");
         CCSClassAttribute* tag = harness.fixture.Attribute(L"Pump", L"Tag");
@@ -130,7 +130,7 @@ TEST(ClassRowsWrites, WritesReachGettersAndSendTheirHint)
         EXPECT_EQ(hint.kind, ItemAttribute);
         EXPECT_EQ(hint.item, ItemPtr(tag));
         EXPECT_EQ(hint.sender, harness.list);
-        EXPECT_TRUE(AnyLibraryModified(harness.fixture)) << "column " << write.column;
+        EXPECT_TRUE(ClassListAnyLibraryModified(harness.fixture)) << "column " << write.column;
     }
 }
 
@@ -138,7 +138,7 @@ TEST(ClassRowsWrites, DisciplinesAreSplitTrimmedAndKeptOnce)
 {
     vxtest::ClassListHarness harness(L"Pump");
     harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnDisciplines, L"a, b ,a, ,B");
-    EXPECT_THAT(WrittenDisciplines(*harness.fixture.Attribute(L"Pump", L"Tag")), ElementsAre(L"a", L"b"));
+    EXPECT_THAT(ClassListWrittenDisciplines(*harness.fixture.Attribute(L"Pump", L"Tag")), ElementsAre(L"a", L"b"));
     EXPECT_THAT(harness.fixture.SavedLibrary("Forms.vxcl"), HasSubstr("<DisciplineName>b</DisciplineName>"));
 }
 
@@ -167,14 +167,19 @@ TEST(ClassRowsWrites, CloneFixedWarnsWhenSet)
 // case, is refused with an error and the old name stays.
 TEST(ClassRowsWrites, RenameOntoATakenNameIsRefused)
 {
-    for (const wchar_t* taken : {L"Size", L"WEIGHT", L"driver"}) {
+    for (const wchar_t* taken : {L"Size", L"WEIGHT"}) {
         vxtest::ClassListHarness harness(L"Pump");
         harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnName, taken);
         EXPECT_NE(harness.fixture.Attribute(L"Pump", L"Tag"), nullptr) << vx::WideToUtf8(taken);
         ASSERT_EQ(harness.fixture.errors.shown.size(), 1u) << vx::WideToUtf8(taken);
         EXPECT_THAT(harness.fixture.errors.shown.front(), HasSubstr(L"already exists"));
-        EXPECT_FALSE(AnyLibraryModified(harness.fixture));
+        EXPECT_FALSE(ClassListAnyLibraryModified(harness.fixture));
     }
+    vxtest::ClassListHarness derived(L"Centrifugal Pump");
+    derived.list->Rows().SetCellText(*derived.Row(L"Impeller"), Column::ColumnName, L"driver");
+    EXPECT_NE(derived.fixture.Attribute(L"Centrifugal Pump", L"Impeller"), nullptr) << "a role's name is taken too";
+    EXPECT_EQ(derived.fixture.errors.shown.size(), 1u);
+
     vxtest::ClassListHarness harness(L"Pump");
     harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnName, L"TAG");
     EXPECT_EQ(harness.Cell(L"TAG", Column::ColumnName), L"TAG") << "a change of case is a rename";
@@ -196,7 +201,7 @@ TEST(ClassRowsWrites, ReadOnlyIncludeTakesNothing)
         rows.SetCellText(*row, column, column == Column::ColumnName ? L"Kind" : L"1");
         EXPECT_EQ(rows.CellText(*row, column), before) << "column " << column;
     }
-    EXPECT_FALSE(AnyLibraryModified(harness.fixture));
+    EXPECT_FALSE(ClassListAnyLibraryModified(harness.fixture));
     EXPECT_THAT(harness.fixture.log->Warnings(), IsEmpty());
     EXPECT_THAT(harness.fixture.hints, IsEmpty());
 }
@@ -215,7 +220,7 @@ TEST(ClassRowsWrites, TypeChoosersRunQueued)
     EXPECT_EQ(harness.fixture.dialogs.chooseItemRequests.front().kind, ChooseItemKind::Class);
     const CCSClassAttribute& size = *harness.fixture.Attribute(L"Pump", L"Size");
     EXPECT_EQ(size.GetDataType(), AttributeTypeObject);
-    EXPECT_EQ(WrittenText(size.GetClassName()), L"Flange");
+    EXPECT_EQ(ClassListWrittenText(size.GetClassName()), L"Flange");
     EXPECT_EQ(harness.Row(L"Size")->children.size(), 1u);
     EXPECT_THAT(harness.Names(harness.Row(L"Size.Rating")->parent), ElementsAre(L"Rating", L"Paint"));
 
@@ -223,7 +228,7 @@ TEST(ClassRowsWrites, TypeChoosersRunQueued)
     rows.SetCellText(*harness.Row(L"Size"), Column::ColumnType, L"Enumeration...");
     harness.RunQueued();
     EXPECT_EQ(size.GetDataType(), AttributeTypeEnumeration);
-    EXPECT_EQ(WrittenText(size.GetEnumName()), L"Colour");
+    EXPECT_EQ(ClassListWrittenText(size.GetEnumName()), L"Colour");
     EXPECT_TRUE(harness.Row(L"Size")->children.empty()) << "the expanded row was collapsed and emptied";
 
     rows.SetCellText(*harness.Row(L"Size"), Column::ColumnType, L"Object...");
@@ -238,7 +243,7 @@ TEST(ClassRowsWrites, QuantityTypeMoreAsksTheChooserAndRemembersTheName)
     harness.fixture.dialogs.quantityTypes.push_back(L"Length");
     harness.list->Rows().SetCellText(*harness.Row(L"Weight"), Column::ColumnQuantityType, L"more...");
     harness.RunQueued();
-    EXPECT_EQ(WrittenText(harness.fixture.Attribute(L"Equipment", L"Weight")->GetQuantityTypeName()), L"Length");
+    EXPECT_EQ(ClassListWrittenText(harness.fixture.Attribute(L"Equipment", L"Weight")->GetQuantityTypeName()), L"Length");
     EXPECT_THAT(harness.list->Rows().ComboChoices(Column::ColumnQuantityType), ElementsAre(L"Length", L"More..."));
 
     harness.list->Rows().SetCellText(*harness.Row(L"Weight"), Column::ColumnQuantityType, L"Mass");
@@ -253,12 +258,12 @@ TEST(ClassRowsWrites, DisciplinesDialogRunsQueuedAndWritesItsChoice)
     harness.fixture.dialogs.disciplines.push_back(std::vector<std::wstring>{L"Mech", L"Elec"});
     harness.list->Rows().EditDisciplinesLater(*harness.Row(L"Size"));
     harness.RunQueued();
-    EXPECT_THAT(WrittenDisciplines(*harness.fixture.Attribute(L"Pump", L"Size")),
+    EXPECT_THAT(ClassListWrittenDisciplines(*harness.fixture.Attribute(L"Pump", L"Size")),
                 UnorderedElementsAre(L"Mech", L"Elec"));
     EXPECT_THAT(harness.fixture.dialogs.disciplineRequests, ElementsAre(IsEmpty()));
     harness.list->Rows().EditDisciplinesLater(*harness.Row(L"Size"));
     harness.RunQueued();
-    EXPECT_THAT(WrittenDisciplines(*harness.fixture.Attribute(L"Pump", L"Size")),
+    EXPECT_THAT(ClassListWrittenDisciplines(*harness.fixture.Attribute(L"Pump", L"Size")),
                 UnorderedElementsAre(L"Mech", L"Elec"))
         << "Cancel keeps the list";
     EXPECT_EQ(harness.fixture.dialogs.disciplineRequests.size(), 2u);
