@@ -469,6 +469,28 @@ TEST(ClassForm, CopyAttributeThenPasteAddsACopyAfterTheCurrentRow)
                 ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Weight"));
 }
 
+TEST(ClassForm, AnAttributeMovedToAnotherClassLeavesEveryForm)
+{
+    vxtest::FormFixture fixture;
+    vxtest::ClassFormHintRoute route(fixture.Document());
+    auto valveForm = OpenClassForm(fixture, L"Valve");
+    auto otherValveForm = OpenClassForm(fixture, L"Valve");
+    auto pumpForm = OpenClassForm(fixture, L"Pump");
+    for (CClassForm* form : {valveForm.get(), otherValveForm.get(), pumpForm.get()}) route.Add(*form);
+
+    const std::optional<TransferPayload> payload =
+        valveForm->ClassList().Rows().WriteRows(ClassFormRow(*valveForm, L"Tag"));
+    ASSERT_TRUE(payload.has_value());
+    CTreeItem* target = ClassFormRow(*pumpForm, L"Size");
+    ClassFormSelect(*pumpForm, target);
+    ASSERT_TRUE(pumpForm->ClassList().Rows().MayDropRows(target, *payload));
+    pumpForm->ClassList().Rows().DropRows(target, *payload, RowTransferEffect::Move);
+
+    EXPECT_THAT(ClassFormRowNames(*pumpForm), ElementsAre(L"Tag", L"Size", L"Copy Of Tag", L"Nozzle", L"Weight"));
+    EXPECT_TRUE(ClassFormRowNames(*valveForm).empty());
+    EXPECT_TRUE(ClassFormRowNames(*otherValveForm).empty());
+}
+
 TEST(ClassForm, SavedColumnsReachTheNextClassForm)
 {
     vxtest::FormFixture fixture;
