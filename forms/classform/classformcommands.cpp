@@ -35,8 +35,8 @@ void CClassForm::AddEditCommands()
     AddCommand(
         Cmd::MoveDown, [this](CommandState& state) { state.enabled = MayMoveDown(CurrentCell()); },
         [this] { MoveAttribute(true); });
-    AddCommand(Cmd::ExpandAll, [](CommandState&) {}, [this] { list_->ExpandAll(); });
-    AddCommand(Cmd::CollapseAll, [](CommandState&) {}, [this] { list_->CollapseAll(); });
+    AddCommand(Cmd::ExpandAll, nullptr, [this] { list_->ExpandAll(); });
+    AddCommand(Cmd::CollapseAll, nullptr, [this] { list_->CollapseAll(); });
     AddCommand(
         Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() != -1; },
         [this] { list_->SortByColumn(-1, true); });
@@ -63,7 +63,7 @@ void CClassForm::AddDialogCommands()
     AddCommand(
         Cmd::CustomProperties, [this](CommandState& state) { state.enabled = list_->CurrentItem() != nullptr; },
         [this] { EditCustomProperties(); });
-    AddCommand(Cmd::ItemFormProperties, [](CommandState&) {}, [this] {
+    AddCommand(Cmd::ItemFormProperties, nullptr, [this] {
         if (CCSClass* shown = ShownItem<CCSClass>(); shown != nullptr) {
             Context().services.ShowItemProperties(ItemClass, shown);
         }
@@ -88,7 +88,7 @@ void CClassForm::AddDialogCommands()
                 Context().services.CheckConstruct(ItemClass, cell.shown);
             }
         });
-    AddCommand(Cmd::ShowUsage, [](CommandState&) {}, [this] {
+    AddCommand(Cmd::ShowUsage, nullptr, [this] {
         const ClassFormCell cell = CurrentCell();
         if (cell.attribute != nullptr) {
             Context().services.ShowUsage(ItemAttribute, cell.attribute);
@@ -96,7 +96,7 @@ void CClassForm::AddDialogCommands()
             Context().services.ShowUsage(ItemClass, cell.shown);
         }
     });
-    AddCommand(Cmd::FindAttribute, [](CommandState&) {},
+    AddCommand(Cmd::FindAttribute, nullptr,
                [this] { Context().dialogs.RunFindAttributeDialog(ItemClass, ShownHandle(), this); });
 }
 
