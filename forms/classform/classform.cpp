@@ -29,6 +29,11 @@ CClassForm::CClassForm(const FormContext& context, QWidget* parent) : CItemForm(
 
 CClassForm::~CClassForm() = default;
 
+CItemForm* CreateClassForm(const FormContext& context)
+{
+    return new CClassForm(context);
+}
+
 CTreeList* CClassForm::List()
 {
     return list_;

@@ -66,3 +66,6 @@ private:
 
     CClassTreeList* list_ = nullptr;
 };
+
+// A class form over the context, for the form factory.
+CItemForm* CreateClassForm(const FormContext& context);

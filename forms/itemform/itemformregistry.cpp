@@ -1,11 +1,13 @@
 #include "forms/classform/classform.h"
+#include "forms/classviewform/classviewform.h"
 #include "forms/itemform/bindingform.h"
 #include "forms/itemform/formfactory.h"
 
 // One line per form view: the form the window opens for it.
 void RegisterItemForms(CFormFactory& factory)
 {
-    factory.Register(FormView::ClassForm, [](const FormContext& context) { return new CClassForm(context); });
+    factory.Register(FormView::ClassForm, CreateClassForm);
     factory.Register(FormView::ClassViewBindingForm,
                      [](const FormContext& context) { return new CClassViewBindingForm(context); });
+    factory.Register(FormView::ClassViewForm, CreateClassViewForm);
 }

@@ -60,6 +60,23 @@ TEST_F(ItemForm, TheColumnsFollowTheApplicationsSetOfTheKind)
     EXPECT_EQ(after.list->ListColumnCount(), 13);
 }
 
+// A form handed another item shows it in the columns it has.
+TEST_F(ItemForm, AnotherItemIsTitledAndFilledAgain)
+{
+    QMdiArea area;
+    ItemFormTestForm* form = OpenInFrame(area);
+    form->Execute(static_cast<Cmd>(33133));
+    CCSClass* machine = document.GetClassStore().FindClass(L"Machine");
+    ASSERT_NE(machine, nullptr);
+
+    form->SetItem(document.GetClassStore().HandleOf(*machine));
+
+    EXPECT_EQ(form->parentWidget()->windowTitle(), QStringLiteral("Machine"));
+    EXPECT_EQ(form->fills, 2);
+    EXPECT_EQ(form->list->Roots().size(), 2u) << "the rows of the first fill are gone";
+    EXPECT_EQ(form->list->ListColumnOfColumnId(3), -1) << "the columns stay as the user left them";
+}
+
 TEST_F(ItemForm, WithoutAFrameTheFormTitlesItselfAndACaptionIsShownAsItIs)
 {
     ItemFormTestForm form(Context());
