@@ -50,7 +50,7 @@ void CClassForm::AddDialogCommands()
     AddCommand(
         Cmd::OpenClass,
         [this](CommandState& state) {
-            state.text = OpenClassText(FindOpenClassTarget(CurrentCell(), Store()));
+            state.text = ClassFormOpenText(FindClassFormOpenTarget(CurrentCell(), Store()));
             state.enabled = state.text.size() > std::wstring_view(L"Open ").size();
         },
         [this] { OpenClass(); });

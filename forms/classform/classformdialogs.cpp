@@ -11,7 +11,7 @@
 
 void CClassForm::OpenClass()
 {
-    const OpenClassTarget target = FindOpenClassTarget(CurrentCell(), Store());
+    const ClassFormOpenTarget target = FindClassFormOpenTarget(CurrentCell(), Store());
     if (HoldsAnyItem(target.item)) Context().services.ShowItemProperties(target.kind, target.item);
 }
 
@@ -27,7 +27,7 @@ void CClassForm::ChooseSubclass(bool expand)
     auto* subclass = static_cast<CCSClass*>(Store().Resolve(*chosen).item);
     if (subclass == nullptr) return;
     if (!expand) {
-        Context().services.ShowItemProperties(kShowClassForm, subclass);
+        Context().services.ShowItemProperties(kClassFormShowsClass, subclass);
         return;
     }
     if (!HoldsItem(row) || list_->Rows().AttributeHandle(row) != rowAttribute) return;

@@ -101,26 +101,26 @@ bool HasText(const wchar_t* text)
 }
 
 // Open Class on an own row or in the Type column: what the attribute refers to.
-OpenClassTarget ReferencedTarget(const CCSClassAttribute& attribute, const CVXClassStore& store)
+ClassFormOpenTarget ReferencedTarget(const CCSClassAttribute& attribute, const CVXClassStore& store)
 {
     if (attribute.IsRoleAttribute()) {
         CCSAssociation* association = attribute.GetAssociation();
-        return {association->GetName(), kShowAssociationDialog, association};
+        return {association->GetName(), kClassFormShowsAssociation, association};
     }
     const wchar_t* className = attribute.GetClassName();
     const wchar_t* enumName = attribute.GetEnumName();
-    OpenClassTarget target;
+    ClassFormOpenTarget target;
     target.name = HasText(className) ? className : (HasText(enumName) ? enumName : L"");
     if (HasText(enumName)) {
         CCSEnumeration* enumeration = store.FindItem<CCSEnumeration>(enumName);
         if (enumeration != nullptr) {
-            target.kind = kShowEnumerationForm;
+            target.kind = kClassFormShowsEnumeration;
             target.item = enumeration;
         }
         return target;
     }
     if (CCSClass* referenced = HasText(className) ? store.FindClass(className) : nullptr; referenced != nullptr) {
-        target.kind = kShowClassForm;
+        target.kind = kClassFormShowsClass;
         target.item = referenced;
     }
     return target;
@@ -128,7 +128,7 @@ OpenClassTarget ReferencedTarget(const CCSClassAttribute& attribute, const CVXCl
 
 } // namespace
 
-OpenClassTarget FindOpenClassTarget(const ClassFormCell& cell, const CVXClassStore& store)
+ClassFormOpenTarget FindClassFormOpenTarget(const ClassFormCell& cell, const CVXClassStore& store)
 {
     if (cell.attribute == nullptr) return {};
     if (IsOwnRow(cell) || cell.columnId == CCSClassAttribute::ColumnType) {
@@ -136,15 +136,15 @@ OpenClassTarget FindOpenClassTarget(const ClassFormCell& cell, const CVXClassSto
     }
     const CCSClass* owner = ClassRows::OwnerClassOf(*cell.attribute);
     if (owner == nullptr) return {};
-    OpenClassTarget target{owner->GetName(), 0, {}};
+    ClassFormOpenTarget target{owner->GetName(), 0, {}};
     if (CCSClass* found = store.FindClass(owner->GetName()); found != nullptr) {
-        target.kind = kShowClassForm;
+        target.kind = kClassFormShowsClass;
         target.item = found;
     }
     return target;
 }
 
-std::wstring OpenClassText(const OpenClassTarget& target)
+std::wstring ClassFormOpenText(const ClassFormOpenTarget& target)
 {
     return L"Open " + target.name;
 }

@@ -50,20 +50,20 @@ bool MayAssignDisciplines(const CCSClass* shown, const CCSClassAttribute* lastSe
 
 // The ShowItemProperties kinds Open Class uses: the association's dialog, a
 // class's form, an enumeration's form.
-inline constexpr std::int32_t kShowAssociationDialog = 3;
-inline constexpr std::int32_t kShowClassForm = 2;
-inline constexpr std::int32_t kShowEnumerationForm = 19;
+inline constexpr std::int32_t kClassFormShowsAssociation = 3;
+inline constexpr std::int32_t kClassFormShowsClass = 2;
+inline constexpr std::int32_t kClassFormShowsEnumeration = 19;
 
 // What Open Class opens: the name its entry shows and the item with the kind
 // ShowItemProperties takes; no item when the name names nothing.
-struct OpenClassTarget {
+struct ClassFormOpenTarget {
     std::wstring name;
     std::int32_t kind = 0;
     ItemPtr item;
 };
-OpenClassTarget FindOpenClassTarget(const ClassFormCell& cell, const CVXClassStore& store);
+ClassFormOpenTarget FindClassFormOpenTarget(const ClassFormCell& cell, const CVXClassStore& store);
 // "Open " followed by the target's name.
-std::wstring OpenClassText(const OpenClassTarget& target);
+std::wstring ClassFormOpenText(const ClassFormOpenTarget& target);
 
 // The list Assign Discipline starts from: a role attribute's association's,
 // any other attribute's effective list.

@@ -106,20 +106,20 @@ TEST(ClassFormRules, OpenClassNamesWhatTheRowLeadsTo)
         ItemPtr item;
     };
     const Case cases[] = {
-        {L"Pump", L"Weight", 0, L"Open Equipment", kShowClassForm, fixture.Class(L"Equipment")},
-        {L"Pump", L"Nozzle", 0, L"Open Nozzle", kShowClassForm, fixture.Class(L"Nozzle")},
-        {L"Centrifugal Pump", L"Driver", 3, L"Open PumpMotor", kShowAssociationDialog,
+        {L"Pump", L"Weight", 0, L"Open Equipment", kClassFormShowsClass, fixture.Class(L"Equipment")},
+        {L"Pump", L"Nozzle", 0, L"Open Nozzle", kClassFormShowsClass, fixture.Class(L"Nozzle")},
+        {L"Centrifugal Pump", L"Driver", 3, L"Open PumpMotor", kClassFormShowsAssociation,
          fixture.Association(L"PumpMotor")},
-        {L"Flange", L"Paint", 0, L"Open Colour", kShowEnumerationForm, fixture.Enumeration(L"Colour")},
+        {L"Flange", L"Paint", 0, L"Open Colour", kClassFormShowsEnumeration, fixture.Enumeration(L"Colour")},
         // The Type column of an inherited row names its type: Real has none.
         {L"Pump", L"Weight", CCSClassAttribute::ColumnType, L"Open ", 0, {}},
         {L"Pump", L"Tag", 0, L"Open ", 0, {}},
         {L"Pump", nullptr, 0, L"Open ", 0, {}},
     };
     for (const Case& c : cases) {
-        const OpenClassTarget target =
-            FindOpenClassTarget(ClassFormRulesCell(fixture, c.className, c.attribute, c.columnId), fixture.Store());
-        EXPECT_EQ(OpenClassText(target), c.text);
+        const ClassFormOpenTarget target =
+            FindClassFormOpenTarget(ClassFormRulesCell(fixture, c.className, c.attribute, c.columnId), fixture.Store());
+        EXPECT_EQ(ClassFormOpenText(target), c.text);
         EXPECT_EQ(target.kind, c.kind) << vx::WideToUtf8(c.text);
         EXPECT_EQ(target.item, c.item) << vx::WideToUtf8(c.text);
     }
@@ -132,9 +132,9 @@ TEST(ClassFormRules, OpenClassOnAnExpandedRowsTypeColumnNamesItsClass)
     ClassFormCell cell = ClassFormRulesCell(fixture, L"Pump", nullptr);
     cell.row = true;
     cell.attribute = fixture.Attribute(L"Nozzle", L"Flange");
-    EXPECT_EQ(OpenClassText(FindOpenClassTarget(cell, fixture.Store())), L"Open Nozzle");
+    EXPECT_EQ(ClassFormOpenText(FindClassFormOpenTarget(cell, fixture.Store())), L"Open Nozzle");
     cell.columnId = CCSClassAttribute::ColumnType;
-    EXPECT_EQ(OpenClassText(FindOpenClassTarget(cell, fixture.Store())), L"Open Flange");
+    EXPECT_EQ(ClassFormOpenText(FindClassFormOpenTarget(cell, fixture.Store())), L"Open Flange");
 }
 
 TEST(ClassFormRules, AssignDisciplinesWritesOnlyWhatDiffers)
