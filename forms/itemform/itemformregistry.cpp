@@ -1,3 +1,4 @@
+#include "forms/classform/classform.h"
 #include "forms/classviewform/classviewform.h"
 #include "forms/compositeform/compositeviewform.h"
 #include "forms/enumform/enumerationform.h"
@@ -7,6 +8,7 @@
 // One line per form view: the form the window opens for it.
 void RegisterItemForms(CFormFactory& factory)
 {
+    factory.Register(FormView::ClassForm, CreateClassForm);
     factory.Register(FormView::ClassViewBindingForm,
                      [](const FormContext& context) { return new CClassViewBindingForm(context); });
     factory.Register(FormView::ClassViewForm, CreateClassViewForm);
