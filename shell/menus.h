@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/formview.h"
 #include "shell/menuentry.h"
 
 #include <span>
@@ -305,131 +304,6 @@ inline constexpr MainMenu kMainMenus[] = {
     {"&Tools", kToolsMenu}, {"&Window", kWindowMenu}, {"&Help", kHelpMenu},
 };
 
-// An item form's menus in the menu bar while its frame is the active one.
-// Under a main menu's title the entries join that menu after a separator;
-// under another title they make a popup after "&Edit". The forms' File, Edit,
-// View, Insert, Tools, Window and Help are the main window's, so an entry
-// that stands there already is left out unless the form's popup holds it.
-struct FormMenu {
-    std::string_view title;
-    std::span<const MenuEntry> entries;
-};
-
-inline constexpr MenuEntry kClassFormAttributeMenu[] = {
-    {Cmd::InsertBefore},
-    {Cmd::InsertAfter},
-    kMenuSeparator,
-    {Cmd::MoveUp},
-    {Cmd::MoveDown},
-    kMenuSeparator,
-    {Cmd::ExpandAll},
-    {Cmd::CollapseAll},
-    {Cmd::StopSorting},
-    kMenuSeparator,
-    {Cmd::OpenClass},
-    {Cmd::ExpandSubclass},
-    {Cmd::OpenSubclass},
-    kMenuSeparator,
-    {Cmd::Cut, "Cu&t"},
-    {Cmd::Copy, "&Copy"},
-    {Cmd::Paste, "&Paste"},
-    {Cmd::Delete, "&Delete"},
-    kMenuSeparator,
-    {Cmd::FindAttribute, "&Find Attribute..."},
-    kMenuSeparator,
-    {Cmd::CustomProperties},
-    {Cmd::ItemFormProperties},
-    {Cmd::Properties, "Attribute Properties..."},
-};
-
-inline constexpr MenuEntry kClassViewFormAttributeMenu[] = {
-    {Cmd::InsertBefore, "Insert Attribute &Before\tIns"},
-    {Cmd::InsertAfter, "Insert Attribute &After\tAlt+Ins"},
-    {Cmd::InsertAttributeBelowNode},
-    kMenuSeparator,
-    {Cmd::InsertNodeBefore},
-    {Cmd::InsertNodeAfter},
-    {Cmd::InsertNodeBelowNode},
-    kMenuSeparator,
-    {Cmd::MoveUp},
-    {Cmd::MoveDown, "Move Dow&n"},
-    kMenuSeparator,
-    {Cmd::CollapseAll},
-    {Cmd::ExpandAll},
-    {Cmd::StopSorting},
-    kMenuSeparator,
-    {Cmd::DeleteLink},
-    {Cmd::ShowLinksForAlternateClass},
-    kMenuSeparator,
-    {Cmd::OpenClass},
-    {Cmd::ShowUsage, "Show &Usage"},
-    {Cmd::CheckConstruct, "C&heck Attribute"},
-    kMenuSeparator,
-    {Cmd::ItemFormProperties, "Class View Properties..."},
-    {Cmd::CustomProperties},
-    {Cmd::Properties, "Attribute &Properties...\tShift+Enter"},
-};
-
-// What the class view and composite view forms add to the Edit menu.
-inline constexpr MenuEntry kViewFormEditMenu[] = {{Cmd::CopyAttribute, "Copy A&ttribute"}};
-
-inline constexpr MenuEntry kCompositeViewFormAttributeMenu[] = {
-    {Cmd::InsertBefore},
-    {Cmd::InsertAfter},
-    kMenuSeparator,
-    {Cmd::MoveUp},
-    {Cmd::MoveDown, "Move Dow&n"},
-    kMenuSeparator,
-    {Cmd::StopSorting},
-    {Cmd::SynchroniseWithClassAttribute},
-    kMenuSeparator,
-    {Cmd::OpenClass},
-    {Cmd::ShowUsage, "Show &Usage of Attribute"},
-    {Cmd::CheckConstruct, "C&heck Attribute"},
-    kMenuSeparator,
-    {Cmd::ItemFormProperties, "Composite Properties..."},
-    {Cmd::CustomProperties},
-    {Cmd::Properties, "Attribute &Properties...\tShift+Enter"},
-};
-
-inline constexpr MenuEntry kEnumerationFormOptionsMenu[] = {
-    {Cmd::InsertBefore},
-    {Cmd::InsertAfter},
-    kMenuSeparator,
-    {Cmd::MoveUp},
-    {Cmd::MoveDown},
-    kMenuSeparator,
-    {Cmd::StopSorting},
-    kMenuSeparator,
-    {Cmd::ItemFormProperties, "Enumeration Properties..."},
-};
-
-inline constexpr FormMenu kClassFormMenus[] = {{"&Attribute", kClassFormAttributeMenu}};
-inline constexpr FormMenu kClassViewFormMenus[] = {{"&Edit", kViewFormEditMenu},
-                                                   {"&Attribute", kClassViewFormAttributeMenu}};
-inline constexpr FormMenu kCompositeViewFormMenus[] = {{"&Edit", kViewFormEditMenu},
-                                                       {"&Attribute", kCompositeViewFormAttributeMenu}};
-inline constexpr FormMenu kEnumerationFormMenus[] = {{"&Options", kEnumerationFormOptionsMenu}};
-
-// The menus of the form; none for the binding form, which has no commands.
-constexpr std::span<const FormMenu> FormMenusOf(FormView form)
-{
-    switch (form) {
-    case FormView::ClassForm:
-        return kClassFormMenus;
-    case FormView::ClassViewForm:
-        return kClassViewFormMenus;
-    case FormView::CompositeViewForm:
-        return kCompositeViewFormMenus;
-    case FormView::EnumerationForm:
-        return kEnumerationFormMenus;
-    case FormView::None:
-    case FormView::ClassViewBindingForm:
-        break;
-    }
-    return {};
-}
-
 struct NamedMenu {
     std::string_view name;
     std::span<const MenuEntry> entries;
@@ -461,9 +335,4 @@ inline constexpr NamedMenu kMenus[] = {
     {"workspace quantitytype", kWorkspaceQuantityTypeMenu},
     {"workspace unitset", kWorkspaceUnitSetMenu},
     {"workspace includedlibrary", kWorkspaceIncludedLibraryMenu},
-    {"class form attribute", kClassFormAttributeMenu},
-    {"class view form attribute", kClassViewFormAttributeMenu},
-    {"view form edit", kViewFormEditMenu},
-    {"composite view form attribute", kCompositeViewFormAttributeMenu},
-    {"enumeration form options", kEnumerationFormOptionsMenu},
 };

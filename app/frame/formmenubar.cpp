@@ -1,9 +1,9 @@
 #include "app/frame/formmenubar.h"
 
+#include "app/frame/formmenus.h"
 #include "shell/commandaction.h"
 #include "shell/commandrouter.h"
 #include "shell/commandtable.h"
-#include "shell/menus.h"
 #include "shell/qstringwide.h"
 
 #include <QAction>

@@ -1,13 +1,15 @@
-#include "fakeitemviews.h"
 #include "mainframemenustestsupport.h"
 #include "support/scoped_temp_folder.h"
 
 #include "app/frame/childframe.h"
+#include "app/frame/formmenus.h"
 #include "classstore/csclass.h"
 #include "forms/classviewform/classviewform.h"
 #include "forms/treelist.h"
 #include "shell/iuidialogs.h"
 #include "viewsunits/csclassview.h"
+#include "viewsunits/cscompositeview.h"
+#include "viewsunits/csenumeration.h"
 #include "viewsunits/csclassviewbinding.h"
 
 #include <QMdiArea>
@@ -219,49 +221,87 @@ TEST_F(FormMenusTest, OnlyTheActiveFormsKindShowsItsMenus)
     EXPECT_EQ(MenuTitles(), kMainTitles);
 }
 
-// Each kind of form brings its own menus, whose entries follow whatever
-// takes their commands: here a form that takes Open Class and Copy only.
+// Each kind of form brings its own menus, their entries in the states of
+// the form's rules: without a row the forms insert at the top and move
+// nothing, and the composite view form's Insert Before says so.
 TEST_F(FormMenusTest, EachKindOfFormBringsItsOwnMenus)
 {
-    vxtest::FakeItemViews views;
     struct Case {
         FormView form;
+        CCSBase* item;
+        const wchar_t* name;
         const char* popup;
         const char* editAdds;
-        const char* firstEntry;
-        const char* takenEntry;
+        const char* enabledEntry;
+        const char* disabledEntry;
     };
     const Case cases[] = {
-        {FormView::ClassForm, "&Attribute", nullptr, "Insert &Before\tIns", "&Copy\tCtrl+C"},
-        {FormView::CompositeViewForm, "&Attribute", "Copy A&ttribute", "Insert &Before\tIns", "&Open Class"},
-        {FormView::EnumerationForm, "&Options", nullptr, "Insert &Before\tIns", nullptr},
-        {FormView::ClassViewBindingForm, nullptr, nullptr, nullptr, nullptr},
+        {FormView::ClassForm, Store().FindItem<CCSClass>(L"Pump"), L"Pump", "&Attribute", nullptr,
+         "Insert &Before\tIns", "Move &Down"},
+        {FormView::CompositeViewForm, Store().FindItem<CCSCompositeView>(L"PumpCV"), L"PumpCV", "&Attribute",
+         "Copy A&ttribute", "Insert &Top\tIns", "Synchronise with Class Attribute"},
+        {FormView::EnumerationForm, Store().FindItem<CCSEnumeration>(L"Colour"), L"Colour", "&Options", nullptr,
+         "Enumeration Properties...", "&Move Up"},
+        {FormView::ClassViewBindingForm, Store().FindItem<CCSClassViewBinding>(L"B1"), L"B1", nullptr, nullptr,
+         nullptr, nullptr},
     };
-    for (const Case& c : cases) views.available[c.form] = true;
-    editor->GetItemViewWindows().SetItemViews(&views);
-    const ItemHandle pump = Store().HandleOf(*Store().FindItem<CCSClass>(L"Pump"));
     const QStringList editBefore = EntryTexts(*Frame().GetMenu("&Edit"));
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.form));
-        ASSERT_NE(editor->GetItemViewWindows().OpenItemView(c.form, pump, L"Pump"), nullptr);
+        ASSERT_NE(OpenForm(c.form, c.item, c.name), nullptr);
         QStringList titles = kMainTitles;
         if (c.popup != nullptr) titles.insert(2, QString::fromUtf8(c.popup));
         EXPECT_EQ(MenuTitles(), titles);
-        QStringList edit = editBefore;
-        if (c.editAdds != nullptr) edit << "-" << QString::fromUtf8(c.editAdds);
-        EXPECT_EQ(EntryTexts(*OpenedMenu(QStringLiteral("&Edit"))), edit);
+        // A form may give the Edit menu's own entries texts of its own.
+        const QStringList edit = EntryTexts(*OpenedMenu(QStringLiteral("&Edit")));
+        if (c.editAdds != nullptr) {
+            EXPECT_EQ(edit.mid(editBefore.size()), (QStringList{"-", QString::fromUtf8(c.editAdds)}));
+        } else {
+            EXPECT_EQ(edit.size(), editBefore.size());
+        }
         if (c.popup == nullptr) continue;
         QMenu* popup = OpenedMenu(QString::fromUtf8(c.popup));
         ASSERT_NE(popup, nullptr);
-        ASSERT_FALSE(popup->actions().isEmpty());
-        EXPECT_EQ(popup->actions().front()->text(), QString::fromUtf8(c.firstEntry));
-        EXPECT_FALSE(popup->actions().front()->isEnabled());
-        if (c.takenEntry != nullptr) {
-            QAction* taken = Entry(*popup, QString::fromUtf8(c.takenEntry));
-            ASSERT_NE(taken, nullptr);
-            EXPECT_TRUE(taken->isEnabled());
+        QAction* enabled = Entry(*popup, QString::fromUtf8(c.enabledEntry));
+        QAction* disabled = Entry(*popup, QString::fromUtf8(c.disabledEntry));
+        ASSERT_NE(enabled, nullptr);
+        ASSERT_NE(disabled, nullptr);
+        EXPECT_TRUE(enabled->isEnabled());
+        EXPECT_FALSE(disabled->isEnabled());
+    }
+}
+
+// The class form's Find Attribute, chosen from its popup, asks for the
+// shown class.
+TEST_F(FormMenusTest, TheClassFormsPopupFindsAttributesOfTheShownClass)
+{
+    CCSClass* pump = Store().FindItem<CCSClass>(L"Pump");
+    ASSERT_NE(OpenForm(FormView::ClassForm, pump, L"Pump"), nullptr);
+    QMenu* attribute = OpenedMenu(QStringLiteral("&Attribute"));
+    ASSERT_NE(attribute, nullptr);
+    QAction* find = Entry(*attribute, QStringLiteral("&Find Attribute...\tCtrl+Shift+F"));
+    ASSERT_NE(find, nullptr);
+    find->trigger();
+    ASSERT_EQ(dialogs.findAttributeRequests.size(), 1U);
+    EXPECT_EQ(dialogs.findAttributeRequests[0].kind, ItemClass);
+    EXPECT_EQ(dialogs.findAttributeRequests[0].item, Store().HandleOf(*pump));
+}
+
+// Every entry names a command of the table and shows a text.
+TEST(FormMenus, EveryEntryHasACommandAndAText)
+{
+    for (const FormView form : {FormView::ClassForm, FormView::ClassViewForm, FormView::CompositeViewForm,
+                                FormView::EnumerationForm}) {
+        EXPECT_FALSE(FormMenusOf(form).empty()) << static_cast<int>(form);
+        for (const FormMenu& menu : FormMenusOf(form)) {
+            for (const MenuEntry& entry : menu.entries) {
+                if (entry.separator) continue;
+                EXPECT_NE(FindCommand(entry.id), nullptr) << static_cast<int>(entry.id);
+                EXPECT_FALSE(MenuEntryText(entry).empty()) << static_cast<int>(entry.id);
+            }
         }
     }
+    EXPECT_TRUE(FormMenusOf(FormView::ClassViewBindingForm).empty());
 }
 
 } // namespace
