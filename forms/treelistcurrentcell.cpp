@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 CTreeItem* CTreeList::CurrentItem() const
 {
     return TreeListModel::ItemOf(currentRow_);
@@ -48,6 +50,22 @@ void CTreeList::SetCurrentCell(CTreeItem* item, int listColumn)
     currentColumnId_ = ColumnIdOfListColumn(currentListColumn_);
     if (CurrentItem() == oldItem && currentListColumn_ == oldColumn) return;
     RedrawItem(oldItem);
+    RedrawItem(CurrentItem());
+}
+
+void CTreeList::KeepCurrentColumn(const std::vector<int>& orderBefore)
+{
+    if (currentListColumn_ < 0) return;
+    int columnId = currentColumnId_;
+    const auto isCell = [this](int id) { return ListColumnOfColumnId(id) >= 0 && !IsFiller(id); };
+    if (ListColumnOfColumnId(columnId) < 0) {
+        const auto at = std::find(orderBefore.begin(), orderBefore.end(), columnId);
+        const auto right = at == orderBefore.end() ? at : std::find_if(at + 1, orderBefore.end(), isCell);
+        const auto left = std::find_if(std::make_reverse_iterator(at), orderBefore.rend(), isCell);
+        columnId = right != orderBefore.end() ? *right : left != orderBefore.rend() ? *left : 0;
+    }
+    currentListColumn_ = ListColumnOfColumnId(columnId);
+    currentColumnId_ = columnId;
     RedrawItem(CurrentItem());
 }
 
