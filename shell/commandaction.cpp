@@ -1,10 +1,13 @@
 #include "shell/commandaction.h"
 
 #include "shell/commandrouter.h"
+#include "shell/icommandtarget.h"
+#include "shell/qstringwide.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 #include <string_view>
@@ -26,6 +29,18 @@ QString ActionText(std::string_view menuText)
     return QString::fromUtf8(menuText.substr(0, menuText.find('\t')));
 }
 
+// The action's own text, kept the first time a state is shown on it, so that
+// a state without a text of its own brings it back.
+constexpr const char* kOwnTextProperty = "vxOwnText";
+
+QString ActionOwnText(QAction& action)
+{
+    const QVariant kept = action.property(kOwnTextProperty);
+    if (kept.isValid()) return kept.toString();
+    action.setProperty(kOwnTextProperty, action.text());
+    return action.text();
+}
+
 } // namespace
 
 QList<QKeySequence> CommandKeys(const CommandInfo& command)
@@ -43,6 +58,15 @@ QAction* MakeCommandAction(const CommandInfo& command, QObject* parent)
     if (!command.icon.empty()) action->setIcon(QIcon::fromTheme(QString::fromUtf8(command.icon)));
     action->setCheckable(command.checkable);
     return action;
+}
+
+void ShowCommandState(QAction& action, const CommandState& state)
+{
+    action.setEnabled(state.enabled);
+    if (action.isCheckable()) action.setChecked(state.checked);
+    const QString own = ActionOwnText(action);
+    // As for the row's text, the keys shown are the action's own.
+    action.setText(state.text.empty() ? own : ToQString(state.text).section(QLatin1Char('\t'), 0, 0));
 }
 
 void AddCommandActions(CommandRouter& router, QObject& owner)

@@ -1,5 +1,7 @@
 #include "shell/commandrouter.h"
 
+#include "shell/commandaction.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMetaObject>
@@ -72,9 +74,7 @@ void CommandRouter::UpdateActions()
     ++updatePasses_;
     for (const auto& [id, action] : actions_) {
         if (action == nullptr) continue;
-        const CommandState state = StateOf(id);
-        action->setEnabled(state.enabled);
-        if (action->isCheckable()) action->setChecked(state.checked);
+        ShowCommandState(*action, StateOf(id));
     }
 }
 

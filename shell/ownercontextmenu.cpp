@@ -1,6 +1,8 @@
 #include "shell/ownercontextmenu.h"
 
+#include "shell/commandtable.h"
 #include "shell/icommandtarget.h"
+#include "shell/qstringwide.h"
 
 #include <QAction>
 #include <QString>
@@ -17,13 +19,25 @@ void RunIfStillEnabled(ICommandTarget& owner, Cmd id)
     if (state.enabled) owner.Execute(id);
 }
 
+// A command of the table that checks shows its mark either way; another one
+// only while checked, as a column of a form's header menu.
+void ShowOwnerEntryCheck(QAction& action, Cmd id, bool checked)
+{
+    const CommandInfo* command = FindCommand(id);
+    action.setCheckable(checked || (command != nullptr && command->checkable));
+    action.setChecked(checked);
+}
+
 void AddOwnerEntry(QMenu& menu, ICommandTarget& owner, const MenuEntry& entry)
 {
-    QAction* action = menu.addAction(QString::fromUtf8(MenuEntryText(entry)));
-    action->setProperty(kCmdProperty, static_cast<int>(entry.id));
     CommandState state;
-    owner.Update(entry.id, state);
-    action->setEnabled(owner.Handles(entry.id) && state.enabled);
+    const bool handled = owner.Handles(entry.id);
+    if (handled) owner.Update(entry.id, state);
+    const QString text = state.text.empty() ? QString::fromUtf8(MenuEntryText(entry)) : ToQString(state.text);
+    QAction* action = menu.addAction(text);
+    action->setProperty(kCmdProperty, static_cast<int>(entry.id));
+    action->setEnabled(handled && state.enabled);
+    ShowOwnerEntryCheck(*action, entry.id, handled && state.checked);
     const Cmd id = entry.id;
     QObject::connect(action, &QAction::triggered, &menu, [&owner, id] { RunIfStillEnabled(owner, id); });
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCSClassViewBinding;
@@ -130,6 +131,11 @@ public:
     // one reference.
     [[nodiscard]] HRESULT CreateCoObject(vx::com::ComPtr<ivxCSItem>& out);
 
+    // The class whose composite view links the class view forms show; kept
+    // on the view so that a form opened again shows the same links.
+    const std::wstring& GetLinkClassName() const { return linkClassName_; }
+    void SetLinkClassName(std::wstring name) { linkClassName_ = std::move(name); }
+
     // Checks and usages
     // Every attribute of every class view that names this view as its type.
     void FindUsages(class CUsageInfo& usages) const;
@@ -230,4 +236,5 @@ private:
     // Set while the parent views are asked for extensions, so that parent links
     // that lead back here cannot make a second extension.
     bool makingExtension_ = false;
+    std::wstring linkClassName_;
 };

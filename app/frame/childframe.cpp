@@ -8,22 +8,6 @@ namespace {
 const QString kPlaceholder = QStringLiteral("[*]");
 }
 
-QString EscapeTitlePlaceholder(const QString& caption)
-{
-    // Qt shows a doubled placeholder as one literal "[*]".
-    QString escaped = caption;
-    return escaped.replace(kPlaceholder, kPlaceholder + kPlaceholder);
-}
-
-void SetViewCaption(QWidget& view, std::wstring_view caption)
-{
-    if (auto* frame = qobject_cast<CChildFrame*>(view.parentWidget())) {
-        frame->SetCaption(caption);
-    } else {
-        view.setWindowTitle(ToQString(caption));
-    }
-}
-
 CChildFrame::CChildFrame(QWidget* view, ICommandTarget* viewTarget, QWidget* parent)
     : QMdiSubWindow(parent), viewTarget_(viewTarget)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/viewcaption.h"
+
 #include <QMdiSubWindow>
 #include <QString>
 
@@ -38,10 +40,3 @@ protected:
 private:
     ICommandTarget* viewTarget_;
 };
-
-// The title text that a window shows as the caption, "[*]" included.
-QString EscapeTitlePlaceholder(const QString& caption);
-
-// How a view names its frame: the caption of the child frame it is in, else
-// its own window title.
-void SetViewCaption(QWidget& view, std::wstring_view caption);

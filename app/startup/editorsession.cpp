@@ -10,11 +10,13 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
 
+#include <optional>
 #include <string>
 
 CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
     : shell_(&frame_),
       dialogs_(dialogs != nullptr ? *dialogs : uiDialogs_),
+      formFactory_([this] { return CurrentFormContext(); }),
       itemViews_(*frame_.GetMdiArea(), frame_.GetCommandRouter(), printDialogs_),
       documentCommands_(application_),
       applicationCommands_(application_, frame_, dialogs_, printDialogs_)
@@ -49,6 +51,8 @@ void CEditorSession::WirePanes()
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
+    RegisterItemForms(formFactory_);
+    itemViews_.SetItemViews(&formFactory_);
     frame_.SetFormViewOpener([this](std::int32_t kind, const ItemHandle& item, std::wstring_view name) {
         itemViews_.OpenItemView(FormViewOf(kind), item, name);
     });
@@ -57,6 +61,15 @@ void CEditorSession::WirePanes()
     QObject::connect(&application_, &CVXBXRApp::documentChanged, &itemViews_, &ItemViewWindows::OnDocumentChanged,
                      Qt::DirectConnection);
     previousLogPane_ = CVXBXRModule::Instance().SetLogPaneSink(outputBar_);
+}
+
+std::optional<FormContext> CEditorSession::CurrentFormContext()
+{
+    LibraryDocument* document = application_.GetLibraryDocument();
+    ApplicationColumnSets* columnSets = application_.GetColumnSets();
+    if (document == nullptr || columnSets == nullptr) return std::nullopt;
+    return FormContext{*document, frame_, dialogs_, printDialogs_, *columnSets,
+                       application_.GetPreferences().fixedColumn != 0};
 }
 
 // The document's commands are routed while one is open; the application's

@@ -8,7 +8,9 @@
 #include "app/startup/applicationcommands.h"
 #include "app/startup/documentcommands.h"
 #include "app/startup/vxbxrapp.h"
+#include "forms/itemform/formfactory.h"
 
+#include <optional>
 #include <string_view>
 
 class COutputBar;
@@ -48,6 +50,8 @@ public:
 private:
     void WirePanes();
     void WireCommands();
+    // What a form made now works with; nothing without a document.
+    std::optional<FormContext> CurrentFormContext();
 
     // The frame goes last: the document's messages name it as their owner,
     // and its Output dock owns the Output pane.
@@ -57,6 +61,8 @@ private:
     QtUiDialogs uiDialogs_;
     IUiDialogs& dialogs_;
     QtPrintDialogs printDialogs_;
+    // Makes the item forms over the document open at the time.
+    CFormFactory formFactory_;
     ItemViewWindows itemViews_;
     CDocumentCommands documentCommands_;
     CApplicationCommands applicationCommands_;

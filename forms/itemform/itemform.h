@@ -10,16 +10,20 @@
 #include "shell/itemref.h"
 #include "shell/menuentry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 
 class CTreeList;
 class CVXClassStore;
 class CCSBase;
+class QMdiSubWindow;
+class QMenu;
 
 // The pattern every item form follows: it shows one item of the open store,
 // which it names by handle and resolves whenever it uses it; its list fills
@@ -30,8 +34,15 @@ class CCSBase;
 // is being sent.
 //
 // A form made by the factory is handed its item (SetItem) before its frame
-// shows; SetItem runs the initial update: the title, the list's columns from
-// the application's set of the column kind, then Fill.
+// shows; SetItem runs the initial update: the list (Body()) laid over the
+// whole form in "Tahoma" 8.5 pt, the title, the list's columns from the
+// application's set of the column kind (fixed-column scrolling as the context
+// says), the last column fitted, then Fill and the fixed column synchronised.
+// While its frame is the active subwindow the list is active.
+//
+// A form's list is best made as a child (new) that the form's QWidget part
+// deletes: the base's destructor then ends an edit still open in it and lets
+// go of the form's row source before the list goes.
 class CItemForm : public QWidget, public IItemView, public ICommandTarget {
     Q_OBJECT
 
@@ -42,6 +53,8 @@ public:
     CItemForm(const FormContext& context, CSItemType columnKind, QWidget* parent = nullptr);
     // Ends an edit still open in the list, storing nothing.
     ~CItemForm() override;
+    CItemForm(const CItemForm&) = delete;
+    CItemForm& operator=(const CItemForm&) = delete;
 
     // IItemView
     QWidget& GetWidget() override { return *this; }
@@ -73,6 +86,8 @@ protected:
     // Adds the rows of the shown item to the empty list.
     virtual void Fill() = 0;
     virtual void OnHint(const UpdateHint& hint) = 0;
+    // The widget that fills the form: the list, unless the form has another.
+    virtual QWidget* Body();
 
     const FormContext& Context() const { return context_; }
     CVXClassStore& Store() const;
@@ -102,6 +117,9 @@ protected:
     void ShowContextMenu(std::span<const MenuEntry> entries);
     // The column header's menu of the column kind (toggles, Reset, Save).
     void ShowHeaderMenu();
+    // The two menus above as they would open, for a look before they do.
+    std::unique_ptr<QMenu> MakeContextMenu(std::span<const MenuEntry> entries);
+    std::unique_ptr<QMenu> MakeHeaderMenu();
     // Status bar pane 123.
     void SetStatusText(const std::wstring& text);
 
@@ -111,16 +129,28 @@ protected:
     void SendAddedRemoved(std::int32_t kind, ItemPtr item);
     void SendAddedRemovedToAll(std::int32_t kind, ItemPtr item);
 
+    // A new parent: the form follows the activation of the frame it lies in.
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // A form that closes, with its frame or alone, ends an open edit storing
+    // nothing, before the focus leaving the editor could store it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     CCSBase* ResolveShown() const;
     void InitialUpdate();
+    void CreateListColumns(CTreeList& list);
+    void FollowFrame();
+    void FollowActivation(bool active);
+    void DiscardInPlaceEdit();
 
     FormContext context_;
     CSItemType columnKind_;
     ItemHandle shown_;
+    bool updated_ = false;
+    bool closing_ = false;
+    // The list of the initial update; the frame whose activation it follows.
+    QPointer<CTreeList> list_;
+    QPointer<QMdiSubWindow> frame_;
     struct Command {
         UpdateRule update;
         Action action;

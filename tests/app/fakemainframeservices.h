@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vxtest {
@@ -38,7 +39,7 @@ public:
         calls.push_back({"LocateItem", kind, {}, location});
     }
     void OnItemChanged(std::int32_t, ItemPtr) override {}
-    void SetStatusText(std::int32_t, std::wstring_view) override {}
+    void SetStatusText(std::int32_t pane, std::wstring_view text) override { statusTexts.emplace_back(pane, text); }
     void ShowOutputPane() override
     {
         ++outputPaneShown;
@@ -49,6 +50,7 @@ public:
     CVXClassStore* store = nullptr;
     QWidget* pane = nullptr;
     std::vector<Call> calls;
+    std::vector<std::pair<std::int32_t, std::wstring>> statusTexts;
     int outputPaneShown = 0;
 };
 

@@ -83,4 +83,47 @@ TEST(CommandAction, EveryRowGetsARoutedAction)
     router.SetTarget(CommandRouter::Level::Frame, nullptr);
 }
 
+// Open Class names what it opens while there is something to open; without,
+// the entry reads as the table has it again.
+class ClassOpener final : public ICommandTarget {
+public:
+    bool Handles(Cmd id) const override { return id == Cmd::OpenClass; }
+    void Update(Cmd, CommandState& state) const override
+    {
+        state.text = text;
+        state.enabled = !text.empty();
+    }
+    void Execute(Cmd) override {}
+    std::wstring text;
+};
+
+TEST(CommandAction, AStateWithATextShowsItUntilAStateWithoutOne)
+{
+    QObject owner;
+    CommandRouter router;
+    AddCommandActions(router, owner);
+    ClassOpener view;
+    router.SetTarget(CommandRouter::Level::ActiveView, &view);
+    const QString own = router.Action(Cmd::OpenClass)->text();
+
+    const struct {
+        std::wstring text;
+        QString shown;
+    } cases[] = {
+        {L"Open Pump", QStringLiteral("Open Pump")},
+        {L"Open Pump\tCtrl+O", QStringLiteral("Open Pump")},
+        {L"", own},
+        {L"Open \u00c4rger", QString::fromUtf8("Open \u00c4rger")},
+        {L"", own},
+    };
+    for (const auto& c : cases) {
+        view.text = c.text;
+        router.UpdateActions();
+        EXPECT_EQ(router.Action(Cmd::OpenClass)->text(), c.shown);
+        EXPECT_EQ(router.Action(Cmd::OpenClass)->isEnabled(), !c.text.empty());
+    }
+    EXPECT_EQ(own, QStringLiteral("&Open Class"));
+    router.SetTarget(CommandRouter::Level::ActiveView, nullptr);
+}
+
 } // namespace

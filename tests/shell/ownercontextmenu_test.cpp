@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +54,40 @@ TEST(OwnerContextMenu, AChosenEntryRunsOnlyWhenTheOwnerStillAgrees)
     OwnerMenuAction(*menu, Cmd::Copy)->trigger();
     OwnerMenuAction(*menu, Cmd::ClearOutput)->trigger();
     EXPECT_EQ(owner.ran, std::vector<Cmd>{Cmd::ClearOutput});
+}
+
+// A form's owner that names Open Class after the row and checks the column
+// toggle 33132 while its column shows.
+class FormOwner final : public ICommandTarget {
+public:
+    bool Handles(Cmd id) const override { return id == Cmd::OpenClass || id == kDisplayNameColumn; }
+    void Update(Cmd id, CommandState& state) const override
+    {
+        if (id == Cmd::OpenClass) state.text = openText;
+        if (id == kDisplayNameColumn) state.checked = columnShown;
+    }
+    void Execute(Cmd) override {}
+
+    static constexpr Cmd kDisplayNameColumn = static_cast<Cmd>(33132);
+    std::wstring openText;
+    bool columnShown = false;
+};
+
+TEST(OwnerContextMenu, AStatesTextAndCheckOverrideTheEntrys)
+{
+    FormOwner owner;
+    const MenuEntry entries[] = {{Cmd::OpenClass, "&Open Class"}, {FormOwner::kDisplayNameColumn, "Display Name"}};
+    for (const bool named : {false, true}) {
+        owner.openText = named ? L"Open Equipment" : L"";
+        owner.columnShown = named;
+        const std::unique_ptr<QMenu> menu = BuildOwnerContextMenu(owner, entries, nullptr);
+        EXPECT_EQ(OwnerMenuAction(*menu, Cmd::OpenClass)->text(),
+                  named ? QStringLiteral("Open Equipment") : QStringLiteral("&Open Class"));
+        const QAction* column = OwnerMenuAction(*menu, FormOwner::kDisplayNameColumn);
+        EXPECT_EQ(column->text(), QStringLiteral("Display Name"));
+        EXPECT_EQ(column->isChecked(), named);
+        EXPECT_FALSE(OwnerMenuAction(*menu, Cmd::OpenClass)->isChecked());
+    }
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "forms/itemform/itemform.h"
+
+#include "forms/columncommands.h"
+#include "forms/treelist.h"
+#include "shell/iprintdialogs.h"
+#include "shell/ownercontextmenu.h"
+#include "platform/utf8.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+void CItemForm::AddCommand(Cmd id, UpdateRule update, Action action)
+{
+    commands_[id] = {std::move(update), std::move(action)};
+}
+
+bool CItemForm::Handles(Cmd id) const
+{
+    return commands_.count(id) != 0;
+}
+
+void CItemForm::Update(Cmd id, CommandState& state) const
+{
+    const auto command = commands_.find(id);
+    if (command == commands_.end()) {
+        state.enabled = false;
+        return;
+    }
+    if (command->second.update) command->second.update(state);
+}
+
+void CItemForm::Execute(Cmd id)
+{
+    const auto command = commands_.find(id);
+    if (command == commands_.end()) return;
+    CommandState state;
+    Update(id, state);
+    // Copied: the action may replace the form's commands while it runs.
+    const Action action = command->second.action;
+    if (state.enabled && action) action();
+}
+
+void CItemForm::AddListCommands()
+{
+    if (List() == nullptr) return;
+    AddCommand(Cmd::Print, nullptr, [this] { PrintList(); });
+    const CSItemType kind = columnKind_;
+    for (const HeaderMenuCommand& command : HeaderMenuCommands(kind)) {
+        const int number = command.command;
+        if (number == kCmdSaveColumns) {
+            AddCommand(Cmd::SaveColumns, nullptr, [this, kind] { SaveColumns(kind, *List(), context_.columnSets); });
+        } else if (number == kCmdResetColumns) {
+            AddCommand(Cmd::ResetColumns, nullptr, [this, kind] { ResetColumns(kind, *List(), context_.columnSets); });
+        } else {
+            AddCommand(
+                static_cast<Cmd>(number),
+                [this, number, kind](CommandState& state) {
+                    const ColumnCommandState column = StateOfColumnCommand(number, kind, List()->ColumnSet());
+                    state.enabled = column.enabled;
+                    state.checked = column.checked;
+                },
+                [this, number, kind] { (void)RunColumnCommand(number, kind, *List()); });
+        }
+    }
+}
+
+void CItemForm::PrintList()
+{
+    CTreeList* list = List();
+    if (list == nullptr || !context_.printing.AskToPrint(window())) return;
+    list->Print(context_.printing.GetPrinter(), PrintTitlePrefix() + Title());
+}
+
+std::unique_ptr<QMenu> CItemForm::MakeContextMenu(std::span<const MenuEntry> entries)
+{
+    return BuildOwnerContextMenu(*this, entries, this);
+}
+
+std::unique_ptr<QMenu> CItemForm::MakeHeaderMenu()
+{
+    const std::vector<HeaderMenuCommand> commands = HeaderMenuCommands(columnKind_);
+    // The entries name their texts; these hold them until the menu has copied them.
+    std::vector<std::string> texts;
+    texts.reserve(commands.size());
+    std::vector<MenuEntry> entries;
+    for (const HeaderMenuCommand& command : commands) {
+        texts.push_back(vx::WideToUtf8(command.title));
+        entries.push_back({static_cast<Cmd>(command.command), texts.back()});
+    }
+    return MakeContextMenu(entries);
+}
+
+void CItemForm::ShowContextMenu(std::span<const MenuEntry> entries)
+{
+    MakeContextMenu(entries)->exec(QCursor::pos());
+}
+
+void CItemForm::ShowHeaderMenu()
+{
+    if (List() == nullptr) return;
+    MakeHeaderMenu()->exec(QCursor::pos());
+}

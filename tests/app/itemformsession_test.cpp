@@ -1,0 +1,87 @@
+#include "mainframemenustestsupport.h"
+#include "support/scoped_temp_folder.h"
+
+#include "forms/itemform/bindingform.h"
+#include "viewsunits/csclassviewbinding.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The editor with the forms' library set open: an item opened as the
+// workspace pane and the result lists open it, through the frame's
+// ShowItemProperties, shows in a form of the window's MDI area.
+class ItemFormSession : public vxtest::MenuSessionTest {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        for (const char* name : {"Forms.vxcl", "FormsCompiled.vxcs", "FormsLocked.vxci", "FormsClosed.vxcl"}) {
+            fs::copy_file(std::string(VX_FIXTURES_DIR) + "/forms/" + name, set.File(name));
+        }
+        fs::permissions(set.File("FormsLocked.vxci"),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::replace);
+        Open(set.WideFile("Forms.vxcl"));
+        Frame().resize(1200, 900);
+        Frame().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    }
+
+    QMdiArea& Area() { return *Frame().GetMdiArea(); }
+    CCSClassViewBinding* B1() { return Document()->GetClassStore().FindItem<CCSClassViewBinding>(L"B1"); }
+
+    void OpenB1()
+    {
+        ASSERT_NE(B1(), nullptr);
+        Frame().ShowItemProperties(ItemClassViewBinding, B1());
+        QCoreApplication::processEvents();
+    }
+
+    vxtest::ScopedTempFolder set;
+};
+
+TEST_F(ItemFormSession, ABindingOpensInOneFormAndOpeningItAgainActivatesIt)
+{
+    OpenB1();
+    ASSERT_EQ(Area().subWindowList().size(), 1);
+    QMdiSubWindow* frame = Area().subWindowList()[0];
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("B1"));
+    auto* form = qobject_cast<CClassViewBindingForm*>(frame->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->PlainList().topLevelItemCount(), 0);
+    EXPECT_EQ(Router().GetTarget(CommandRouter::Level::ActiveView), form);
+
+    editor->GetItemViewWindows().ActivateLibraryView();
+    EXPECT_EQ(Area().activeSubWindow(), nullptr);
+    OpenB1();
+    EXPECT_EQ(Area().subWindowList().size(), 1);
+    EXPECT_EQ(Area().activeSubWindow(), frame);
+}
+
+TEST_F(ItemFormSession, TheFormOfABindingClosesWhenTheBindingGoes)
+{
+    OpenB1();
+    ASSERT_EQ(Area().subWindowList().size(), 1);
+    EXPECT_TRUE(Frame().DeleteItem(ItemClassViewBinding, B1()));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Area().subWindowList().empty());
+}
+
+// The forms are made over the document open at the time: none without one.
+TEST_F(ItemFormSession, NoFormIsMadeWithoutADocument)
+{
+    const ItemHandle b1 = Document()->GetClassStore().HandleOf(*B1());
+    editor->GetApplication().CloseDocument();
+    EXPECT_EQ(editor->GetItemViewWindows().OpenItemView(FormView::ClassViewBindingForm, b1, L"B1"), nullptr);
+    EXPECT_TRUE(Area().subWindowList().empty());
+}
+
+} // namespace
