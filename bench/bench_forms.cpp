@@ -386,9 +386,10 @@ void RegisterFormBenchmarks()
         for (const FormCase& form : kFormCases) {
             const std::string name = std::string(named.name) + "/" + form.label;
             const FormBenchmark function = named.function;
+            const auto run = [function, &form](benchmark::State& state) { function(state, form); };
             for (const auto& [size, iterations] :
                  {std::pair{kFewAttributes, named.fewIterations}, std::pair{kManyAttributes, named.manyIterations}}) {
-                benchmark::RegisterBenchmark(name.c_str(), [function, &form](benchmark::State& state) { function(state, form); })
+                benchmark::RegisterBenchmark(name.c_str(), run)
                     ->Arg(size)
                     ->Iterations(iterations)
                     ->Unit(benchmark::kMillisecond)
