@@ -263,4 +263,17 @@ TEST_F(TreeListModelTest, CollapseAllKeepsTheSortAndATopLevelHighlight)
     EXPECT_EQ(ModelWarnings::complaints, 0);
 }
 
+TEST_F(TreeListModelTest, CollapseAllLeavesTheColumnsAsTheyWere)
+{
+    list.ToggleColumn(2);
+    list.header()->moveSection(list.header()->visualIndex(4), 1);
+    list.header()->resizeSection(3, 140);
+    const std::vector<int> order = list.DisplayOrder();
+    list.ExpandAll();
+    list.CollapseAll();
+    EXPECT_EQ(list.DisplayOrder(), order);
+    EXPECT_TRUE(list.header()->isSectionHidden(2));
+    EXPECT_EQ(list.ColumnWidth(3), 140);
+}
+
 } // namespace
