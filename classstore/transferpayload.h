@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,27 +31,46 @@ struct TreeNodeTransfer {
 
 // The dragged or copied row of an item form's list: its kind (2 class
 // attribute, 15 composite view attribute, 16 class view attribute), the
-// handle of the row's item, and for kind 2 the id of the source list (else 0).
+// handle of the row's item, and for kind 2 the id of the source list, the
+// class its form shows and the attribute handles of the rows from the
+// top-level row down to the dragged one, which a composite view turns into a
+// route (all three empty for the other kinds).
 struct FormRowTransfer {
+    FormRowTransfer() = default;
+    FormRowTransfer(std::int32_t rowKind, const ItemHandle& rowItem, std::uint64_t listId = 0,
+                    const ItemHandle& formClass = {}, std::vector<ItemHandle> chain = {})
+        : kind(rowKind), item(rowItem), sourceListId(listId), sourceClass(formClass), rowChain(std::move(chain))
+    {
+    }
+
     std::int32_t kind = 0;
     ItemHandle item;
     std::uint64_t sourceListId = 0;
+    ItemHandle sourceClass;
+    std::vector<ItemHandle> rowChain;
 
     friend bool operator==(const FormRowTransfer&, const FormRowTransfer&) = default;
 };
 
+// The deepest row chain a payload carries.
+inline constexpr std::size_t kMaxRowChain = 4096;
+
 using TransferPayload = std::variant<TreeNodeTransfer, FormRowTransfer>;
 
-// The bytes, little-endian: "VXBX", version 1 (uint32), the token, the layout
+// The bytes, little-endian: "VXBX", version 2 (uint32), the token, the layout
 // tag (uint32: 1 tree node, 2 form row), then the body: the kind (int32), the
 // handle (store id uint64, kind int32, item id uint64) and the node or list id
-// (uint64). A payload is exactly that long.
+// (uint64); a form row goes on with the source class's handle and the row
+// chain (count uint32, then each handle). A payload is exactly that long.
 std::vector<std::uint8_t> EncodeTransferPayload(const TransferPayload& payload,
                                                 const TransferToken& token = ProcessTransferToken());
 
 // The payload the bytes hold; nothing for a short or long payload, another
-// magic, version, token or layout tag, a kind the layout does not carry, and a
-// list id on a row that is not a class attribute. Nothing is reported.
+// magic, version, token or layout tag, a kind the layout does not carry, a
+// list id, source class or chain on a row that is not a class attribute, a
+// source class that is not a class, a chain longer than kMaxRowChain or
+// holding anything but attributes, and a chain that does not end at the row's
+// item. Nothing is reported.
 std::optional<TransferPayload> DecodeTransferPayload(std::span<const std::uint8_t> bytes,
                                                      const TransferToken& token = ProcessTransferToken());
 

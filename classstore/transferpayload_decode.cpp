@@ -29,6 +29,7 @@ public:
         handle.itemId = U64();
         return handle;
     }
+    std::size_t Left() const { return bytes_.size() - at_; }
 
 private:
     std::uint64_t Unsigned(std::size_t size)
@@ -60,16 +61,37 @@ std::optional<TransferPayload> DecodeTreeNode(LittleEndianReader& reader)
     return node;
 }
 
-// A row names an item of its own kind; only a class attribute row comes from
-// a list that the reader needs to know.
+// The chain of a class attribute row leads from a top-level row down to the
+// row itself; another row carries no chain, list or class.
+bool HasSoundRowOrigin(const FormRowTransfer& row)
+{
+    if (row.kind != ItemAttribute) {
+        return row.sourceListId == 0 && row.sourceClass == ItemHandle{} && row.rowChain.empty();
+    }
+    if (!row.sourceClass.IsNull() && row.sourceClass.kind != ItemClass) return false;
+    if (row.rowChain.empty()) return true;
+    for (const ItemHandle& link : row.rowChain) {
+        if (link.kind != ItemAttribute) return false;
+    }
+    return row.rowChain.back() == row.item;
+}
+
+// A row names an item of its own kind. The chain's count is checked against
+// the bytes left before anything is allocated for it.
 std::optional<TransferPayload> DecodeFormRow(LittleEndianReader& reader)
 {
+    if (reader.Left() < transferlayout::kBodySize + transferlayout::kRowTailSize) return std::nullopt;
     FormRowTransfer row;
     row.kind = reader.I32();
     row.item = reader.Handle();
     row.sourceListId = reader.U64();
+    row.sourceClass = reader.Handle();
+    const std::uint32_t links = reader.U32();
+    if (links > kMaxRowChain || reader.Left() != std::size_t{links} * transferlayout::kHandleSize) return std::nullopt;
+    row.rowChain.reserve(links);
+    for (std::uint32_t i = 0; i < links; ++i) row.rowChain.push_back(reader.Handle());
     if (!IsRowKind(row.kind) || row.item.kind != row.kind) return std::nullopt;
-    if (row.kind != ItemAttribute && row.sourceListId != 0) return std::nullopt;
+    if (!HasSoundRowOrigin(row)) return std::nullopt;
     return row;
 }
 
@@ -77,7 +99,7 @@ std::optional<TransferPayload> DecodeFormRow(LittleEndianReader& reader)
 
 std::optional<TransferPayload> DecodeTransferPayload(std::span<const std::uint8_t> bytes, const TransferToken& token)
 {
-    if (bytes.size() != transferlayout::kPayloadSize) return std::nullopt;
+    if (bytes.size() < transferlayout::kPayloadSize) return std::nullopt;
     LittleEndianReader reader(bytes);
     const auto magic = reader.Bytes(sizeof transferlayout::kMagic);
     if (!std::equal(magic.begin(), magic.end(), std::begin(transferlayout::kMagic))) return std::nullopt;
@@ -85,7 +107,9 @@ std::optional<TransferPayload> DecodeTransferPayload(std::span<const std::uint8_
     const auto writer = reader.Bytes(token.size());
     if (!std::equal(writer.begin(), writer.end(), token.begin())) return std::nullopt;
     switch (reader.U32()) {
-    case transferlayout::kTreeNodeTag: return DecodeTreeNode(reader);
+    case transferlayout::kTreeNodeTag:
+        if (bytes.size() != transferlayout::kPayloadSize) return std::nullopt;
+        return DecodeTreeNode(reader);
     case transferlayout::kFormRowTag: return DecodeFormRow(reader);
     default: return std::nullopt;
     }

@@ -50,6 +50,9 @@ std::vector<std::uint8_t> EncodeTransferPayload(const TransferPayload& payload, 
                 writer.I32(body.kind);
                 writer.Handle(body.item);
                 writer.U64(body.sourceListId);
+                writer.Handle(body.sourceClass);
+                writer.U32(static_cast<std::uint32_t>(body.rowChain.size()));
+                for (const ItemHandle& link : body.rowChain) writer.Handle(link);
             }
         },
         payload);

@@ -3,6 +3,7 @@
 #include "classstore/definitionlibrary.h"
 #include "classstore/takeowned.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/stringhelpers.h"
 #include "viewsunits/csclassviewbinding.h"
 
 #include <cstddef>
@@ -19,8 +20,11 @@ bool CCSCompositeView::CanDeleteAttribute(const CCSCompositeViewAttribute* attri
 bool CCSCompositeView::DeleteAttribute(CCSCompositeViewAttribute* attribute)
 {
     if (!CanDeleteAttribute(attribute)) return false;
-    // No binding may keep mapping a class view attribute to it.
-    for (CCSClassViewBinding* binding : bindings_) binding->RemoveMappingsTo(attribute->GetName());
+    // No binding may keep mapping a class view attribute to it; one without a
+    // name has none, and the empty targets are cancelled mappings.
+    if (!IsEmptyText(attribute->GetName())) {
+        for (CCSClassViewBinding* binding : bindings_) binding->RemoveMappingsTo(attribute->GetName());
+    }
     const std::vector<COMCompositeViewAttribute*> definitions = attribute->GetDefinitions();
     attribute->ClearDefinitions();
     for (COMCompositeViewAttribute* definition : definitions) {

@@ -59,8 +59,10 @@ public:
     // IItemView
     QWidget& GetWidget() override { return *this; }
     ICommandTarget* GetCommandTarget() override { return this; }
+    // The first item runs the initial update; another one retitles and refills.
     void SetItem(const ItemHandle& item) override;
-    // A hint without an item or location does nothing; any other goes to OnHint.
+    // A hint without an item or location, or one reaching a form that is
+    // closing, does nothing; any other goes to OnHint.
     void OnUpdate(const UpdateHint& hint) override;
 
     // ICommandTarget: the commands the form added.

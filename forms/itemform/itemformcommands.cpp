@@ -101,6 +101,7 @@ void CItemForm::ShowContextMenu(std::span<const MenuEntry> entries)
 
 void CItemForm::ShowHeaderMenu()
 {
-    if (List() == nullptr) return;
+    // The enumeration form's header has no menu.
+    if (List() == nullptr || HeaderMenuCommands(columnKind_).empty()) return;
     MakeHeaderMenu()->exec(QCursor::pos());
 }

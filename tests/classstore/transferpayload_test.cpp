@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@ constexpr std::size_t kKindAt = 28;
 TEST(TransferPayloadBytes, TreeNodeLayoutIsFixed)
 {
     const TreeNodeTransfer node{7, {0x0102030405060708u, ItemLibrary, 0x1112131415161718u}, 0x2122232425262728u};
-    const Bytes expected = {'V',  'X',  'B',  'X',  1,    0,    0,    0,    0xF0, 0xF1, 0xF2, 0xF3,
+    const Bytes expected = {'V',  'X',  'B',  'X',  2,    0,    0,    0,    0xF0, 0xF1, 0xF2, 0xF3,
                             0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF,
                             1,    0,    0,    0,    7,    0,    0,    0,    0x08, 0x07, 0x06, 0x05,
                             0x04, 0x03, 0x02, 0x01, 0,    0,    0,    0,    0x18, 0x17, 0x16, 0x15,
@@ -43,12 +44,33 @@ TEST(TransferPayloadBytes, FormRowLayoutIsFixed)
 {
     const FormRowTransfer row{ItemClassViewAttribute, {2, ItemClassViewAttribute, 3}, 0};
     const Bytes bytes = EncodeTransferPayload(row, kFixedToken);
-    ASSERT_EQ(bytes.size(), 60u);
+    ASSERT_EQ(bytes.size(), 84u);
     EXPECT_EQ(bytes[kTagAt], 2);
     EXPECT_EQ(bytes[kKindAt], 16);
     EXPECT_EQ(bytes[kKindAt + 4], 2) << "store id";
     EXPECT_EQ(bytes[kKindAt + 12], 16) << "handle kind";
     EXPECT_EQ(bytes[kKindAt + 16], 3) << "item id";
+    EXPECT_TRUE(std::all_of(bytes.begin() + 60, bytes.end(), [](std::uint8_t b) { return b == 0; }))
+        << "no source class, an empty chain";
+}
+
+// A class attribute row carries its form's class and the chain of rows down
+// to it: the class's handle, the count, then each handle.
+TEST(TransferPayloadBytes, ClassAttributeRowCarriesClassAndChain)
+{
+    const FormRowTransfer row{ItemAttribute, {2, ItemAttribute, 5}, 9, {2, ItemClass, 4},
+                              {{2, ItemAttribute, 6}, {2, ItemAttribute, 5}}};
+    const Bytes bytes = EncodeTransferPayload(row, kFixedToken);
+    ASSERT_EQ(bytes.size(), 84u + 2 * 20u);
+    EXPECT_EQ(bytes[60], 2) << "class's store id";
+    EXPECT_EQ(bytes[68], ItemClass) << "class's handle kind";
+    EXPECT_EQ(bytes[72], 4) << "class's item id";
+    EXPECT_EQ(bytes[80], 2) << "chain count";
+    EXPECT_EQ(bytes[84 + 12], 6) << "first link's item id";
+    EXPECT_EQ(bytes[104 + 12], 5) << "last link's item id";
+    const std::optional<TransferPayload> read = DecodeTransferPayload(bytes, kFixedToken);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, TransferPayload(row));
 }
 
 // Each process has one token, which the default writer and reader use.
@@ -67,6 +89,7 @@ TEST(TransferPayloadBytes, BothLayoutsRoundTrip)
         TreeNodeTransfer{ItemClass, {1, ItemClass, 2}, 3},
         TreeNodeTransfer{ItemUnitSetFolder, {UINT64_MAX, ItemLibrary, UINT64_MAX}, UINT64_MAX},
         FormRowTransfer{ItemAttribute, {5, ItemAttribute, 6}, UINT64_MAX},
+        FormRowTransfer{ItemAttribute, {5, ItemAttribute, 6}, 1, {5, ItemClass, 3}, {{5, ItemAttribute, 6}}},
         FormRowTransfer{ItemCompositeViewAttribute, {5, ItemCompositeViewAttribute, 7}, 0},
         FormRowTransfer{ItemClassViewAttribute, {5, ItemClassViewAttribute, 8}, 0},
     };
@@ -87,7 +110,8 @@ TEST(TransferPayloadBytes, DecoderRefusesEveryDamagedPayload)
 {
     const Corruption corruptions[] = {
         {"another token", [](Bytes& b) { b[kTokenAt + 15] ^= 1; }},
-        {"version 2", [](Bytes& b) { b[kVersionAt] = 2; }},
+        {"version 1", [](Bytes& b) { b[kVersionAt] = 1; }},
+        {"version 3", [](Bytes& b) { b[kVersionAt] = 3; }},
         {"version 0", [](Bytes& b) { b[kVersionAt] = 0; }},
         {"version in a high byte", [](Bytes& b) { b[kVersionAt + 3] = 1; }},
         {"magic", [](Bytes& b) { b[3] = 'Y'; }},
@@ -99,7 +123,9 @@ TEST(TransferPayloadBytes, DecoderRefusesEveryDamagedPayload)
         {"handle of kind 99", [](Bytes& b) { b[kKindAt + 12] = 99; }},
     };
     const TransferPayload goods[] = {TreeNodeTransfer{ItemClass, {1, ItemClass, 2}, 3},
-                                     FormRowTransfer{ItemAttribute, {1, ItemAttribute, 2}, 3}};
+                                     FormRowTransfer{ItemAttribute, {1, ItemAttribute, 2}, 3},
+                                     FormRowTransfer{ItemAttribute, {1, ItemAttribute, 2}, 3, {1, ItemClass, 4},
+                                                     {{1, ItemAttribute, 5}, {1, ItemAttribute, 2}}}};
     for (const TransferPayload& good : goods) {
         for (const Corruption& corruption : corruptions) {
             Bytes bytes = EncodeTransferPayload(good);
@@ -112,8 +138,10 @@ TEST(TransferPayloadBytes, DecoderRefusesEveryDamagedPayload)
 // A payload cut anywhere short of its end is refused.
 TEST(TransferPayloadBytes, EveryTruncationIsRefused)
 {
+    const FormRowTransfer chained{ItemAttribute, {1, ItemAttribute, 2}, 3, {1, ItemClass, 4}, {{1, ItemAttribute, 2}}};
     for (const TransferPayload& payload : {TransferPayload(TreeNodeTransfer{ItemClass, {1, ItemClass, 2}, 3}),
-                                           TransferPayload(FormRowTransfer{ItemAttribute, {1, ItemAttribute, 2}, 3})}) {
+                                           TransferPayload(FormRowTransfer{ItemAttribute, {1, ItemAttribute, 2}, 3}),
+                                           TransferPayload(chained)}) {
         const Bytes whole = EncodeTransferPayload(payload);
         for (std::size_t length = 0; length < whole.size(); ++length) {
             const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
@@ -130,19 +158,56 @@ TEST(TransferPayloadBytes, ForeignTokenIsRefused)
     EXPECT_TRUE(DecodeTransferPayload(bytes, kFixedToken));
 }
 
-// A row names an item of its own kind, one of the three row kinds, and only a
-// class attribute row has a source list.
-TEST(TransferPayloadBytes, RowsOfOtherKindsOrWithForeignListsAreRefused)
+// A row names an item of its own kind, one of the three row kinds; only a
+// class attribute row has a source list, class and chain, the class is a
+// class and the chain a run of attributes ending at the row's own.
+TEST(TransferPayloadBytes, RowsOfOtherKindsOrWithForeignOriginsAreRefused)
 {
-    const FormRowTransfer refused[] = {
-        {ItemClass, {1, ItemClass, 2}, 0},
-        {ItemAttribute, {1, ItemClass, 2}, 0},
-        {ItemCompositeViewAttribute, {1, ItemCompositeViewAttribute, 2}, 9},
-        {ItemClassViewAttribute, {1, ItemClassViewAttribute, 2}, 9},
+    const ItemHandle row{1, ItemAttribute, 2};
+    const ItemHandle cls{1, ItemClass, 7};
+    const struct {
+        const char* name;
+        FormRowTransfer row;
+    } refused[] = {
+        {"a class row", {ItemClass, {1, ItemClass, 2}, 0}},
+        {"a handle of another kind", {ItemAttribute, {1, ItemClass, 2}, 0}},
+        {"a composite view row with a list", {ItemCompositeViewAttribute, {1, ItemCompositeViewAttribute, 2}, 9}},
+        {"a class view row with a list", {ItemClassViewAttribute, {1, ItemClassViewAttribute, 2}, 9}},
+        {"a class view row with a class", {ItemClassViewAttribute, {1, ItemClassViewAttribute, 2}, 0, cls}},
+        {"a composite view row with a chain",
+         {ItemCompositeViewAttribute, {1, ItemCompositeViewAttribute, 2}, 0, {}, {{1, ItemCompositeViewAttribute, 2}}}},
+        {"a source class that is an attribute", {ItemAttribute, row, 1, row, {row}}},
+        {"a chain ending elsewhere", {ItemAttribute, row, 1, cls, {row, {1, ItemAttribute, 3}}}},
+        {"a chain through a class", {ItemAttribute, row, 1, cls, {cls, row}}},
     };
-    for (const FormRowTransfer& row : refused) {
-        EXPECT_FALSE(DecodeTransferPayload(EncodeTransferPayload(row))) << "kind " << row.kind;
+    for (const auto& [name, payload] : refused) {
+        EXPECT_FALSE(DecodeTransferPayload(EncodeTransferPayload(payload))) << name;
     }
+}
+
+// The chain's count must match the bytes that follow, and stays bounded
+// whatever the bytes claim.
+TEST(TransferPayloadBytes, ChainCountMustMatchItsBytes)
+{
+    const ItemHandle row{1, ItemAttribute, 2};
+    const Bytes good = EncodeTransferPayload(FormRowTransfer{ItemAttribute, row, 1, {1, ItemClass, 7}, {row}});
+    constexpr std::size_t kCountAt = 80;
+    const Corruption corruptions[] = {
+        {"count 0 with a link", [](Bytes& b) { b[kCountAt] = 0; }},
+        {"count 2 with one link", [](Bytes& b) { b[kCountAt] = 2; }},
+        {"count in a high byte", [](Bytes& b) { b[kCountAt + 3] = 0x80; }},
+        {"half a link more", [](Bytes& b) { b.insert(b.end(), 10, 0); }},
+    };
+    ASSERT_TRUE(DecodeTransferPayload(good));
+    for (const Corruption& corruption : corruptions) {
+        Bytes bytes = good;
+        corruption.apply(bytes);
+        EXPECT_FALSE(DecodeTransferPayload(bytes)) << corruption.name;
+    }
+    FormRowTransfer deep{ItemAttribute, row, 1, {}, std::vector<ItemHandle>(kMaxRowChain + 1, row)};
+    EXPECT_FALSE(DecodeTransferPayload(EncodeTransferPayload(deep))) << "a chain past the bound";
+    deep.rowChain.pop_back();
+    EXPECT_TRUE(DecodeTransferPayload(EncodeTransferPayload(deep))) << "a chain at the bound";
 }
 
 // Payloads read back against the plant set: live objects come back, and

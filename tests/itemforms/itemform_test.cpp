@@ -66,12 +66,12 @@ TEST_F(ItemForm, AnotherItemIsTitledAndFilledAgain)
     QMdiArea area;
     ItemFormTestForm* form = OpenInFrame(area);
     form->Execute(static_cast<Cmd>(33133));
-    CCSClass* machine = document.GetClassStore().FindClass(L"Machine");
-    ASSERT_NE(machine, nullptr);
+    CCSClass* equipment = fixture.Class(L"Equipment");
+    ASSERT_NE(equipment, nullptr);
 
-    form->SetItem(document.GetClassStore().HandleOf(*machine));
+    form->SetItem(fixture.Handle(*equipment));
 
-    EXPECT_EQ(form->parentWidget()->windowTitle(), QStringLiteral("Machine"));
+    EXPECT_EQ(form->parentWidget()->windowTitle(), QStringLiteral("Equipment"));
     EXPECT_EQ(form->fills, 2);
     EXPECT_EQ(form->list->Roots().size(), 2u) << "the rows of the first fill are gone";
     EXPECT_EQ(form->list->ListColumnOfColumnId(3), -1) << "the columns stay as the user left them";

@@ -1,6 +1,5 @@
 #include "itemforms/itemformtestform.h"
 
-#include "forms/columnsetdefaults.h"
 #include "shell/ownercontextmenu.h"
 
 #include <QAction>
@@ -15,12 +14,12 @@ namespace {
 
 using vxtest::ItemFormTestForm;
 
-constexpr Cmd kNameColumn = static_cast<Cmd>(33130);
-constexpr Cmd kDisplayNameColumn = static_cast<Cmd>(33132);
-constexpr Cmd kLinkColumn = static_cast<Cmd>(33146);
-
 class ItemFormCommands : public vxtest::ItemFormTest {
 protected:
+    static constexpr Cmd kNameColumn = static_cast<Cmd>(33130);
+    static constexpr Cmd kDisplayNameColumn = static_cast<Cmd>(33132);
+    static constexpr Cmd kLinkColumn = static_cast<Cmd>(33146);
+
     ItemFormCommands() : form(Context()) { form.SetItem(PumpHandle()); }
 
     CommandState StateOf(Cmd id)
@@ -87,10 +86,10 @@ TEST_F(ItemFormCommands, PrintAsksFirstAndPrintsTheListOnTheSharedPrinter)
         printing.answerPrint = answer;
         EXPECT_TRUE(StateOf(Cmd::Print).enabled);
         form.Execute(Cmd::Print);
-        EXPECT_EQ(std::filesystem::exists(files.File("printed.pdf")), answer);
+        EXPECT_EQ(std::filesystem::exists(fixture.File("print.pdf")), answer);
     }
     EXPECT_EQ(printing.printDialogs, 2);
-    EXPECT_GT(QFileInfo(QString::fromStdString(files.File("printed.pdf"))).size(), 0);
+    EXPECT_GT(QFileInfo(QString::fromStdString(fixture.File("print.pdf"))).size(), 0);
 }
 
 TEST_F(ItemFormCommands, TheColumnTogglesOfTheKindAreDisabledForNameAndCheckedWhileShown)
@@ -114,18 +113,20 @@ TEST_F(ItemFormCommands, TheColumnTogglesOfTheKindAreDisabledForNameAndCheckedWh
 
 TEST_F(ItemFormCommands, SaveColumnsStoresTheLayoutAndResetColumnsTakesItAway)
 {
-    const std::wstring group = ColumnKindGroup(ItemClass);
+    const QString insert = QStringLiteral("38.0/VXBXR/Settings/ClassColumns/Display Name/Insert");
     form.Execute(kDisplayNameColumn);
-    EXPECT_FALSE(settings->HasKindGroup(group));
+    EXPECT_FALSE(fixture.StoredColumns()->contains(insert));
 
     form.Execute(Cmd::SaveColumns);
-    EXPECT_TRUE(settings->HasKindGroup(group));
-    const CColumnSet& saved = columnSets->Get(ItemClass);
+    EXPECT_EQ(fixture.StoredColumns()->value(insert).toString(), QStringLiteral("0"));
+    EXPECT_EQ(fixture.StoredColumns()->value(QStringLiteral("38.0/VXBXR/Settings/ClassColumns/Type/Width")).toString(),
+              QStringLiteral("100"));
+    const CColumnSet& saved = columnSets.Get(ItemClass);
     EXPECT_FALSE(saved[*saved.IndexOfColumnId(2)].shown) << "the application's set follows";
 
     form.Execute(Cmd::ResetColumns);
-    EXPECT_FALSE(settings->HasKindGroup(group));
-    const CColumnSet& reset = columnSets->Get(ItemClass);
+    EXPECT_FALSE(fixture.StoredColumns()->contains(insert));
+    const CColumnSet& reset = columnSets.Get(ItemClass);
     EXPECT_TRUE(reset[*reset.IndexOfColumnId(2)].shown);
     EXPECT_EQ(form.list->ListColumnCount(), 14) << "every column again, and the filler";
 }
@@ -144,6 +145,29 @@ TEST_F(ItemFormCommands, TheHeaderMenuListsTheKindsColumnsThenResetAndSave)
     EXPECT_TRUE(OwnerMenuAction(*menu, static_cast<Cmd>(33131))->isChecked());
     OwnerMenuAction(*menu, kDisplayNameColumn)->trigger();
     EXPECT_NE(form.list->ListColumnOfColumnId(2), -1);
+}
+
+// The enumeration form's list has its columns and Print, but no column
+// commands and no header menu.
+TEST_F(ItemFormCommands, AnEnumerationKindHasNoColumnCommandsAndNoHeaderMenu)
+{
+    ItemFormTestForm options(Context(), ItemEnumeration);
+    options.SetItem(fixture.Handle(*fixture.Enumeration(L"Colour")));
+    EXPECT_EQ(options.windowTitle(), QStringLiteral("Colour"));
+    EXPECT_EQ(static_cast<std::size_t>(options.list->ListColumnCount()), columnSets.Get(ItemEnumeration).Count() + 1);
+    EXPECT_TRUE(options.Handles(Cmd::Print));
+    for (const Cmd id : {Cmd::SaveColumns, Cmd::ResetColumns, kNameColumn}) EXPECT_FALSE(options.Handles(id));
+
+    bool popped = false;
+    QTimer::singleShot(0, [&popped] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    options.ShowHeaderMenu();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popped);
 }
 
 // A form without a column set (as the binding form) has no list commands.

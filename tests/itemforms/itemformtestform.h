@@ -1,10 +1,6 @@
 #pragma once
 
-#include "forms/fakecolumnsettings.h"
-#include "shell/documenttestsupport.h"
-#include "app/fakemainframeservices.h"
-#include "app/fakeprintdialogs.h"
-#include "app/recordinguidialogs.h"
+#include "itemforms/formfixture.h"
 
 #include "classstore/csclass.h"
 #include "forms/applicationcolumnsets.h"
@@ -17,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,8 +37,8 @@ public:
 // test's rule. The base's protected members are open to the tests.
 class ItemFormTestForm final : public CItemForm {
 public:
-    explicit ItemFormTestForm(const FormContext& context, QWidget* parent = nullptr)
-        : CItemForm(context, ItemClass, parent), list(new CTreeList(this))
+    explicit ItemFormTestForm(const FormContext& context, CSItemType columnKind = ItemClass)
+        : CItemForm(context, columnKind), list(new CTreeList(this))
     {
         list->SetRowSource(&rows);
         AddListCommands();
@@ -101,34 +96,20 @@ protected:
     }
 };
 
-// The pump library open in a real document, with the window's services, the
-// dialogs and the printer faked and the column layouts in memory.
+// The forms' library set open in a real document (the form fixture), with
+// the window's services, dialogs and printer faked and the column layouts in
+// the fixture's settings file.
 class ItemFormTest : public ::testing::Test {
 protected:
-    ItemFormTest() : printing(QString::fromStdString(files.File("printed.pdf")))
-    {
-        auto stored = std::make_unique<FakeColumnSettings>();
-        settings = stored.get();
-        columnSets = std::make_unique<ApplicationColumnSets>(std::move(stored));
-        EXPECT_TRUE(document.Open(files.Path("Pumps.vxcl")));
-    }
+    FormContext Context(bool fixedColumn = true) { return fixture.Context(fixedColumn); }
+    CCSClass* Pump() { return fixture.Class(L"Pump"); }
+    ItemHandle PumpHandle() { return fixture.Handle(*Pump()); }
 
-    FormContext Context(bool fixedColumn = true)
-    {
-        return {document, services, dialogs, printing, *columnSets, fixedColumn};
-    }
-    CCSClass* Pump() { return document.GetClassStore().FindClass(L"Pump"); }
-    ItemHandle PumpHandle() { return document.GetClassStore().HandleOf(*Pump()); }
-
-    doctest::ScriptedPrompt prompt;
-    doctest::CapturedErrors errors;
-    doctest::PumpFiles files;
-    LibraryDocument document;
-    FakeMainFrameServices services;
-    RecordingUiDialogs dialogs;
-    FakePrintDialogs printing;
-    FakeColumnSettings* settings = nullptr;
-    std::unique_ptr<ApplicationColumnSets> columnSets;
+    FormFixture fixture;
+    LibraryDocument& document = fixture.Document();
+    FakeMainFrameServices& services = fixture.services;
+    FakePrintDialogs& printing = fixture.printing;
+    ApplicationColumnSets& columnSets = *fixture.columnSets;
 };
 
 } // namespace vxtest

@@ -1,0 +1,126 @@
+#include "forms/classform/classform.h"
+
+#include "classstore/csclass.h"
+#include "forms/classform/classtreelist.h"
+#include "shell/imainframeservices.h"
+#include "shell/iuidialogs.h"
+
+bool CClassForm::Handles(Cmd id) const
+{
+    if (id != Cmd::Cut && id != Cmd::Copy && id != Cmd::Paste) return CItemForm::Handles(id);
+    CommandState state;
+    Update(id, state);
+    return state.enabled;
+}
+
+void CClassForm::AddClassCommands()
+{
+    AddEditCommands();
+    AddDialogCommands();
+    AddClipboardCommands();
+    AddListCommands();
+}
+
+void CClassForm::AddEditCommands()
+{
+    AddCommand(
+        Cmd::InsertBefore, [this](CommandState& state) { state.enabled = MayInsertBefore(CurrentCell()); },
+        [this] { InsertAttribute(false); });
+    AddCommand(
+        Cmd::InsertAfter, [this](CommandState& state) { state.enabled = MayInsertAfter(CurrentCell()); },
+        [this] { InsertAttribute(true); });
+    AddCommand(
+        Cmd::MoveUp, [this](CommandState& state) { state.enabled = MayMoveUp(CurrentCell()); },
+        [this] { MoveAttribute(false); });
+    AddCommand(
+        Cmd::MoveDown, [this](CommandState& state) { state.enabled = MayMoveDown(CurrentCell()); },
+        [this] { MoveAttribute(true); });
+    AddCommand(Cmd::ExpandAll, nullptr, [this] { list_->ExpandAll(); });
+    AddCommand(Cmd::CollapseAll, nullptr, [this] { list_->CollapseAll(); });
+    AddCommand(
+        Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() != -1; },
+        [this] { list_->SortByColumn(-1, true); });
+    AddCommand(
+        Cmd::Delete, [this](CommandState& state) { state.enabled = MayDeleteAttribute(CurrentCell()); },
+        [this] { DeleteAttribute(); });
+}
+
+void CClassForm::AddDialogCommands()
+{
+    AddCommand(
+        Cmd::OpenClass,
+        [this](CommandState& state) {
+            state.text = ClassFormOpenText(FindClassFormOpenTarget(CurrentCell(), Store()));
+            state.enabled = state.text.size() > std::wstring_view(L"Open ").size();
+        },
+        [this] { OpenClass(); });
+    AddCommand(
+        Cmd::ExpandSubclass, [this](CommandState& state) { state.enabled = MayChooseSubclass(CurrentCell()); },
+        [this] { ChooseSubclass(true); });
+    AddCommand(
+        Cmd::OpenSubclass, [this](CommandState& state) { state.enabled = MayChooseSubclass(CurrentCell()); },
+        [this] { ChooseSubclass(false); });
+    AddCommand(
+        Cmd::CustomProperties, [this](CommandState& state) { state.enabled = list_->CurrentItem() != nullptr; },
+        [this] { EditCustomProperties(); });
+    AddCommand(Cmd::ItemFormProperties, nullptr, [this] {
+        if (CCSClass* shown = ShownItem<CCSClass>(); shown != nullptr) {
+            Context().services.ShowItemProperties(ItemClass, shown);
+        }
+    });
+    AddCommand(
+        Cmd::Properties, [this](CommandState& state) { state.enabled = MayEditAttributeProperties(CurrentCell()); },
+        [this] { EditAttributeProperties(); });
+    AddCommand(
+        Cmd::AssignDiscipline,
+        [this](CommandState& state) {
+            const std::vector<CCSClassAttribute*> selected = SelectedAttributes();
+            state.enabled = !selected.empty() && MayAssignDisciplines(ShownItem<CCSClass>(), selected.back());
+        },
+        [this] { AssignDiscipline(); });
+    AddCommand(
+        Cmd::CheckConstruct, [this](CommandState& state) { state.enabled = MayCheckAttribute(CurrentCell()); },
+        [this] {
+            const ClassFormCell cell = CurrentCell();
+            if (cell.attribute != nullptr) {
+                Context().services.CheckConstruct(ItemAttribute, cell.attribute);
+            } else if (!cell.row && cell.shown != nullptr) {
+                Context().services.CheckConstruct(ItemClass, cell.shown);
+            }
+        });
+    AddCommand(Cmd::ShowUsage, nullptr, [this] {
+        const ClassFormCell cell = CurrentCell();
+        if (cell.attribute != nullptr) {
+            Context().services.ShowUsage(ItemAttribute, cell.attribute);
+        } else if (cell.shown != nullptr) {
+            Context().services.ShowUsage(ItemClass, cell.shown);
+        }
+    });
+    AddCommand(Cmd::FindAttribute, nullptr,
+               [this] { Context().dialogs.RunFindAttributeDialog(ItemClass, ShownHandle(), this); });
+}
+
+void CClassForm::AddClipboardCommands()
+{
+    AddCommand(
+        Cmd::Cut,
+        [this](CommandState& state) {
+            state.enabled = list_->Rows().CanCutCell(list_->CurrentItem(), list_->GetCurrentColumnId());
+        },
+        [this] { list_->Cut(); });
+    AddCommand(
+        Cmd::Copy, [this](CommandState& state) { state.enabled = list_->CanCopy(); }, [this] { list_->Copy(); });
+    AddCommand(
+        Cmd::CopyAttribute, [this](CommandState& state) { state.enabled = list_->CanCopy(); },
+        [this] { CopyAttribute(); });
+    AddCommand(
+        Cmd::Paste,
+        [this](CommandState& state) {
+            const ClassRows& rows = list_->Rows();
+            const bool text = list_->ClipboardHasText();
+            state.enabled = list_->CanPaste() && (text ? rows.CanPasteText(list_->CurrentItem(),
+                                                                            list_->GetCurrentColumnId())
+                                                       : rows.CanPasteRows());
+        },
+        [this] { list_->Paste(); });
+}

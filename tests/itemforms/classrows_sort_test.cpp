@@ -1,0 +1,84 @@
+#include "itemforms/classtreelist_harness.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Column = CCSClassAttribute::FormColumn;
+using ::testing::ElementsAre;
+
+// The rows as shown, each as its path of names.
+std::vector<std::wstring> ClassListShownPaths(CClassTreeList& list)
+{
+    std::vector<std::wstring> paths;
+    for (const CTreeItem* row : list.VisibleRows()) {
+        std::wstring path;
+        for (const CTreeItem* up = row; up != nullptr; up = up->parent) {
+            const std::wstring name = list.Rows().CellText(*up, Column::ColumnName);
+            path = path.empty() ? name : name + L"." + path;
+        }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+struct ClassListSortCase {
+    int column;
+    bool ascending;
+    std::vector<std::wstring> shown;
+};
+
+// Siblings sort by the column's text without regard to case, check columns
+// false first, a role by its class's name; every expanded row stays above its
+// children, sorted among themselves.
+TEST(ClassRowsSort, SortsSiblingsAndKeepsChildrenBelowTheirRow)
+{
+    const ClassListSortCase cases[] = {
+        {Column::ColumnName, true,
+         {L"Driver", L"Impeller", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating",
+          L"Size", L"Tag", L"Weight"}},
+        {Column::ColumnType, false,
+         {L"Tag", L"Impeller", L"Weight", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating", L"Nozzle.Flange.Paint",
+          L"Driver", L"Size"}},
+        {Column::ColumnType, true,
+         {L"Size", L"Driver", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Paint", L"Nozzle.Flange.Rating",
+          L"Impeller", L"Weight", L"Tag"}},
+        {Column::ColumnSource, true,
+         {L"Impeller", L"Driver", L"Weight", L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating",
+          L"Nozzle.Flange.Paint"}},
+        {-1, true,
+         {L"Impeller", L"Driver", L"Tag", L"Size", L"Nozzle", L"Nozzle.Flange", L"Nozzle.Flange.Rating",
+          L"Nozzle.Flange.Paint", L"Weight"}},
+    };
+    for (const ClassListSortCase& sort : cases) {
+        vxtest::ClassListHarness harness(L"Centrifugal Pump");
+        ASSERT_NE(harness.Row(L"Nozzle.Flange.Rating"), nullptr);
+        harness.list->SortByColumn(sort.column, sort.ascending);
+        EXPECT_EQ(ClassListShownPaths(*harness.list), sort.shown)
+            << "column " << sort.column << (sort.ascending ? " up" : " down");
+    }
+}
+
+// Flags sort false before true; equal values compare equal; without a sort
+// column the shown class's order decides.
+TEST(ClassRowsSort, CompareByFlagsAndByTheClassOrder)
+{
+    vxtest::ClassListHarness harness(L"Pump");
+    ClassRows& rows = harness.list->Rows();
+    const CTreeItem& tag = *harness.Row(L"Tag");
+    const CTreeItem& size = *harness.Row(L"Size");
+    const CTreeItem& weight = *harness.Row(L"Weight");
+    EXPECT_GT(rows.Compare(tag, size, {Column::ColumnCaseFixed, 0}), 0);
+    EXPECT_LT(rows.Compare(size, tag, {Column::ColumnCaseFixed, 0}), 0);
+    EXPECT_EQ(rows.Compare(size, weight, {Column::ColumnCaseFixed, 0}), 0);
+    EXPECT_EQ(rows.Compare(tag, weight, {Column::ColumnDefaultFixed, 0}), 0);
+    EXPECT_LT(rows.Compare(tag, weight, {-1, -1}), 0);
+    EXPECT_GT(rows.Compare(weight, size, {-1, -1}), 0);
+    EXPECT_EQ(rows.Compare(tag, tag, {-1, -1}), 0);
+}
+
+} // namespace
