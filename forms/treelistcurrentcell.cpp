@@ -1,5 +1,6 @@
 #include "forms/treelist.h"
 
+#include "forms/fixedcolumnlayout.h"
 #include "forms/treelistmodel.h"
 #include "forms/treelistsortproxy.h"
 
@@ -59,10 +60,13 @@ void CTreeList::KeepCurrentColumn(const std::vector<int>& orderBefore)
     int columnId = currentColumnId_;
     const auto isCell = [this](int id) { return ListColumnOfColumnId(id) >= 0 && !IsFiller(id); };
     if (ListColumnOfColumnId(columnId) < 0) {
-        const auto at = std::find(orderBefore.begin(), orderBefore.end(), columnId);
-        const auto right = at == orderBefore.end() ? at : std::find_if(at + 1, orderBefore.end(), isCell);
-        const auto left = std::find_if(std::make_reverse_iterator(at), orderBefore.rend(), isCell);
-        columnId = right != orderBefore.end() ? *right : left != orderBefore.rend() ? *left : 0;
+        // Neighbours as unscrolled: hidden-left columns stand behind the tree column.
+        ColumnOrder order = orderBefore;
+        if (fixedColumn_) ScrollLeftEnd(order);
+        const auto at = std::find(order.begin(), order.end(), columnId);
+        const auto right = at == order.end() ? at : std::find_if(at + 1, order.end(), isCell);
+        const auto left = std::find_if(std::make_reverse_iterator(at), order.rend(), isCell);
+        columnId = right != order.end() ? *right : left != order.rend() ? *left : 0;
     }
     currentListColumn_ = ListColumnOfColumnId(columnId);
     currentColumnId_ = columnId;

@@ -1,6 +1,7 @@
 #include "forms/eightcolumnlist.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,18 @@ std::function<void(RecordingTreeList&)> Drag(int columnId, int toVisual)
     };
 }
 
+// Scrolled right by steps columns (with fixed-column scrolling they move in
+// front of the tree column), then the column toggled.
+std::function<void(RecordingTreeList&)> ScrolledRightThenToggle(int steps, int columnId)
+{
+    return [steps, columnId](RecordingTreeList& l) {
+        QScrollBar& bar = *l.horizontalScrollBar();
+        for (int step = 0; step < steps; ++step) bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        ASSERT_EQ(l.DisplayOrder().front(), 1);
+        l.ToggleColumn(columnId);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TreeListCurrentColumn,
     ::testing::Values(
@@ -87,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                           [](RecordingTreeList& l) { l.ShowAllColumns(); }, 3},
         CurrentColumnCase{"fixed columns, a column hidden left of it", true, NoArrangement, 5, Toggle(1), 5},
         CurrentColumnCase{"fixed columns, the last hidden: never the filler", true, NoArrangement, 7, Toggle(7),
-                          6}));
+                          6},
+        CurrentColumnCase{"fixed columns, a hidden-left column hidden: the next one, not the tree column", true,
+                          NoArrangement, 2, ScrolledRightThenToggle(2, 2), 3}));
 
 class TreeListWithoutCurrentRow : public vxtest::EightColumnList {};
 
