@@ -23,6 +23,7 @@ void CCSClassAttribute::CopyPropertiesTo(CCSClassAttribute& target, bool copyGui
     COMAttribute* targetPrimary = target.GetOwnPrimary();
     if (copyGuid && sourcePrimary != nullptr && targetPrimary != nullptr) {
         targetPrimary->PrimaryGUID = sourcePrimary->PrimaryGUID;
+        target.SetItemGuid(sourcePrimary->PrimaryGUID);
         MarkDefinitionChanged(*targetPrimary);
     }
 }

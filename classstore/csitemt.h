@@ -150,6 +150,8 @@ protected:
     EditResult RenameBesideNamesakes(const wchar_t* newName);
 
     void SetItemName(const wchar_t* name) { name_.Assign(name); }
+    // The item takes a GUID its primary definition was given after it was read.
+    void SetItemGuid(const vx::com::Guid& guid) { guid_ = guid; }
     Item& Self() { return static_cast<Item&>(*this); }
     const Item& Self() const { return static_cast<const Item&>(*this); }
     // The root library of the item's store; null without a store.

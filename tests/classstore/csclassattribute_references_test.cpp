@@ -133,6 +133,8 @@ TEST_F(AttributeReferences, CopyingWritesEveryValueOntoAnOwnAttribute)
     copy.GetDisciplines(disciplines);
     EXPECT_EQ(Texts(disciplines), std::vector<std::wstring>{L"Mechanical"});
     EXPECT_EQ(target.PrimaryGUID, vxtest::TestGuid(11));
+    // The item answers with the GUID its file now holds.
+    EXPECT_EQ(copy.GetGUID(), vxtest::TestGuid(11));
     EXPECT_TRUE(s.piping->IsModified());
 }
 
