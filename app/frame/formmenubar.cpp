@@ -37,26 +37,33 @@ void FormMenuBar::Show(FormView form)
     if (form == shown_) return;
     Clear();
     shown_ = form;
-    QMenu* edit = MainMenu("&Edit");
-    QAction* afterEdit = nullptr;
+    QAction* afterEdit = TitleAfterEdit();
+    for (const FormMenu& formMenu : FormMenusOf(form)) AddFormMenu(formMenu, afterEdit);
+    RefreshEntries();
+}
+
+QAction* FormMenuBar::TitleAfterEdit() const
+{
+    const QMenu* edit = MainMenu("&Edit");
     const QList<QAction*> titles = bar_.actions();
     const qsizetype editAt = edit != nullptr ? titles.indexOf(edit->menuAction()) : -1;
-    if (editAt >= 0 && editAt + 1 < titles.size()) afterEdit = titles[editAt + 1];
-    for (const FormMenu& formMenu : FormMenusOf(form)) {
-        if (QMenu* joined = MainMenu(formMenu.title)) {
-            added_.push_back({joined, joined->addSeparator()});
-            AddEntries(*joined, formMenu.entries);
-            connect(joined, &QMenu::aboutToShow, this, &FormMenuBar::RefreshEntries, Qt::UniqueConnection);
-            continue;
-        }
-        auto* popup = new QMenu(QString::fromUtf8(formMenu.title), &bar_);
-        popup->setObjectName(QString::fromUtf8(formMenu.title).remove(QLatin1Char('&')));
-        AddEntries(*popup, formMenu.entries);
-        connect(popup, &QMenu::aboutToShow, this, &FormMenuBar::RefreshEntries);
-        bar_.insertMenu(afterEdit, popup);
-        added_.push_back({&bar_, popup->menuAction()});
+    return editAt >= 0 && editAt + 1 < titles.size() ? titles[editAt + 1] : nullptr;
+}
+
+void FormMenuBar::AddFormMenu(const FormMenu& formMenu, QAction* before)
+{
+    if (QMenu* joined = MainMenu(formMenu.title)) {
+        added_.push_back({joined, joined->addSeparator()});
+        AddEntries(*joined, formMenu.entries);
+        connect(joined, &QMenu::aboutToShow, this, &FormMenuBar::RefreshEntries, Qt::UniqueConnection);
+        return;
     }
-    RefreshEntries();
+    auto* popup = new QMenu(QString::fromUtf8(formMenu.title), &bar_);
+    popup->setObjectName(QString::fromUtf8(formMenu.title).remove(QLatin1Char('&')));
+    AddEntries(*popup, formMenu.entries);
+    connect(popup, &QMenu::aboutToShow, this, &FormMenuBar::RefreshEntries);
+    bar_.insertMenu(before, popup);
+    added_.push_back({&bar_, popup->menuAction()});
 }
 
 QMenu* FormMenuBar::MainMenu(std::string_view title) const

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 class CommandRouter;
@@ -14,6 +15,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+struct FormMenu;
 
 // The active item form's own menus in the main window's menu bar: its popups
 // after "&Edit" and its entries at the end of the main menus they join. Their
@@ -24,7 +26,7 @@ class FormMenuBar final : public QObject {
     Q_OBJECT
 
 public:
-    // Neither is owned; both outlive this.
+    // Neither is owned; both must last while the menus can be shown or chosen.
     FormMenuBar(QMenuBar& bar, CommandRouter& router, QObject* parent = nullptr);
 
     // The menus of the form replace those shown before; None takes them away.
@@ -38,6 +40,9 @@ private:
     };
 
     QMenu* MainMenu(std::string_view title) const;
+    // The title the form's own popups go before: the one after "&Edit".
+    QAction* TitleAfterEdit() const;
+    void AddFormMenu(const FormMenu& formMenu, QAction* before);
     void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
     void RefreshEntries();
     void Clear();
