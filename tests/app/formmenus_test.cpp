@@ -202,6 +202,7 @@ TEST_F(FormMenusTest, AnEntryRunsTheActiveFormsCommand)
 
 // A form without commands of its own, a results view and the library view
 // show the main menus alone; going from one form to another swaps them.
+// Closing the document closes the forms and takes their menus along.
 TEST_F(FormMenusTest, OnlyTheActiveFormsKindShowsItsMenus)
 {
     QMdiSubWindow* classView = OpenPumpView();
@@ -214,6 +215,13 @@ TEST_F(FormMenusTest, OnlyTheActiveFormsKindShowsItsMenus)
     EXPECT_EQ(MenuTitles(), WithAttributeMenu());
     ASSERT_NE(editor->GetItemViewWindows().OpenResultsView(L"Find Results"), nullptr);
     EXPECT_EQ(MenuTitles(), kMainTitles);
+    Area().setActiveSubWindow(classView);
+    EXPECT_EQ(MenuTitles(), WithAttributeMenu());
+    // A maximised form stays in front without being the active view.
+    classView->showMaximized();
+    editor->GetItemViewWindows().ActivateLibraryView();
+    EXPECT_EQ(MenuTitles(), kMainTitles);
+    Area().setActiveSubWindow(binding);
     Area().setActiveSubWindow(classView);
     EXPECT_EQ(MenuTitles(), WithAttributeMenu());
     editor->GetApplication().CloseDocument();
