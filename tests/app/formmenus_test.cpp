@@ -207,7 +207,8 @@ TEST_F(FormMenusTest, OnlyTheActiveFormsKindShowsItsMenus)
 {
     QMdiSubWindow* classView = OpenPumpView();
     ASSERT_NE(classView, nullptr);
-    QMdiSubWindow* binding = OpenForm(FormView::ClassViewBindingForm, Store().FindItem<CCSClassViewBinding>(L"B1"), L"B1");
+    QMdiSubWindow* binding =
+        OpenForm(FormView::ClassViewBindingForm, Store().FindItem<CCSClassViewBinding>(L"B1"), L"B1");
     ASSERT_NE(binding, nullptr);
     ASSERT_NE(binding, classView);
     EXPECT_EQ(MenuTitles(), kMainTitles);
