@@ -4,7 +4,9 @@
 #include "forms/treelistheader.h"
 #include "forms/treelistmodel.h"
 #include "forms/treelistsortproxy.h"
+#include "shell/shortcutoverridefilter.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 CTreeList::CTreeList(QWidget* parent)
@@ -45,6 +47,11 @@ CTreeList::CTreeList(QWidget* parent)
     // few pixels; the style's minimum would leave the list scrolling short.
     header_->setMinimumSectionSize(0);
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, &CTreeList::OnHorizontalAction);
+    // F2 edits the current cell; the window's F2 renames the workspace's item,
+    // which is not what a user typing in a form means.
+    new ShortcutOverrideFilter(*this, [](const QKeyEvent& key) {
+        return key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier;
+    });
 }
 
 CTreeList::~CTreeList()

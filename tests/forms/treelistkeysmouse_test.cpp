@@ -223,3 +223,26 @@ TEST_F(TreeListKeysMouseTest, TheTreeColumnCannotBeDraggedButOthersCan)
 }
 
 } // namespace
+
+namespace {
+
+// A window's F2 (the workspace's rename) must not take the key from a list:
+// the list claims plain F2 before the window's shortcuts see it, nothing else.
+TEST(TreeListShortcuts, TheListClaimsPlainF2Only)
+{
+    vxtest::RecordingTreeList list;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool claimed;
+    };
+    for (const Case& c : {Case{Qt::Key_F2, Qt::NoModifier, true}, Case{Qt::Key_F2, Qt::ShiftModifier, false},
+                          Case{Qt::Key_F4, Qt::NoModifier, false}, Case{Qt::Key_Delete, Qt::NoModifier, false}}) {
+        QKeyEvent override(QEvent::ShortcutOverride, c.key, c.modifiers);
+        override.ignore();
+        QCoreApplication::sendEvent(&list, &override);
+        EXPECT_EQ(override.isAccepted(), c.claimed) << c.key << " " << c.modifiers.toInt();
+    }
+}
+
+} // namespace
