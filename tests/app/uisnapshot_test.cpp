@@ -14,6 +14,7 @@
 #include "forms/compositeform/compositeviewform.h"
 #include "forms/enumform/enumerationform.h"
 #include "forms/mimepayload.h"
+#include "forms/treeitem.h"
 #include "forms/treelist.h"
 #include "shell/itemkindtable.h"
 #include "viewsunits/csclassview.h"
@@ -185,11 +186,12 @@ protected:
     }
 
     // The top row showing the text in its first column.
-    static CTreeItem* RootRow(CTreeList& list, const QString& text)
+    static CTreeItem* RootRow(CTreeList& list, const std::wstring& text)
     {
-        const QModelIndexList found = list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, text, 1,
-                                                          Qt::MatchExactly);
-        return found.isEmpty() ? nullptr : list.ItemAt(found.front());
+        for (CTreeItem* row : list.VisibleRows()) {
+            if (row->parent == nullptr && list.GetDisplayText(*row, 0) == text) return row;
+        }
+        return nullptr;
     }
 
     bool SaveWindow(const QString& name)
@@ -210,21 +212,20 @@ TEST_F(FormSnapshot, AClassFormWithAnExpandedRowScrolledRight)
     auto* form = Open<CClassForm>(ItemClass, Store().FindClass(L"Centrifugal Pump"));
     ASSERT_NE(form, nullptr);
     CTreeList& list = *form->List();
-    CTreeItem* nozzle = RootRow(list, QStringLiteral("Nozzle"));
+    CTreeItem* nozzle = RootRow(list, L"Nozzle");
     ASSERT_NE(nozzle, nullptr);
     list.Expand(nozzle, true);
     QApplication::processEvents();
-    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
-    EXPECT_TRUE(SaveWindow(QStringLiteral("form-class")));
-    list.horizontalScrollBar()->setValue(0);
     EXPECT_TRUE(SaveWindow(QStringLiteral("form-class-left")));
+    list.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_TRUE(SaveWindow(QStringLiteral("form-class")));
 }
 
 TEST_F(FormSnapshot, AClassViewFormWithANodeExpanded)
 {
     auto* form = Open<CClassViewForm>(ItemClassView, Store().FindItem<CCSClassView>(L"PumpView"));
     ASSERT_NE(form, nullptr);
-    CTreeItem* seal = RootRow(*form->List(), QStringLiteral("Seal"));
+    CTreeItem* seal = RootRow(*form->List(), L"Seal");
     ASSERT_NE(seal, nullptr);
     form->List()->Expand(seal, true);
     EXPECT_TRUE(SaveWindow(QStringLiteral("form-classview")));
@@ -243,7 +244,7 @@ TEST_F(FormSnapshot, ACompositeViewFormWithItsDropMenuOpen)
     auto* form = Open<CCompositeViewForm>(ItemCompositeView, Store().FindItem<CCSCompositeView>(L"PumpCV"));
     ASSERT_NE(form, nullptr);
     CTreeList& list = *form->List();
-    CTreeItem* rating = RootRow(list, QStringLiteral("Rating"));
+    CTreeItem* rating = RootRow(list, L"Rating");
     ASSERT_NE(rating, nullptr);
     CCSClass* pump = Store().FindClass(L"Pump");
     ASSERT_NE(pump, nullptr);
