@@ -1,5 +1,4 @@
-#include "mainframemenustestsupport.h"
-#include "support/scoped_temp_folder.h"
+#include "itemformsessionsupport.h"
 
 #include "classstore/csclass.h"
 #include "forms/classform/classform.h"
@@ -19,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,26 +25,8 @@ namespace {
 
 // The editor with the forms' library set open, the items opened as the
 // workspace pane opens them: through the frame's ShowItemProperties.
-class ItemFormsSession : public vxtest::MenuSessionTest {
+class ItemFormsSession : public vxtest::ItemFormSessionTest {
 protected:
-    void SetUp() override
-    {
-        namespace fs = std::filesystem;
-        for (const char* name : {"Forms.vxcl", "FormsCompiled.vxcs", "FormsLocked.vxci"}) {
-            fs::copy_file(std::string(VX_FIXTURES_DIR) + "/forms/" + name, set.File(name));
-        }
-        fs::permissions(set.File("FormsLocked.vxci"),
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-                        fs::perm_options::replace);
-        Open(set.WideFile("Forms.vxcl"));
-        Frame().resize(1200, 900);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    }
-
-    QMdiArea& Area() { return *Frame().GetMdiArea(); }
-    CVXClassStore& Store() { return Document()->GetClassStore(); }
-
     // The item's form, opened as the workspace's Open does (an item of the
     // kind the form shows rows of); null when none shows.
     template <class Form, class Item>
@@ -82,8 +62,6 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    vxtest::ScopedTempFolder set;
 };
 
 TEST_F(ItemFormsSession, AClassOpensInOneFormWhichItsNameInAnyCaseActivates)

@@ -1,4 +1,5 @@
 #include "shell/documenttestsupport.h"
+#include "itemformsessionsupport.h"
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"
@@ -156,9 +157,7 @@ protected:
         const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
         if (folder == nullptr) GTEST_SKIP() << "VXBXR_SNAPSHOT_DIR is not set";
         out = QString::fromLocal8Bit(folder);
-        for (const char* name : {"Forms.vxcl", "FormsCompiled.vxcs", "FormsLocked.vxci"}) {
-            std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/forms/" + name, set.File(name));
-        }
+        vxtest::CopyFormsLibrarySet(set);
         editor = std::make_unique<CEditorSession>(false);
         ASSERT_TRUE(editor->OpenCommandLineFile(set.WideFile("Forms.vxcl")));
         editor->GetMainFrame().resize(1100, 700);
