@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-
 namespace {
 
 // The editor with the forms' library set open: an item opened as the
