@@ -33,6 +33,14 @@ public:
 
     // The node's place among its parent's children; -1 without a parent.
     int IndexInParent() const;
+    // The node's place in siblings (its parent's children, or the list's
+    // top-level nodes); -1 when it is not there. The search starts at the
+    // place found last and widens both ways, as an insertion or removal
+    // moves places only a little: finding every row of a large form stays
+    // linear.
+    int PlaceAmong(const std::vector<std::unique_ptr<CTreeItem>>& siblings) const;
+    // Where the next search starts; the model sets it where it places a node.
+    void HintPlace(int place) const { placeHint_ = place; }
     bool HasChildren() const { return !children.empty(); }
     // The top-level node this one lies under; itself at the top.
     CTreeItem* TopLevel()
@@ -41,4 +49,7 @@ public:
         while (item->parent != nullptr) item = item->parent;
         return item;
     }
+
+private:
+    mutable int placeHint_ = 0;
 };

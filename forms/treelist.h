@@ -256,6 +256,11 @@ private:
 
     // Makes (item, listColumn) the current cell and redraws the rows involved.
     void SetCurrentCell(CTreeItem* item, int listColumn);
+    // After columns were shown or hidden, the current cell stays on the column
+    // id it showed. When that column went, it moves to the nearest column
+    // still shown that stood right of it in orderBefore (the display order
+    // before the change, unscrolled), else left of it; never onto the filler.
+    void KeepCurrentColumn(const std::vector<int>& orderBefore);
     // The item of the row under a viewport point, whatever the column.
     CTreeItem* RowItemAt(QPoint point) const;
     // The horizontal scroll bar's actions under fixed-column scrolling.

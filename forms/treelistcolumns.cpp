@@ -82,14 +82,17 @@ void CTreeList::ToggleColumn(int columnId)
     const std::optional<std::size_t> index = columns_.IndexOfColumnId(columnId);
     if (!index || columnId == 0) return;
     const ScopedFlag suppressed(relayoutSuppressed_, true);
+    const std::vector<int> orderBefore = DisplayOrder();
     if (columns_[*index].shown) {
         HideEntry(*this, columns_, *index);
+        KeepCurrentColumn(orderBefore);
         FitLastColumn();
         ScrollToLeftEnd(*this);
         EnsureColumnVisible(columnId - 1, false);
         return;
     }
     const std::size_t listColumn = ShowEntry(*this, columns_, *index);
+    KeepCurrentColumn(orderBefore);
     FitLastColumn();
     EnsureColumnVisible(static_cast<int>(listColumn), false);
 }
@@ -97,10 +100,12 @@ void CTreeList::ToggleColumn(int columnId)
 void CTreeList::ShowAllColumns()
 {
     const ScopedFlag suppressed(relayoutSuppressed_, true);
+    const std::vector<int> orderBefore = DisplayOrder();
     for (int columnId = 1; columnId < static_cast<int>(columns_.Count()); ++columnId) {
         const std::optional<std::size_t> index = columns_.IndexOfColumnId(columnId);
         if (index && !columns_[*index].shown) ShowEntry(*this, columns_, *index);
     }
+    KeepCurrentColumn(orderBefore);
     FitLastColumn();
     EnsureColumnVisible(0, false);
 }
@@ -108,10 +113,12 @@ void CTreeList::ShowAllColumns()
 void CTreeList::HideAllColumns()
 {
     const ScopedFlag suppressed(relayoutSuppressed_, true);
+    const std::vector<int> orderBefore = DisplayOrder();
     for (int columnId = 1; columnId < static_cast<int>(columns_.Count()); ++columnId) {
         const std::optional<std::size_t> index = columns_.IndexOfColumnId(columnId);
         if (index && columns_[*index].shown) HideEntry(*this, columns_, *index);
     }
+    KeepCurrentColumn(orderBefore);
     FitLastColumn();
     SyncFixedColumn();
 }

@@ -1,9 +1,12 @@
 #include "forms/treelist.h"
 
+#include "forms/fixedcolumnlayout.h"
 #include "forms/treelistmodel.h"
 #include "forms/treelistsortproxy.h"
 
 #include <QHeaderView>
+
+#include <algorithm>
 
 CTreeItem* CTreeList::CurrentItem() const
 {
@@ -48,6 +51,25 @@ void CTreeList::SetCurrentCell(CTreeItem* item, int listColumn)
     currentColumnId_ = ColumnIdOfListColumn(currentListColumn_);
     if (CurrentItem() == oldItem && currentListColumn_ == oldColumn) return;
     RedrawItem(oldItem);
+    RedrawItem(CurrentItem());
+}
+
+void CTreeList::KeepCurrentColumn(const std::vector<int>& orderBefore)
+{
+    if (currentListColumn_ < 0) return;
+    int columnId = currentColumnId_;
+    const auto isCell = [this](int id) { return ListColumnOfColumnId(id) >= 0 && !IsFiller(id); };
+    if (ListColumnOfColumnId(columnId) < 0) {
+        // Neighbours as unscrolled: hidden-left columns stand behind the tree column.
+        ColumnOrder order = orderBefore;
+        if (fixedColumn_) ScrollLeftEnd(order);
+        const auto at = std::find(order.begin(), order.end(), columnId);
+        const auto right = at == order.end() ? at : std::find_if(at + 1, order.end(), isCell);
+        const auto left = std::find_if(std::make_reverse_iterator(at), order.rend(), isCell);
+        columnId = right != order.end() ? *right : left != order.rend() ? *left : 0;
+    }
+    currentListColumn_ = ListColumnOfColumnId(columnId);
+    currentColumnId_ = columnId;
     RedrawItem(CurrentItem());
 }
 

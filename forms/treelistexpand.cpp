@@ -71,15 +71,18 @@ void CTreeList::ExpandAll()
 
 void CTreeList::CollapseAll()
 {
-    // As in ExpandAll: the current item, or the top-level item whose
-    // collapse hid it, is selected once at the end.
+    // One reset instead of a removal of rows per item: the view would walk
+    // all its persistent indexes at each. The reset forgets the current row
+    // and the highlight, so both are taken back afterwards where they still
+    // have rows: the current item's, or the top-level item whose collapse
+    // hid it.
     CTreeItem* current = CurrentItem();
+    const CTreeItem* highlighted = HighlightedItem();
+    if (dropRowItem_ != nullptr && dropRowItem_->parent != nullptr) dropRowItem_ = nullptr;
+    const std::vector<CTreeItem*> collapsed = model_->HideAllChildren();
+    if (highlighted != nullptr && highlighted->parent == nullptr) highlightedRow_ = model_->IndexOf(*highlighted);
     bulkChange_ = true;
-    // The view keeps every expanded row as a persistent index, and each
-    // removal of rows walks all of them: dropped at once first, the removals
-    // below stay linear.
-    collapseAll();
-    for (std::size_t i = 0; i < Roots().size(); ++i) Collapse(Roots()[i].get());
+    for (CTreeItem* item : collapsed) OnCollapseItem(item);
     bulkChange_ = false;
     if (current != nullptr) SelectItem(current->TopLevel());
     viewport()->update();

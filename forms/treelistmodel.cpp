@@ -1,7 +1,6 @@
 #include "forms/treelistmodel.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 TreeListModel::TreeListModel(QObject* parent) : QAbstractItemModel(parent) {}
 
@@ -33,29 +32,6 @@ TreeListModel::ItemList& TreeListModel::SiblingsOf(const CTreeItem& item)
 const TreeListModel::ItemList& TreeListModel::SiblingsOf(const CTreeItem& item) const
 {
     return item.parent ? item.parent->children : roots_;
-}
-
-int TreeListModel::RowOf(const CTreeItem& item) const
-{
-    const ItemList& siblings = SiblingsOf(item);
-    const int count = static_cast<int>(siblings.size());
-    auto hint = rowHints_.find(&item);
-    const int start = hint == rowHints_.end() ? 0 : std::clamp(hint->second, 0, std::max(count - 1, 0));
-    for (int distance = 0; distance < count; ++distance) {
-        for (int row : {start - distance, start + distance}) {
-            if (row >= 0 && row < count && siblings[static_cast<std::size_t>(row)].get() == &item) {
-                rowHints_[&item] = row;
-                return row;
-            }
-        }
-    }
-    return -1;
-}
-
-void TreeListModel::ForgetHints(const CTreeItem& item)
-{
-    rowHints_.erase(&item);
-    for (const auto& child : item.children) ForgetHints(*child);
 }
 
 QModelIndex TreeListModel::ParentIndexOf(CTreeItem* parent) const
@@ -147,7 +123,7 @@ CTreeItem* TreeListModel::Insert(CTreeItem* parent, std::unique_ptr<CTreeItem> i
     const int row = static_cast<int>(index);
     if (shown) beginInsertRows(ParentIndexOf(parent), row, row);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
-    rowHints_[added] = row;
+    added->HintPlace(row);
     if (shown) endInsertRows();
     return added;
 }
@@ -161,7 +137,6 @@ void TreeListModel::Remove(CTreeItem& item)
     if (shown) beginRemoveRows(ParentIndexOf(item.parent), row, row);
     std::unique_ptr<CTreeItem> gone = std::move(list[static_cast<std::size_t>(row)]);
     list.erase(list.begin() + row);
-    ForgetHints(*gone);
     if (shown) endRemoveRows();
 }
 
@@ -171,7 +146,6 @@ void TreeListModel::RemoveChildren(CTreeItem& item)
     if (shown) beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     ItemList gone = std::move(item.children);
     item.children.clear();
-    for (const auto& child : gone) ForgetHints(*child);
     item.expanded = false;
     if (shown) endRemoveRows();
 }
@@ -181,7 +155,6 @@ void TreeListModel::RemoveAll()
     beginResetModel();
     ItemList gone = std::move(roots_);
     roots_.clear();
-    rowHints_.clear();
     endResetModel();
 }
 
@@ -209,6 +182,33 @@ void TreeListModel::HideChildren(CTreeItem& item)
     endRemoveRows();
 }
 
+namespace {
+
+// Marks every expanded item of items with children, depth first, as
+// collapsed, appending each to collapsed after those below it.
+void MarkCollapsed(const TreeListModel::ItemList& items, std::vector<CTreeItem*>& collapsed)
+{
+    for (const auto& item : items) {
+        if (!item->expanded || !item->HasChildren()) continue;
+        MarkCollapsed(item->children, collapsed);
+        item->expanded = false;
+        collapsed.push_back(item.get());
+    }
+}
+
+} // namespace
+
+std::vector<CTreeItem*> TreeListModel::HideAllChildren()
+{
+    std::vector<CTreeItem*> collapsed;
+    const auto shown = [](const auto& root) { return root->expanded && root->HasChildren(); };
+    if (std::none_of(roots_.begin(), roots_.end(), shown)) return collapsed;
+    beginResetModel();
+    MarkCollapsed(roots_, collapsed);
+    endResetModel();
+    return collapsed;
+}
+
 void TreeListModel::SwapSiblings(CTreeItem& a, CTreeItem& b)
 {
     ItemList& list = SiblingsOf(a);
@@ -218,8 +218,8 @@ void TreeListModel::SwapSiblings(CTreeItem& a, CTreeItem& b)
     const bool shown = ChildrenShown(a.parent);
     if (shown) emit layoutAboutToBeChanged();
     std::swap(list[static_cast<std::size_t>(rowA)], list[static_cast<std::size_t>(rowB)]);
-    rowHints_[&a] = rowB;
-    rowHints_[&b] = rowA;
+    a.HintPlace(rowB);
+    b.HintPlace(rowA);
     if (!shown) return;
     for (int column = 0; column < columnCount(); ++column) {
         changePersistentIndex(createIndex(rowA, column, &a), createIndex(rowB, column, &a));

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // The rows of a tree list as a Qt model: every top-level item, and the
@@ -54,6 +53,10 @@ public:
     void ShowChildren(CTreeItem& item);
     // Removes the rows of item's children, which must have none expanded.
     void HideChildren(CTreeItem& item);
+    // Hides the children of every expanded item with a row, all in one
+    // reset: row by row, each removal would walk every persistent index.
+    // Returns those items, each after the items collapsed below it.
+    std::vector<CTreeItem*> HideAllChildren();
     // Exchanges two siblings' places, and their rows when they have some.
     void SwapSiblings(CTreeItem& a, CTreeItem& b);
     // Every cell of the item's row is to be painted again.
@@ -65,13 +68,8 @@ private:
     ItemList& ChildrenOf(CTreeItem* parent) { return parent ? parent->children : roots_; }
     QModelIndex ParentIndexOf(CTreeItem* parent) const;
     bool ChildrenShown(const CTreeItem* parent) const;
-    // The item's place among its siblings; the search starts at the place
-    // found last, as an insertion or removal moves places only a little.
-    int RowOf(const CTreeItem& item) const;
-    // Drops the places remembered for a subtree that leaves the tree.
-    void ForgetHints(const CTreeItem& item);
+    int RowOf(const CTreeItem& item) const { return item.PlaceAmong(SiblingsOf(item)); }
 
     ItemList roots_;
     std::vector<QString> titles_;
-    mutable std::unordered_map<const CTreeItem*, int> rowHints_;
 };

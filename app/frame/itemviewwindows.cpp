@@ -239,8 +239,13 @@ void ItemViewWindows::OnFrameGoing(CChildFrame* frame)
 
 void ItemViewWindows::SetActiveView(CChildFrame* activeFrame)
 {
-    ICommandTarget* view = activeFrame != nullptr ? activeFrame->GetViewTarget() : libraryView_.get();
-    RouteView(view);
+    if (activeFrame == nullptr) {
+        RouteView(libraryView_.get());
+        return;
+    }
+    const auto entry = std::find_if(frames_.begin(), frames_.end(),
+                                    [activeFrame](const Frame& each) { return each.frame == activeFrame; });
+    RouteView(activeFrame->GetViewTarget(), entry != frames_.end() ? entry->form : FormView::None);
 }
 
 ICommandTarget* ItemViewWindows::RoutedView() const
@@ -248,7 +253,10 @@ ICommandTarget* ItemViewWindows::RoutedView() const
     return router_ != nullptr ? router_->GetTarget(CommandRouter::Level::ActiveView) : nullptr;
 }
 
-void ItemViewWindows::RouteView(ICommandTarget* view)
+void ItemViewWindows::RouteView(ICommandTarget* view, FormView form)
 {
     if (router_ != nullptr) router_->SetTarget(CommandRouter::Level::ActiveView, view);
+    if (form == activeForm_) return;
+    activeForm_ = form;
+    emit activeFormChanged(form);
 }

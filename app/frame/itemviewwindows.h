@@ -64,6 +64,11 @@ public:
     // The open results view of a frame this made; null for other frames.
     CResultsView* GetResultsView(QMdiSubWindow* frame) const;
 
+signals:
+    // The form of the active view changed: the active frame's, or None while
+    // the library view, a results view or no view is active.
+    void activeFormChanged(FormView form);
+
 public slots:
     // Connect the application's documentChanged directly: the item views of
     // the old document close and the new one's hints and removals are heard.
@@ -88,7 +93,7 @@ private:
     void OnFrameGoing(CChildFrame* frame);
     void SetActiveView(CChildFrame* activeFrame);
     ICommandTarget* RoutedView() const;
-    void RouteView(ICommandTarget* view);
+    void RouteView(ICommandTarget* view, FormView form = FormView::None);
 
     QPointer<QMdiArea> area_;
     QPointer<CommandRouter> router_;
@@ -107,6 +112,7 @@ private:
         IItemView* view = nullptr;
     };
     std::vector<Frame> frames_;
+    FormView activeForm_ = FormView::None;
 };
 
 // Whether an item view's caption names the item: the caption before its first

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/commandrouter.h"
+#include "shell/formview.h"
 #include "shell/icommandtarget.h"
 #include "shell/imainframeservices.h"
 #include "shell/itemref.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CCSBase;
+class FormMenuBar;
 class IOutputPane;
 class IUiDialogs;
 class IWorkspacePane;
@@ -85,6 +87,9 @@ public:
     QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
     // A menu of the menu bar by its title ("&File" ...); null for none.
     QMenu* GetMenu(std::string_view title) const;
+    // The menu bar shows the menus of the active item form; None: no form is
+    // active.
+    void ShowFormMenus(FormView form);
     // The status bar label of index 0 (pane id 0) or 1 (pane id 123).
     QLabel* GetStatusLabel(int index) const { return statusLabels_.at(static_cast<std::size_t>(index)); }
 
@@ -175,6 +180,7 @@ private:
     RecentFileOpener openRecentFile_;
     std::vector<QAction*> recentFileActions_;
     std::vector<QAction*> windowActions_;
+    FormMenuBar* formMenus_ = nullptr;
     CommandRouter router_;
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* standardToolBar_ = nullptr;

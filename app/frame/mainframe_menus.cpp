@@ -1,5 +1,6 @@
 #include "app/frame/mainframe.h"
 
+#include "app/frame/formmenubar.h"
 #include "shell/menus.h"
 #include "shell/qstringwide.h"
 
@@ -70,6 +71,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* window = GetMenu("&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(*window); });
+    formMenus_ = new FormMenuBar(*menuBar(), router_, this);
 
     // Every key works from the whole window, also those without an entry
     // (rename, the forms' Insert After) or on a hidden toolbar.
@@ -91,6 +93,11 @@ QMenu* CMainFrame::GetMenu(std::string_view title) const
         if (action->menu() != nullptr && action->text() == text) return action->menu();
     }
     return nullptr;
+}
+
+void CMainFrame::ShowFormMenus(FormView form)
+{
+    formMenus_->Show(form);
 }
 
 void CMainFrame::SetRecentFiles(RecentFiles files, RecentFileOpener open)

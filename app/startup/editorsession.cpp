@@ -53,6 +53,7 @@ void CEditorSession::WirePanes()
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
     RegisterItemForms(formFactory_);
     itemViews_.SetItemViews(&formFactory_);
+    QObject::connect(&itemViews_, &ItemViewWindows::activeFormChanged, &frame_, &CMainFrame::ShowFormMenus);
     frame_.SetFormViewOpener([this](std::int32_t kind, const ItemHandle& item, std::wstring_view name) {
         itemViews_.OpenItemView(FormViewOf(kind), item, name);
     });

@@ -192,4 +192,88 @@ TEST_F(TreeListModelTest, DisplayTextComesFromTheItemsTextsWhenItHasAny)
     EXPECT_EQ(list.GetDisplayText(*list.Root(1), 5), L"");
 }
 
+// Counts the source model's resets and row removals while it lives.
+struct RowSignals {
+    explicit RowSignals(QAbstractItemModel& model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &context, [this] { ++resets; });
+        QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &context, [this] { ++removals; });
+    }
+    QObject context;
+    int resets = 0;
+    int removals = 0;
+};
+
+TEST_F(TreeListModelTest, CollapseAllIsOneResetWithTheHooksDepthFirstAfterwards)
+{
+    list.Expand(list.Root(1), true);
+    list.Expand(list.Child(1, 2), true);
+    list.Expand(list.Root(3), true);
+    list.SelectTreeItem(list.Grandchild(1, 2, 1));
+    list.calls.clear();
+    const RowSignals seen(list.SourceModel());
+
+    list.CollapseAll();
+
+    EXPECT_EQ(seen.resets, 1);
+    EXPECT_EQ(seen.removals, 0);
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r2", L"r3"}));
+    std::vector<const CTreeItem*> collapsed;
+    for (const auto& call : list.CallsNamed("OnCollapseItem")) collapsed.push_back(call.item);
+    EXPECT_EQ(collapsed, (std::vector<const CTreeItem*>{list.Child(1, 2), list.Root(1), list.Root(3)}));
+    EXPECT_EQ(list.GetSelectedTreeItem(), list.Root(1));
+    EXPECT_EQ(list.GetCurrentRow(), 0);
+    EXPECT_FALSE(list.Child(1, 2)->expanded);
+
+    // The view forgot its expanded rows with the reset: expanding again shows
+    // the children, and only them.
+    list.Expand(list.Root(1), true);
+    EXPECT_TRUE(list.isExpanded(list.IndexOf(list.Root(1))));
+    EXPECT_FALSE(list.isExpanded(list.IndexOf(list.Child(1, 2))));
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"r2", L"r3"}));
+    EXPECT_EQ(ModelWarnings::complaints, 0);
+}
+
+TEST_F(TreeListModelTest, CollapseAllWithNothingExpandedLeavesTheModelAlone)
+{
+    list.SelectTreeItem(list.Root(2));
+    const RowSignals seen(list.SourceModel());
+    list.calls.clear();
+    list.CollapseAll();
+    EXPECT_EQ(seen.resets, 0);
+    EXPECT_TRUE(list.calls.empty());
+    EXPECT_EQ(list.GetSelectedTreeItem(), list.Root(2));
+}
+
+TEST_F(TreeListModelTest, CollapseAllKeepsTheSortAndATopLevelHighlight)
+{
+    list.SortByColumn(0, false);
+    list.ExpandAll();
+    list.HighlightTreeItem(list.Child(2, 1));
+    list.CollapseAll();
+    EXPECT_EQ(list.HighlightedItem(), nullptr);
+
+    list.ExpandAll();
+    list.HighlightTreeItem(list.Root(2));
+    list.CollapseAll();
+    EXPECT_EQ(list.HighlightedItem(), list.Root(2));
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r3", L"r2", L"r1"}));
+    list.Expand(list.Root(1), true);
+    EXPECT_EQ(list.RowNames(), (std::vector<std::wstring>{L"r3", L"r2", L"r1", L"r1.c3", L"r1.c2", L"r1.c1"}));
+    EXPECT_EQ(ModelWarnings::complaints, 0);
+}
+
+TEST_F(TreeListModelTest, CollapseAllLeavesTheColumnsAsTheyWere)
+{
+    list.ToggleColumn(2);
+    list.header()->moveSection(list.header()->visualIndex(4), 1);
+    list.header()->resizeSection(3, 140);
+    const std::vector<int> order = list.DisplayOrder();
+    list.ExpandAll();
+    list.CollapseAll();
+    EXPECT_EQ(list.DisplayOrder(), order);
+    EXPECT_TRUE(list.header()->isSectionHidden(2));
+    EXPECT_EQ(list.ColumnWidth(3), 140);
+}
+
 } // namespace
