@@ -22,9 +22,6 @@ public:
     ~CClassForm() override;
 
     CTreeList* List() override;
-    // Cut, Copy and Paste are the form's while its list can act; otherwise
-    // they go on to the window, which hands them to the library tree.
-    bool Handles(Cmd id) const override;
     CClassTreeList& ClassList() { return *list_; }
 
     // The current cell as the command rules judge it.
@@ -42,7 +39,7 @@ private:
     void AddClassCommands();
     void AddEditCommands();
     void AddDialogCommands();
-    void AddClipboardCommands();
+    void AddTransferCommands();
 
     // Insert attribute row, with the attribute dialog.
     void InsertAttribute(bool after);

@@ -5,19 +5,11 @@
 #include "shell/imainframeservices.h"
 #include "shell/iuidialogs.h"
 
-bool CClassForm::Handles(Cmd id) const
-{
-    if (id != Cmd::Cut && id != Cmd::Copy && id != Cmd::Paste) return CItemForm::Handles(id);
-    CommandState state;
-    Update(id, state);
-    return state.enabled;
-}
-
 void CClassForm::AddClassCommands()
 {
     AddEditCommands();
     AddDialogCommands();
-    AddClipboardCommands();
+    AddTransferCommands();
     AddListCommands();
 }
 
@@ -100,27 +92,22 @@ void CClassForm::AddDialogCommands()
                [this] { Context().dialogs.RunFindAttributeDialog(ItemClass, ShownHandle(), this); });
 }
 
-void CClassForm::AddClipboardCommands()
+// Cut, Copy and Paste that the list cannot act on go on to the library tree.
+void CClassForm::AddTransferCommands()
 {
-    AddCommand(
-        Cmd::Cut,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().CanCutCell(list_->CurrentItem(), list_->GetCurrentColumnId());
-        },
-        [this] { list_->Cut(); });
-    AddCommand(
-        Cmd::Copy, [this](CommandState& state) { state.enabled = list_->CanCopy(); }, [this] { list_->Copy(); });
+    AddClipboardCommands(
+        {[this] { return list_->Rows().CanCutCell(list_->CurrentItem(), list_->GetCurrentColumnId()); }, nullptr,
+         [this] { list_->Cut(); }},
+        {[this] { return list_->CanCopy(); }, nullptr, [this] { list_->Copy(); }},
+        {[this] {
+             const ClassRows& rows = list_->Rows();
+             if (!list_->CanPaste()) return false;
+             return list_->ClipboardHasText()
+                        ? rows.CanPasteText(list_->CurrentItem(), list_->GetCurrentColumnId())
+                        : rows.CanPasteRows();
+         },
+         nullptr, [this] { list_->Paste(); }});
     AddCommand(
         Cmd::CopyAttribute, [this](CommandState& state) { state.enabled = list_->CanCopy(); },
         [this] { CopyAttribute(); });
-    AddCommand(
-        Cmd::Paste,
-        [this](CommandState& state) {
-            const ClassRows& rows = list_->Rows();
-            const bool text = list_->ClipboardHasText();
-            state.enabled = list_->CanPaste() && (text ? rows.CanPasteText(list_->CurrentItem(),
-                                                                            list_->GetCurrentColumnId())
-                                                       : rows.CanPasteRows());
-        },
-        [this] { list_->Paste(); });
 }

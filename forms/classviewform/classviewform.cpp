@@ -29,18 +29,6 @@ void CClassViewForm::SetItem(const ItemHandle& item)
     SetLinkClass(linkClass_, false);
 }
 
-bool CClassViewForm::Handles(Cmd id) const
-{
-    if (id == Cmd::Copy) return list_->GetSelectedTreeItem() != nullptr;
-    if (id == Cmd::Paste) {
-        if (!list_->CanPaste()) return false;
-        ClassViewRows& rows = list_->Rows();
-        if (!list_->ClipboardHasText()) return rows.MayPasteRows();
-        return rows.MayPasteText(list_->GetSelectedTreeItem(), list_->GetCurrentColumnId());
-    }
-    return CItemForm::Handles(id);
-}
-
 ClassViewSelection CClassViewForm::Selection() const
 {
     return {ShownClassView(), SelectedAttribute(), list_->GetCurrentColumnId()};

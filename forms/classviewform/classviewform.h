@@ -35,8 +35,6 @@ public:
     // The link class is worked out before the rows are filled, and the frame
     // titled with it after.
     void SetItem(const ItemHandle& item) override;
-    // Copy and Paste go on to the library tree when the list cannot take them.
-    bool Handles(Cmd id) const override;
 
     // What the commands look at now: the shown view, the selected row's
     // attribute and the current column.

@@ -80,20 +80,23 @@ void CClassViewForm::AddClassViewCommands()
 
 void CClassViewForm::AddEditCommands()
 {
-    AddCommand(
-        Cmd::Cut,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().MayMoveRows(list_->GetSelectedTreeItem(), list_->GetCurrentColumnId());
-        },
-        [this] { list_->Cut(); });
-    AddCommand(
-        Cmd::Copy, [this](CommandState& state) { state.enabled = list_->GetSelectedTreeItem() != nullptr; },
-        [this] { list_->Copy(); });
+    AddClipboardCommands(
+        {[this] { return list_->GetSelectedTreeItem() != nullptr; },
+         [this](CommandState& state) {
+             state.enabled = list_->Rows().MayMoveRows(list_->GetSelectedTreeItem(), list_->GetCurrentColumnId());
+         },
+         [this] { list_->Cut(); }},
+        {[this] { return list_->GetSelectedTreeItem() != nullptr; }, nullptr, [this] { list_->Copy(); }},
+        {[this] {
+             if (!list_->CanPaste()) return false;
+             ClassViewRows& rows = list_->Rows();
+             if (!list_->ClipboardHasText()) return rows.MayPasteRows();
+             return rows.MayPasteText(list_->GetSelectedTreeItem(), list_->GetCurrentColumnId());
+         },
+         nullptr, [this] { list_->Paste(); }});
     AddCommand(
         Cmd::CopyAttribute, [this](CommandState& state) { state.enabled = list_->CurrentItem() != nullptr; },
         [this] { CopyAttribute(); });
-    // Handles lets the paste through only when the list takes it.
-    AddCommand(Cmd::Paste, nullptr, [this] { list_->Paste(); });
 }
 
 void CClassViewForm::AddOpenCommands()

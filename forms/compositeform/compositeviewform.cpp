@@ -191,19 +191,15 @@ void CCompositeViewForm::AddAttributeCommands()
 
 void CCompositeViewForm::AddEditCommands()
 {
-    AddCommand(
-        Cmd::Cut,
-        [this](CommandState& state) {
-            state.enabled = list_->Rows().MayMoveRows(SelectedRow(), list_->GetCurrentColumnId());
-        },
-        [this] { list_->Cut(); });
-    AddCommand(
-        Cmd::Copy, [this](CommandState& state) { state.enabled = list_->CanCopy(); }, [this] { list_->Copy(); });
+    // What the list cannot cut, copy or paste goes on to the library tree.
+    AddClipboardCommands(
+        {[this] { return list_->Rows().MayMoveRows(SelectedRow(), list_->GetCurrentColumnId()); }, nullptr,
+         [this] { list_->Cut(); }},
+        {[this] { return list_->CanCopy(); }, nullptr, [this] { list_->Copy(); }},
+        {[this] { return list_->MayPaste(); }, nullptr, [this] { list_->Paste(); }});
     AddCommand(
         Cmd::CopyAttribute, [this](CommandState& state) { state.enabled = SelectedRow() != nullptr; },
         [this] { CopyAttribute(); });
-    AddCommand(
-        Cmd::Paste, [this](CommandState& state) { state.enabled = list_->MayPaste(); }, [this] { list_->Paste(); });
 }
 
 void CCompositeViewForm::AddItemCommands()

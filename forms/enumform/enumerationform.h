@@ -22,10 +22,6 @@ public:
     CTreeList* List() override { return list_; }
     CEnumerationViewTreeList& OptionList() { return *list_; }
 
-    // Copy, Cut and Paste are the list's while it can act on them, else the
-    // workspace pane's.
-    bool Handles(Cmd id) const override;
-
 protected:
     std::wstring Title() const override;
     std::wstring PrintTitlePrefix() const override { return L"Enumeration - "; }
@@ -34,7 +30,6 @@ protected:
 
 private:
     void AddEnumerationCommands();
-    bool ListCanPasteText() const;
     void InsertOption(bool after);
     void MoveOption(int step);
     void StopSorting();

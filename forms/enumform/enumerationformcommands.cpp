@@ -23,17 +23,18 @@ void CEnumerationForm::AddEnumerationCommands()
         Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() >= 0; },
         [this] { StopSorting(); });
     AddCommand(Cmd::ItemFormProperties, {}, [this] { ShowEnumerationProperties(); });
-    AddCommand(
-        Cmd::Cut, [this](CommandState& state) { state.enabled = rows_.AreAllDefinitionsWritable(); },
-        [this] { CutCell(); });
-    AddCommand(Cmd::Copy, {}, [this] { list_->Copy(); });
-    AddCommand(
-        Cmd::Paste,
-        [this](CommandState& state) {
-            const CTreeItem* current = list_->CurrentItem();
-            state.enabled = current != nullptr && rows_.IsCellEditable(*current, list_->GetCurrentColumnId());
-        },
-        [this] { list_->Paste(); });
+    // Only text is pasted here: the list takes no rows from the clipboard.
+    AddClipboardCommands(
+        {[this] { return list_->CurrentItem() != nullptr; },
+         [this](CommandState& state) { state.enabled = rows_.AreAllDefinitionsWritable(); }, [this] { CutCell(); }},
+        {[this] { return list_->CurrentItem() != nullptr && list_->GetCurrentColumn() >= 0; }, nullptr,
+         [this] { list_->Copy(); }},
+        {[this] { return list_->ClipboardHasText() && list_->CanPaste(); },
+         [this](CommandState& state) {
+             const CTreeItem* current = list_->CurrentItem();
+             state.enabled = current != nullptr && rows_.IsCellEditable(*current, list_->GetCurrentColumnId());
+         },
+         [this] { list_->Paste(); }});
     AddCommand(
         Cmd::Delete, [this](CommandState& state) { state.enabled = rows_.CanDelete(list_->CurrentItem()); },
         [this] { DeleteOption(); });
@@ -45,19 +46,6 @@ void CEnumerationForm::AddEnumerationCommands()
     });
     AddListCommands();
 }
-
-bool CEnumerationForm::Handles(Cmd id) const
-{
-    switch (id) {
-    case Cmd::Cut: return list_->CurrentItem() != nullptr;
-    case Cmd::Copy: return list_->CurrentItem() != nullptr && list_->GetCurrentColumn() >= 0;
-    case Cmd::Paste: return ListCanPasteText();
-    default: return CItemForm::Handles(id);
-    }
-}
-
-// Only text is pasted here: the list takes no rows from the clipboard.
-bool CEnumerationForm::ListCanPasteText() const { return list_->ClipboardHasText() && list_->CanPaste(); }
 
 // The new option's row goes where the current row is (before) or below it
 // (after), first without one, and its name is edited at once.

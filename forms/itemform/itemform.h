@@ -100,6 +100,16 @@ protected:
     using UpdateRule = std::function<void(CommandState&)>;
     using Action = std::function<void()>;
     void AddCommand(Cmd id, UpdateRule update, Action action);
+    // Cut, Copy or Paste of the form's list. While listCanAct answers false
+    // the form does not handle the command, which then goes on to the main
+    // frame and the workspace's library tree; otherwise update and action
+    // serve it as they serve any command.
+    struct ClipboardCommand {
+        std::function<bool()> listCanAct;
+        UpdateRule update;
+        Action action;
+    };
+    void AddClipboardCommands(ClipboardCommand cut, ClipboardCommand copy, ClipboardCommand paste);
     // Print (57607), the column toggles of the column kind, Save Columns and
     // Reset Columns.
     void AddListCommands();
@@ -158,4 +168,5 @@ private:
         Action action;
     };
     std::map<Cmd, Command> commands_;
+    std::map<Cmd, std::function<bool()>> listCanAct_;
 };

@@ -18,15 +18,29 @@ void CItemForm::AddCommand(Cmd id, UpdateRule update, Action action)
     commands_[id] = {std::move(update), std::move(action)};
 }
 
+void CItemForm::AddClipboardCommands(ClipboardCommand cut, ClipboardCommand copy, ClipboardCommand paste)
+{
+    const auto add = [this](Cmd id, ClipboardCommand& command) {
+        listCanAct_[id] = std::move(command.listCanAct);
+        AddCommand(id, std::move(command.update), std::move(command.action));
+    };
+    add(Cmd::Cut, cut);
+    add(Cmd::Copy, copy);
+    add(Cmd::Paste, paste);
+}
+
 bool CItemForm::Handles(Cmd id) const
 {
+    const auto clipboard = listCanAct_.find(id);
+    if (clipboard != listCanAct_.end()) return clipboard->second();
     return commands_.count(id) != 0;
 }
 
 void CItemForm::Update(Cmd id, CommandState& state) const
 {
     const auto command = commands_.find(id);
-    if (command == commands_.end()) {
+    const auto clipboard = listCanAct_.find(id);
+    if (command == commands_.end() || (clipboard != listCanAct_.end() && !clipboard->second())) {
         state.enabled = false;
         return;
     }

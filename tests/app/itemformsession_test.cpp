@@ -1,5 +1,4 @@
-#include "mainframemenustestsupport.h"
-#include "support/scoped_temp_folder.h"
+#include "itemformsessionsupport.h"
 
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
@@ -13,33 +12,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <filesystem>
-#include <string>
-
 namespace {
 
 // The editor with the forms' library set open: an item opened as the
 // workspace pane and the result lists open it, through the frame's
 // ShowItemProperties, shows in a form of the window's MDI area.
-class ItemFormSession : public vxtest::MenuSessionTest {
+class ItemFormSession : public vxtest::ItemFormSessionTest {
 protected:
-    void SetUp() override
-    {
-        namespace fs = std::filesystem;
-        for (const char* name : {"Forms.vxcl", "FormsCompiled.vxcs", "FormsLocked.vxci", "FormsClosed.vxcl"}) {
-            fs::copy_file(std::string(VX_FIXTURES_DIR) + "/forms/" + name, set.File(name));
-        }
-        fs::permissions(set.File("FormsLocked.vxci"),
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-                        fs::perm_options::replace);
-        Open(set.WideFile("Forms.vxcl"));
-        Frame().resize(1200, 900);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-    }
-
-    QMdiArea& Area() { return *Frame().GetMdiArea(); }
-    CCSClassViewBinding* B1() { return Document()->GetClassStore().FindItem<CCSClassViewBinding>(L"B1"); }
+    CCSClassViewBinding* B1() { return Store().FindItem<CCSClassViewBinding>(L"B1"); }
 
     void OpenB1()
     {
@@ -47,8 +27,6 @@ protected:
         Frame().ShowItemProperties(ItemClassViewBinding, B1());
         QCoreApplication::processEvents();
     }
-
-    vxtest::ScopedTempFolder set;
 };
 
 TEST_F(ItemFormSession, ABindingOpensInOneFormAndOpeningItAgainActivatesIt)
@@ -82,7 +60,7 @@ TEST_F(ItemFormSession, TheFormOfABindingClosesWhenTheBindingGoes)
 // The forms are made over the document open at the time: none without one.
 TEST_F(ItemFormSession, NoFormIsMadeWithoutADocument)
 {
-    const ItemHandle b1 = Document()->GetClassStore().HandleOf(*B1());
+    const ItemHandle b1 = Store().HandleOf(*B1());
     editor->GetApplication().CloseDocument();
     EXPECT_EQ(editor->GetItemViewWindows().OpenItemView(FormView::ClassViewBindingForm, b1, L"B1"), nullptr);
     EXPECT_TRUE(Area().subWindowList().empty());
