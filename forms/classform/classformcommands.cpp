@@ -27,11 +27,8 @@ void CClassForm::AddEditCommands()
     AddCommand(
         Cmd::MoveDown, [this](CommandState& state) { state.enabled = MayMoveDown(CurrentCell()); },
         [this] { MoveAttribute(true); });
-    AddCommand(Cmd::ExpandAll, nullptr, [this] { list_->ExpandAll(); });
-    AddCommand(Cmd::CollapseAll, nullptr, [this] { list_->CollapseAll(); });
-    AddCommand(
-        Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() != -1; },
-        [this] { list_->SortByColumn(-1, true); });
+    AddExpandCommands();
+    AddStopSortingCommand();
     AddCommand(
         Cmd::Delete, [this](CommandState& state) { state.enabled = MayDeleteAttribute(CurrentCell()); },
         [this] { DeleteAttribute(); });

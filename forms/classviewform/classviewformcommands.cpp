@@ -60,11 +60,8 @@ void CClassViewForm::AddClassViewCommands()
             state.enabled = MayMoveClassViewAttribute(Selection(), false, list_->SortColumn() != -1);
         },
         [this] { MoveSelected(false); });
-    AddCommand(Cmd::ExpandAll, nullptr, [this] { list_->ExpandAll(); });
-    AddCommand(Cmd::CollapseAll, nullptr, [this] { list_->CollapseAll(); });
-    AddCommand(
-        Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() != -1; },
-        [this] { list_->SortByColumn(-1, true); });
+    AddExpandCommands();
+    AddStopSortingCommand();
     AddCommand(
         Cmd::DeleteLink, [this](CommandState& state) { state.enabled = LinkToDelete(Selection()) != nullptr; },
         [this] { DeleteLink(); });

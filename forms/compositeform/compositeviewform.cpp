@@ -184,9 +184,7 @@ void CCompositeViewForm::AddAttributeCommands()
             state.enabled = !name.empty();
         },
         [this] { OpenClass(); });
-    AddCommand(
-        Cmd::StopSorting, [this](CommandState& state) { state.enabled = list_->SortColumn() >= 0; },
-        [this] { list_->SortByColumn(-1, true); });
+    AddStopSortingCommand();
 }
 
 void CCompositeViewForm::AddEditCommands()

@@ -113,6 +113,10 @@ protected:
     // Print (57607), the column toggles of the column kind, Save Columns and
     // Reset Columns.
     void AddListCommands();
+    // Expand All and Collapse All of the list's rows.
+    void AddExpandCommands();
+    // Stop Sorting: the list back in the stored order, while it is sorted.
+    void AddStopSortingCommand();
 
     // The frame's caption: Title(), or the given text.
     void Retitle();

@@ -58,6 +58,19 @@ void CItemForm::Execute(Cmd id)
     if (state.enabled && action) action();
 }
 
+void CItemForm::AddExpandCommands()
+{
+    AddCommand(Cmd::ExpandAll, nullptr, [this] { List()->ExpandAll(); });
+    AddCommand(Cmd::CollapseAll, nullptr, [this] { List()->CollapseAll(); });
+}
+
+void CItemForm::AddStopSortingCommand()
+{
+    AddCommand(
+        Cmd::StopSorting, [this](CommandState& state) { state.enabled = List()->SortColumn() != -1; },
+        [this] { List()->SortByColumn(-1, true); });
+}
+
 void CItemForm::AddListCommands()
 {
     if (List() == nullptr) return;
