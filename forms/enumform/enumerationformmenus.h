@@ -20,13 +20,7 @@ inline constexpr MenuEntry kEnumerationRowMenu[] = {
     {Cmd::ShowUsage, "Show &Usage of Enumeration"},
 };
 
-// The menus of the main window while an enumeration form is active (113).
-inline constexpr MenuEntry kEnumerationEditMenu[] = {
-    {Cmd::Cut},
-    {Cmd::Copy},
-    {Cmd::Paste},
-    {Cmd::Delete, "&Delete"},
-};
+// The enumeration form's own popup of the main window (113).
 inline constexpr MenuEntry kEnumerationOptionsMenu[] = {
     {Cmd::InsertBefore},
     {Cmd::InsertAfter},
