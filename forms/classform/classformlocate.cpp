@@ -2,6 +2,7 @@
 
 #include "classstore/csclassattribute.h"
 #include "forms/classform/classformrules.h"
+#include "forms/itemform/dottednames.h"
 #include "forms/treelist.h"
 #include "platform/hresult.h"
 #include "platform/nocase.h"
@@ -18,14 +19,7 @@ std::optional<std::vector<std::wstring>> ClassFormLocateNames(const std::wstring
         if (i > 0) joined += L'.';
         joined += parsed[i].name.view();
     }
-    std::vector<std::wstring> names;
-    std::size_t start = 0;
-    for (std::size_t dot = joined.find(L'.'); dot != std::wstring::npos; dot = joined.find(L'.', start)) {
-        names.push_back(joined.substr(start, dot - start));
-        start = dot + 1;
-    }
-    names.push_back(joined.substr(start));
-    return names;
+    return SplitDottedNames(joined);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "forms/classviewform/classviewform.h"
 
 #include "classstore/vxclassstore.h"
+#include "forms/itemform/dottednames.h"
 #include "globalinclude/locationobject.h"
 #include "globalinclude/textref.h"
 #include "platform/nocase.h"
@@ -11,23 +12,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// The "."-separated names of a location's path, empty ones included.
-std::vector<std::wstring> ClassViewPathNames(const std::wstring& path)
-{
-    std::vector<std::wstring> names;
-    std::size_t start = 0;
-    for (std::size_t dot = path.find(L'.'); dot != std::wstring::npos; dot = path.find(L'.', start)) {
-        names.push_back(path.substr(start, dot - start));
-        start = dot + 1;
-    }
-    names.push_back(path.substr(start));
-    return names;
-}
-
-} // namespace
 
 void CClassViewForm::OnHint(const UpdateHint& hint)
 {
@@ -84,7 +68,7 @@ void CClassViewForm::Locate(const CLocationObject& location)
     ClassViewRows& rows = list_->Rows();
     std::size_t start = 0;
     CTreeItem* examined = nullptr;
-    for (const std::wstring& name : ClassViewPathNames(location.subName)) {
+    for (const std::wstring& name : SplitDottedNames(location.subName)) {
         const std::vector<CTreeItem*> shown = list_->VisibleRows();
         examined = shown.empty() ? nullptr : shown.back();
         for (std::size_t at = start; at < shown.size(); ++at) {
