@@ -1,5 +1,22 @@
 #include "app/frame/qtuidialogs.h"
 
+#include "classstore/vxclassstore.h"
+#include "dialogs/choosers/chooseitem.h"
+#include "dialogs/choosers/chooseqtypedlg.h"
+#include "shell/librarydocument.h"
+
+namespace {
+
+const CVXClassStore* ChooserOpenStore(const std::function<LibraryDocument*()>& source)
+{
+    LibraryDocument* document = source ? source() : nullptr;
+    return document != nullptr ? &document->GetClassStore() : nullptr;
+}
+
+} // namespace
+
+void QtUiDialogs::SetDocumentSource(std::function<LibraryDocument*()> source) { documentSource_ = std::move(source); }
+
 std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairMap&, bool, QWidget*)
 {
     return std::nullopt;
@@ -20,14 +37,23 @@ std::optional<ItemHandle> QtUiDialogs::ChooseSubclass(const ItemHandle&, QWidget
     return std::nullopt;
 }
 
-std::optional<ItemHandle> QtUiDialogs::ChooseItem(ChooseItemKind, std::wstring_view, QWidget*)
+std::optional<ItemHandle> QtUiDialogs::ChooseItem(ChooseItemKind kind, std::wstring_view presetName, QWidget* parent)
 {
-    return std::nullopt;
+    const CVXClassStore* store = ChooserOpenStore(documentSource_);
+    if (store == nullptr) return std::nullopt;
+    CChooseItem dialog(*store, kind, parent);
+    dialog.SetPresetName(presetName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const ChooseItemRow* chosen = dialog.GetChosen();
+    if (chosen == nullptr || chosen->item == nullptr) return std::nullopt;
+    return store->HandleOf(*chosen->item);
 }
 
-std::optional<std::wstring> QtUiDialogs::ChooseQuantityType(std::wstring_view, QWidget*)
+std::optional<std::wstring> QtUiDialogs::ChooseQuantityType(std::wstring_view presetName, QWidget* parent)
 {
-    return std::nullopt;
+    const CVXClassStore* store = ChooserOpenStore(documentSource_);
+    if (store == nullptr) return std::nullopt;
+    return ChooseQuantityTypeName(*store, presetName, parent);
 }
 
 void QtUiDialogs::RunFindAttributeDialog(std::int32_t, const ItemHandle&, QWidget*) {}

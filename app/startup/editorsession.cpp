@@ -45,6 +45,7 @@ void CEditorSession::WirePanes()
     outputBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&dialogs_);
+    uiDialogs_.SetDocumentSource([this] { return application_.GetLibraryDocument(); });
     uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
         return RunLibraryDialog(application_.GetLibraryDocument(), request);
     });
