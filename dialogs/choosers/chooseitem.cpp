@@ -81,6 +81,7 @@ void CChooseItem::SetPresetName(std::wstring_view name)
     if (!row) return;
     QTreeWidgetItem* item = list_->topLevelItem(static_cast<int>(*row));
     list_->setCurrentItem(item);
+    item->setSelected(true);
     list_->scrollToItem(item);
 }
 

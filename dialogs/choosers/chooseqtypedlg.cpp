@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <cstdint>
+
 namespace {
 
 constexpr int kQTypeOkId = 1;
@@ -40,7 +42,7 @@ constexpr int kQTypeListHeight = 260;
 constexpr int kQTypeLineHeight = 24;
 constexpr int kQTypeButtonWidth = 90;
 constexpr int kQTypeGroupTop = kQTypeMargin + kQTypeListHeight + 10;
-constexpr int kQTypeCheckWidth = 290;
+constexpr int kQTypeCheckWidth = 320;
 constexpr int kQTypeComboLeft = 2 * kQTypeMargin + kQTypeCheckWidth + 10;
 constexpr int kQTypeComboWidth = kQTypeMargin + kQTypeListWidth - kQTypeComboLeft - kQTypeMargin;
 constexpr int kQTypeIconSize = 32;
@@ -90,7 +92,8 @@ void ChooseQTypeDlg::BuildControls()
     list_->header()->setSortIndicator(-1, Qt::AscendingOrder);
     // The grid lines between the cells.
     list_->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"));
+        "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     connect(list_->header(), &QHeaderView::sectionClicked, this, &ChooseQTypeDlg::OnHeaderClicked);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &ChooseQTypeDlg::accept);
 

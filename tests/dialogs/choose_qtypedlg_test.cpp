@@ -1,5 +1,6 @@
 #include "dialogs/choosetestsupport.h"
 
+#include "dialogs/choosers/chooseitem.h"
 #include "dialogs/choosers/chooseqtypedlg.h"
 #include "dialogs/choosers/qtypefiltermemory.h"
 
@@ -237,7 +238,7 @@ TEST_F(ChooseQTypeDialog, TheFunctionGivesTheNameOnOkAndNoneOnCancel)
     EXPECT_EQ(ChooseQuantityTypeName(fixture.Store(), L"Mass", nullptr), std::nullopt);
 }
 
-// An open quantity type chooser with a filter on, and an item chooser.
+// An open quantity type chooser with a filter on, and an item chooser on its preset.
 TEST(UiSnapshot, ChoosersOpenWithAFilterAndAPreset)
 {
     const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
@@ -256,6 +257,11 @@ TEST(UiSnapshot, ChoosersOpenWithAFilterAndAPreset)
     QTest::qWait(100);
     EXPECT_TRUE(dialog.grab().save(out + QStringLiteral("/choosequantitytype-wide.png")));
     ProgramQTypeFilters() = {};
+    CChooseItem items(fixture.Store(), ChooseItemKind::Class);
+    items.SetPresetName(L"Pump");
+    items.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&items));
+    EXPECT_TRUE(items.grab().save(out + QStringLiteral("/chooseitem-classes.png")));
 }
 
 } // namespace
