@@ -45,8 +45,8 @@ std::optional<ItemHandle> QtUiDialogs::ChooseItem(ChooseItemKind kind, std::wstr
     dialog.SetPresetName(presetName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const ChooseItemRow* chosen = dialog.GetChosen();
-    if (chosen == nullptr || chosen->item == nullptr) return std::nullopt;
-    return store->HandleOf(*chosen->item);
+    if (chosen == nullptr || chosen->item.IsNull()) return std::nullopt;
+    return chosen->item;
 }
 
 std::optional<std::wstring> QtUiDialogs::ChooseQuantityType(std::wstring_view presetName, QWidget* parent)

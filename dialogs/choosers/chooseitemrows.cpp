@@ -18,7 +18,7 @@ std::vector<ChooseItemRow> ChooseItemRowsOfIndex(const CVXClassStore& store, Kee
         const T* item = entry.item.get();
         if (item == nullptr || !keep(*item)) continue;
         const wchar_t* name = item->GetName();
-        rows.push_back({name != nullptr ? std::wstring(name) : std::wstring(), item});
+        rows.push_back({name != nullptr ? std::wstring(name) : std::wstring(), store.HandleOf(*item)});
     }
     SortChooseItemRows(rows);
     return rows;
@@ -45,7 +45,7 @@ std::vector<ChooseItemRow> TextRows(const std::vector<std::wstring>& texts)
 {
     std::vector<ChooseItemRow> rows;
     rows.reserve(texts.size());
-    for (const std::wstring& text : texts) rows.push_back({text, nullptr});
+    for (const std::wstring& text : texts) rows.push_back({text, ItemHandle()});
     SortChooseItemRows(rows);
     return rows;
 }

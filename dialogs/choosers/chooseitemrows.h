@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/itemhandle.h"
 #include "shell/iuidialogs.h"
 
 #include <cstddef>
@@ -8,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-class CCSBase;
 class CVXClassStore;
 
 // One row of the item chooser: the text it shows and the item it stands for
-// (null for the caller's own texts).
+// (a null handle for the caller's own texts). A handle, as the store may lose
+// the item while the chooser is open.
 struct ChooseItemRow {
     std::wstring text;
-    const CCSBase* item = nullptr;
+    ItemHandle item;
 };
 
 // Every item of the kind, in the order the chooser shows them: the classes,

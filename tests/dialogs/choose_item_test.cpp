@@ -33,20 +33,20 @@ TEST(ChooseItemRows, ListEachKindSortedWithItsItems)
     const std::vector<ChooseItemRow> classes = ItemRowsOfKind(store, ChooseItemKind::Class);
     EXPECT_EQ(ChooseItemTextsOf(classes), (ChooseItemTexts{L"Casing", L"Centrifugal Pump", L"Equipment", L"Flange",
                                                            L"Motor", L"Node", L"Nozzle", L"Pump", L"Seal", L"Valve"}));
-    EXPECT_EQ(classes[7].item, fixture.Class(L"Pump"));
+    EXPECT_EQ(store.Resolve(classes[7].item).item, fixture.Class(L"Pump"));
     EXPECT_EQ(ChooseItemTextsOf(ItemRowsOfKind(store, ChooseItemKind::Enumeration)),
               (ChooseItemTexts{L"Colour", L"Finish"}));
     // The node views "PumpView Seal" and "NozzleView Flange" are not offered.
     const std::vector<ChooseItemRow> views = ItemRowsOfKind(store, ChooseItemKind::TopLevelClassView);
     EXPECT_EQ(ChooseItemTextsOf(views), (ChooseItemTexts{L"NozzleView", L"PumpView", L"V"}));
-    EXPECT_EQ(views[2].item, fixture.ClassView(L"V"));
+    EXPECT_EQ(store.Resolve(views[2].item).item, fixture.ClassView(L"V"));
 }
 
 TEST(ChooseItemRows, SortTheCallersTextsAndFindThePresetWithoutRegardToCase)
 {
     const std::vector<ChooseItemRow> rows = TextRows({L"pump", L"Alpha", L"beta", L"Pump"});
     EXPECT_EQ(ChooseItemTextsOf(rows), (ChooseItemTexts{L"Alpha", L"beta", L"pump", L"Pump"}));
-    EXPECT_EQ(rows[0].item, nullptr);
+    EXPECT_TRUE(rows[0].item.IsNull());
     EXPECT_EQ(PresetRow(rows, L"PUMP"), std::optional<std::size_t>(2));
     EXPECT_EQ(PresetRow(rows, L"BETA"), std::optional<std::size_t>(1));
     EXPECT_EQ(PresetRow(rows, L"Pum"), std::nullopt);
@@ -89,7 +89,7 @@ TEST_F(ChooseItemDialog, OpensOnThePresetAndOkTakesTheMarkedRow)
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_NE(dialog.GetChosen(), nullptr);
-    EXPECT_EQ(dialog.GetChosen()->item, fixture.Class(L"Motor"));
+    EXPECT_EQ(fixture.Store().Resolve(dialog.GetChosen()->item).item, fixture.Class(L"Motor"));
 }
 
 TEST_F(ChooseItemDialog, AnUnknownPresetMarksNothingAndOkChoosesNothing)
