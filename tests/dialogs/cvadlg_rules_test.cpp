@@ -9,7 +9,7 @@
 
 namespace {
 
-using Units = std::vector<std::wstring>;
+using CvaUnits = std::vector<std::wstring>;
 
 std::wstring CvaTestText(const wchar_t* text) { return text != nullptr ? text : L""; }
 
@@ -70,7 +70,7 @@ TEST_F(CvaRules, OpeningShowsTheAttributeItsTypeDetailUnitsAndLink)
         std::wstring typeText;
         std::wstring detail;
         std::wstring units;
-        Units unitEntries;
+        CvaUnits unitEntries;
         bool many;
         std::wstring link;
         bool select;
@@ -125,7 +125,7 @@ TEST_F(CvaRules, ChoosingAKnownQuantityTypeFillsItsUnitsAndOkWritesRealWithThem)
     fx.dialogs.quantityTypes.push_back(L"VolumeFlow");
     rules.Select(fx.dialogs, nullptr);
     ASSERT_EQ(fx.dialogs.quantityTypeRequests, std::vector<std::wstring>{L"Mass"});
-    EXPECT_EQ(rules.UnitEntries(), (Units{L"l/min", L"m3/h"}));
+    EXPECT_EQ(rules.UnitEntries(), (CvaUnits{L"l/min", L"m3/h"}));
     EXPECT_EQ(rules.Fields().units, L"m3/h");
     EXPECT_EQ(rules.Fields().detail, L"VolumeFlow");
     EXPECT_TRUE(rules.Enables().units);
@@ -183,7 +183,7 @@ TEST_F(CvaRules, ACancelledChooserKeepsThePreviousTypeDetailAndUnits)
     ASSERT_EQ(fx.dialogs.chooseItemRequests.size(), 1u);
     EXPECT_EQ(fx.dialogs.chooseItemRequests[0].kind, ChooseItemKind::Enumeration);
     EXPECT_EQ(rules.Fields(), opened);
-    EXPECT_EQ(rules.UnitEntries(), (Units{L"kg", L"t"}));
+    EXPECT_EQ(rules.UnitEntries(), (CvaUnits{L"kg", L"t"}));
     EXPECT_TRUE(rules.Enables().select);
     rules.Select(fx.dialogs, nullptr);
     EXPECT_EQ(fx.dialogs.quantityTypeRequests.size(), 1u);
