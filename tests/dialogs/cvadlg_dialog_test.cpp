@@ -87,6 +87,26 @@ TEST_F(CvaDialog, TypedChangesAndAPickedTypeAreWrittenOnOk)
     EXPECT_NE(saved.find("Outer diameter"), std::string::npos);
 }
 
+// Another attribute's name: the error is shown, the dialog stays open and
+// nothing is written, the typed display name neither.
+TEST_F(CvaDialog, ANameTakenInTheViewShowsTheErrorAndKeepsTheDialogOpen)
+{
+    CCSClassViewAttribute& weight = Attribute(L"PumpView", L"Weight");
+    CClassViewAttDlg dialog(weight, fx.Store(), fx.dialogs);
+    dialog.show();
+    auto* name = CvaControl<QLineEdit>(dialog, 1201);
+    name->setText(QStringLiteral("SIZE"));
+    CvaControl<QLineEdit>(dialog, 1220)->setText(QStringLiteral("Dry weight"));
+    QTest::mouseClick(CvaControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(fx.errors.shown.size(), 1u);
+    EXPECT_NE(fx.errors.shown[0].find(L"SIZE already exists"), std::wstring::npos) << fx.errors.shown[0];
+    EXPECT_EQ(std::wstring(weight.GetName()), L"Weight");
+    EXPECT_EQ(weight.GetDisplayName(), nullptr);
+    for (const COMVXClassLibrary* library : fx.Store().GetPrecedenceList()) EXPECT_FALSE(library->IsModified());
+}
+
 // A node has no entry in the list; an attribute with every definition locked
 // shows everything disabled but the custom properties, and OK writes nothing.
 TEST_F(CvaDialog, ANodeShowsNoTypeAndALockedAttributeTakesNoInput)
