@@ -26,6 +26,14 @@ bool CvaDiffersNoCase(std::wstring_view entered, const wchar_t* current)
     return !vx::EqualNoCase(entered, TextRef(current).view());
 }
 
+// The first entry that begins with the text, as a list selects by a prefix.
+std::wstring CvaEntryStartingWith(const std::vector<std::wstring>& entries, std::wstring_view text)
+{
+    const auto at = std::find_if(entries.begin(), entries.end(),
+                                 [text](const std::wstring& entry) { return vx::StartsWithNoCase(entry, text); });
+    return at != entries.end() ? *at : std::wstring();
+}
+
 // A write whose refusal the user sees; the later writes go on.
 void CvaReport(EditResult result, const std::function<void()>& onRefused)
 {
@@ -175,10 +183,7 @@ void ClassViewAttDlgRules::ChooseQuantityType(IUiDialogs& dialogs, QWidget* pare
         const CCSQuantityType* found = chosen->empty() ? nullptr : store_.FindQuantityType(chosen->c_str());
         if (found != nullptr) {
             FillUnitEntries(*chosen);
-            const std::wstring_view first = TextRef(found->GetFirstDisplayUOM()).view();
-            const auto at = std::find_if(unitEntries_.begin(), unitEntries_.end(),
-                                         [first](const std::wstring& unit) { return vx::StartsWithNoCase(unit, first); });
-            fields_.units = at != unitEntries_.end() ? *at : std::wstring();
+            fields_.units = CvaEntryStartingWith(unitEntries_, TextRef(found->GetFirstDisplayUOM()).view());
         }
     }
     units_ = true;

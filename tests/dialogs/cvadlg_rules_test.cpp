@@ -289,8 +289,15 @@ TEST_F(CvaRules, LockedDefinitionsDisableTheStructureAndOkWritesOnlyWhatMayChang
         EXPECT_EQ(rules.Enables(), ClassViewAttEnables{});
         rules.Fields().name = L"";
         EXPECT_TRUE(rules.OkEnabled());
-        rules.Fields() = {.name = L"Renamed", .displayName = L"Shown", .description = L"Said",
-                          .helpText = L"Helped", .category = L"Sorted", .many = true, .typeText = L"Integer", .detail = L"", .units = L""};
+        rules.Fields() = {.name = L"Renamed",
+                          .displayName = L"Shown",
+                          .description = L"Said",
+                          .helpText = L"Helped",
+                          .category = L"Sorted",
+                          .many = true,
+                          .typeText = L"Integer",
+                          .detail = L"",
+                          .units = L""};
         EXPECT_TRUE(Commit(rules));
         EXPECT_FALSE(AnyModified());
         EXPECT_EQ(CvaTestText(tag.GetName()), L"Tag");
@@ -301,7 +308,9 @@ TEST_F(CvaRules, LockedDefinitionsDisableTheStructureAndOkWritesOnlyWhatMayChang
     MarkAllUnmodified();
 
     ClassViewAttDlgRules rules(tag, fx.Store());
-    EXPECT_EQ(rules.Enables(), (ClassViewAttEnables{.structure = false, .select = false, .units = false, .descriptive = true, .category = true}));
+    EXPECT_EQ(rules.Enables(), (ClassViewAttEnables{
+                                   .structure = false, .select = false, .units = false, .descriptive = true,
+                                   .category = true}));
     rules.Fields().name = L"Renamed";
     rules.Fields().typeText = L"Integer";
     rules.Fields().many = true;
