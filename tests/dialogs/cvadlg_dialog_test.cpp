@@ -87,6 +87,26 @@ TEST_F(CvaDialog, TypedChangesAndAPickedTypeAreWrittenOnOk)
     EXPECT_NE(saved.find("Outer diameter"), std::string::npos);
 }
 
+TEST_F(CvaDialog, CancelWritesNothingAlsoAfterCustomPropertiesWereConfirmed)
+{
+    CCSClassViewAttribute& size = Attribute(L"PumpView", L"Size");
+    CClassViewAttDlg dialog(size, fx.Store(), fx.dialogs);
+    dialog.show();
+    StringPairMap wanted;
+    wanted.SetAt(L"Source", L"Datasheet");
+    fx.dialogs.customProperties.push_back(wanted);
+    QTest::mouseClick(CvaControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    ASSERT_EQ(fx.dialogs.customPropertyRequests.size(), 1u);
+    QTest::keyClicks(CvaControl<QLineEdit>(dialog, 1220), QStringLiteral("Nominal size"));
+    QTest::mouseClick(CvaControl<QPushButton>(dialog, 2), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    StringPairMap effective;
+    size.GetCustomProperties(effective);
+    EXPECT_TRUE(effective.empty());
+    EXPECT_EQ(size.GetDisplayName(), nullptr);
+    for (const COMVXClassLibrary* library : fx.Store().GetPrecedenceList()) EXPECT_FALSE(library->IsModified());
+}
+
 // Another attribute's name: the error is shown, the dialog stays open and
 // nothing is written, the typed display name neither.
 TEST_F(CvaDialog, ANameTakenInTheViewShowsTheErrorAndKeepsTheDialogOpen)
