@@ -84,15 +84,7 @@ void ClassViewAttDlgRules::Load()
 std::wstring ClassViewAttDlgRules::LoadLink() const
 {
     CCSClassView* view = attribute_.GetClassView();
-    if (view == nullptr) return {};
-    const std::wstring linkClass = GetLinkClassName(*view);
-    if (linkClass.empty()) return {};
-    const CCSClassViewBinding* binding = view->FindBindingForClass(linkClass.c_str());
-    if (binding == nullptr) return {};
-    const wchar_t* mapped = binding->GetMappedCompositeAttribute(attribute_.GetName());
-    const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
-    if (mapped == nullptr || primary == nullptr) return {};
-    return CvaText(primary->CompositeName.c_str()) + L"." + mapped;
+    return view != nullptr ? LinkTextFor(attribute_, GetLinkClassName(*view)) : std::wstring();
 }
 
 // The units list is sorted without regard to case, as the list shows it.
