@@ -1,6 +1,7 @@
 #include "classdlgtestsupport.h"
 
 #include "dialogs/classdlg/classdlg.h"
+#include "dialogs/editablelistbox.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "globalinclude/ownedstringarray.h"
 #include "objectmodel/omclass.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-using classdlgtest::ClickOk;
-using classdlgtest::ControlOf;
-using classdlgtest::Wide;
 
 std::vector<std::wstring> SuperclassesOf(const CCSClass& item)
 {
@@ -41,8 +39,8 @@ protected:
         return dialog;
     }
     COMVXClassLibrary& Root() { return *fixture.Library("Forms.vxcl"); }
-    QLineEdit& Name(QDialog& dialog) { return ControlOf<QLineEdit>(dialog, CClassDlg::kNameId); }
-    QPushButton& Ok(QDialog& dialog) { return ControlOf<QPushButton>(dialog, 1); }
+    QLineEdit& Name(QDialog& dialog) { return classdlgtest::ControlOf<QLineEdit>(dialog, CClassDlg::kNameId); }
+    QPushButton& Ok(QDialog& dialog) { return classdlgtest::ControlOf<QPushButton>(dialog, 1); }
     std::vector<std::wstring> Prompts() const
     {
         std::vector<std::wstring> texts;
@@ -74,25 +72,25 @@ TEST_F(ClassDlgTest, CaptionAndControlsFollowTheLocks)
         if (c.readOnlyFile != nullptr) classdlgtest::MakeReadOnly(local, c.readOnlyFile);
         CClassDlg dialog(local.Store(), local.dialogs, local.Class(c.className), nullptr, {});
         dialog.show();
-        EXPECT_EQ(Wide(dialog.windowTitle()), c.caption);
+        EXPECT_EQ(classdlgtest::Wide(dialog.windowTitle()), c.caption);
         EXPECT_EQ(Ok(dialog).isEnabled(), c.ok);
         EXPECT_EQ(Name(dialog).isEnabled(), c.name);
         for (const int id : {CClassDlg::kDisplayNameId, CClassDlg::kDescriptionId, CClassDlg::kCategoryId,
                              CClassDlg::kDisplayNameAttributeId, CClassDlg::kSuperclassesId}) {
-            EXPECT_EQ(ControlOf<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
+            EXPECT_EQ(classdlgtest::ControlOf<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
         }
-        EXPECT_FALSE(ControlOf<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
+        EXPECT_FALSE(classdlgtest::ControlOf<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
     }
 }
 
 TEST_F(ClassDlgTest, OpensWithTheClassesValues)
 {
     auto dialog = Open(fixture.Class(L"Casing"));
-    EXPECT_EQ(Wide(Name(*dialog).text()), L"Casing");
-    EXPECT_EQ(Wide(ControlOf<QLineEdit>(*dialog, CClassDlg::kLibraryId).text()),
+    EXPECT_EQ(classdlgtest::Wide(Name(*dialog).text()), L"Casing");
+    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QLineEdit>(*dialog, CClassDlg::kLibraryId).text()),
               std::wstring(fixture.Library("FormsCompiled.vxcs")->Name.view()));
     auto pump = Open(fixture.Class(L"Pump"));
-    const QListWidget& superclasses = *ControlOf<QWidget>(*pump, CClassDlg::kSuperclassesId).findChild<QListWidget*>();
+    const QListWidget& superclasses = *classdlgtest::ControlOf<QWidget>(*pump, CClassDlg::kSuperclassesId).findChild<QListWidget*>();
     ASSERT_EQ(superclasses.count(), 1);
     EXPECT_EQ(superclasses.item(0)->text(), QStringLiteral("Equipment"));
 }
@@ -100,7 +98,7 @@ TEST_F(ClassDlgTest, OpensWithTheClassesValues)
 TEST_F(ClassDlgTest, OkFollowsTheNameOfANewClass)
 {
     auto dialog = Open(nullptr);
-    EXPECT_EQ(Wide(dialog->windowTitle()), L"Class Properties");
+    EXPECT_EQ(classdlgtest::Wide(dialog->windowTitle()), L"Class Properties");
     EXPECT_FALSE(Ok(*dialog).isEnabled());
     QTest::keyClicks(&Name(*dialog), QStringLiteral("X"));
     EXPECT_TRUE(Ok(*dialog).isEnabled());
@@ -112,7 +110,7 @@ TEST_F(ClassDlgTest, NewSubclassIsMadeInTheRootWithItsSuperclass)
 {
     auto dialog = Open(nullptr, nullptr, L"Equipment");
     QTest::keyClicks(&Name(*dialog), QStringLiteral("Compressor"));
-    ClickOk(*dialog);
+    classdlgtest::ClickOk(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     CCSClass* made = fixture.Class(L"Compressor");
     ASSERT_NE(made, nullptr);
@@ -134,7 +132,7 @@ TEST_F(ClassDlgTest, RefusedCreationShowsTheErrorAndStays)
         fixture.errors.shown.clear();
         auto dialog = Open(nullptr, fixture.Library(file));
         QTest::keyClicks(&Name(*dialog), QStringLiteral("Compressor"));
-        ClickOk(*dialog);
+        classdlgtest::ClickOk(*dialog);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->Item(), nullptr);
@@ -162,7 +160,7 @@ TEST_F(ClassDlgTest, DuplicateNamesKeepTheDialogOpen)
         CClassDlg dialog(local.Store(), local.dialogs, item, nullptr, {});
         dialog.show();
         Name(dialog).setText(QString::fromWCharArray(c.entered));
-        ClickOk(dialog);
+        classdlgtest::ClickOk(dialog);
         if (c.duplicate) {
             ASSERT_EQ(local.prompt.asked.size(), 1u);
             EXPECT_EQ(local.prompt.asked.front().text, kDuplicateClassName);
@@ -179,16 +177,17 @@ TEST_F(ClassDlgTest, DuplicateNamesKeepTheDialogOpen)
 TEST_F(ClassDlgTest, ExtensionTakesTheDescriptionInTheRoot)
 {
     CCSClass& casing = *fixture.Class(L"Casing");
+    const std::wstring compiledDescription(casing.GetPrimaryDefinition()->Description.view());
     auto dialog = Open(&casing);
-    ControlOf<QPlainTextEdit>(*dialog, CClassDlg::kDescriptionId).setPlainText(QStringLiteral("Cast iron housing."));
-    ClickOk(*dialog);
+    classdlgtest::ControlOf<QPlainTextEdit>(*dialog, CClassDlg::kDescriptionId).setPlainText(QStringLiteral("Cast iron housing."));
+    classdlgtest::ClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(std::wstring(casing.GetDescription()), L"Cast iron housing.");
     const COMClass* extension = casing.GetDefinitions().back();
     EXPECT_EQ(extension->Library, &Root());
     EXPECT_EQ(extension->ReferenceGUID, casing.GetGUID());
     EXPECT_EQ(std::wstring(extension->Description.view()), L"Cast iron housing.");
-    EXPECT_TRUE(casing.GetPrimaryDefinition()->Description.IsEmpty());
+    EXPECT_EQ(std::wstring(casing.GetPrimaryDefinition()->Description.view()), compiledDescription);
     EXPECT_NE(fixture.SavedLibrary("Forms.vxcl").find("Cast iron housing."), std::string::npos);
 }
 
@@ -196,7 +195,7 @@ TEST_F(ClassDlgTest, ExtensionTakesTheDescriptionInTheRoot)
 TEST_F(ClassDlgTest, UnchangedOkMarksNothingModified)
 {
     auto dialog = Open(fixture.Class(L"Centrifugal Pump"));
-    ClickOk(*dialog);
+    classdlgtest::ClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(Root().IsModified());
     EXPECT_FALSE(fixture.Document().IsModified());
@@ -207,7 +206,7 @@ TEST_F(ClassDlgTest, SuperclassBrowseReplacesTheSelectedOrAppends)
     CCSClass& pump = *fixture.Class(L"Pump");
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Motor")), fixture.Handle(*fixture.Class(L"Valve"))};
     auto dialog = Open(&pump);
-    auto& list = static_cast<EditableListBox&>(ControlOf<QWidget>(*dialog, CClassDlg::kSuperclassesId));
+    auto& list = static_cast<EditableListBox&>(classdlgtest::ControlOf<QWidget>(*dialog, CClassDlg::kSuperclassesId));
     list.Select(-1);
     list.Browse();
     EXPECT_EQ(list.Texts(), (QStringList{QStringLiteral("Equipment"), QStringLiteral("Motor")}));
@@ -217,7 +216,7 @@ TEST_F(ClassDlgTest, SuperclassBrowseReplacesTheSelectedOrAppends)
     EXPECT_EQ(list.Texts(), (QStringList{QStringLiteral("Valve"), QStringLiteral("Motor")}));
     ASSERT_EQ(fixture.dialogs.chooseItemRequests.size(), 2u);
     EXPECT_EQ(fixture.dialogs.chooseItemRequests.front().kind, ChooseItemKind::Class);
-    ClickOk(*dialog);
+    classdlgtest::ClickOk(*dialog);
     EXPECT_EQ(SuperclassesOf(pump), (std::vector<std::wstring>{L"Valve", L"Motor"}));
     EXPECT_FALSE(pump.HasSuperClass(L"Equipment"));
 }
@@ -227,13 +226,13 @@ TEST_F(ClassDlgTest, InheritedDisplayNameAttributeIsShownNotWritten)
     ASSERT_EQ(fixture.Class(L"Pump")->SetDisplayNameAttribute(L"Tag"), EditResult::Written);
     CCSClass& centrifugal = *fixture.Class(L"Centrifugal Pump");
     auto dialog = Open(&centrifugal);
-    const QComboBox& combo = ControlOf<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
+    const QComboBox& combo = classdlgtest::ControlOf<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Tag"));
     EXPECT_EQ(combo.currentIndex(), combo.count() - 1);
     EXPECT_EQ(combo.itemText(combo.count() - 2), QStringLiteral(" "));
-    EXPECT_EQ(Wide(ControlOf<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
+    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
               L"&Attribute to Use for Object Display Names: [Inherited]");
-    ClickOk(*dialog);
+    classdlgtest::ClickOk(*dialog);
     for (const COMClass* definition : centrifugal.GetDefinitions()) EXPECT_TRUE(definition->KnownName.IsEmpty());
 }
 
@@ -242,12 +241,12 @@ TEST_F(ClassDlgTest, BlankDisplayNameAttributeClearsTheOwnOne)
     CCSClass& pump = *fixture.Class(L"Pump");
     ASSERT_EQ(pump.SetDisplayNameAttribute(L"tag"), EditResult::Written);
     auto dialog = Open(&pump);
-    QComboBox& combo = ControlOf<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
+    QComboBox& combo = classdlgtest::ControlOf<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Tag"));
-    EXPECT_EQ(Wide(ControlOf<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
+    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
               L"&Attribute to Use for Object Display Names:");
     combo.setCurrentIndex(combo.findText(QStringLiteral(" ")));
-    ClickOk(*dialog);
+    classdlgtest::ClickOk(*dialog);
     EXPECT_EQ(pump.GetDisplayNameAttribute(), nullptr);
 }
 
@@ -261,9 +260,9 @@ TEST_F(ClassDlgTest, CustomPropertiesReachTheClassOnlyOnOk)
     for (const bool confirm : {false, true}) {
         fixture.dialogs.customProperties = {edited};
         auto dialog = Open(&pump);
-        QTest::mouseClick(&ControlOf<QPushButton>(*dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
+        QTest::mouseClick(&classdlgtest::ControlOf<QPushButton>(*dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
         if (confirm) {
-            ClickOk(*dialog);
+            classdlgtest::ClickOk(*dialog);
         } else {
             dialog->reject();
         }
