@@ -180,6 +180,24 @@ TEST_F(AssociationDlgTest, RenameToAnotherAssociationsNameIsADuplicate)
     EXPECT_EQ(std::wstring(PumpMotor().GetName()), L"pumpMotor");
 }
 
+// An existing association whose role names no class shows that role's class
+// red until Browse gives it one.
+TEST_F(AssociationDlgTest, RoleWithoutAClassIsRed)
+{
+    CCSAssociation* loose = fixture.Store().NewAssociation(L"Loose", nullptr);
+    ASSERT_NE(loose, nullptr);
+    fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Valve"))};
+    auto dialog = Open(loose);
+    const auto textColour = [&](int id) { return Edit(*dialog, id).palette().color(QPalette::Text); };
+    EXPECT_EQ(textColour(1010), QColor(Qt::red));
+    EXPECT_EQ(textColour(1012), QColor(Qt::red));
+    QTest::mouseClick(&Button(*dialog, 1009), Qt::LeftButton);
+    EXPECT_NE(textColour(1010), QColor(Qt::red));
+    EXPECT_EQ(textColour(1012), QColor(Qt::red));
+    auto fresh = Open(nullptr);
+    EXPECT_NE(Edit(*fresh, 1010).palette().color(QPalette::Text), QColor(Qt::red));
+}
+
 TEST(UiSnapshot, AssociationDialogRedRoleClass)
 {
     const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
