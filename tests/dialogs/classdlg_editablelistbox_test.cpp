@@ -58,7 +58,7 @@ TEST(EditableListBox, NewEntryIsEditedInPlace)
     BrowsingListBox box;
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    for (const QString typed : {QStringLiteral("Motor"), QString()}) {
+    for (const QString& typed : {QStringLiteral("Motor"), QString()}) {
         QTest::mouseClick(&ListButton(box, EditableListBox::kNewButtonName), Qt::LeftButton);
         auto* editor = box.List().findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr);
