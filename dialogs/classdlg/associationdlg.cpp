@@ -20,13 +20,13 @@ namespace {
 
 // The designed geometry, in pixels: the association's fields on top, the two
 // roles side by side below them, the buttons along the bottom.
-constexpr int kAssociationDlgWidth = 530;
+constexpr int kAssociationDlgWidth = 580;
 constexpr int kAssociationDlgHeight = 430;
 constexpr int kAssociationDlgMargin = 10;
 constexpr int kAssociationDlgLine = 24;
-constexpr int kAssociationDlgLabelWidth = 85;
+constexpr int kAssociationDlgLabelWidth = 100;
 constexpr int kAssociationDlgButtonWidth = 80;
-constexpr int kAssociationRoleWidth = 250;
+constexpr int kAssociationRoleWidth = 275;
 constexpr int kAssociationRoleHeight = 290;
 
 template <class Control>

@@ -59,8 +59,6 @@ public:
     AssociationDlgRules(CVXClassStore& store, CCSAssociation* item, COMVXClassLibrary* library);
 
     const AssociationDlgFields& Opening() const { return opening_; }
-    ItemDialogFlags Flags() const { return flags_; }
-    bool IsNew() const { return isNew_; }
     std::wstring Caption() const;
     // Every field, both custom properties buttons and OK need a writable
     // association; the Browse buttons stay.

@@ -16,7 +16,7 @@ namespace {
 
 // The designed geometry, in pixels: labels above their fields in one column.
 constexpr int kClassDlgWidth = 400;
-constexpr int kClassDlgHeight = 500;
+constexpr int kClassDlgHeight = 540;
 constexpr int kClassDlgMargin = 10;
 constexpr int kClassDlgFieldWidth = kClassDlgWidth - 2 * kClassDlgMargin;
 constexpr int kClassDlgLine = 24;

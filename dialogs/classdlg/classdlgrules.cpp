@@ -91,9 +91,8 @@ void ClassDlgRules::LoadDisplayNameChoice()
         const auto at = std::find_if(choice_.entries.begin(), choice_.entries.end(), [this](const std::wstring& entry) {
             return vx::StartsWithNoCase(entry, openingDisplayNameAttribute_);
         });
+        choice_.selected = static_cast<int>(std::distance(choice_.entries.begin(), at));
         if (at == choice_.entries.end()) choice_.entries.push_back(openingDisplayNameAttribute_);
-        const auto found = at == choice_.entries.end() ? std::prev(choice_.entries.end()) : at;
-        choice_.selected = static_cast<int>(std::distance(choice_.entries.begin(), found));
         return;
     }
     openingDisplayNameAttribute_ = kClassDlgNoAttribute;

@@ -59,8 +59,6 @@ public:
 
     const ClassDlgFields& Opening() const { return opening_; }
     const ClassDlgDisplayNameChoice& DisplayNameChoice() const { return choice_; }
-    ItemDialogFlags Flags() const { return flags_; }
-    bool IsNew() const { return isNew_; }
     std::wstring Caption() const;
     std::wstring DisplayNameLabel() const;
     // The name of the library of the class's primary definition.
