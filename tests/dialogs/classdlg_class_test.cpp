@@ -201,6 +201,40 @@ TEST_F(ClassDlgTest, UnchangedOkMarksNothingModified)
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 
+// Casing's compiled definition names Equipment: the name stays there, is
+// never copied into the root, and a list that only adds writes only the new
+// name. Taking it out is refused with the store's reason.
+TEST_F(ClassDlgTest, LockedSuperclassesStayWhereTheyAre)
+{
+    CCSClass& casing = *fixture.Class(L"Casing");
+    COMClass& compiled = *casing.GetPrimaryDefinition();
+    compiled.Superclasses.Add(OwnedString(L"Equipment"));
+    COMClass& extension = *casing.GetDefinitions().back();
+    ASSERT_NE(&extension, &compiled);
+
+    auto unchanged = Open(&casing);
+    classdlgtest::ClickOk(*unchanged);
+    EXPECT_FALSE(Root().IsModified());
+
+    fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Motor"))};
+    auto adding = Open(&casing);
+    auto& list = static_cast<EditableListBox&>(classdlgtest::ControlOf<QWidget>(*adding, CClassDlg::kSuperclassesId));
+    list.Select(-1);
+    list.Browse();
+    classdlgtest::ClickOk(*adding);
+    EXPECT_EQ(SuperclassesOf(casing), (std::vector<std::wstring>{L"Equipment", L"Motor"}));
+    ASSERT_EQ(extension.Superclasses.size(), 1u);
+    EXPECT_EQ(std::wstring(extension.Superclasses[0].view()), L"Motor");
+    EXPECT_TRUE(fixture.errors.shown.empty());
+
+    auto removing = Open(&casing);
+    auto& again = static_cast<EditableListBox&>(classdlgtest::ControlOf<QWidget>(*removing, CClassDlg::kSuperclassesId));
+    again.RemoveText(0);
+    classdlgtest::ClickOk(*removing);
+    EXPECT_EQ(fixture.errors.shown.size(), 1u);
+    EXPECT_EQ(SuperclassesOf(casing), (std::vector<std::wstring>{L"Equipment", L"Motor"}));
+}
+
 TEST_F(ClassDlgTest, SuperclassBrowseReplacesTheSelectedOrAppends)
 {
     CCSClass& pump = *fixture.Class(L"Pump");
