@@ -136,7 +136,8 @@ EditableListBox::EditableListBox(const QString& title, QWidget* parent) : QWidge
     connect(deleteButton_, &QToolButton::clicked, this, &EditableListBox::DeleteSelected);
     connect(upButton_, &QToolButton::clicked, this, &EditableListBox::MoveSelectedUp);
     connect(downButton_, &QToolButton::clicked, this, &EditableListBox::MoveSelectedDown);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { editItem(list_->row(item)); });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { editItem(list_->row(item)); });
     connect(list_, &QListWidget::currentRowChanged, this, &EditableListBox::UpdateButtons);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this, delegate] {
         const QPersistentModelIndex edited = delegate->TakeEdited();

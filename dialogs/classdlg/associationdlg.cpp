@@ -196,7 +196,8 @@ void CAssociationDlg::ShowRoleClass(int role)
 
 AssociationDlgFields CAssociationDlg::ControlFields() const
 {
-    AssociationDlgFields fields{.name = ToWide(name_->text()), .category = ToWide(category_->currentText()), .roles = {}};
+    AssociationDlgFields fields{
+        .name = ToWide(name_->text()), .category = ToWide(category_->currentText()), .roles = {}};
     for (std::size_t slot = 0; slot < roles_.size(); ++slot) {
         fields.roles[slot] = {
             .name = ToWide(roles_[slot].name->text()),

@@ -13,6 +13,10 @@
 
 namespace {
 
+using classdlgtest::ClassDlgClickOk;
+using classdlgtest::ClassDlgControl;
+using classdlgtest::ClassDlgWide;
+
 
 class AssociationDlgTest : public ::testing::Test {
 protected:
@@ -23,8 +27,8 @@ protected:
         return dialog;
     }
     CCSAssociation& PumpMotor() { return *fixture.Association(L"PumpMotor"); }
-    QLineEdit& Edit(QDialog& dialog, int id) { return classdlgtest::ControlOf<QLineEdit>(dialog, id); }
-    QPushButton& Button(QDialog& dialog, int id) { return classdlgtest::ControlOf<QPushButton>(dialog, id); }
+    QLineEdit& Edit(QDialog& dialog, int id) { return ClassDlgControl<QLineEdit>(dialog, id); }
+    QPushButton& Button(QDialog& dialog, int id) { return ClassDlgControl<QPushButton>(dialog, id); }
 
     vxtest::FormFixture fixture;
 };
@@ -37,7 +41,8 @@ TEST(AssociationMultiplicity, StoredTextsReadAsC)
     } cases[] = {{L"n", 1}, {L"N", 1}, {L"", 1}, {nullptr, 1}, {L"0", 1}, {L" 00", 1}, {L"1", 0}, {L"2", 0},
                  {L" 3x", 0}, {L"-1", 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(AssociationMultiplicityIndex(c.stored), c.index) << (c.stored != nullptr ? QString::fromWCharArray(c.stored).toStdString() : "null");
+        const std::string shown = c.stored != nullptr ? QString::fromWCharArray(c.stored).toStdString() : "null";
+        EXPECT_EQ(AssociationMultiplicityIndex(c.stored), c.index) << shown;
     }
     EXPECT_STREQ(AssociationMultiplicityText(0), L"1");
     EXPECT_STREQ(AssociationMultiplicityText(1), L"n");
@@ -46,18 +51,19 @@ TEST(AssociationMultiplicity, StoredTextsReadAsC)
 TEST_F(AssociationDlgTest, OpensWithTheRolesOfThePrimary)
 {
     auto dialog = Open(&PumpMotor());
-    EXPECT_EQ(classdlgtest::Wide(dialog->windowTitle()), L"Association Properties");
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, CAssociationDlg::kNameId).text()), L"PumpMotor");
-    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QComboBox>(*dialog, CAssociationDlg::kCategoryId).currentText()), L"Mechanical");
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1004).text()), L"Driven Pump");
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1010).text()), L"Centrifugal Pump");
-    EXPECT_EQ(classdlgtest::ControlOf<QComboBox>(*dialog, 1020).currentText(), QStringLiteral("n"));
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1005).text()), L"Driver");
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1012).text()), L"Motor");
-    EXPECT_EQ(classdlgtest::ControlOf<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1002).text()), L"Driver");
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1003).text()), L"Driven Pump");
-    EXPECT_FALSE(classdlgtest::ControlOf<QWidget>(*dialog, 1027).isVisible());
+    EXPECT_EQ(ClassDlgWide(dialog->windowTitle()), L"Association Properties");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, CAssociationDlg::kNameId).text()), L"PumpMotor");
+    const QComboBox& category = ClassDlgControl<QComboBox>(*dialog, CAssociationDlg::kCategoryId);
+    EXPECT_EQ(ClassDlgWide(category.currentText()), L"Mechanical");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1004).text()), L"Driven Pump");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1010).text()), L"Centrifugal Pump");
+    EXPECT_EQ(ClassDlgControl<QComboBox>(*dialog, 1020).currentText(), QStringLiteral("n"));
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1005).text()), L"Driver");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1012).text()), L"Motor");
+    EXPECT_EQ(ClassDlgControl<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1002).text()), L"Driver");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1003).text()), L"Driven Pump");
+    EXPECT_FALSE(ClassDlgControl<QWidget>(*dialog, 1027).isVisible());
     EXPECT_TRUE(Edit(*dialog, CAssociationDlg::kDisciplinesId).isReadOnly());
     EXPECT_TRUE(Button(*dialog, 1).isEnabled());
 }
@@ -68,20 +74,20 @@ TEST_F(AssociationDlgTest, RoleNamesMirrorIntoTheOtherClassAttribute)
     auto dialog = Open(&PumpMotor());
     Edit(*dialog, 1004).clear();
     QTest::keyClicks(&Edit(*dialog, 1004), QStringLiteral("Owner"));
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1003).text()), L"Owner");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1003).text()), L"Owner");
     Edit(*dialog, 1005).clear();
     QTest::keyClicks(&Edit(*dialog, 1005), QStringLiteral("Owned"));
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1002).text()), L"Owned");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1002).text()), L"Owned");
 }
 
 TEST_F(AssociationDlgTest, ReadOnlyAssociationKeepsOnlyItsBrowseButtons)
 {
     classdlgtest::MakeReadOnly(fixture, "Forms.vxcl");
     auto dialog = Open(&PumpMotor());
-    EXPECT_EQ(classdlgtest::Wide(dialog->windowTitle()), L"Association Properties [Read Only]");
+    EXPECT_EQ(ClassDlgWide(dialog->windowTitle()), L"Association Properties [Read Only]");
     EXPECT_FALSE(Button(*dialog, 1).isEnabled());
     for (const int id : {1000, 1017, 1001, 1004, 1005, 1010, 1012, 1020, 1021, 1006, 1007, 1034, 1035}) {
-        EXPECT_FALSE(classdlgtest::ControlOf<QWidget>(*dialog, id).isEnabled()) << id;
+        EXPECT_FALSE(ClassDlgControl<QWidget>(*dialog, id).isEnabled()) << id;
     }
     for (const int id : {1032, 1009, 1011}) EXPECT_TRUE(Button(*dialog, id).isEnabled()) << id;
     QTest::mouseClick(&Button(*dialog, 1009), Qt::LeftButton);
@@ -97,12 +103,12 @@ TEST_F(AssociationDlgTest, OkWritesTheRolesAndTellsTheViews)
     fixture.Library("Forms.vxcl")->SetModified(false);
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Flange"))};
     auto dialog = Open(&association);
-    EXPECT_EQ(classdlgtest::ControlOf<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
+    EXPECT_EQ(ClassDlgControl<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
     QTest::mouseClick(&Button(*dialog, 1011), Qt::LeftButton);
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1012).text()), L"Flange");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1012).text()), L"Flange");
     EXPECT_EQ(fixture.dialogs.chooseItemRequests.front().presetName, L"Motor");
-    classdlgtest::ControlOf<QPlainTextEdit>(*dialog, 1006).setPlainText(QStringLiteral("The pump driven."));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgControl<QPlainTextEdit>(*dialog, 1006).setPlainText(QStringLiteral("The pump driven."));
+    ClassDlgClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     const COMAssociation& primary = *association.GetPrimaryDefinition();
     EXPECT_EQ(std::wstring(primary.Roles[1].ClassName.view()), L"Flange");
@@ -124,11 +130,11 @@ TEST_F(AssociationDlgTest, DisciplinesComeFromBrowseAlone)
     auto dialog = Open(&PumpMotor());
     QTest::mouseClick(&Button(*dialog, 1032), Qt::LeftButton);
     QTest::mouseClick(&Button(*dialog, 1032), Qt::LeftButton);
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1001).text()), L"Mechanical, Piping");
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1001).text()), L"Mechanical, Piping");
     EXPECT_EQ(fixture.dialogs.disciplineRequests.back(), (std::vector<std::wstring>{L"Mechanical", L"Piping"}));
     QTest::keyClicks(&Edit(*dialog, 1001), QStringLiteral("typed"));
-    EXPECT_EQ(classdlgtest::Wide(Edit(*dialog, 1001).text()), L"Mechanical, Piping");
-    classdlgtest::ClickOk(*dialog);
+    EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1001).text()), L"Mechanical, Piping");
+    ClassDlgClickOk(*dialog);
     OwnedStringArray stored;
     PumpMotor().GetDisciplines(stored);
     ASSERT_EQ(stored.size(), 2u);
@@ -141,13 +147,13 @@ TEST_F(AssociationDlgTest, NewAssociationNeedsANameThatIsNotTaken)
     EXPECT_FALSE(Button(*dialog, 1).isEnabled());
     QTest::keyClicks(&Edit(*dialog, CAssociationDlg::kNameId), QStringLiteral("pumpmotor"));
     EXPECT_TRUE(Button(*dialog, 1).isEnabled());
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     ASSERT_EQ(fixture.prompt.asked.size(), 1u);
     EXPECT_EQ(fixture.prompt.asked.front().text, kDuplicateAssociationName);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(fixture.hints.empty());
     Edit(*dialog, CAssociationDlg::kNameId).setText(QStringLiteral("Sealing"));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     ASSERT_NE(fixture.Association(L"Sealing"), nullptr);
     EXPECT_EQ(dialog->Item(), fixture.Association(L"Sealing"));
@@ -158,7 +164,7 @@ TEST_F(AssociationDlgTest, RefusedCreationShowsTheErrorAndStays)
 {
     auto dialog = Open(nullptr, fixture.Library("FormsCompiled.vxcs"));
     QTest::keyClicks(&Edit(*dialog, CAssociationDlg::kNameId), QStringLiteral("Sealing"));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(fixture.errors.shown.size(), 1u);
     EXPECT_EQ(fixture.Association(L"Sealing"), nullptr);
@@ -171,11 +177,11 @@ TEST_F(AssociationDlgTest, RenameToAnotherAssociationsNameIsADuplicate)
     ASSERT_NE(other, nullptr);
     auto dialog = Open(&PumpMotor());
     Edit(*dialog, CAssociationDlg::kNameId).setText(QStringLiteral("SEALING"));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     EXPECT_EQ(fixture.prompt.asked.size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
     Edit(*dialog, CAssociationDlg::kNameId).setText(QStringLiteral("pumpMotor"));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(std::wstring(PumpMotor().GetName()), L"pumpMotor");
 }

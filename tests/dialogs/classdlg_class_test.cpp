@@ -19,6 +19,10 @@
 
 namespace {
 
+using classdlgtest::ClassDlgClickOk;
+using classdlgtest::ClassDlgControl;
+using classdlgtest::ClassDlgWide;
+
 
 std::vector<std::wstring> SuperclassesOf(const CCSClass& item)
 {
@@ -39,8 +43,8 @@ protected:
         return dialog;
     }
     COMVXClassLibrary& Root() { return *fixture.Library("Forms.vxcl"); }
-    QLineEdit& Name(QDialog& dialog) { return classdlgtest::ControlOf<QLineEdit>(dialog, CClassDlg::kNameId); }
-    QPushButton& Ok(QDialog& dialog) { return classdlgtest::ControlOf<QPushButton>(dialog, 1); }
+    QLineEdit& Name(QDialog& dialog) { return ClassDlgControl<QLineEdit>(dialog, CClassDlg::kNameId); }
+    QPushButton& Ok(QDialog& dialog) { return ClassDlgControl<QPushButton>(dialog, 1); }
     std::vector<std::wstring> Prompts() const
     {
         std::vector<std::wstring> texts;
@@ -72,25 +76,26 @@ TEST_F(ClassDlgTest, CaptionAndControlsFollowTheLocks)
         if (c.readOnlyFile != nullptr) classdlgtest::MakeReadOnly(local, c.readOnlyFile);
         CClassDlg dialog(local.Store(), local.dialogs, local.Class(c.className), nullptr, {});
         dialog.show();
-        EXPECT_EQ(classdlgtest::Wide(dialog.windowTitle()), c.caption);
+        EXPECT_EQ(ClassDlgWide(dialog.windowTitle()), c.caption);
         EXPECT_EQ(Ok(dialog).isEnabled(), c.ok);
         EXPECT_EQ(Name(dialog).isEnabled(), c.name);
         for (const int id : {CClassDlg::kDisplayNameId, CClassDlg::kDescriptionId, CClassDlg::kCategoryId,
                              CClassDlg::kDisplayNameAttributeId, CClassDlg::kSuperclassesId}) {
-            EXPECT_EQ(classdlgtest::ControlOf<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
+            EXPECT_EQ(ClassDlgControl<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
         }
-        EXPECT_FALSE(classdlgtest::ControlOf<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
+        EXPECT_FALSE(ClassDlgControl<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
     }
 }
 
 TEST_F(ClassDlgTest, OpensWithTheClassesValues)
 {
     auto dialog = Open(fixture.Class(L"Casing"));
-    EXPECT_EQ(classdlgtest::Wide(Name(*dialog).text()), L"Casing");
-    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QLineEdit>(*dialog, CClassDlg::kLibraryId).text()),
+    EXPECT_EQ(ClassDlgWide(Name(*dialog).text()), L"Casing");
+    EXPECT_EQ(ClassDlgWide(ClassDlgControl<QLineEdit>(*dialog, CClassDlg::kLibraryId).text()),
               std::wstring(fixture.Library("FormsCompiled.vxcs")->Name.view()));
     auto pump = Open(fixture.Class(L"Pump"));
-    const QListWidget& superclasses = *classdlgtest::ControlOf<QWidget>(*pump, CClassDlg::kSuperclassesId).findChild<QListWidget*>();
+    const QListWidget& superclasses =
+        *ClassDlgControl<QWidget>(*pump, CClassDlg::kSuperclassesId).findChild<QListWidget*>();
     ASSERT_EQ(superclasses.count(), 1);
     EXPECT_EQ(superclasses.item(0)->text(), QStringLiteral("Equipment"));
 }
@@ -98,7 +103,7 @@ TEST_F(ClassDlgTest, OpensWithTheClassesValues)
 TEST_F(ClassDlgTest, OkFollowsTheNameOfANewClass)
 {
     auto dialog = Open(nullptr);
-    EXPECT_EQ(classdlgtest::Wide(dialog->windowTitle()), L"Class Properties");
+    EXPECT_EQ(ClassDlgWide(dialog->windowTitle()), L"Class Properties");
     EXPECT_FALSE(Ok(*dialog).isEnabled());
     QTest::keyClicks(&Name(*dialog), QStringLiteral("X"));
     EXPECT_TRUE(Ok(*dialog).isEnabled());
@@ -110,7 +115,7 @@ TEST_F(ClassDlgTest, NewSubclassIsMadeInTheRootWithItsSuperclass)
 {
     auto dialog = Open(nullptr, nullptr, L"Equipment");
     QTest::keyClicks(&Name(*dialog), QStringLiteral("Compressor"));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     CCSClass* made = fixture.Class(L"Compressor");
     ASSERT_NE(made, nullptr);
@@ -132,7 +137,7 @@ TEST_F(ClassDlgTest, RefusedCreationShowsTheErrorAndStays)
         fixture.errors.shown.clear();
         auto dialog = Open(nullptr, fixture.Library(file));
         QTest::keyClicks(&Name(*dialog), QStringLiteral("Compressor"));
-        classdlgtest::ClickOk(*dialog);
+        ClassDlgClickOk(*dialog);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->Item(), nullptr);
@@ -160,7 +165,7 @@ TEST_F(ClassDlgTest, DuplicateNamesKeepTheDialogOpen)
         CClassDlg dialog(local.Store(), local.dialogs, item, nullptr, {});
         dialog.show();
         Name(dialog).setText(QString::fromWCharArray(c.entered));
-        classdlgtest::ClickOk(dialog);
+        ClassDlgClickOk(dialog);
         if (c.duplicate) {
             ASSERT_EQ(local.prompt.asked.size(), 1u);
             EXPECT_EQ(local.prompt.asked.front().text, kDuplicateClassName);
@@ -179,8 +184,9 @@ TEST_F(ClassDlgTest, ExtensionTakesTheDescriptionInTheRoot)
     CCSClass& casing = *fixture.Class(L"Casing");
     const std::wstring compiledDescription(casing.GetPrimaryDefinition()->Description.view());
     auto dialog = Open(&casing);
-    classdlgtest::ControlOf<QPlainTextEdit>(*dialog, CClassDlg::kDescriptionId).setPlainText(QStringLiteral("Cast iron housing."));
-    classdlgtest::ClickOk(*dialog);
+    QPlainTextEdit& description = ClassDlgControl<QPlainTextEdit>(*dialog, CClassDlg::kDescriptionId);
+    description.setPlainText(QStringLiteral("Cast iron housing."));
+    ClassDlgClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(std::wstring(casing.GetDescription()), L"Cast iron housing.");
     const COMClass* extension = casing.GetDefinitions().back();
@@ -195,7 +201,7 @@ TEST_F(ClassDlgTest, ExtensionTakesTheDescriptionInTheRoot)
 TEST_F(ClassDlgTest, UnchangedOkMarksNothingModified)
 {
     auto dialog = Open(fixture.Class(L"Centrifugal Pump"));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(Root().IsModified());
     EXPECT_FALSE(fixture.Document().IsModified());
@@ -213,24 +219,24 @@ TEST_F(ClassDlgTest, LockedSuperclassesStayWhereTheyAre)
     ASSERT_NE(&extension, &compiled);
 
     auto unchanged = Open(&casing);
-    classdlgtest::ClickOk(*unchanged);
+    ClassDlgClickOk(*unchanged);
     EXPECT_FALSE(Root().IsModified());
 
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Motor"))};
     auto adding = Open(&casing);
-    auto& list = static_cast<EditableListBox&>(classdlgtest::ControlOf<QWidget>(*adding, CClassDlg::kSuperclassesId));
+    auto& list = static_cast<EditableListBox&>(ClassDlgControl<QWidget>(*adding, CClassDlg::kSuperclassesId));
     list.Select(-1);
     list.Browse();
-    classdlgtest::ClickOk(*adding);
+    ClassDlgClickOk(*adding);
     EXPECT_EQ(SuperclassesOf(casing), (std::vector<std::wstring>{L"Equipment", L"Motor"}));
     ASSERT_EQ(extension.Superclasses.size(), 1u);
     EXPECT_EQ(std::wstring(extension.Superclasses[0].view()), L"Motor");
     EXPECT_TRUE(fixture.errors.shown.empty());
 
     auto removing = Open(&casing);
-    auto& again = static_cast<EditableListBox&>(classdlgtest::ControlOf<QWidget>(*removing, CClassDlg::kSuperclassesId));
+    auto& again = static_cast<EditableListBox&>(ClassDlgControl<QWidget>(*removing, CClassDlg::kSuperclassesId));
     again.RemoveText(0);
-    classdlgtest::ClickOk(*removing);
+    ClassDlgClickOk(*removing);
     EXPECT_EQ(fixture.errors.shown.size(), 1u);
     EXPECT_EQ(SuperclassesOf(casing), (std::vector<std::wstring>{L"Equipment", L"Motor"}));
 }
@@ -240,7 +246,7 @@ TEST_F(ClassDlgTest, SuperclassBrowseReplacesTheSelectedOrAppends)
     CCSClass& pump = *fixture.Class(L"Pump");
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Motor")), fixture.Handle(*fixture.Class(L"Valve"))};
     auto dialog = Open(&pump);
-    auto& list = static_cast<EditableListBox&>(classdlgtest::ControlOf<QWidget>(*dialog, CClassDlg::kSuperclassesId));
+    auto& list = static_cast<EditableListBox&>(ClassDlgControl<QWidget>(*dialog, CClassDlg::kSuperclassesId));
     list.Select(-1);
     list.Browse();
     EXPECT_EQ(list.Texts(), (QStringList{QStringLiteral("Equipment"), QStringLiteral("Motor")}));
@@ -250,7 +256,7 @@ TEST_F(ClassDlgTest, SuperclassBrowseReplacesTheSelectedOrAppends)
     EXPECT_EQ(list.Texts(), (QStringList{QStringLiteral("Valve"), QStringLiteral("Motor")}));
     ASSERT_EQ(fixture.dialogs.chooseItemRequests.size(), 2u);
     EXPECT_EQ(fixture.dialogs.chooseItemRequests.front().kind, ChooseItemKind::Class);
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     EXPECT_EQ(SuperclassesOf(pump), (std::vector<std::wstring>{L"Valve", L"Motor"}));
     EXPECT_FALSE(pump.HasSuperClass(L"Equipment"));
 }
@@ -260,13 +266,13 @@ TEST_F(ClassDlgTest, InheritedDisplayNameAttributeIsShownNotWritten)
     ASSERT_EQ(fixture.Class(L"Pump")->SetDisplayNameAttribute(L"Tag"), EditResult::Written);
     CCSClass& centrifugal = *fixture.Class(L"Centrifugal Pump");
     auto dialog = Open(&centrifugal);
-    const QComboBox& combo = classdlgtest::ControlOf<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
+    const QComboBox& combo = ClassDlgControl<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Tag"));
     EXPECT_EQ(combo.currentIndex(), combo.count() - 1);
     EXPECT_EQ(combo.itemText(combo.count() - 2), QStringLiteral(" "));
-    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
+    EXPECT_EQ(ClassDlgWide(ClassDlgControl<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
               L"&Attribute to Use for Object Display Names: [Inherited]");
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     for (const COMClass* definition : centrifugal.GetDefinitions()) EXPECT_TRUE(definition->KnownName.IsEmpty());
 }
 
@@ -275,12 +281,12 @@ TEST_F(ClassDlgTest, BlankDisplayNameAttributeClearsTheOwnOne)
     CCSClass& pump = *fixture.Class(L"Pump");
     ASSERT_EQ(pump.SetDisplayNameAttribute(L"tag"), EditResult::Written);
     auto dialog = Open(&pump);
-    QComboBox& combo = classdlgtest::ControlOf<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
+    QComboBox& combo = ClassDlgControl<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Tag"));
-    EXPECT_EQ(classdlgtest::Wide(classdlgtest::ControlOf<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
+    EXPECT_EQ(ClassDlgWide(ClassDlgControl<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
               L"&Attribute to Use for Object Display Names:");
     combo.setCurrentIndex(combo.findText(QStringLiteral(" ")));
-    classdlgtest::ClickOk(*dialog);
+    ClassDlgClickOk(*dialog);
     EXPECT_EQ(pump.GetDisplayNameAttribute(), nullptr);
 }
 
@@ -294,9 +300,9 @@ TEST_F(ClassDlgTest, CustomPropertiesReachTheClassOnlyOnOk)
     for (const bool confirm : {false, true}) {
         fixture.dialogs.customProperties = {edited};
         auto dialog = Open(&pump);
-        QTest::mouseClick(&classdlgtest::ControlOf<QPushButton>(*dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
+        QTest::mouseClick(&ClassDlgControl<QPushButton>(*dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
         if (confirm) {
-            classdlgtest::ClickOk(*dialog);
+            ClassDlgClickOk(*dialog);
         } else {
             dialog->reject();
         }
@@ -317,7 +323,8 @@ TEST(UiSnapshot, ClassDialogStates)
     const struct {
         const wchar_t* className;
         const char* file;
-    } shots[] = {{L"Seal", "class-readonly"}, {L"Casing", "class-extendonly"}, {L"Centrifugal Pump", "class-inherited"}};
+    } shots[] = {
+        {L"Seal", "class-readonly"}, {L"Casing", "class-extendonly"}, {L"Centrifugal Pump", "class-inherited"}};
     for (const auto& shot : shots) {
         CClassDlg dialog(fixture.Store(), fixture.dialogs, fixture.Class(shot.className), nullptr, {});
         dialog.show();

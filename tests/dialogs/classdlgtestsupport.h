@@ -15,7 +15,7 @@ namespace classdlgtest {
 
 // The dialog's control of that id, failing the test when there is none.
 template <class Control>
-Control& ControlOf(QWidget& dialog, int id)
+Control& ClassDlgControl(QWidget& dialog, int id)
 {
     auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
     if (control == nullptr) {
@@ -26,7 +26,10 @@ Control& ControlOf(QWidget& dialog, int id)
 }
 
 // Clicks OK as a user would, so a disabled OK does nothing.
-inline void ClickOk(QDialog& dialog) { QTest::mouseClick(&ControlOf<QPushButton>(dialog, 1), Qt::LeftButton); }
+inline void ClassDlgClickOk(QDialog& dialog)
+{
+    QTest::mouseClick(&ClassDlgControl<QPushButton>(dialog, 1), Qt::LeftButton);
+}
 
 // Makes the copy of a set file read-only (0444), as a user's chmod would.
 inline void MakeReadOnly(vxtest::FormFixture& fixture, const std::string& fileName)
@@ -36,6 +39,6 @@ inline void MakeReadOnly(vxtest::FormFixture& fixture, const std::string& fileNa
                     fs::perm_options::replace);
 }
 
-inline std::wstring Wide(const QString& text) { return text.toStdWString(); }
+inline std::wstring ClassDlgWide(const QString& text) { return text.toStdWString(); }
 
 } // namespace classdlgtest
