@@ -84,6 +84,9 @@ TEST_F(ClassDlgTest, CaptionAndControlsFollowTheLocks)
             EXPECT_EQ(ClassDlgControl<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
         }
         EXPECT_FALSE(ClassDlgControl<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
+        QTest::mouseClick(&ClassDlgControl<QPushButton>(dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
+        ASSERT_EQ(local.dialogs.customPropertyRequests.size(), 1u);
+        EXPECT_EQ(local.dialogs.customPropertyRequests.front().readOnly, !c.descriptive);
     }
 }
 
