@@ -5,6 +5,8 @@
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
+#include "dialogs/classdlg/associationdlgrunner.h"
+#include "dialogs/classdlg/classdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
@@ -48,6 +50,12 @@ void CEditorSession::WirePanes()
     frame_.SetUiDialogs(&dialogs_);
     uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
         return RunLibraryDialog(application_.GetLibraryDocument(), request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemClass, [this](const ItemDialogRequest& request) {
+        return RunClassDialog(application_.GetLibraryDocument(), dialogs_, request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemAssociation, [this](const ItemDialogRequest& request) {
+        return RunAssociationDialog(application_.GetLibraryDocument(), dialogs_, request);
     });
     uiDialogs_.SetItemDialogRunner(ItemClassViewAttribute, [this](const ItemDialogRequest& request) {
         return RunClassViewAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
