@@ -1,0 +1,302 @@
+#include "dialogs/classattdlg/classattdlgrules.h"
+
+#include "classstore/csassociation.h"
+#include "classstore/csclassattribute.h"
+#include "classstore/definitionlibrary.h"
+#include "classstore/vxclassstore.h"
+#include "dialogs/itemdialog/itemdialogrules.h"
+#include "globalinclude/textref.h"
+#include "platform/nocase.h"
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+std::wstring ClassAttText(const wchar_t* text)
+{
+    return std::wstring(TextRef(text).view());
+}
+
+bool ClassAttSameNoCase(const std::wstring& entered, const wchar_t* current)
+{
+    return vx::EqualNoCase(entered, TextRef(current).view());
+}
+
+ClassAttChooser ClassAttChooserOf(std::int32_t type)
+{
+    switch (type) {
+    case AttributeTypeEnumeration: return ClassAttChooser::Enumeration;
+    case AttributeTypeObject: return ClassAttChooser::Class;
+    case AttributeTypeReal: return ClassAttChooser::QuantityType;
+    default: return ClassAttChooser::None;
+    }
+}
+
+// One OK's writes in order: a refusal stops them.
+EditResult RunClassAttWrites(std::initializer_list<std::function<EditResult()>> writes)
+{
+    bool written = false;
+    for (const auto& write : writes) {
+        const EditResult result = write();
+        if (result == EditResult::Refused) return result;
+        written = written || result == EditResult::Written;
+    }
+    return written ? EditResult::Written : EditResult::Unchanged;
+}
+
+EditResult ClassAttCombined(EditResult first, EditResult second)
+{
+    if (first == EditResult::Refused || second == EditResult::Refused) return EditResult::Refused;
+    if (first == EditResult::Written || second == EditResult::Written) return EditResult::Written;
+    return EditResult::Unchanged;
+}
+
+// A role's values live in the association's primary definition.
+const COMRole* ClassAttRoleOf(const CCSClassAttribute& attribute)
+{
+    const CCSAssociation* association = attribute.GetAssociation();
+    return association != nullptr ? association->GetRole(attribute.GetRoleIndex()) : nullptr;
+}
+
+std::wstring ClassAttCategoryOf(const CCSClassAttribute& attribute)
+{
+    if (!attribute.IsRoleAttribute()) return ClassAttText(attribute.GetCategoryName());
+    const COMAssociation* primary = attribute.GetAssociation()->GetPrimaryDefinition();
+    return primary != nullptr ? std::wstring(primary->CategoryName.view()) : std::wstring();
+}
+
+StringPairMap ClassAttCustomPropertiesOf(const CCSClassAttribute& attribute)
+{
+    StringPairMap properties;
+    if (!attribute.IsRoleAttribute()) {
+        attribute.GetCustomProperties(properties);
+    } else if (const COMRole* role = ClassAttRoleOf(attribute)) {
+        properties = role->CustomProperties;
+    }
+    return properties;
+}
+
+std::vector<std::wstring> ClassAttDisciplinesOf(const CCSClassAttribute& attribute)
+{
+    OwnedStringArray names;
+    attribute.GetDisciplines(names);
+    std::vector<std::wstring> list;
+    for (const OwnedString& name : names) list.emplace_back(name.view());
+    return list;
+}
+
+OwnedStringArray ClassAttOwnedNames(const std::vector<std::wstring>& names)
+{
+    OwnedStringArray owned;
+    for (const std::wstring& name : names) owned.Add(OwnedString(std::wstring_view(name)));
+    return owned;
+}
+
+} // namespace
+
+ClassAttDlgRules::ClassAttDlgRules(CCSClassAttribute& attribute)
+    : attribute_(attribute), editable_(attribute.IsEditable()), fullyWritable_(attribute.AreAllDefinitionsWritable())
+{
+    fields.name = ClassAttText(attribute.GetName());
+    fields.displayName = ClassAttText(attribute.GetDisplayName());
+    fields.description = ClassAttText(attribute.GetDescription());
+    // "N" counts as many, as the model reads it; the opposite would make
+    // any OK turn the attribute single-valued.
+    fields.multiple = IsMultiplicityMany(attribute.GetMultiplicity());
+    fields.caseFixed = attribute.IsCaseFixed();
+    fields.cloneFixed = attribute.IsCloneFixed();
+    fields.defaultValue = ClassAttText(attribute.GetDefaultValue());
+    fields.category = ClassAttCategoryOf(attribute);
+    customProperties_ = ClassAttCustomPropertiesOf(attribute);
+    disciplines_ = ClassAttDisciplinesOf(attribute);
+    LoadType();
+}
+
+void ClassAttDlgRules::LoadType()
+{
+    const std::int32_t type = attribute_.GetDataType();
+    // A code the combo lacks leaves it without a selection.
+    fields.dataType = ParseDataTypeText(DataTypeText(type));
+    if (type == AttributeTypeEnumeration) {
+        typeItem_ = ClassAttText(attribute_.GetEnumName());
+        typeDetail_ = typeItem_;
+    } else if (type == AttributeTypeObject) {
+        typeItem_ = ClassAttText(attribute_.GetClassName());
+        typeDetail_ = typeItem_;
+    } else if (type == AttributeTypeReal) {
+        typeDetail_ = ClassAttText(attribute_.GetQuantityTypeName());
+    }
+    quantityType_ = ClassAttText(attribute_.GetQuantityTypeName());
+}
+
+ClassAttControls ClassAttDlgRules::Controls() const
+{
+    const std::int32_t type = fields.dataType;
+    const bool namesItem = type == AttributeTypeEnumeration || type == AttributeTypeObject;
+    // A quantity type is written by either kind of edit; the names of an
+    // enumeration or class only with every definition writable.
+    const bool mayChoose = type == AttributeTypeReal ? editable_ || fullyWritable_ : fullyWritable_;
+    ClassAttControls controls;
+    controls.name = fullyWritable_;
+    controls.type = fullyWritable_;
+    controls.multiplicity = fullyWritable_;
+    controls.select = !IsSelecting() && TypeHasSelect(type) && mayChoose;
+    controls.displayName = editable_;
+    controls.description = editable_;
+    controls.category = editable_;
+    controls.disciplines = editable_;
+    controls.defaultValue = editable_ && !namesItem;
+    // An Object attribute's type decides both switches.
+    controls.caseFixed = editable_ && type != AttributeTypeObject;
+    controls.cloneFixed = controls.caseFixed;
+    controls.ok = !fullyWritable_ || !fields.name.empty();
+    return controls;
+}
+
+ClassAttDlgRules::TypeState ClassAttDlgRules::CurrentType() const
+{
+    return {fields.dataType, typeItem_, typeDetail_, quantityType_};
+}
+
+void ClassAttDlgRules::RestoreType(const TypeState& state)
+{
+    fields.dataType = state.dataType;
+    typeItem_ = state.typeItem;
+    typeDetail_ = state.typeDetail;
+    quantityType_ = state.quantityType;
+}
+
+ClassAttChooser ClassAttDlgRules::BeginSelect(std::int32_t pickedType)
+{
+    if (IsSelecting()) return ClassAttChooser::None;
+    const TypeState before = CurrentType();
+    fields.dataType = pickedType;
+    const ClassAttChooser chooser = ClassAttChooserOf(pickedType);
+    if (chooser == ClassAttChooser::None) {
+        typeItem_.clear();
+        typeDetail_.clear();
+        quantityType_.clear();
+        return chooser;
+    }
+    beforePick_.reset();
+    if (pickedType != before.dataType) beforePick_ = before;
+    if (chooser == ClassAttChooser::QuantityType) typeDetail_ = quantityType_;
+    selecting_ = chooser;
+    return chooser;
+}
+
+std::wstring ClassAttDlgRules::ChooserPreset() const
+{
+    if (selecting_ == ClassAttChooser::QuantityType) return quantityType_;
+    return beforePick_ ? std::wstring() : typeItem_;
+}
+
+void ClassAttDlgRules::EndSelect(const std::optional<std::wstring>& chosen)
+{
+    const ClassAttChooser chooser = std::exchange(selecting_, ClassAttChooser::None);
+    const std::optional<TypeState> before = std::exchange(beforePick_, std::nullopt);
+    if (chooser == ClassAttChooser::None) return;
+    // A type whose choice was cancelled would be written with a name of
+    // another kind, or with none.
+    if (!chosen && before) {
+        RestoreType(*before);
+        return;
+    }
+    if (chooser == ClassAttChooser::QuantityType) {
+        if (chosen && *chosen != quantityType_) {
+            quantityType_ = *chosen;
+            typeDetail_ = *chosen;
+            CVXClassStore::AddRecentTypeName(chosen->c_str());
+        }
+        return;
+    }
+    if (chosen) {
+        typeItem_ = *chosen;
+        typeDetail_ = *chosen;
+    }
+    quantityType_.clear();
+}
+
+EditResult ClassAttDlgRules::Commit()
+{
+    EditResult result = EditResult::Unchanged;
+    if (fullyWritable_) result = CommitStructure();
+    if (result == EditResult::Refused || !editable_) return result;
+    return ClassAttCombined(result, CommitDescription());
+}
+
+EditResult ClassAttDlgRules::CommitStructure()
+{
+    CCSClassAttribute& a = attribute_;
+    const std::int32_t type = fields.dataType;
+    return RunClassAttWrites({
+        [&] { return ClassAttSameNoCase(fields.name, a.GetName()) ? EditResult::Unchanged : a.SetName(fields.name.c_str()); },
+        // No entry selected: a type the combo cannot show is kept.
+        [&] {
+            return type == 0 ? EditResult::Unchanged
+                             : a.SetDataType(static_cast<AttributeType>(type), a.GetPrimaryDefinition());
+        },
+        [&] { return type == AttributeTypeEnumeration ? a.SetEnumName(typeItem_.c_str()) : EditResult::Unchanged; },
+        [&] {
+            return type != AttributeTypeObject || ClassAttSameNoCase(typeItem_, a.GetClassName())
+                       ? EditResult::Unchanged
+                       : a.SetClassName(typeItem_.c_str());
+        },
+        [&] {
+            return ClassAttSameNoCase(quantityType_, a.GetQuantityTypeName()) ? EditResult::Unchanged
+                                                                              : a.SetQuantityType(quantityType_.c_str());
+        },
+        [&] { return a.SetMultiplicity(fields.multiple ? L"n" : L"1"); },
+    });
+}
+
+EditResult ClassAttDlgRules::CommitDescription()
+{
+    CCSClassAttribute& a = attribute_;
+    return RunClassAttWrites({
+        [&] {
+            return fields.displayName == TextRef(a.GetDisplayName()).view() ? EditResult::Unchanged
+                                                                            : a.SetDisplayName(fields.displayName.c_str());
+        },
+        [&] {
+            return fields.caseFixed == a.IsCaseFixed() ? EditResult::Unchanged
+                                                       : a.SetFixedFlag(&COMAttribute::CaseFixed, fields.caseFixed);
+        },
+        [&] {
+            return fields.cloneFixed == a.IsCloneFixed() ? EditResult::Unchanged
+                                                         : a.SetFixedFlag(&COMAttribute::CloneFixed, fields.cloneFixed);
+        },
+        [&] {
+            return fields.description == TextRef(a.GetDescription()).view()
+                       ? EditResult::Unchanged
+                       : a.SetLocalDescription(fields.description.c_str());
+        },
+        [&] {
+            if (ClassAttSameNoCase(fields.category, a.GetCategoryName())) return EditResult::Unchanged;
+            const EditResult result = a.SetCategoryName(fields.category.c_str());
+            if (CVXClassStore* store = a.GetClassStore()) store->AddCategoryName(fields.category.c_str());
+            return result;
+        },
+        [&] { return a.IsEditable() ? a.SetDisciplines(ClassAttOwnedNames(disciplines_)) : EditResult::Unchanged; },
+        [&] { return CommitDefaultValue(); },
+        [&] { return a.SetCustomProperties(customProperties_); },
+        [&] {
+            return ClassAttSameNoCase(quantityType_, a.GetQuantityTypeName()) ? EditResult::Unchanged
+                                                                              : a.SetQuantityType(quantityType_.c_str());
+        },
+    });
+}
+
+// Into the editable definition, made when needed, as the class form writes
+// the cell; without one the value is not written.
+EditResult ClassAttDlgRules::CommitDefaultValue()
+{
+    if (ClassAttSameNoCase(fields.defaultValue, attribute_.GetDefaultValue())) return EditResult::Unchanged;
+    COMAttribute* editable = attribute_.GetEditableDefinition(true, nullptr, false);
+    if (editable == nullptr) return EditResult::Unchanged;
+    editable->DefaultValue = OwnedString(std::wstring_view(fields.defaultValue));
+    MarkDefinitionChanged(*editable);
+    return EditResult::Written;
+}
