@@ -88,7 +88,8 @@ void CClassAttDlg::BuildTypeGroup()
     PlaceClassAttControl(new QGroupBox(QStringLiteral("Data Type"), this), kClassAttTypeGroupId,
                          QRect(kClassAttMargin, top, kClassAttWidth - 2 * kClassAttMargin, 82));
     const int inner = kClassAttMargin + 10;
-    type_ = PlaceClassAttControl(new QComboBox(this), kClassAttTypeId, QRect(inner, top + 20, 120, kClassAttLineHeight));
+    type_ = PlaceClassAttControl(new QComboBox(this), kClassAttTypeId,
+                                 QRect(inner, top + 20, 120, kClassAttLineHeight));
     FillDataTypeCombo(*type_, true);
     typeDetail_ = PlaceClassAttControl(new QLineEdit(this), kClassAttTypeDetailId,
                                        QRect(inner + 128, top + 20, 200, kClassAttLineHeight));
@@ -127,9 +128,9 @@ void CClassAttDlg::BuildLowerControls()
         new QPushButton(QStringLiteral("Edit"), this), kClassAttEditDisciplinesId,
         QRect(kClassAttWidth - kClassAttMargin - kClassAttButtonWidth, kClassAttDisciplinesTop, kClassAttButtonWidth,
               kClassAttLineHeight));
-    customProperties_ =
-        PlaceClassAttControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
-                             kClassAttCustomPropertiesId, QRect(kClassAttMargin, kClassAttCustomTop, 160, kClassAttLineHeight));
+    customProperties_ = PlaceClassAttControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
+                                             kClassAttCustomPropertiesId,
+                                             QRect(kClassAttMargin, kClassAttCustomTop, 160, kClassAttLineHeight));
     const int buttonTop = kClassAttHeight - kClassAttMargin - kClassAttLineHeight;
     const int cancelLeft = kClassAttWidth - kClassAttMargin - kClassAttButtonWidth;
     ok_ = PlaceClassAttControl(new QPushButton(QStringLiteral("OK"), this), kClassAttOkId,

@@ -24,6 +24,14 @@ bool ClassAttSameNoCase(const std::wstring& entered, const wchar_t* current)
     return vx::EqualNoCase(entered, TextRef(current).view());
 }
 
+// Runs the write unless the entered text equals the current one without
+// regard to case.
+template <class Write>
+EditResult ClassAttUnlessSameNoCase(const std::wstring& entered, const wchar_t* current, Write write)
+{
+    return ClassAttSameNoCase(entered, current) ? EditResult::Unchanged : write();
+}
+
 ClassAttChooser ClassAttChooserOf(std::int32_t type)
 {
     switch (type) {
@@ -231,23 +239,23 @@ EditResult ClassAttDlgRules::CommitStructure()
 {
     CCSClassAttribute& a = attribute_;
     const std::int32_t type = fields.dataType;
+    const auto quantityType = [&] { return a.SetQuantityType(quantityType_.c_str()); };
     return RunClassAttWrites({
-        [&] { return ClassAttSameNoCase(fields.name, a.GetName()) ? EditResult::Unchanged : a.SetName(fields.name.c_str()); },
+        [&] {
+            return ClassAttUnlessSameNoCase(fields.name, a.GetName(), [&] { return a.SetName(fields.name.c_str()); });
+        },
         // No entry selected: a type the combo cannot show is kept.
         [&] {
-            return type == 0 ? EditResult::Unchanged
-                             : a.SetDataType(static_cast<AttributeType>(type), a.GetPrimaryDefinition());
+            if (type == 0) return EditResult::Unchanged;
+            return a.SetDataType(static_cast<AttributeType>(type), a.GetPrimaryDefinition());
         },
         [&] { return type == AttributeTypeEnumeration ? a.SetEnumName(typeItem_.c_str()) : EditResult::Unchanged; },
         [&] {
-            return type != AttributeTypeObject || ClassAttSameNoCase(typeItem_, a.GetClassName())
-                       ? EditResult::Unchanged
-                       : a.SetClassName(typeItem_.c_str());
+            if (type != AttributeTypeObject) return EditResult::Unchanged;
+            const auto className = [&] { return a.SetClassName(typeItem_.c_str()); };
+            return ClassAttUnlessSameNoCase(typeItem_, a.GetClassName(), className);
         },
-        [&] {
-            return ClassAttSameNoCase(quantityType_, a.GetQuantityTypeName()) ? EditResult::Unchanged
-                                                                              : a.SetQuantityType(quantityType_.c_str());
-        },
+        [&] { return ClassAttUnlessSameNoCase(quantityType_, a.GetQuantityTypeName(), quantityType); },
         [&] { return a.SetMultiplicity(fields.multiple ? L"n" : L"1"); },
     });
 }
@@ -255,38 +263,41 @@ EditResult ClassAttDlgRules::CommitStructure()
 EditResult ClassAttDlgRules::CommitDescription()
 {
     CCSClassAttribute& a = attribute_;
+    const auto quantityType = [&] { return a.SetQuantityType(quantityType_.c_str()); };
     return RunClassAttWrites({
         [&] {
-            return fields.displayName == TextRef(a.GetDisplayName()).view() ? EditResult::Unchanged
-                                                                            : a.SetDisplayName(fields.displayName.c_str());
+            if (fields.displayName == TextRef(a.GetDisplayName()).view()) return EditResult::Unchanged;
+            return a.SetDisplayName(fields.displayName.c_str());
         },
         [&] {
-            return fields.caseFixed == a.IsCaseFixed() ? EditResult::Unchanged
-                                                       : a.SetFixedFlag(&COMAttribute::CaseFixed, fields.caseFixed);
+            if (fields.caseFixed == a.IsCaseFixed()) return EditResult::Unchanged;
+            return a.SetFixedFlag(&COMAttribute::CaseFixed, fields.caseFixed);
         },
         [&] {
-            return fields.cloneFixed == a.IsCloneFixed() ? EditResult::Unchanged
-                                                         : a.SetFixedFlag(&COMAttribute::CloneFixed, fields.cloneFixed);
+            if (fields.cloneFixed == a.IsCloneFixed()) return EditResult::Unchanged;
+            return a.SetFixedFlag(&COMAttribute::CloneFixed, fields.cloneFixed);
         },
         [&] {
-            return fields.description == TextRef(a.GetDescription()).view()
-                       ? EditResult::Unchanged
-                       : a.SetLocalDescription(fields.description.c_str());
+            if (fields.description == TextRef(a.GetDescription()).view()) return EditResult::Unchanged;
+            return a.SetLocalDescription(fields.description.c_str());
         },
         [&] {
-            if (ClassAttSameNoCase(fields.category, a.GetCategoryName())) return EditResult::Unchanged;
-            const EditResult result = a.SetCategoryName(fields.category.c_str());
-            if (CVXClassStore* store = a.GetClassStore()) store->AddCategoryName(fields.category.c_str());
-            return result;
+            return ClassAttUnlessSameNoCase(fields.category, a.GetCategoryName(), [&] { return CommitCategory(); });
         },
         [&] { return a.IsEditable() ? a.SetDisciplines(ClassAttOwnedNames(disciplines_)) : EditResult::Unchanged; },
         [&] { return CommitDefaultValue(); },
         [&] { return a.SetCustomProperties(customProperties_); },
-        [&] {
-            return ClassAttSameNoCase(quantityType_, a.GetQuantityTypeName()) ? EditResult::Unchanged
-                                                                              : a.SetQuantityType(quantityType_.c_str());
-        },
+        [&] { return ClassAttUnlessSameNoCase(quantityType_, a.GetQuantityTypeName(), quantityType); },
     });
+}
+
+// The entered text joins the store's category names, which the combo
+// offers next time.
+EditResult ClassAttDlgRules::CommitCategory()
+{
+    const EditResult result = attribute_.SetCategoryName(fields.category.c_str());
+    if (CVXClassStore* store = attribute_.GetClassStore()) store->AddCategoryName(fields.category.c_str());
+    return result;
 }
 
 // Into the editable definition, made when needed, as the class form writes

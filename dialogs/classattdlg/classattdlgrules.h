@@ -100,6 +100,7 @@ private:
     void RestoreType(const TypeState& state);
     EditResult CommitStructure();
     EditResult CommitDescription();
+    EditResult CommitCategory();
     EditResult CommitDefaultValue();
 
     CCSClassAttribute& attribute_;

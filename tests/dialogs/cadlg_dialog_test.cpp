@@ -69,7 +69,10 @@ public:
     {
         return inner_.RunMergeLibraryDialog(p);
     }
-    void RunRouteQueryDialog(LibraryDocument& document, QWidget* p) override { inner_.RunRouteQueryDialog(document, p); }
+    void RunRouteQueryDialog(LibraryDocument& document, QWidget* p) override
+    {
+        inner_.RunRouteQueryDialog(document, p);
+    }
     std::optional<StringPairMap> EditCustomProperties(const StringPairMap& pairs, bool readOnly, QWidget* p) override
     {
         return inner_.EditCustomProperties(pairs, readOnly, p);
