@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -49,6 +50,9 @@ void CClassAttDlg::showEvent(QShowEvent* event)
 
 void CClassAttDlg::ShowState()
 {
+    // The controls' change signals must not read the fields back while
+    // some of them still show the old state.
+    const QSignalBlocker blockName(name_);
     ShowTexts();
     EnableControls();
 }

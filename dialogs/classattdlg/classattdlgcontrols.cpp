@@ -24,7 +24,7 @@ namespace {
 constexpr int kClassAttWidth = 460;
 constexpr int kClassAttHeight = 440;
 constexpr int kClassAttMargin = 10;
-constexpr int kClassAttLabelWidth = 85;
+constexpr int kClassAttLabelWidth = 95;
 constexpr int kClassAttFieldLeft = kClassAttMargin + kClassAttLabelWidth;
 constexpr int kClassAttFieldWidth = kClassAttWidth - kClassAttFieldLeft - kClassAttMargin;
 constexpr int kClassAttLineHeight = 24;

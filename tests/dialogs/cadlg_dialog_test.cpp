@@ -135,6 +135,27 @@ TEST(ClassAttDlg, PickingEnumerationOpensItsChooserOnceAndOkWritesTheChoice)
     EXPECT_EQ(std::wstring(tag->GetEnumName()), L"Colour");
 }
 
+TEST(ClassAttDlg, OpensShowingTheAttributesValues)
+{
+    vxtest::FormFixture fixture;
+    CClassAttDlg nozzle(*fixture.Attribute(L"Pump", L"Nozzle"), fixture.dialogs);
+    nozzle.show();
+    EXPECT_TRUE(CadlgControl<QRadioButton>(nozzle, kClassAttMultipleId)->isChecked());
+    EXPECT_FALSE(CadlgControl<QRadioButton>(nozzle, kClassAttSingleId)->isChecked());
+    EXPECT_TRUE(CadlgControl<QCheckBox>(nozzle, kClassAttCaseFixedId)->isChecked());
+    EXPECT_EQ(CadlgControl<QComboBox>(nozzle, kClassAttTypeId)->currentText(), QStringLiteral("Object"));
+
+    CClassAttDlg tag(*fixture.Attribute(L"Pump", L"Tag"), fixture.dialogs);
+    tag.show();
+    EXPECT_EQ(CadlgControl<QPlainTextEdit>(tag, kClassAttDescriptionId)->toPlainText(),
+              QStringLiteral("The plant tag."));
+    EXPECT_TRUE(CadlgControl<QRadioButton>(tag, kClassAttSingleId)->isChecked());
+    EXPECT_EQ(CadlgControl<QComboBox>(tag, kClassAttTypeId)->currentText(), QStringLiteral("String"));
+    EXPECT_TRUE(CadlgControl<QLineEdit>(tag, kClassAttTypeDetailId)->text().isEmpty());
+    CadlgClick(tag, kClassAttOkId);
+    EXPECT_FALSE(fixture.Document().IsModified());
+}
+
 TEST(ClassAttDlg, OkFollowsTheNameAndTheDialogKeepsItsOpeningSizeAsItsMinimum)
 {
     vxtest::FormFixture fixture;
