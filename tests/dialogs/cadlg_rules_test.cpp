@@ -186,6 +186,27 @@ TEST(ClassAttDlgRules, AChooserCancelledAfterATypeChangeRestoresTheType)
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 
+// An unset type shows "String", which OK writes; a code the combo has no
+// entry for shows none and is kept.
+TEST(ClassAttDlgRules, TypesOutsideTheListShowAsTheComboCan)
+{
+    vxtest::FormFixture fixture;
+    CCSClassAttribute* made = fixture.Class(L"Valve")->InsertAttribute(nullptr, false, L"Bore");
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->GetDataType(), AttributeTypeNotSet);
+    ClassAttDlgRules unset(*made);
+    EXPECT_EQ(unset.fields.dataType, AttributeTypeString);
+    EXPECT_EQ(unset.Commit(), EditResult::Written);
+    EXPECT_EQ(made->GetDataType(), AttributeTypeString);
+
+    made->GetPrimaryDefinition()->Type = static_cast<AttributeType>(12);
+    ClassAttDlgRules unknown(*made);
+    EXPECT_EQ(unknown.fields.dataType, 0);
+    EXPECT_FALSE(unknown.Controls().select);
+    EXPECT_EQ(unknown.Commit(), EditResult::Unchanged);
+    EXPECT_EQ(made->GetDataType(), 12);
+}
+
 TEST(ClassAttDlgRules, AnUpperCaseManyMultiplicityReadsAsManyAndStays)
 {
     vxtest::FormFixture fixture;
