@@ -135,6 +135,22 @@ TEST(ClassAttDlg, PickingEnumerationOpensItsChooserOnceAndOkWritesTheChoice)
     EXPECT_EQ(std::wstring(tag->GetEnumName()), L"Colour");
 }
 
+TEST(ClassAttDlg, SelectOnARealAttributeChoosesItsQuantityType)
+{
+    vxtest::FormFixture fixture;
+    CCSClassAttribute* weight = fixture.Attribute(L"Equipment", L"Weight");
+    fixture.dialogs.quantityTypes.push_back(L"Thickness");
+    CClassAttDlg dialog(*weight, fixture.dialogs);
+    dialog.show();
+    CadlgClick(dialog, kClassAttSelectId);
+    EXPECT_THAT(fixture.dialogs.quantityTypeRequests, ElementsAre(L"Mass"));
+    EXPECT_EQ(CadlgControl<QLineEdit>(dialog, kClassAttTypeDetailId)->text(), QStringLiteral("Thickness"));
+    EXPECT_TRUE(CadlgControl(dialog, kClassAttDefaultValueId)->isEnabled());
+    CadlgClick(dialog, kClassAttOkId);
+    EXPECT_EQ(std::wstring(weight->GetQuantityTypeName()), L"Thickness");
+    EXPECT_EQ(weight->GetDataType(), AttributeTypeReal);
+}
+
 TEST(ClassAttDlg, OpensShowingTheAttributesValues)
 {
     vxtest::FormFixture fixture;
