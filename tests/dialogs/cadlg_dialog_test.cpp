@@ -303,6 +303,8 @@ TEST(UiSnapshot, ClassAttributeDialogTypeDetailAndRoleAttribute)
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         EXPECT_TRUE(dialog.grab().save(QStringLiteral("%1/%2.png").arg(folder, file)));
+        dialog.resize(dialog.size() + QSize(200, 100));
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral("%1/%2-wide.png").arg(folder, file)));
     }
 }
 
