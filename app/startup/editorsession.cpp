@@ -7,6 +7,7 @@
 #include "app/settings/preferencesstorage.h"
 #include "dialogs/classattdlg/classattdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
+#include "dialogs/viewattdlg/classviewattdlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
@@ -51,6 +52,9 @@ void CEditorSession::WirePanes()
     });
     uiDialogs_.SetItemDialogRunner(ItemAttribute, [this](const ItemDialogRequest& request) {
         return RunClassAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemClassViewAttribute, [this](const ItemDialogRequest& request) {
+        return RunClassViewAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
     });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
