@@ -1,7 +1,10 @@
 #include "dialogs/classattdlg/classattdlgrules.h"
 
+#include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/definitionlibrary.h"
+#include "classstore/editrefusal.h"
+#include "classstore/itemedittexts.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/textref.h"
 #include "platform/nocase.h"
@@ -70,9 +73,7 @@ EditResult ClassAttDlgRules::CommitStructure()
     const std::int32_t type = fields.dataType;
     const auto quantityType = [&] { return a.SetQuantityType(quantityType_.c_str()); };
     return RunClassAttWrites({
-        [&] {
-            return ClassAttUnlessSameNoCase(fields.name, a.GetName(), [&] { return a.SetName(fields.name.c_str()); });
-        },
+        [&] { return ClassAttUnlessSameNoCase(fields.name, a.GetName(), [&] { return CommitName(); }); },
         // No entry selected: a type the combo cannot show is kept.
         [&] {
             if (type == 0) return EditResult::Unchanged;
@@ -118,6 +119,19 @@ EditResult ClassAttDlgRules::CommitDescription()
         [&] { return a.SetCustomProperties(customProperties_); },
         [&] { return ClassAttUnlessSameNoCase(quantityType_, a.GetQuantityTypeName(), quantityType); },
     });
+}
+
+// A name that another attribute of the class shows, its own or inherited,
+// is refused as the class form refuses it: the rows, routes and checks
+// find an attribute by its name.
+EditResult ClassAttDlgRules::CommitName()
+{
+    const CCSClass* owner = attribute_.GetOwnerClass();
+    const CCSClassAttribute* holder = owner != nullptr ? owner->FindAttribute(fields.name.c_str(), false) : nullptr;
+    if (holder != nullptr && holder != &attribute_) {
+        return RefuseEdit(E_FAIL, kItemNameTaken, ItemKindWithArticle(ItemAttribute), fields.name);
+    }
+    return attribute_.SetName(fields.name.c_str());
 }
 
 // The entered text joins the store's category names, which the combo

@@ -99,6 +99,7 @@ private:
     TypeState CurrentType() const;
     void RestoreType(const TypeState& state);
     EditResult CommitStructure();
+    EditResult CommitName();
     EditResult CommitDescription();
     EditResult CommitCategory();
     EditResult CommitDefaultValue();

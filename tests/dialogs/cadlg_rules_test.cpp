@@ -186,6 +186,29 @@ TEST(ClassAttDlgRules, AChooserCancelledAfterATypeChangeRestoresTheType)
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 
+TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassShowsIsRefused)
+{
+    vxtest::FormFixture fixture;
+    CCSClassAttribute* size = fixture.Attribute(L"Pump", L"Size");
+    struct Case {
+        const wchar_t* entered;
+        EditResult result;
+        const wchar_t* name;
+    };
+    const std::vector<Case> cases{
+        {L"tag", EditResult::Refused, L"Size"},
+        {L"Weight", EditResult::Refused, L"Size"},
+        {L"SIZE", EditResult::Unchanged, L"Size"},
+        {L"Width", EditResult::Written, L"Width"},
+    };
+    for (const Case& c : cases) {
+        ClassAttDlgRules rules(*size);
+        rules.fields.name = c.entered;
+        EXPECT_EQ(rules.Commit(), c.result) << c.entered;
+        EXPECT_EQ(CadlgText(size->GetName()), c.name) << c.entered;
+    }
+}
+
 // An unset type shows "String", which OK writes; a code the combo has no
 // entry for shows none and is kept.
 TEST(ClassAttDlgRules, TypesOutsideTheListShowAsTheComboCan)
