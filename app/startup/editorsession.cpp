@@ -5,6 +5,7 @@
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
+#include "dialogs/classattdlg/classattdlgrunner.h"
 #include "dialogs/classdlg/associationdlgrunner.h"
 #include "dialogs/classdlg/classdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
@@ -56,6 +57,9 @@ void CEditorSession::WirePanes()
     });
     uiDialogs_.SetItemDialogRunner(ItemAssociation, [this](const ItemDialogRequest& request) {
         return RunAssociationDialog(application_.GetLibraryDocument(), dialogs_, request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemAttribute, [this](const ItemDialogRequest& request) {
+        return RunClassAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
     });
     uiDialogs_.SetItemDialogRunner(ItemClassViewAttribute, [this](const ItemDialogRequest& request) {
         return RunClassViewAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
