@@ -1,15 +1,11 @@
 #include "app/startup/editorsession.h"
 
 #include "app/startup/applicationstartup.h"
+#include "app/startup/itemdialogrunners.h"
 #include "app/frame/mainframerules.h"
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
-#include "dialogs/classattdlg/classattdlgrunner.h"
-#include "dialogs/classdlg/associationdlgrunner.h"
-#include "dialogs/classdlg/classdlgrunner.h"
-#include "dialogs/librarydlgrunner.h"
-#include "dialogs/viewattdlg/classviewattdlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
@@ -49,21 +45,7 @@ void CEditorSession::WirePanes()
     outputBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&dialogs_);
-    uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
-        return RunLibraryDialog(application_.GetLibraryDocument(), request);
-    });
-    uiDialogs_.SetItemDialogRunner(ItemClass, [this](const ItemDialogRequest& request) {
-        return RunClassDialog(application_.GetLibraryDocument(), dialogs_, request);
-    });
-    uiDialogs_.SetItemDialogRunner(ItemAssociation, [this](const ItemDialogRequest& request) {
-        return RunAssociationDialog(application_.GetLibraryDocument(), dialogs_, request);
-    });
-    uiDialogs_.SetItemDialogRunner(ItemAttribute, [this](const ItemDialogRequest& request) {
-        return RunClassAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
-    });
-    uiDialogs_.SetItemDialogRunner(ItemClassViewAttribute, [this](const ItemDialogRequest& request) {
-        return RunClassViewAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
-    });
+    InstallItemDialogRunners(uiDialogs_, dialogs_, [this] { return application_.GetLibraryDocument(); });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
