@@ -1,28 +1,21 @@
 #include "viewsunits/cscompositeviewattribute.h"
 
 #include "classstore/csclassattribute.h"
+#include "globalinclude/containsnocase.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
 #include "globalinclude/usageinfo.h"
 #include "platform/errorinfo.h"
 #include "platform/format.h"
-#include "platform/nocase.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/route.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
 namespace {
 
 constexpr wchar_t kRouteUsage[] = L"The %ls is used as part of the route of Composite View attribute %ls::%ls";
-
-bool ContainsNoCase(std::wstring_view text, std::wstring_view part)
-{
-    const auto same = [](wchar_t a, wchar_t b) { return vx::FoldAscii(a) == vx::FoldAscii(b); };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
-}
 
 bool ReachesAttribute(const CRoute& route, const CCSClassAttribute& attribute)
 {

@@ -4,8 +4,7 @@
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "forms/treeitem.h"
-#include "globalinclude/reporterror.h"
-#include "globalinclude/vxcomexception.h"
+#include "shell/threadrefusal.h"
 
 ClassRows::ClassRows(CVXClassStore& store, IUiDialogs& dialogs, IClassRowsHost& host)
     : store_(store), dialogs_(dialogs), host_(host)
@@ -76,9 +75,7 @@ bool ClassRows::IsLive(const CTreeItem& row) { return Attribute(&row) != nullptr
 
 void ClassRows::ShowRefusal() const
 {
-    VXComException record;
-    record.SetResult(E_FAIL);
-    ReportError(record, nullptr);
+    ShowThreadRefusal(nullptr);
 }
 
 CCSClassAttribute* ClassRows::InsertAttribute(const CTreeItem* target, bool after)

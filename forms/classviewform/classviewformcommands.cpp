@@ -5,13 +5,11 @@
 #include "classstore/vxclassstore.h"
 #include "forms/classviewform/classviewlinkclass.h"
 #include "forms/mimepayload.h"
-#include "globalinclude/errordisplay.h"
-#include "globalinclude/reporterror.h"
 #include "globalinclude/userprompt.h"
 #include "globalinclude/userpromptregistry.h"
-#include "globalinclude/vxcomexception.h"
 #include "shell/imainframeservices.h"
 #include "shell/iuidialogs.h"
+#include "shell/threadrefusal.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/csclassviewbinding.h"
@@ -251,7 +249,5 @@ void CClassViewForm::CopyAttribute()
 
 void CClassViewForm::ShowRefusal()
 {
-    VXComException record;
-    record.hr = E_FAIL;
-    ReportError(record, static_cast<WindowHandle>(this));
+    ShowThreadRefusal(this);
 }
