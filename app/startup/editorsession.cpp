@@ -5,6 +5,7 @@
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
+#include "dialogs/classviewdlg/classviewdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -47,6 +48,9 @@ void CEditorSession::WirePanes()
     frame_.SetUiDialogs(&dialogs_);
     uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
         return RunLibraryDialog(application_.GetLibraryDocument(), request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemClassView, [this](const ItemDialogRequest& request) {
+        return RunClassViewDialog(application_.GetLibraryDocument(), dialogs_, request);
     });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });

@@ -176,6 +176,7 @@ void CClassViewDlg::ShowFields()
     name_->setText(ToQString(fields.name));
     displayName_->setText(ToQString(fields.displayName));
     description_->setPlainText(ToQString(fields.description));
+    shownDescription_ = description_->toPlainText();
     library_->setText(ToQString(rules_.LibraryName()));
     // A new view is offered no categories; its category joins the store's
     // names when the setter writes it.
@@ -215,9 +216,10 @@ void CClassViewDlg::ApplyFlags()
 
 ClassViewDlgFields CClassViewDlg::EnteredFields() const
 {
+    const QString description = description_->toPlainText();
     return {.name = ToWide(name_->text()),
             .displayName = ToWide(displayName_->text()),
-            .description = ToWide(description_->toPlainText()),
+            .description = description == shownDescription_ ? rules_.Fields().description : ToWide(description),
             .category = ToWide(category_->currentText())};
 }
 

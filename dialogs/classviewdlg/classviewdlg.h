@@ -68,4 +68,7 @@ private:
     QCheckBox* multiMap_ = nullptr;
     QLineEdit* library_ = nullptr;
     QPushButton* ok_ = nullptr;
+    // The description as the edit showed it at first: the edit gives line
+    // breaks back as "\n" alone, so an untouched text goes back as it was.
+    QString shownDescription_;
 };

@@ -104,6 +104,20 @@ TEST(ClassViewDialog, ANewViewsOkFollowsTheNameAndCreatesIt)
     EXPECT_EQ(std::wstring(dialog.View()->GetCategoryName()), L"Piping");
 }
 
+TEST(ClassViewDialog, AnUntouchedDescriptionWithLineBreaksIsNotWrittenAgain)
+{
+    FormFixture fixture;
+    CCSClassView* view = fixture.ClassView(L"NozzleView");
+    ASSERT_EQ(view->SetDescription(L"Line one\r\nLine two"), EditResult::Written);
+    fixture.Library("Forms.vxcl")->SetModified(false);
+    CClassViewDlg dialog(fixture.Store(), view, nullptr, fixture.dialogs);
+    dialog.show();
+    PressOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(std::wstring(view->GetDescription()), L"Line one\r\nLine two");
+    EXPECT_FALSE(fixture.Library("Forms.vxcl")->IsModified());
+}
+
 TEST(ClassViewDialog, ARefusedNameOrCreationIsShownAndTheDialogStaysOpen)
 {
     FormFixture fixture;
