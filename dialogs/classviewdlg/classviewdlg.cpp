@@ -160,7 +160,7 @@ void CClassViewDlg::ConnectControls()
 {
     connect(ok_, &QPushButton::clicked, this, &CClassViewDlg::accept);
     connect(name_, &QLineEdit::textChanged, this, &CClassViewDlg::OnNameChanged);
-    connect(bindings_, &QTreeWidget::currentItemChanged, this, &CClassViewDlg::OnRowChanged);
+    connect(bindings_, &QTreeWidget::itemSelectionChanged, this, &CClassViewDlg::OnRowChanged);
     connect(bindings_, &QTreeWidget::itemDoubleClicked, this, &CClassViewDlg::OnCellActivated);
     connect(delete_, &QPushButton::clicked, this, &CClassViewDlg::OnDeleteBinding);
     connect(application_, &QPushButton::clicked, this, &CClassViewDlg::OnApplicationProperties);
@@ -225,8 +225,11 @@ ClassViewDlgFields CClassViewDlg::EnteredFields() const
 
 int CClassViewDlg::MarkedRow() const
 {
-    QTreeWidgetItem* current = bindings_->currentItem();
-    return current != nullptr ? bindings_->indexOfTopLevelItem(current) : -1;
+    // The selected row, not the current one: the list makes its first row
+    // current when it takes the focus, and Delete must not act on a row the
+    // user never picked.
+    const QList<QTreeWidgetItem*> selected = bindings_->selectedItems();
+    return selected.isEmpty() ? -1 : bindings_->indexOfTopLevelItem(selected.front());
 }
 
 void CClassViewDlg::ShowRow(int row)
@@ -243,10 +246,11 @@ void CClassViewDlg::OnNameChanged()
     ok_->setEnabled(rules_.OkEnabled(ToWide(name_->text())));
 }
 
-void CClassViewDlg::OnRowChanged(QTreeWidgetItem* current)
+void CClassViewDlg::OnRowChanged()
 {
-    if (current == nullptr) return;
-    const ClassViewBindingRow& row = rules_.Rows()[static_cast<std::size_t>(bindings_->indexOfTopLevelItem(current))];
+    const int marked = MarkedRow();
+    if (marked < 0) return;
+    const ClassViewBindingRow& row = rules_.Rows()[static_cast<std::size_t>(marked)];
     read_->setChecked(row.IsOn(BindingSwitch::Read));
     write_->setChecked(row.IsOn(BindingSwitch::Write));
     multiMap_->setChecked(row.IsOn(BindingSwitch::MultiMap));

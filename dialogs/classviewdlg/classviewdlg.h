@@ -45,7 +45,7 @@ private:
     int MarkedRow() const;
     void ShowRow(int row);
     void OnNameChanged();
-    void OnRowChanged(QTreeWidgetItem* current);
+    void OnRowChanged();
     void OnSwitchClicked(BindingSwitch column, bool checked);
     void OnCellActivated(QTreeWidgetItem* item, int column);
     void OnDeleteBinding();

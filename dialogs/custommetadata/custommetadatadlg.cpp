@@ -111,7 +111,7 @@ void CCustomMetaData::BuildControls()
     connect(add_, &QPushButton::clicked, this, &CCustomMetaData::OnAdd);
     connect(update_, &QPushButton::clicked, this, &CCustomMetaData::OnUpdate);
     connect(remove_, &QPushButton::clicked, this, &CCustomMetaData::OnRemove);
-    connect(list_, &QTreeWidget::currentItemChanged, this, &CCustomMetaData::OnRowChanged);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &CCustomMetaData::OnRowChanged);
 }
 
 void CCustomMetaData::FillList()
@@ -131,15 +131,19 @@ void CCustomMetaData::ApplyReadOnly()
 
 int CCustomMetaData::MarkedRow() const
 {
-    QTreeWidgetItem* current = list_->currentItem();
-    return current != nullptr ? list_->indexOfTopLevelItem(current) : -1;
+    // The selected row, not the current one: the list makes its first row
+    // current when it takes the focus, and Remove must not act on a row the
+    // user never picked.
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->indexOfTopLevelItem(selected.front());
 }
 
-void CCustomMetaData::OnRowChanged(QTreeWidgetItem* current)
+void CCustomMetaData::OnRowChanged()
 {
-    if (current == nullptr) return;
-    property_->setText(current->text(0));
-    value_->setText(current->text(1));
+    const int row = MarkedRow();
+    if (row < 0) return;
+    property_->setText(list_->topLevelItem(row)->text(0));
+    value_->setText(list_->topLevelItem(row)->text(1));
 }
 
 void CCustomMetaData::OnAdd()

@@ -8,7 +8,6 @@
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 // "Custom Properties": shows a copy of an item's name/value pairs and lets the
 // user add, change and remove them. It knows nothing of items: the caller
@@ -31,7 +30,7 @@ private:
     void ApplyReadOnly();
     // The row the buttons act on; -1 with none.
     int MarkedRow() const;
-    void OnRowChanged(QTreeWidgetItem* current);
+    void OnRowChanged();
     void OnAdd();
     void OnUpdate();
     void OnRemove();

@@ -2,6 +2,7 @@
 #include "itemformsessionsupport.h"
 #include "preferencesfixture.h"
 
+#include "app/frame/qtuidialogs.h"
 #include "app/startup/editorsession.h"
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/workspacebar.h"
@@ -89,6 +90,30 @@ TEST_F(ClassViewPropertiesCommand, CancelLeavesTheViewAsItWas)
     const CCSClassView* view = document.GetClassStore().FindItem<CCSClassView>(L"PumpView");
     EXPECT_EQ(TextRef(view->GetDisplayName()).view(), L"");
     EXPECT_FALSE(document.IsModified());
+}
+
+TEST(QtCustomProperties, OkGivesTheEditedPairsAndAReadOnlyDialogGivesNothing)
+{
+    StringPairMap given;
+    given.SetAt(L"Owner", L"Process");
+    QtUiDialogs dialogs;
+    for (const bool readOnly : {false, true}) {
+        WhenModal<CCustomMetaData> user([](CCustomMetaData& dialog) {
+            QTest::keyClicks(ControlOf<QLineEdit>(dialog, 1066), QStringLiteral("Unit"));
+            QTest::mouseClick(ControlOf<QPushButton>(dialog, 1032), Qt::LeftButton);
+            QTest::mouseClick(ControlOf<QPushButton>(dialog, 1), Qt::LeftButton);
+            // A read-only dialog's OK is disabled: only Cancel leaves it.
+            if (dialog.isVisible()) dialog.reject();
+        });
+        const std::optional<StringPairMap> edited = dialogs.EditCustomProperties(given, readOnly, nullptr);
+        ASSERT_TRUE(user.acted);
+        ASSERT_EQ(edited.has_value(), !readOnly);
+        if (!readOnly) {
+            ASSERT_EQ(edited->size(), 2u);
+            EXPECT_EQ((*edited)[1].name.view(), L"Unit");
+            EXPECT_TRUE((*edited)[1].value.IsEmpty());
+        }
+    }
 }
 
 } // namespace

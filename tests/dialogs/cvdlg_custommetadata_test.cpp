@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,11 @@ TEST(CustomMetaDataDialog, AddUpdateRemoveThroughTheControlsAndOkReturnsTheFolde
     EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("Property"));
     EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("Value"));
     ASSERT_EQ(list.topLevelItemCount(), 2);
+    // The list makes a row current as it takes the focus, without selecting it.
+    list.selectionModel()->setCurrentIndex(list.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    QTest::mouseClick(&CustomMetaControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    EXPECT_EQ(list.topLevelItemCount(), 2) << "no row was picked";
+    EXPECT_TRUE(CustomMetaControl<QLineEdit>(dialog, 1066).text().isEmpty());
 
     list.setCurrentItem(list.topLevelItem(1));
     EXPECT_EQ(CustomMetaControl<QLineEdit>(dialog, 1066).text(), QStringLiteral("Gone"));
