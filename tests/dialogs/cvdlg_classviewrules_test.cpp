@@ -178,6 +178,20 @@ TEST(ClassViewDlgRules, ARenameOntoAnotherViewIsJudgedTooAndTheOwnNameIsNoClash)
     EXPECT_TRUE(fixture.prompt.asked.empty());
 }
 
+TEST(ClassViewDlgRules, ARenameTheViewRefusesIsShownAndTheOtherChangesStillGoOn)
+{
+    FormFixture fixture;
+    OtherView(fixture, {{L"ThisIsSeeded", L"True"}});
+    CCSClassView* view = fixture.ClassView(L"NozzleView");
+    ClassViewDlgRules rules(fixture.Store(), view, nullptr);
+    ClassViewDlgFields fields = FieldsOf(rules, L"Other");
+    fields.displayName = L"Nozzles";
+    EXPECT_EQ(rules.Commit(fields), ClassViewCommit::Accepted);
+    EXPECT_EQ(std::wstring(view->GetName()), L"NozzleView");
+    EXPECT_EQ(fixture.prompt.Texts(), std::vector<std::wstring>{L"The name given is a duplicate name"});
+    EXPECT_EQ(std::wstring(view->GetDisplayName()), L"Nozzles");
+}
+
 TEST(ClassViewDlgRules, ChangedSwitchesGoToTheBindingsPrimaryOnlyWhereTheyChanged)
 {
     FormFixture fixture;
