@@ -131,7 +131,8 @@ TEST(CustomMetaDataDialog, AddUpdateRemoveThroughTheControlsAndOkReturnsTheFolde
     EXPECT_EQ(CustomMetaControl<QLineEdit>(dialog, 1001).text(), QStringLiteral("x"));
     QTest::mouseClick(&CustomMetaControl<QPushButton>(dialog, 1034), Qt::LeftButton);
     EXPECT_EQ(list.topLevelItemCount(), 1);
-    EXPECT_EQ(CustomMetaControl<QLineEdit>(dialog, 1066).text(), QStringLiteral("Gone")) << "the edits keep their texts";
+    EXPECT_EQ(CustomMetaControl<QLineEdit>(dialog, 1066).text(), QStringLiteral("Gone"))
+        << "the edits keep their texts";
 
     TypePair(dialog, QStringLiteral("A"), QStringLiteral("2"));
     QTest::mouseClick(&CustomMetaControl<QPushButton>(dialog, 1032), Qt::LeftButton);
