@@ -31,7 +31,7 @@ constexpr int kClassViewAppClassHeight = 70;
 constexpr int kClassViewAppButtonWidth = 80;
 
 template <class Control>
-Control* PlaceClassViewAppControl(Control* control, int id, const QRect& geometry)
+Control* PlaceCvDlgAppControl(Control* control, int id, const QRect& geometry)
 {
     if (id > 0) SetControlId(*control, id);
     control->setGeometry(geometry);
@@ -57,11 +57,11 @@ void CClassViewAppDlg::BuildControls()
 {
     int top = kClassViewAppMargin;
     auto addRow = [&](const char* text, QWidget* field, int id, int height) {
-        auto* label = PlaceClassViewAppControl(new QLabel(QString::fromLatin1(text), this), 0,
-                                               QRect(kClassViewAppMargin, top + 3, kClassViewAppLabelWidth,
-                                                     kClassViewAppLineHeight - 6));
+        auto* label = PlaceCvDlgAppControl(new QLabel(QString::fromLatin1(text), this), 0,
+                                           QRect(kClassViewAppMargin, top + 3, kClassViewAppLabelWidth,
+                                                 kClassViewAppLineHeight - 6));
         label->setBuddy(field);
-        PlaceClassViewAppControl(field, id, QRect(kClassViewAppFieldLeft, top, kClassViewAppFieldWidth, height));
+        PlaceCvDlgAppControl(field, id, QRect(kClassViewAppFieldLeft, top, kClassViewAppFieldWidth, height));
         top += height + 6;
     };
     addRow("&Application:", application_ = new QLineEdit(this), kClassViewAppApplicationId, kClassViewAppLineHeight);
@@ -72,9 +72,9 @@ void CClassViewAppDlg::BuildControls()
     addRow("Ac&tivity:", activity_ = new QLineEdit(this), kClassViewAppActivityId, kClassViewAppLineHeight);
     classes_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto* close = PlaceClassViewAppControl(new QPushButton(QStringLiteral("Close"), this), kClassViewAppCloseId,
-                                           QRect(kClassViewAppWidth - kClassViewAppMargin - kClassViewAppButtonWidth,
-                                                 top + 4, kClassViewAppButtonWidth, kClassViewAppLineHeight));
+    auto* close = PlaceCvDlgAppControl(new QPushButton(QStringLiteral("Close"), this), kClassViewAppCloseId,
+                                       QRect(kClassViewAppWidth - kClassViewAppMargin - kClassViewAppButtonWidth,
+                                             top + 4, kClassViewAppButtonWidth, kClassViewAppLineHeight));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &CClassViewAppDlg::accept);
     resize(kClassViewAppWidth, top + 4 + kClassViewAppLineHeight + kClassViewAppMargin);

@@ -5,7 +5,7 @@
 
 namespace {
 
-const wchar_t* YesNo(bool on) { return on ? kBindingYes : kBindingNo; }
+const wchar_t* CvDlgYesNo(bool on) { return on ? kBindingYes : kBindingNo; }
 
 } // namespace
 
@@ -15,7 +15,7 @@ ClassViewBindingRow ClassViewBindingRow::Of(const CCSClassViewBinding& binding)
     const COMClassViewBinding* primary = binding.GetPrimaryDefinition();
     if (primary == nullptr) return row;
     row.compositeName = primary->CompositeName.view();
-    row.cells = {YesNo(primary->Read), YesNo(primary->Write), YesNo(primary->MultiMap)};
+    row.cells = {CvDlgYesNo(primary->Read), CvDlgYesNo(primary->Write), CvDlgYesNo(primary->MultiMap)};
     row.opening = row.cells;
     return row;
 }

@@ -52,14 +52,14 @@ constexpr int kClassViewListWidth = 330;
 constexpr int kClassViewListHeight = 140;
 
 template <class Control>
-Control* PlaceClassViewControl(Control* control, int id, const QRect& geometry)
+Control* PlaceCvDlgControl(Control* control, int id, const QRect& geometry)
 {
     if (id > 0) SetControlId(*control, id);
     control->setGeometry(geometry);
     return control;
 }
 
-QStringList ClassViewRowTexts(const ClassViewBindingRow& row)
+QStringList CvDlgRowTexts(const ClassViewBindingRow& row)
 {
     return {ToQString(row.compositeName), ToQString(row.Cell(BindingSwitch::Read)),
             ToQString(row.Cell(BindingSwitch::Write)), ToQString(row.Cell(BindingSwitch::MultiMap))};
@@ -84,11 +84,11 @@ void CClassViewDlg::BuildControls()
 {
     int top = kClassViewMargin;
     auto addRow = [&](const char* text, int labelId, QWidget* field, int id, int height) {
-        auto* label = PlaceClassViewControl(new QLabel(QString::fromLatin1(text), this), labelId,
-                                            QRect(kClassViewMargin, top + 3, kClassViewLabelWidth,
-                                                  kClassViewLineHeight - 6));
+        auto* label = PlaceCvDlgControl(new QLabel(QString::fromLatin1(text), this), labelId,
+                                        QRect(kClassViewMargin, top + 3, kClassViewLabelWidth,
+                                              kClassViewLineHeight - 6));
         label->setBuddy(field);
-        PlaceClassViewControl(field, id, QRect(kClassViewFieldLeft, top, kClassViewFieldWidth, height));
+        PlaceCvDlgControl(field, id, QRect(kClassViewFieldLeft, top, kClassViewFieldWidth, height));
         top += height + 6;
     };
     addRow("&Name:", 0, name_ = new QLineEdit(this), kClassViewNameId, kClassViewLineHeight);
@@ -99,28 +99,28 @@ void CClassViewDlg::BuildControls()
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
 
-    application_ = PlaceClassViewControl(new QPushButton(QStringLiteral("&Application Properties..."), this),
-                                         kClassViewApplicationId,
-                                         QRect(kClassViewFieldLeft, top, 170, kClassViewLineHeight));
-    customProperties_ = PlaceClassViewControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
-                                              kClassViewCustomId,
-                                              QRect(kClassViewFieldLeft + 180, top, 150, kClassViewLineHeight));
+    application_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("&Application Properties..."), this),
+                                     kClassViewApplicationId,
+                                     QRect(kClassViewFieldLeft, top, 170, kClassViewLineHeight));
+    customProperties_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
+                                          kClassViewCustomId,
+                                          QRect(kClassViewFieldLeft + 180, top, 150, kClassViewLineHeight));
     BuildBindingControls(top + kClassViewLineHeight + 12);
 
     const int libraryTop = kClassViewHeight - kClassViewMargin - kClassViewLineHeight;
-    PlaceClassViewControl(new QLabel(QStringLiteral("Library:"), this), 0,
-                          QRect(kClassViewMargin, libraryTop + 3, kClassViewLabelWidth, kClassViewLineHeight - 6));
-    library_ = PlaceClassViewControl(new QLineEdit(this), kClassViewLibraryId,
-                                     QRect(kClassViewFieldLeft, libraryTop, kClassViewFieldWidth,
-                                           kClassViewLineHeight));
+    PlaceCvDlgControl(new QLabel(QStringLiteral("Library:"), this), 0,
+                      QRect(kClassViewMargin, libraryTop + 3, kClassViewLabelWidth, kClassViewLineHeight - 6));
+    library_ = PlaceCvDlgControl(new QLineEdit(this), kClassViewLibraryId,
+                                 QRect(kClassViewFieldLeft, libraryTop, kClassViewFieldWidth,
+                                       kClassViewLineHeight));
     library_->setEnabled(false);
 
     const int buttonLeft = kClassViewWidth - kClassViewMargin - kClassViewButtonWidth;
-    ok_ = PlaceClassViewControl(new QPushButton(QStringLiteral("OK"), this), kClassViewOkId,
-                                QRect(buttonLeft, kClassViewMargin, kClassViewButtonWidth, kClassViewLineHeight));
-    auto* cancel = PlaceClassViewControl(new QPushButton(QStringLiteral("Cancel"), this), kClassViewCancelId,
-                                         QRect(buttonLeft, kClassViewMargin + kClassViewLineHeight + 6,
-                                               kClassViewButtonWidth, kClassViewLineHeight));
+    ok_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("OK"), this), kClassViewOkId,
+                            QRect(buttonLeft, kClassViewMargin, kClassViewButtonWidth, kClassViewLineHeight));
+    auto* cancel = PlaceCvDlgControl(new QPushButton(QStringLiteral("Cancel"), this), kClassViewCancelId,
+                                     QRect(buttonLeft, kClassViewMargin + kClassViewLineHeight + 6,
+                                           kClassViewButtonWidth, kClassViewLineHeight));
     ok_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &CClassViewDlg::reject);
 }
@@ -128,12 +128,12 @@ void CClassViewDlg::BuildControls()
 void CClassViewDlg::BuildBindingControls(int top)
 {
     const int groupHeight = kClassViewListHeight + 30;
-    PlaceClassViewControl(new QGroupBox(QStringLiteral("Composite Bindings"), this), 0,
-                          QRect(kClassViewMargin, top, kClassViewWidth - 2 * kClassViewMargin, groupHeight));
+    PlaceCvDlgControl(new QGroupBox(QStringLiteral("Composite Bindings"), this), 0,
+                      QRect(kClassViewMargin, top, kClassViewWidth - 2 * kClassViewMargin, groupHeight));
     const int listTop = top + 20;
-    bindings_ = PlaceClassViewControl(new QTreeWidget(this), kClassViewBindingsId,
-                                      QRect(kClassViewMargin * 2, listTop, kClassViewListWidth,
-                                            kClassViewListHeight));
+    bindings_ = PlaceCvDlgControl(new QTreeWidget(this), kClassViewBindingsId,
+                                  QRect(kClassViewMargin * 2, listTop, kClassViewListWidth,
+                                        kClassViewListHeight));
     bindings_->setRootIsDecorated(false);
     bindings_->setSelectionMode(QAbstractItemView::SingleSelection);
     bindings_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -141,11 +141,11 @@ void CClassViewDlg::BuildBindingControls(int top)
 
     const int switchLeft = kClassViewMargin * 3 + kClassViewListWidth;
     const int step = kClassViewLineHeight + 4;
-    delete_ = PlaceClassViewControl(new QPushButton(QStringLiteral("Delete"), this), kClassViewDeleteId,
-                                    QRect(switchLeft, listTop, 80, kClassViewLineHeight));
+    delete_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("Delete"), this), kClassViewDeleteId,
+                                QRect(switchLeft, listTop, 80, kClassViewLineHeight));
     const auto box = [&](const char* text, int id, int row) {
-        return PlaceClassViewControl(new QCheckBox(QString::fromLatin1(text), this), id,
-                                     QRect(switchLeft, listTop + row * step, 100, kClassViewLineHeight));
+        return PlaceCvDlgControl(new QCheckBox(QString::fromLatin1(text), this), id,
+                                 QRect(switchLeft, listTop + row * step, 100, kClassViewLineHeight));
     };
     read_ = box("Read", kClassViewReadId, 1);
     write_ = box("Write", kClassViewWriteId, 2);
@@ -198,7 +198,7 @@ void CClassViewDlg::FillBindings()
     const int widths[] = {135, 40, 40, 60};
     for (int column = 0; column < 4; ++column) bindings_->setColumnWidth(column, widths[column]);
     for (const ClassViewBindingRow& row : rules_.Rows()) {
-        bindings_->addTopLevelItem(new QTreeWidgetItem(ClassViewRowTexts(row)));
+        bindings_->addTopLevelItem(new QTreeWidgetItem(CvDlgRowTexts(row)));
     }
 }
 

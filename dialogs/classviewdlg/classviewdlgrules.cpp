@@ -9,13 +9,14 @@
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace {
 
-std::wstring ClassViewText(const wchar_t* text) { return std::wstring(TextRef(text).view()); }
+std::wstring CvDlgText(const wchar_t* text) { return std::wstring(TextRef(text).view()); }
 
-std::wstring JoinedApplicationClasses(const COMClassView& primary)
+std::wstring CvDlgJoinedClasses(const COMClassView& primary)
 {
     std::wstring joined;
     for (const OwnedString& name : primary.ApplicationClasses) {
@@ -26,7 +27,7 @@ std::wstring JoinedApplicationClasses(const COMClassView& primary)
 }
 
 // The effective custom property of the view; a missing one reads as empty.
-std::wstring ClassViewProperty(const StringPairMap& properties, const wchar_t* name)
+std::wstring CvDlgProperty(const StringPairMap& properties, const wchar_t* name)
 {
     const SearchResult where = properties.Find(name);
     return where.found ? std::wstring(properties[where.index].value.view()) : std::wstring();
@@ -43,15 +44,15 @@ ClassViewDlgRules::ClassViewDlgRules(CVXClassStore& store, CCSClassView* view, C
 void ClassViewDlgRules::Load()
 {
     flags_ = {.editable = view_->IsEditable(), .fullyWritable = view_->AllDefinitionsEditable()};
-    fields_ = {.name = ClassViewText(view_->GetName()),
-               .displayName = ClassViewText(view_->GetDisplayName()),
-               .description = ClassViewText(view_->GetDescription()),
-               .category = ClassViewText(view_->GetCategoryName())};
+    fields_ = {.name = CvDlgText(view_->GetName()),
+               .displayName = CvDlgText(view_->GetDisplayName()),
+               .description = CvDlgText(view_->GetDescription()),
+               .category = CvDlgText(view_->GetCategoryName())};
     view_->GetCustomProperties(customProperties_);
     if (const COMClassView* primary = view_->GetPrimaryDefinition()) {
         if (primary->Library != nullptr) libraryName_ = primary->Library->Name.view();
         appTexts_ = {.application = std::wstring(primary->Application.view()),
-                     .classes = JoinedApplicationClasses(*primary),
+                     .classes = CvDlgJoinedClasses(*primary),
                      .owner = std::wstring(primary->ApplicationOwner.view()),
                      .version = std::wstring(primary->ApplicationVersion.view()),
                      .usage = std::wstring(primary->Usage.view()),
@@ -107,14 +108,14 @@ ClassViewCommit ClassViewDlgRules::Commit(const ClassViewDlgFields& entered)
 ClassViewCommit ClassViewDlgRules::CheckName(const std::wstring& name)
 {
     adopted_ = nullptr;
-    const std::wstring current = view_ != nullptr ? ClassViewText(view_->GetName()) : std::wstring();
+    const std::wstring current = view_ != nullptr ? CvDlgText(view_->GetName()) : std::wstring();
     if (!NeedsDuplicateCheck(Creating(), name, current)) return ClassViewCommit::Accepted;
     CCSClassView* other = store_.FindItem<CCSClassView>(name.c_str());
     if (other == nullptr || other == view_) return ClassViewCommit::Accepted;
     StringPairMap properties;
     other->GetCustomProperties(properties);
-    const ClassViewClash clash = JudgeClassViewClash(ClassViewProperty(properties, L"ThisIsSeeded"),
-                                                     ClassViewProperty(properties, L"Disable"), Creating());
+    const ClassViewClash clash = JudgeClassViewClash(CvDlgProperty(properties, L"ThisIsSeeded"),
+                                                     CvDlgProperty(properties, L"Disable"), Creating());
     switch (clash) {
     case ClassViewClash::Refused:
         return ClassViewCommit::Duplicate;

@@ -40,7 +40,7 @@ Control* PlaceCustomMetaControl(Control* control, int id, const QRect& geometry)
     return control;
 }
 
-QTreeWidgetItem* NewCustomPropertyItem(const CustomPropertyRow& row)
+QTreeWidgetItem* NewCustomMetaItem(const CustomPropertyRow& row)
 {
     return new QTreeWidgetItem(QStringList{ToQString(row.name), ToQString(row.value)});
 }
@@ -116,7 +116,7 @@ void CCustomMetaData::BuildControls()
 
 void CCustomMetaData::FillList()
 {
-    for (const CustomPropertyRow& row : rules_.Rows()) list_->addTopLevelItem(NewCustomPropertyItem(row));
+    for (const CustomPropertyRow& row : rules_.Rows()) list_->addTopLevelItem(NewCustomMetaItem(row));
 }
 
 void CCustomMetaData::ApplyReadOnly()
@@ -149,7 +149,7 @@ void CCustomMetaData::OnRowChanged()
 void CCustomMetaData::OnAdd()
 {
     if (!rules_.Add(ToWide(property_->text()), ToWide(value_->text()))) return;
-    list_->addTopLevelItem(NewCustomPropertyItem(rules_.Rows().back()));
+    list_->addTopLevelItem(NewCustomMetaItem(rules_.Rows().back()));
 }
 
 void CCustomMetaData::OnUpdate()
