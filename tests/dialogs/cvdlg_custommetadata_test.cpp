@@ -119,6 +119,7 @@ TEST(CustomMetaDataDialog, AddUpdateRemoveThroughTheControlsAndOkReturnsTheFolde
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Custom Properties"));
     EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("Property"));
     EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("Value"));
+    EXPECT_EQ(list.columnWidth(0), list.viewport()->width() / 2);
     ASSERT_EQ(list.topLevelItemCount(), 2);
     // The list makes a row current as it takes the focus, without selecting it.
     list.selectionModel()->setCurrentIndex(list.model()->index(0, 0), QItemSelectionModel::NoUpdate);
