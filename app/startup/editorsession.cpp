@@ -5,8 +5,11 @@
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
+#include "dialogs/classdlg/associationdlgrunner.h"
+#include "dialogs/classdlg/classdlgrunner.h"
 #include "dialogs/classviewdlg/classviewdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
+#include "dialogs/viewattdlg/classviewattdlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
@@ -49,8 +52,17 @@ void CEditorSession::WirePanes()
     uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
         return RunLibraryDialog(application_.GetLibraryDocument(), request);
     });
+    uiDialogs_.SetItemDialogRunner(ItemClass, [this](const ItemDialogRequest& request) {
+        return RunClassDialog(application_.GetLibraryDocument(), dialogs_, request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemAssociation, [this](const ItemDialogRequest& request) {
+        return RunAssociationDialog(application_.GetLibraryDocument(), dialogs_, request);
+    });
     uiDialogs_.SetItemDialogRunner(ItemClassView, [this](const ItemDialogRequest& request) {
         return RunClassViewDialog(application_.GetLibraryDocument(), dialogs_, request);
+    });
+    uiDialogs_.SetItemDialogRunner(ItemClassViewAttribute, [this](const ItemDialogRequest& request) {
+        return RunClassViewAttributeDialog(application_.GetLibraryDocument(), dialogs_, request);
     });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
