@@ -1,8 +1,13 @@
 #include "app/frame/qtuidialogs.h"
 
-std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairMap&, bool, QWidget*)
+#include "dialogs/custommetadata/custommetadatadlg.h"
+
+std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairMap& properties, bool readOnly,
+                                                              QWidget* parent)
 {
-    return std::nullopt;
+    CCustomMetaData dialog(properties, readOnly, parent);
+    if (dialog.exec() != QDialog::Accepted || readOnly) return std::nullopt;
+    return dialog.Pairs();
 }
 
 std::optional<std::vector<std::wstring>> QtUiDialogs::ChooseDisciplines(const std::vector<std::wstring>&, QWidget*)
