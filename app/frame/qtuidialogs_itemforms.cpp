@@ -3,6 +3,7 @@
 #include "classstore/vxclassstore.h"
 #include "dialogs/choosers/chooseitem.h"
 #include "dialogs/choosers/chooseqtypedlg.h"
+#include "dialogs/custommetadata/custommetadatadlg.h"
 #include "shell/librarydocument.h"
 
 namespace {
@@ -17,9 +18,12 @@ const CVXClassStore* ChooserOpenStore(const std::function<LibraryDocument*()>& s
 
 void QtUiDialogs::SetDocumentSource(std::function<LibraryDocument*()> source) { documentSource_ = std::move(source); }
 
-std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairMap&, bool, QWidget*)
+std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairMap& properties, bool readOnly,
+                                                              QWidget* parent)
 {
-    return std::nullopt;
+    CCustomMetaData dialog(properties, readOnly, parent);
+    if (dialog.exec() != QDialog::Accepted || readOnly) return std::nullopt;
+    return dialog.Pairs();
 }
 
 std::optional<std::vector<std::wstring>> QtUiDialogs::ChooseDisciplines(const std::vector<std::wstring>&, QWidget*)

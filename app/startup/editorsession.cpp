@@ -1,11 +1,11 @@
 #include "app/startup/editorsession.h"
 
 #include "app/startup/applicationstartup.h"
+#include "app/startup/itemdialogrunners.h"
 #include "app/frame/mainframerules.h"
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
 #include "app/settings/preferencesstorage.h"
-#include "dialogs/librarydlgrunner.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
@@ -46,9 +46,7 @@ void CEditorSession::WirePanes()
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&dialogs_);
     uiDialogs_.SetDocumentSource([this] { return application_.GetLibraryDocument(); });
-    uiDialogs_.SetItemDialogRunner(0, [this](const ItemDialogRequest& request) {
-        return RunLibraryDialog(application_.GetLibraryDocument(), request);
-    });
+    InstallItemDialogRunners(uiDialogs_, dialogs_, [this] { return application_.GetLibraryDocument(); });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);

@@ -4,6 +4,7 @@
 #include "globalinclude/sortedstringset.h"
 #include "globalinclude/stringhelpers.h"
 #include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/csclassviewbinding.h"
 
 namespace {
@@ -62,4 +63,16 @@ std::vector<std::wstring> AlternateLinkClasses(const CCSClassView& view)
     std::vector<std::wstring> names;
     for (const OwnedString& name : classes) names.emplace_back(name.view());
     return names;
+}
+
+std::wstring LinkTextFor(const CCSClassViewAttribute& attribute, const std::wstring& linkClass)
+{
+    const CCSClassView* view = attribute.GetClassView();
+    if (view == nullptr || linkClass.empty()) return {};
+    const CCSClassViewBinding* binding = view->FindBindingForClass(linkClass.c_str());
+    if (binding == nullptr) return {};
+    const wchar_t* mapped = binding->GetMappedCompositeAttribute(attribute.GetName());
+    const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
+    if (mapped == nullptr || primary == nullptr) return {};
+    return std::wstring(primary->CompositeName.view()) + L"." + mapped;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class CCSClassView;
+class CCSClassViewAttribute;
 
 // The link class of a class view: the class whose composite views' mappings
 // the Link column of the class view form shows. It is kept on the view.
@@ -22,3 +23,7 @@ std::wstring ClassViewFormTitle(const CCSClassView& view, const std::wstring& li
 // The classes of the composite views that the view's bindings bind it to,
 // sorted and without repeats, both without regard to case.
 std::vector<std::wstring> AlternateLinkClasses(const CCSClassView& view);
+
+// The Link text of an attribute: "<composite view>.<attribute>" of the
+// mapping that the link class's binding holds for it; empty when none.
+std::wstring LinkTextFor(const CCSClassViewAttribute& attribute, const std::wstring& linkClass);

@@ -1,6 +1,7 @@
 #include "forms/classviewform/classviewrows.h"
 
 #include "classstore/vxclassstore.h"
+#include "forms/classviewform/classviewlinkclass.h"
 #include "forms/treeitem.h"
 #include "globalinclude/textref.h"
 #include "objectmodel/omtypes.h"
@@ -89,15 +90,7 @@ std::wstring ClassViewRows::CellText(const CTreeItem& row, int columnId)
 
 std::wstring ClassViewRows::LinkText(const CCSClassViewAttribute& attribute) const
 {
-    const CCSClassView* view = attribute.GetClassView();
-    const std::wstring linkClass = host_.LinkClassName();
-    if (view == nullptr || linkClass.empty()) return {};
-    const CCSClassViewBinding* binding = view->FindBindingForClass(linkClass.c_str());
-    if (binding == nullptr) return {};
-    const wchar_t* mapped = binding->GetMappedCompositeAttribute(attribute.GetName());
-    const COMClassViewBinding* primary = binding->GetPrimaryDefinition();
-    if (mapped == nullptr || primary == nullptr) return {};
-    return std::wstring(primary->CompositeName.view()) + L"." + mapped;
+    return LinkTextFor(attribute, host_.LinkClassName());
 }
 
 ClassViewImage ClassViewRows::NameImage(const CCSClassViewAttribute& attribute) const

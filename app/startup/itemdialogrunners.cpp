@@ -1,0 +1,32 @@
+#include "app/startup/itemdialogrunners.h"
+
+#include "app/frame/qtuidialogs.h"
+#include "classstore/csitemtype.h"
+#include "dialogs/classattdlg/classattdlgrunner.h"
+#include "dialogs/classdlg/associationdlgrunner.h"
+#include "dialogs/classdlg/classdlgrunner.h"
+#include "dialogs/classviewdlg/classviewdlgrunner.h"
+#include "dialogs/librarydlgrunner.h"
+#include "dialogs/viewattdlg/classviewattdlgrunner.h"
+
+void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::function<LibraryDocument*()> document)
+{
+    runners.SetItemDialogRunner(0, [document](const ItemDialogRequest& request) {
+        return RunLibraryDialog(document(), request);
+    });
+    runners.SetItemDialogRunner(ItemClass, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunClassDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemAttribute, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunClassAttributeDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemAssociation, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunAssociationDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemClassView, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunClassViewDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemClassViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunClassViewAttributeDialog(document(), dialogs, request);
+    });
+}

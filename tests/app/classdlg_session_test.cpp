@@ -1,0 +1,127 @@
+#include "itemformsessionsupport.h"
+
+#include "app/workspace/librarytree.h"
+#include "app/workspace/workspacebar.h"
+#include "classstore/csassociation.h"
+#include "classstore/csclass.h"
+#include "dialogs/classdlg/associationdlg.h"
+#include "dialogs/classdlg/classdlg.h"
+#include "globalinclude/ownedstringarray.h"
+#include "objectmodel/omassociation.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The editor with the window's own dialogs, so that its commands open the
+// real class and association dialogs, on the forms' library set.
+class ClassDlgSessionTest : public vxtest::PreferencesTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::CopyFormsLibrarySet(set);
+        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Forms.vxcl")), nullptr);
+        editor->GetMainFrame().resize(1200, 900);
+        editor->GetMainFrame().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->GetMainFrame()));
+    }
+    ~ClassDlgSessionTest() override
+    {
+        editor->ShutDown();
+        editor.reset();
+    }
+
+    CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
+
+    void SelectNode(const QString& text)
+    {
+        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
+        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        tree.setCurrentItem(found.front());
+        // The pane's commands reach the pane while it has the focus.
+        editor->GetMainFrame().activateWindow();
+        tree.setFocus();
+        QApplication::processEvents();
+    }
+
+    // Runs the command with the dialog it opens handed to drive once it
+    // shows; false when no dialog of the class showed. The window's commands
+    // go through its router; the library tree's context menu commands (Insert
+    // Subclass) to the pane.
+    template <class Dialog>
+    bool ChooseWithDialog(Cmd id, const std::function<void(Dialog&)>& drive, bool throughPane = false)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            shown = true;
+            drive(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        if (throughPane) {
+            editor->GetWorkspaceBar().Execute(id);
+        } else {
+            CommandRouter& router = editor->GetMainFrame().GetCommandRouter();
+            router.UpdateActions();
+            router.Action(id)->trigger();
+        }
+        return shown;
+    }
+
+    static void PressOk(QDialog& dialog)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    }
+
+    doctest::ScriptedPrompt prompt;
+    doctest::CapturedErrors errors;
+    vxtest::ScopedTempFolder set;
+    std::unique_ptr<CEditorSession> editor = std::make_unique<CEditorSession>(false, nullptr);
+};
+
+TEST_F(ClassDlgSessionTest, InsertSubclassMakesTheClassInTheRoot)
+{
+    SelectNode(QStringLiteral("Equipment"));
+    EXPECT_TRUE(ChooseWithDialog<CClassDlg>(Cmd::InsertSubclass, [](CClassDlg& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ctl1014")), QStringLiteral("Compressor"));
+        PressOk(dialog);
+    }, true));
+    CCSClass* made = Store().FindClass(L"Compressor");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->HasSuperClass(L"Equipment"));
+    EXPECT_EQ(made->GetPrimaryDefinition()->Library, Store().GetRootLibrary());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(ClassDlgSessionTest, PropertiesOpenTheClassAndAssociationDialogs)
+{
+    SelectNode(QStringLiteral("Pump"));
+    EXPECT_TRUE(ChooseWithDialog<CClassDlg>(Cmd::Properties, [](CClassDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Class Properties"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("ctl1014"))->text(), QStringLiteral("Pump"));
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("ctl1002"))->setPlainText(QStringLiteral("Moves liquid."));
+        PressOk(dialog);
+    }));
+    EXPECT_EQ(std::wstring(Store().FindClass(L"Pump")->GetDescription()), L"Moves liquid.");
+
+    SelectNode(QStringLiteral("PumpMotor"));
+    EXPECT_TRUE(ChooseWithDialog<CAssociationDlg>(Cmd::Properties, [](CAssociationDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Association Properties"));
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("ctl1007"))->setPlainText(QStringLiteral("The motor."));
+        PressOk(dialog);
+    }));
+    const CCSAssociation* association = Store().FindItem<CCSAssociation>(L"PumpMotor");
+    EXPECT_EQ(std::wstring(association->GetPrimaryDefinition()->Roles[1].Description.view()), L"The motor.");
+}
+
+} // namespace
