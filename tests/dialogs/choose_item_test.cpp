@@ -84,12 +84,15 @@ TEST_F(ChooseItemDialog, OpensOnThePresetAndOkTakesTheMarkedRow)
     EXPECT_TRUE(list.currentItem()->isSelected());
     EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("Name"));
 
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(Row(dialog, "Motor")).center());
+    // Several rows may be selected: the one clicked last is the marked one.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualItemRect(Row(dialog, "Valve")).center());
+    EXPECT_EQ(list.selectedItems().size(), 2);
     QTest::mouseClick(choosetest::Control<QPushButton>(dialog, 1), Qt::LeftButton);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_NE(dialog.GetChosen(), nullptr);
-    EXPECT_EQ(fixture.Store().Resolve(dialog.GetChosen()->item).item, fixture.Class(L"Motor"));
+    EXPECT_EQ(fixture.Store().Resolve(dialog.GetChosen()->item).item, fixture.Class(L"Valve"));
 }
 
 TEST_F(ChooseItemDialog, AnUnknownPresetMarksNothingAndOkChoosesNothing)
