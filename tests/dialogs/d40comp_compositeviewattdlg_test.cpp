@@ -222,6 +222,28 @@ TEST_F(CvAttDlg, AChosenEnumerationIsWrittenToThePrimary)
     EXPECT_TRUE(flanges.GetPrimaryDefinition()->ClassName.IsEmpty());
 }
 
+TEST_F(CvAttDlg, CancelWritesNothingAfterAChosenTypeAndTypedChanges)
+{
+    CCSCompositeViewAttribute& flanges = Attribute(L"PumpCV", L"Flanges");
+    fx.dialogs.chosenItems.push_back(fx.Handle(*fx.Enumeration(L"Finish")));
+    fx.dialogs.customProperties.push_back(StringPairMap());
+    CCompositeViewAttDlg dialog(flanges, fx.dialogs);
+    dialog.show();
+    auto* type = CvAttControl<QComboBox>(dialog, 1216);
+    type->setCurrentIndex(type->findText(QStringLiteral("Enumeration")));
+    emit type->activated(type->currentIndex());
+    CvAttControl<QLineEdit>(dialog, 1201)->setText(QStringLiteral("Ends"));
+    CvAttControl<QLineEdit>(dialog, 1223)->setText(QStringLiteral("Nozzle"));
+    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 2), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(CvAttTestText(flanges.GetName()), L"Flanges");
+    EXPECT_EQ(flanges.GetDataType(), AttributeTypeObject);
+    EXPECT_EQ(flanges.GetPrimaryDefinition()->ClassName.view(), L"Flange");
+    EXPECT_EQ(CvAttTestText(flanges.GetRoute()), L"Nozzle(*).Flange");
+    EXPECT_FALSE(AnyModified());
+}
+
 TEST_F(CvAttDlg, TheStoredQuantityTypeChosenInAnotherCaseChangesNothing)
 {
     CCSCompositeViewAttribute& weight = Attribute(L"PumpCV", L"Weight");
