@@ -17,10 +17,11 @@
 namespace {
 
 // The designed geometry, in pixels: the name on top, the type and the
-// multiplicity in their groups, then description and route, the buttons
+// multiplicity groups side by side, then description and route, the buttons
 // along the bottom. Every control is a direct child of the dialog, so that
-// the resizer places each one.
-constexpr int kCvAttWidth = 440;
+// the resizer places each one. The groups scale while the description keeps
+// its top, so they stay well above it: a taller dialog moves them down.
+constexpr int kCvAttWidth = 480;
 constexpr int kCvAttHeight = 360;
 constexpr int kCvAttMargin = 10;
 constexpr int kCvAttLabelWidth = 85;
@@ -28,10 +29,11 @@ constexpr int kCvAttFieldLeft = kCvAttMargin + kCvAttLabelWidth;
 constexpr int kCvAttFieldWidth = kCvAttWidth - kCvAttFieldLeft - kCvAttMargin;
 constexpr int kCvAttLine = 24;
 constexpr int kCvAttButtonWidth = 80;
-constexpr int kCvAttTypeTop = 44;
-constexpr int kCvAttMultiplicityTop = 112;
-constexpr int kCvAttDescriptionTop = 176;
-constexpr int kCvAttDescriptionHeight = 70;
+constexpr int kCvAttGroupTop = 44;
+constexpr int kCvAttGroupHeight = 58;
+constexpr int kCvAttTypeGroupWidth = 320;
+constexpr int kCvAttDescriptionTop = 132;
+constexpr int kCvAttDescriptionHeight = 90;
 
 template <class Control>
 Control* PlaceCvAttControl(Control* control, int id, const QRect& geometry)
@@ -51,8 +53,8 @@ void CCompositeViewAttDlg::BuildControls()
     PlaceCvAttControl(new QLabel(QStringLiteral("Name:"), this), kCvAttNoId, CvAttLabelRect(kCvAttMargin));
     name_ = PlaceCvAttControl(new QLineEdit(this), kCvAttNameId,
                               QRect(kCvAttFieldLeft, kCvAttMargin, kCvAttFieldWidth, kCvAttLine));
-    BuildTypeGroup(kCvAttTypeTop);
-    BuildLowerControls(kCvAttMultiplicityTop);
+    BuildTypeGroup(kCvAttGroupTop);
+    BuildLowerControls(kCvAttGroupTop);
     ConnectControls();
     resize(kCvAttWidth, kCvAttHeight);
 }
@@ -61,29 +63,31 @@ void CCompositeViewAttDlg::BuildTypeGroup(int top)
 {
     // The group is made before what it frames, so that it lies below it.
     PlaceCvAttControl(new QGroupBox(QStringLiteral("Data Type"), this), 0,
-                      QRect(kCvAttMargin, top, kCvAttWidth - 2 * kCvAttMargin, 58));
+                      QRect(kCvAttMargin, top, kCvAttTypeGroupWidth, kCvAttGroupHeight));
     const int inner = kCvAttMargin + 10;
-    type_ = PlaceCvAttControl(new QComboBox(this), kCvAttTypeId, QRect(inner, top + 22, 120, kCvAttLine));
+    type_ = PlaceCvAttControl(new QComboBox(this), kCvAttTypeId, QRect(inner, top + 22, 110, kCvAttLine));
     FillDataTypeCombo(*type_, true);
     typeDetail_ = PlaceCvAttControl(new QLineEdit(this), kCvAttTypeDetailId,
-                                    QRect(inner + 128, top + 22, 190, kCvAttLine));
+                                    QRect(inner + 116, top + 22, 120, kCvAttLine));
     typeDetail_->setReadOnly(true);
     typeDetail_->setEnabled(false);
     typeDetail_->setFont(BoldFont(typeDetail_->font()));
     select_ = PlaceCvAttControl(new QPushButton(QStringLiteral("Select"), this), kCvAttSelectId,
-                                QRect(kCvAttWidth - 2 * kCvAttMargin - 75, top + 22, 75, kCvAttLine));
+                                QRect(inner + 242, top + 22, 58, kCvAttLine));
     select_->setEnabled(false);
 }
 
 void CCompositeViewAttDlg::BuildLowerControls(int top)
 {
+    const int left = kCvAttMargin + kCvAttTypeGroupWidth + 10;
     PlaceCvAttControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kCvAttMultiplicityGroupId,
-                      QRect(kCvAttMargin, top, 160, 52));
+                      QRect(left, top, kCvAttWidth - left - kCvAttMargin, kCvAttGroupHeight));
     single_ = PlaceCvAttControl(new QRadioButton(QStringLiteral("1"), this), kCvAttSingleId,
-                                QRect(kCvAttMargin + 15, top + 22, 60, 20));
+                                QRect(left + 15, top + 24, 50, 20));
     multiple_ = PlaceCvAttControl(new QRadioButton(QStringLiteral("n"), this), kCvAttMultipleId,
-                                  QRect(kCvAttMargin + 85, top + 22, 60, 20));
-    category_ = PlaceCvAttControl(new QComboBox(this), kCvAttCategoryId, QRect(190, top + 14, 150, kCvAttLine));
+                                  QRect(left + 75, top + 24, 50, 20));
+    category_ = PlaceCvAttControl(new QComboBox(this), kCvAttCategoryId,
+                                  QRect(kCvAttFieldLeft, top + kCvAttGroupHeight + 4, 150, kCvAttLine));
     category_->setEditable(true);
     category_->hide();
     PlaceCvAttControl(new QLabel(QStringLiteral("Description:"), this), kCvAttDescriptionLabelId,
