@@ -131,6 +131,27 @@ TEST_F(CvAttDlg, AnExtendOnlyAttributeKeepsItsStructureAndTakesRouteAndDescripti
     EXPECT_FALSE(fx.Library("FormsLocked.vxci")->IsModified());
 }
 
+// Every definition locked: everything shown, nothing takes input but OK,
+// which writes nothing; the custom properties open read-only.
+TEST_F(CvAttDlg, ALockedAttributeIsShownOnly)
+{
+    CCSCompositeViewAttribute& attribute = Attribute(L"SealCV", L"Seal Type");
+    StringPairMap offered;
+    offered.SetAt(L"Unit", L"m");
+    fx.dialogs.customProperties.push_back(offered);
+    CCompositeViewAttDlg dialog(attribute, fx.dialogs);
+    dialog.show();
+    for (int id : {1201, 1216, 1203, 1204, 1226, 1205, 1223}) {
+        EXPECT_FALSE(CvAttControl<QWidget>(dialog, id)->isEnabled()) << id;
+    }
+    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    ASSERT_EQ(fx.dialogs.customPropertyRequests.size(), 1u);
+    EXPECT_TRUE(fx.dialogs.customPropertyRequests[0].readOnly);
+    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(AnyModified());
+}
+
 // The extension takes what differs from the locked primary's {Unit=m}; a
 // property removed is hidden there with an empty value.
 TEST_F(CvAttDlg, CustomPropertiesGoToTheEditableDefinitionOverTheOthers)

@@ -131,6 +131,25 @@ TEST_F(CvDlg, ANewViewNeedsANameAndAClassAndIsMadeInTheGivenLibrary)
     EXPECT_NE(saved.find("\"CV\""), std::string::npos);
 }
 
+TEST_F(CvDlg, CancelWritesNothingAfterAChosenClassAndTypedChanges)
+{
+    MarkAllUnmodified();
+    CCSCompositeView* view = fx.CompositeView(L"PumpCV");
+    fx.dialogs.chosenItems.push_back(fx.Handle(*fx.Class(L"Valve")));
+    CCompositeViewDlg dialog(fx.Store(), fx.dialogs, view, nullptr);
+    dialog.show();
+    QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 1040), Qt::LeftButton);
+    EXPECT_EQ(CvDlgControl<QLineEdit>(dialog, 1039)->text(), QStringLiteral("Valve"));
+    CvDlgControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("Renamed"));
+    CvDlgControl<QPlainTextEdit>(dialog, 1038)->setPlainText(QStringLiteral("Changed."));
+    QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 2), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(std::wstring(view->GetName()), L"PumpCV");
+    EXPECT_EQ(view->GetPrimaryDefinition()->ClassName.view(), L"Pump");
+    EXPECT_EQ(CvDlgTestText(view->GetDescription()), L"One line per pump.");
+    EXPECT_FALSE(Root()->IsModified());
+}
+
 // A library that takes no new item: the creator's reason is shown and the
 // dialog stays with nothing made.
 TEST_F(CvDlg, ARefusedCreationShowsTheReasonAndKeepsTheDialogOpen)
