@@ -123,7 +123,8 @@ void CCompositeViewAttDlg::RunSelect(std::int32_t type)
 std::optional<std::wstring> CCompositeViewAttDlg::RunChooser(CvAttChooser chooser, const std::wstring& preset)
 {
     if (chooser == CvAttChooser::QuantityType) return dialogs_.ChooseQuantityType(preset, this);
-    const ChooseItemKind kind = chooser == CvAttChooser::Enumeration ? ChooseItemKind::Enumeration : ChooseItemKind::Class;
+    const ChooseItemKind kind =
+        chooser == CvAttChooser::Enumeration ? ChooseItemKind::Enumeration : ChooseItemKind::Class;
     const std::optional<ItemHandle> chosen = dialogs_.ChooseItem(kind, preset, this);
     const CVXClassStore* store = rules_.Attribute().GetClassStore();
     if (!chosen || store == nullptr) return std::nullopt;

@@ -38,7 +38,8 @@ Control* PlaceCvDlgControl(Control* control, int id, const QRect& geometry)
 
 QLabel* CvDlgLabel(QWidget* dialog, const QString& text, QWidget* buddy, int top, int height = kCvDlgLine)
 {
-    auto* label = PlaceCvDlgControl(new QLabel(text, dialog), 0, QRect(kCvDlgMargin, top, kCvDlgLabelWidth - 5, height));
+    auto* label =
+        PlaceCvDlgControl(new QLabel(text, dialog), 0, QRect(kCvDlgMargin, top, kCvDlgLabelWidth - 5, height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setBuddy(buddy);
     return label;
