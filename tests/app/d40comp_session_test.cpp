@@ -2,6 +2,7 @@
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"
+#include "app/workspace/workspacebar.h"
 #include "dialogs/compositedlg/compositeviewattdlg.h"
 #include "dialogs/compositedlg/compositeviewdlg.h"
 #include "forms/compositeform/compositeviewform.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +64,17 @@ protected:
         return shown;
     }
 
+    void SelectNode(const QString& text)
+    {
+        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
+        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        tree.setCurrentItem(found.front());
+        Frame().activateWindow();
+        tree.setFocus();
+        QApplication::processEvents();
+    }
+
     static void PressOk(QDialog& dialog)
     {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
@@ -85,6 +98,29 @@ TEST_F(CvSession, TheCompositeViewsPropertiesOpenItsDialogWhoseOkWrites)
         [&] { Frame().ShowItemProperties(ItemCompositeView, view); }));
     EXPECT_EQ(std::wstring(view->GetDescription() != nullptr ? view->GetDescription() : L""), L"Pump data.");
     EXPECT_TRUE(editor->GetApplication().GetLibraryDocument()->IsModified());
+}
+
+// The window's item chooser is not asked: the class is put in its edit as
+// the chooser would.
+TEST_F(CvSession, SeedingMakesTheNewViewInTheSelectedLibraryOnceItHasAClass)
+{
+    SelectNode(QStringLiteral("PumpView"));
+    EXPECT_TRUE(DriveNextDialog<CCompositeViewDlg>(
+        [this](CCompositeViewDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Composite View Properties"));
+            QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ctl1036")), QStringLiteral("PumpSeeded"));
+            PressOk(dialog);
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(prompt.asked[0].text, L"A class must be set for a composite view");
+            EXPECT_EQ(Store().FindItem<CCSCompositeView>(L"PumpSeeded"), nullptr);
+            dialog.findChild<QLineEdit*>(QStringLiteral("ctl1039"))->setText(QStringLiteral("Pump"));
+            PressOk(dialog);
+        },
+        [&] { editor->GetWorkspaceBar().Execute(Cmd::SeedNewCompositeView); }));
+    CCSCompositeView* made = Store().FindItem<CCSCompositeView>(L"PumpSeeded");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPrimaryDefinition()->ClassName.view(), L"Pump");
+    EXPECT_EQ(made->GetPrimaryDefinition()->Library, Store().GetRootLibrary());
 }
 
 TEST_F(CvSession, TheFormsAttributePropertiesOpenTheAttributeDialogWhoseOkWrites)
