@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -285,6 +286,25 @@ TEST_F(CvAttDlg, TheStoredQuantityTypeChosenInAnotherCaseChangesNothing)
     CVXClassStore::GetRecentTypeNames(recent);
     ASSERT_EQ(recent.size(), 2u);
     EXPECT_EQ(recent[0].view(), L"Length");
+}
+
+// Real opens with Select disabled; picking Real again asks for a quantity
+// type at once, preset with the current one.
+TEST_F(CvAttDlg, PickingRealAsksTheQuantityTypeChooser)
+{
+    CCSCompositeViewAttribute& weight = Attribute(L"PumpCV", L"Weight");
+    fx.dialogs.quantityTypes.push_back(std::wstring(L"Length"));
+    CCompositeViewAttDlg dialog(weight, fx.dialogs);
+    dialog.show();
+    EXPECT_FALSE(CvAttControl<QPushButton>(dialog, 1226)->isEnabled());
+    auto* type = CvAttControl<QComboBox>(dialog, 1216);
+    emit type->activated(type->currentIndex());
+    EXPECT_EQ(fx.dialogs.quantityTypeRequests, std::vector<std::wstring>{L"Mass"});
+    EXPECT_EQ(CvAttControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Length"));
+    EXPECT_TRUE(CvAttControl<QPushButton>(dialog, 1226)->isEnabled());
+    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(CvAttTestText(weight.GetQuantityType()), L"Length");
+    EXPECT_EQ(weight.GetDataType(), AttributeTypeReal);
 }
 
 TEST_F(CvAttDlg, NeverSmallerThanItOpenedAndTheAnchorsHold)
