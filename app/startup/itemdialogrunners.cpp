@@ -6,6 +6,8 @@
 #include "dialogs/classdlg/associationdlgrunner.h"
 #include "dialogs/classdlg/classdlgrunner.h"
 #include "dialogs/classviewdlg/classviewdlgrunner.h"
+#include "dialogs/compositedlg/compositeviewattdlgrunner.h"
+#include "dialogs/compositedlg/compositeviewdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
 
@@ -28,5 +30,11 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemClassViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
         return RunClassViewAttributeDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemCompositeView, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunCompositeViewDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemCompositeViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunCompositeViewAttributeDialog(document(), dialogs, request);
     });
 }

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "classstore/editresult.h"
+#include "globalinclude/stringpairmap.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CCSCompositeViewAttribute;
+
+inline constexpr wchar_t kCompositeViewAttDlgCaption[] = L"Composite View Attribute";
+
+// What the user edits in the composite view attribute dialog. dataType is
+// the code of the type combo's entry, 0 while none is selected.
+struct CvAttFields {
+    std::wstring name;
+    std::wstring description;
+    std::wstring route;
+    std::int32_t dataType = 0;
+    bool multiple = false;
+};
+
+// Which controls take input; ok is the OK button.
+struct CvAttControls {
+    bool name = false;
+    bool type = false;
+    bool multiplicity = false;
+    bool select = false;
+    bool description = false;
+    bool route = false;
+    bool ok = false;
+};
+
+// The chooser a type pick or Select asks for.
+enum class CvAttChooser { None, Enumeration, Class, QuantityType };
+
+// The state of the composite view attribute dialog and what its OK writes,
+// apart from any window. Name, type and multiplicity need every definition
+// writable; description and custom properties an editable attribute; the
+// route either.
+class CompositeViewAttDlgRules {
+public:
+    // Reads the attribute's effective values; the attribute must outlive the rules.
+    explicit CompositeViewAttDlgRules(CCSCompositeViewAttribute& attribute);
+
+    CCSCompositeViewAttribute& Attribute() const { return attribute_; }
+    bool IsEditable() const { return editable_; }
+    bool IsFullyWritable() const { return fullyWritable_; }
+
+    CvAttFields fields;
+
+    // The enumeration, class or quantity type named beside the type.
+    const std::wstring& TypeDetail() const { return typeDetail_; }
+    const std::wstring& TypeTarget() const { return typeTarget_; }
+    const std::wstring& QuantityType() const { return quantityType_; }
+    // The category the hidden combo holds: the last definition's non-empty one.
+    const std::wstring& Category() const { return category_; }
+    const StringPairMap& CustomProperties() const { return customProperties_; }
+    void SetCustomProperties(StringPairMap properties) { customProperties_ = std::move(properties); }
+
+    CvAttControls Controls() const;
+
+    // The type picked in the combo (or Select pressed on the current one):
+    // the chooser to run, whose answer goes to EndSelect, or None when the
+    // type needs no choice and has been taken already.
+    CvAttChooser BeginSelect(std::int32_t pickedType);
+    // The name to preset the running chooser with: the quantity type for
+    // Real, none for the item choosers.
+    std::wstring ChooserPreset() const;
+    // The chooser's answer: the chosen name, or none after Cancel, which
+    // restores the type, target and detail held before a changed type.
+    void EndSelect(const std::optional<std::wstring>& chosen);
+    bool IsSelecting() const { return selecting_ != CvAttChooser::None; }
+
+    // Writes what differs from the attribute. Refused, with the reason on the
+    // thread, when a setter refused; the writes before it stay.
+    EditResult Commit();
+
+private:
+    struct TypeState {
+        std::int32_t dataType = 0;
+        std::wstring typeTarget;
+        std::wstring typeDetail;
+        std::wstring quantityType;
+        bool selectEnabled = false;
+    };
+
+    void LoadType();
+    TypeState CurrentType() const;
+    void RestoreType(const TypeState& state);
+    EditResult CommitStructure();
+    EditResult CommitTypeNames();
+    EditResult CommitDescriptive();
+
+    CCSCompositeViewAttribute& attribute_;
+    bool editable_ = false;
+    bool fullyWritable_ = false;
+    std::wstring typeTarget_;
+    std::wstring typeDetail_;
+    std::wstring quantityType_;
+    std::wstring category_;
+    StringPairMap customProperties_;
+    bool selectEnabled_ = false;
+    CvAttChooser selecting_ = CvAttChooser::None;
+    std::optional<TypeState> beforePick_;
+};
