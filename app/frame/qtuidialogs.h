@@ -35,10 +35,13 @@ public:
     void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
+    // The open document, whose store the choosers list; none: they choose nothing.
+    void SetDocumentSource(std::function<LibraryDocument*()> source);
 
     // Sets up the folder chooser as ChooseFolder shows it.
     static void ConfigureFolderDialog(QFileDialog& dialog, std::wstring_view title, std::wstring_view initialFolder);
 
 private:
     std::map<std::int32_t, ItemDialogRunner> itemDialogs_;
+    std::function<LibraryDocument*()> documentSource_;
 };

@@ -1,23 +1,29 @@
 #include "app/frame/qtuidialogs.h"
 
+#include "dialogs/disciplinedlg/disciplinedlgrunner.h"
+#include "dialogs/nodedlg/nodedlgrunners.h"
+
+void QtUiDialogs::SetDocumentSource(std::function<LibraryDocument*()> source) { documentSource_ = std::move(source); }
+
 std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairMap&, bool, QWidget*)
 {
     return std::nullopt;
 }
 
-std::optional<std::vector<std::wstring>> QtUiDialogs::ChooseDisciplines(const std::vector<std::wstring>&, QWidget*)
+std::optional<std::vector<std::wstring>> QtUiDialogs::ChooseDisciplines(const std::vector<std::wstring>& disciplines,
+                                                                         QWidget* parent)
 {
-    return std::nullopt;
+    return ChooseDisciplineNames(documentSource_ ? documentSource_() : nullptr, disciplines, parent);
 }
 
-std::optional<ClassViewNodeChoice> QtUiDialogs::RunClassViewNodeDialog(const ItemHandle&, QWidget*)
+std::optional<ClassViewNodeChoice> QtUiDialogs::RunClassViewNodeDialog(const ItemHandle&, QWidget* parent)
 {
-    return std::nullopt;
+    return ::RunClassViewNodeDialog(documentSource_ ? documentSource_() : nullptr, *this, parent);
 }
 
-std::optional<ItemHandle> QtUiDialogs::ChooseSubclass(const ItemHandle&, QWidget*)
+std::optional<ItemHandle> QtUiDialogs::ChooseSubclass(const ItemHandle& ofClass, QWidget* parent)
 {
-    return std::nullopt;
+    return ChooseSubclassOf(documentSource_ ? documentSource_() : nullptr, ofClass, parent);
 }
 
 std::optional<ItemHandle> QtUiDialogs::ChooseItem(ChooseItemKind, std::wstring_view, QWidget*)

@@ -1,0 +1,105 @@
+#include "dialogs/librarydlgtestsupport.h"
+#include "itemformsessionsupport.h"
+#include "preferencesfixture.h"
+
+#include "app/startup/editorsession.h"
+#include "classstore/csclass.h"
+#include "classstore/csclassattribute.h"
+#include "dialogs/disciplinedlg/disciplinedlg.h"
+#include "dialogs/editablelistbox.h"
+#include "dialogs/nodedlg/expandsubclassdlg.h"
+#include "forms/classform/classform.h"
+#include "forms/classform/classformrules.h"
+#include "forms/classform/classtreelist.h"
+#include "shell/itemkindtable.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using libdlgtest::ControlOf;
+using libdlgtest::WhenModal;
+using ::testing::ElementsAre;
+
+// The editor with its own dialogs and the forms' library set open, Pump's
+// class form shown, Nozzle with a subclass of its own.
+class DisciplineAndSubclassCommands : public vxtest::PreferencesTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::CopyFormsLibrarySet(set);
+        ASSERT_TRUE(editor.OpenCommandLineFile(set.WideFile("Forms.vxcl")));
+        CCSClass* flanged = Store().NewClass(L"Flanged Nozzle", Store().GetRootLibrary());
+        ASSERT_NE(flanged, nullptr);
+        flanged->AddSuperClassName(L"Nozzle");
+        editor.GetMainFrame().resize(1200, 900);
+        editor.GetMainFrame().show();
+        editor.GetMainFrame().ShowItemProperties(FindKindRow(ItemClass)->openAs, Store().FindClass(L"Pump"));
+        QCoreApplication::processEvents();
+        QMdiSubWindow* frame = editor.GetMainFrame().GetMdiArea()->activeSubWindow();
+        form = frame != nullptr ? qobject_cast<CClassForm*>(frame->widget()) : nullptr;
+        ASSERT_NE(form, nullptr);
+    }
+    void TearDown() override { editor.ShutDown(); }
+
+    CVXClassStore& Store() { return editor.GetApplication().GetLibraryDocument()->GetClassStore(); }
+    void SelectRow(const wchar_t* name)
+    {
+        CClassTreeList& list = form->ClassList();
+        for (CTreeItem* row : list.VisibleRows()) {
+            const CCSClassAttribute* attribute = list.Rows().Attribute(row);
+            if (attribute != nullptr && std::wstring(attribute->GetName()) == name) list.SelectTreeItem(row);
+        }
+    }
+
+    vxtest::ScopedTempFolder set;
+    CEditorSession editor{false};
+    CClassForm* form = nullptr;
+};
+
+TEST_F(DisciplineAndSubclassCommands, AssignDisciplineWritesTheNamesChosenInTheDialog)
+{
+    SelectRow(L"Size");
+    WhenModal<CDisciplineDlg> user([](CDisciplineDlg& dialog) {
+        auto* list = ControlOf<EditableListBox>(dialog, kDisciplineListId);
+        for (const QString& name : {QStringLiteral("Piping"), QStringLiteral("electrical"), QStringLiteral("PIPING")}) {
+            list->New();
+            list->SetText(list->Count() - 1, name);
+        }
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
+    });
+    form->Execute(Cmd::AssignDiscipline);
+    ASSERT_TRUE(user.acted);
+    EXPECT_THAT(DisciplinesOf(*Store().FindClass(L"Pump")->FindAttribute(L"Size", false)),
+                ElementsAre(L"electrical", L"Piping"));
+    EXPECT_EQ(Store().GetDisciplineNames().size(), 2u);
+    EXPECT_TRUE(editor.GetApplication().GetLibraryDocument()->IsModified());
+}
+
+TEST_F(DisciplineAndSubclassCommands, OpenSubclassOpensTheClassChosenInTheTree)
+{
+    SelectRow(L"Nozzle");
+    WhenModal<CExpandSubclassDlg> user([](CExpandSubclassDlg& dialog) {
+        auto* tree = ControlOf<QTreeWidget>(dialog, kSubclassTreeId);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        ASSERT_EQ(root->childCount(), 1);
+        tree->setCurrentItem(root->child(0));
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, kSubclassOkId), Qt::LeftButton);
+    });
+    form->Execute(Cmd::OpenSubclass);
+    ASSERT_TRUE(user.acted);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* frame = editor.GetMainFrame().GetMdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral("Flanged Nozzle"))) << frame->windowTitle().toStdString();
+}
+
+} // namespace
