@@ -7,12 +7,18 @@
 #include "classstore/csclassattribute.h"
 #include "dialogs/disciplinedlg/disciplinedlg.h"
 #include "dialogs/editablelistbox.h"
+#include "dialogs/nodedlg/classviewnodedlg.h"
 #include "dialogs/nodedlg/expandsubclassdlg.h"
 #include "forms/classform/classform.h"
 #include "forms/classform/classformrules.h"
 #include "forms/classform/classtreelist.h"
+#include "forms/classviewform/classviewform.h"
 #include "shell/itemkindtable.h"
+#include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewattribute.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -39,7 +45,7 @@ protected:
         ASSERT_TRUE(editor.OpenCommandLineFile(set.WideFile("Forms.vxcl")));
         CCSClass* flanged = Store().NewClass(L"Flanged Nozzle", Store().GetRootLibrary());
         ASSERT_NE(flanged, nullptr);
-        flanged->AddSuperClassName(L"Nozzle");
+        ASSERT_NE(flanged->AddSuperClassName(L"Nozzle"), EditResult::Refused);
         editor.GetMainFrame().resize(1200, 900);
         editor.GetMainFrame().show();
         editor.GetMainFrame().ShowItemProperties(FindKindRow(ItemClass)->openAs, Store().FindClass(L"Pump"));
@@ -100,6 +106,31 @@ TEST_F(DisciplineAndSubclassCommands, OpenSubclassOpensTheClassChosenInTheTree)
     QMdiSubWindow* frame = editor.GetMainFrame().GetMdiArea()->activeSubWindow();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral("Flanged Nozzle"))) << frame->windowTitle().toStdString();
+}
+
+TEST_F(DisciplineAndSubclassCommands, InsertNodeMakesTheNodeTheDialogNames)
+{
+    editor.GetMainFrame().ShowItemProperties(FindKindRow(ItemClassView)->openAs,
+                                             Store().FindItem<CCSClassView>(L"PumpView"));
+    QCoreApplication::processEvents();
+    QMdiSubWindow* window = editor.GetMainFrame().GetMdiArea()->activeSubWindow();
+    auto* viewForm = window != nullptr ? qobject_cast<CClassViewForm*>(window->widget()) : nullptr;
+    ASSERT_NE(viewForm, nullptr);
+    CTreeList& list = *viewForm->List();
+    for (CTreeItem* row : list.VisibleRows()) {
+        if (row->parent == nullptr && list.GetDisplayText(*row, 0) == L"Size") list.SelectTreeItem(row);
+    }
+    WhenModal<CClassViewNodeDlg> user([](CClassViewNodeDlg& dialog) {
+        QTest::keyClicks(ControlOf<QLineEdit>(dialog, kNodeNameId), QStringLiteral("Drive"));
+        QTest::mouseClick(ControlOf<QCheckBox>(dialog, kNodeUseExistingId), Qt::LeftButton);
+        QTest::keyClicks(ControlOf<QLineEdit>(dialog, kNodeClassViewId), QStringLiteral("NozzleView"));
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, kNodeOkId), Qt::LeftButton);
+    });
+    viewForm->Execute(Cmd::InsertNodeAfter);
+    ASSERT_TRUE(user.acted);
+    const CCSClassViewAttribute* drive = Store().FindItem<CCSClassView>(L"PumpView")->FindAttribute(L"Drive");
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->GetReferencedClassView(), Store().FindItem<CCSClassView>(L"NozzleView"));
 }
 
 } // namespace

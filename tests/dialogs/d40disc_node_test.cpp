@@ -100,11 +100,11 @@ protected:
         COMVXClassLibrary* root = fixture.Store().GetRootLibrary();
         CCSClass* agitator = fixture.Store().NewClass(L"Agitator", root);
         ASSERT_NE(agitator, nullptr);
-        agitator->AddSuperClassName(L"Equipment");
+        ASSERT_NE(agitator->AddSuperClassName(L"Equipment"), EditResult::Refused);
         CCSClass* booster = fixture.Store().NewClass(L"Booster", root);
         ASSERT_NE(booster, nullptr);
-        booster->AddSuperClassName(L"Pump");
-        booster->AddSuperClassName(L"Agitator");
+        ASSERT_NE(booster->AddSuperClassName(L"Pump"), EditResult::Refused);
+        ASSERT_NE(booster->AddSuperClassName(L"Agitator"), EditResult::Refused);
     }
 
     static QStringList ChildTexts(const QTreeWidgetItem& node)
