@@ -1,7 +1,9 @@
 #include "dialogs/nodedlg/expandsubclassdlg.h"
 
 #include "classstore/csclass.h"
+#include "classstore/csitemtype.h"
 #include "shell/controlid.h"
+#include "shell/itemtypeicons.h"
 #include "shell/qstringwide.h"
 
 #include <QPushButton>
@@ -62,6 +64,7 @@ void CExpandSubclassDlg::BuildControls()
 QTreeWidgetItem* CExpandSubclassDlg::MakeNode(CCSClass& shown)
 {
     auto* node = new QTreeWidgetItem(QStringList(ToQString(shown.GetName())));
+    node->setIcon(0, ItemTypeIcon(ItemClass));
     node->setData(0, kSubclassClassRole, QVariant::fromValue(reinterpret_cast<quintptr>(&shown)));
     // Every node offers to open until it has been opened: whether a class
     // has subclasses is found out only then.
