@@ -22,8 +22,8 @@ public:
     std::optional<ImportLibraryChoice> RunImportLibraryDialog(QWidget* parent) override;
     std::optional<MergeLibraryChoice> RunMergeLibraryDialog(QWidget* parent) override;
     void RunRouteQueryDialog(LibraryDocument& document, QWidget* parent) override;
-    // The forms' dialogs below are not in the window yet: each answers as a
-    // user's Cancel would, so a form changes nothing through them.
+    // The dialogs the forms and item dialogs open. Find Attribute is not in
+    // the window yet: it answers as a user's Cancel would.
     std::optional<StringPairMap> EditCustomProperties(const StringPairMap& properties, bool readOnly,
                                                       QWidget* parent) override;
     std::optional<std::vector<std::wstring>> ChooseDisciplines(const std::vector<std::wstring>& disciplines,
