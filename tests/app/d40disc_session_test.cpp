@@ -5,6 +5,7 @@
 #include "app/startup/editorsession.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
+#include "dialogs/choosers/chooseitem.h"
 #include "dialogs/disciplinedlg/disciplinedlg.h"
 #include "dialogs/editablelistbox.h"
 #include "dialogs/nodedlg/classviewnodedlg.h"
@@ -123,7 +124,23 @@ TEST_F(DisciplineAndSubclassCommands, InsertNodeMakesTheNodeTheDialogNames)
     WhenModal<CClassViewNodeDlg> user([](CClassViewNodeDlg& dialog) {
         QTest::keyClicks(ControlOf<QLineEdit>(dialog, kNodeNameId), QStringLiteral("Drive"));
         QTest::mouseClick(ControlOf<QCheckBox>(dialog, kNodeUseExistingId), Qt::LeftButton);
-        QTest::keyClicks(ControlOf<QLineEdit>(dialog, kNodeClassViewId), QStringLiteral("NozzleView"));
+        // The window's own chooser lists the top-level class views.
+        WhenModal<CChooseItem> chooser([](CChooseItem& choose) {
+            auto* list = choose.findChild<QTreeWidget*>();
+            const QList<QTreeWidgetItem*> rows =
+                list != nullptr ? list->findItems(QStringLiteral("NozzleView"), Qt::MatchExactly)
+                                : QList<QTreeWidgetItem*>();
+            if (rows.size() != 1) {
+                ADD_FAILURE() << "the chooser does not list NozzleView once";
+                choose.reject();
+                return;
+            }
+            list->setCurrentItem(rows.front());
+            QTest::mouseClick(ControlOf<QPushButton>(choose, 1), Qt::LeftButton);
+        });
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, kNodeBrowseId), Qt::LeftButton);
+        EXPECT_TRUE(chooser.acted);
+        EXPECT_EQ(ControlOf<QLineEdit>(dialog, kNodeClassViewId)->text(), QStringLiteral("NozzleView"));
         QTest::mouseClick(ControlOf<QPushButton>(dialog, kNodeOkId), Qt::LeftButton);
     });
     viewForm->Execute(Cmd::InsertNodeAfter);
