@@ -22,9 +22,8 @@ public:
     std::optional<ImportLibraryChoice> RunImportLibraryDialog(QWidget* parent) override;
     std::optional<MergeLibraryChoice> RunMergeLibraryDialog(QWidget* parent) override;
     void RunRouteQueryDialog(LibraryDocument& document, QWidget* parent) override;
-    // The dialogs the forms and item dialogs open. Those not in the window
-    // yet (disciplines, node, subclass, Find Attribute) answer as a user's
-    // Cancel would, so nothing changes through them.
+    // The dialogs the forms and item dialogs open. Find Attribute is not in
+    // the window yet: it answers as a user's Cancel would.
     std::optional<StringPairMap> EditCustomProperties(const StringPairMap& properties, bool readOnly,
                                                       QWidget* parent) override;
     std::optional<std::vector<std::wstring>> ChooseDisciplines(const std::vector<std::wstring>& disciplines,

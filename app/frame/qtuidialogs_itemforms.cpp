@@ -4,6 +4,8 @@
 #include "dialogs/choosers/chooseitem.h"
 #include "dialogs/choosers/chooseqtypedlg.h"
 #include "dialogs/custommetadata/custommetadatadlg.h"
+#include "dialogs/disciplinedlg/disciplinedlgrunner.h"
+#include "dialogs/nodedlg/nodedlgrunners.h"
 #include "shell/librarydocument.h"
 
 namespace {
@@ -26,19 +28,20 @@ std::optional<StringPairMap> QtUiDialogs::EditCustomProperties(const StringPairM
     return dialog.Pairs();
 }
 
-std::optional<std::vector<std::wstring>> QtUiDialogs::ChooseDisciplines(const std::vector<std::wstring>&, QWidget*)
+std::optional<std::vector<std::wstring>> QtUiDialogs::ChooseDisciplines(const std::vector<std::wstring>& disciplines,
+                                                                         QWidget* parent)
 {
-    return std::nullopt;
+    return ChooseDisciplineNames(documentSource_ ? documentSource_() : nullptr, disciplines, parent);
 }
 
-std::optional<ClassViewNodeChoice> QtUiDialogs::RunClassViewNodeDialog(const ItemHandle&, QWidget*)
+std::optional<ClassViewNodeChoice> QtUiDialogs::RunClassViewNodeDialog(const ItemHandle&, QWidget* parent)
 {
-    return std::nullopt;
+    return ::RunClassViewNodeDialog(documentSource_ ? documentSource_() : nullptr, *this, parent);
 }
 
-std::optional<ItemHandle> QtUiDialogs::ChooseSubclass(const ItemHandle&, QWidget*)
+std::optional<ItemHandle> QtUiDialogs::ChooseSubclass(const ItemHandle& ofClass, QWidget* parent)
 {
-    return std::nullopt;
+    return ChooseSubclassOf(documentSource_ ? documentSource_() : nullptr, ofClass, parent);
 }
 
 std::optional<ItemHandle> QtUiDialogs::ChooseItem(ChooseItemKind kind, std::wstring_view presetName, QWidget* parent)
