@@ -101,6 +101,9 @@ TEST(UnitSetDialog, CancelWritesNothingAfterACopy)
     UsetClick(dialog, kUnitSetCopyId);
     EXPECT_THAT(fixture.prompt.offers.at(0).names, ElementsAre(L"Metric", L"SI", L"Site"));
     EXPECT_EQ(UsetColumn(dialog, 1), QStringList({"mm", "mm", "kg", "Pa", "degC"}));
+    // The header sorts a column as names are compared, A-Z folded.
+    UsetControl<QTreeWidget>(dialog, kUnitSetListId)->sortItems(1, Qt::AscendingOrder);
+    EXPECT_EQ(UsetColumn(dialog, 1), QStringList({"degC", "kg", "mm", "mm", "Pa"}));
     UsetClick(dialog, kUnitSetCancelId);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(fixture.DefaultOf(L"Length", L"Metric"), L"m");

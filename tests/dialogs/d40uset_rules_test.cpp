@@ -15,11 +15,11 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-using Shown = std::tuple<std::wstring, std::wstring, std::wstring>;
+using UsetShown = std::tuple<std::wstring, std::wstring, std::wstring>;
 
-std::vector<Shown> UsetRowsOf(const UnitSetDlgRules& rules)
+std::vector<UsetShown> UsetRowsOf(const UnitSetDlgRules& rules)
 {
-    std::vector<Shown> shown;
+    std::vector<UsetShown> shown;
     for (const UnitSetRow& row : rules.Rows()) shown.emplace_back(row.quantityType, row.uom, UnitSetAccessText(row.access));
     return shown;
 }
@@ -43,20 +43,20 @@ TEST(UnitSetRules, OpensWithEachQuantityTypesDefaultAndHowFarItMayChange)
     EXPECT_TRUE(existing.IsEditable());
     EXPECT_TRUE(existing.IsFullyWritable());
     // Depth takes its base's default, the rest without a mapping their first display unit.
-    EXPECT_THAT(UsetRowsOf(existing), ElementsAre(Shown{L"Depth", L"m", L"Yes"}, Shown{L"Length", L"m", L"Yes"},
-                                                  Shown{L"Mass", L"kg", L"Yes"},
-                                                  Shown{L"Pressure", L"bar", L"Extend Only"},
-                                                  Shown{L"Temperature", L"degC", L"No"}));
+    EXPECT_THAT(UsetRowsOf(existing), ElementsAre(UsetShown{L"Depth", L"m", L"Yes"}, UsetShown{L"Length", L"m", L"Yes"},
+                                                  UsetShown{L"Mass", L"kg", L"Yes"},
+                                                  UsetShown{L"Pressure", L"bar", L"Extend Only"},
+                                                  UsetShown{L"Temperature", L"degC", L"No"}));
     EXPECT_TRUE(existing.CanChangeRow(UsetRowIndex(existing, L"Pressure")));
     EXPECT_FALSE(existing.CanChangeRow(UsetRowIndex(existing, L"Temperature")));
 
     const UnitSetDlgRules fresh(fixture.Store(), nullptr, nullptr);
     EXPECT_TRUE(fresh.name.empty());
     EXPECT_TRUE(fresh.IsEditable() && fresh.IsFullyWritable());
-    EXPECT_THAT(UsetRowsOf(fresh), ElementsAre(Shown{L"Depth", L"mm", L"Yes"}, Shown{L"Length", L"mm", L"Yes"},
-                                               Shown{L"Mass", L"kg", L"Yes"},
-                                               Shown{L"Pressure", L"bar", L"Extend Only"},
-                                               Shown{L"Temperature", L"degC", L"No"}));
+    EXPECT_THAT(UsetRowsOf(fresh), ElementsAre(UsetShown{L"Depth", L"mm", L"Yes"}, UsetShown{L"Length", L"mm", L"Yes"},
+                                               UsetShown{L"Mass", L"kg", L"Yes"},
+                                               UsetShown{L"Pressure", L"bar", L"Extend Only"},
+                                               UsetShown{L"Temperature", L"degC", L"No"}));
 
     const UnitSetDlgRules locked(fixture.Store(), fixture.UnitSet(L"Site"), nullptr);
     EXPECT_FALSE(locked.IsEditable());
@@ -81,17 +81,17 @@ TEST(UnitSetRules, CopyingTakesTheOtherSetsDefaultsWhereTheyMayChange)
 {
     usettest::UnitSetFixture fixture;
     UnitSetDlgRules rules(fixture.Store(), fixture.UnitSet(L"Metric"), nullptr);
-    const std::vector<Shown> opened = UsetRowsOf(rules);
+    const std::vector<UsetShown> opened = UsetRowsOf(rules);
     rules.SetRowUOM(UsetRowIndex(rules, L"Length"), L"ft");
     rules.SetRowUOM(UsetRowIndex(rules, L"Pressure"), L"Pa");
     rules.CopyUnitSet(L"Metric");
     EXPECT_EQ(UsetRowsOf(rules), opened);
 
     rules.CopyUnitSet(L"SI");
-    EXPECT_THAT(UsetRowsOf(rules), ElementsAre(Shown{L"Depth", L"mm", L"Yes"}, Shown{L"Length", L"mm", L"Yes"},
-                                               Shown{L"Mass", L"kg", L"Yes"},
-                                               Shown{L"Pressure", L"Pa", L"Extend Only"},
-                                               Shown{L"Temperature", L"degC", L"No"}));
+    EXPECT_THAT(UsetRowsOf(rules), ElementsAre(UsetShown{L"Depth", L"mm", L"Yes"}, UsetShown{L"Length", L"mm", L"Yes"},
+                                               UsetShown{L"Mass", L"kg", L"Yes"},
+                                               UsetShown{L"Pressure", L"Pa", L"Extend Only"},
+                                               UsetShown{L"Temperature", L"degC", L"No"}));
 }
 
 TEST(UnitSetRules, ANewSetWritesOnlyTheDefaultsThatDifferFromWhatItWouldGetAnyway)
