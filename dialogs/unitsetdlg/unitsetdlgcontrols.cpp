@@ -89,7 +89,8 @@ void CUnitSetDlg::BuildDefaultsGroup()
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setHeaderLabels({QStringLiteral("Quantity Type"), QStringLiteral("Default UOM"), QStringLiteral("Can Edit")});
+    list_->setHeaderLabels(
+        {QStringLiteral("Quantity Type"), QStringLiteral("Default UOM"), QStringLiteral("Can Edit")});
     list_->setColumnWidth(0, 150);
     list_->setColumnWidth(1, 75);
     list_->setColumnWidth(2, 75);

@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,7 +177,9 @@ TEST(UiSnapshot, UnitSetDialogCanEditColumn)
     const char* folder = std::getenv("VXBXR_SNAPSHOT_DIR");
     if (folder == nullptr) GTEST_SKIP() << "VXBXR_SNAPSHOT_DIR is not set";
     usettest::UnitSetFixture fixture;
-    for (const auto& [name, file] : {std::pair{L"Metric", "unitsetdlg-metric"}, std::pair{L"Site", "unitsetdlg-locked"}}) {
+    const std::vector<std::pair<const wchar_t*, const char*>> shown{{L"Metric", "unitsetdlg-metric"},
+                                                                    {L"Site", "unitsetdlg-locked"}};
+    for (const auto& [name, file] : shown) {
         CUnitSetDlg dialog(fixture.Store(), fixture.UnitSet(name), nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

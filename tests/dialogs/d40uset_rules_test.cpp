@@ -20,7 +20,9 @@ using UsetShown = std::tuple<std::wstring, std::wstring, std::wstring>;
 std::vector<UsetShown> UsetRowsOf(const UnitSetDlgRules& rules)
 {
     std::vector<UsetShown> shown;
-    for (const UnitSetRow& row : rules.Rows()) shown.emplace_back(row.quantityType, row.uom, UnitSetAccessText(row.access));
+    for (const UnitSetRow& row : rules.Rows()) {
+        shown.emplace_back(row.quantityType, row.uom, UnitSetAccessText(row.access));
+    }
     return shown;
 }
 
