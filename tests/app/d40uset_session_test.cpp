@@ -26,7 +26,7 @@ class UnitSetSessionTest : public vxtest::PreferencesTest {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"Units.vxcl", "UnitsCompiled.vxcs", "UnitsLocked.vxci"}) {
+        for (const char* name : {"Units.vxcl", "UnitsCompiled.vxcs", "UnitsLocked.vxci", "UnitsPlant.vxci"}) {
             std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/dialogs/d40uset/" + name, set.File(name));
         }
         ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Units.vxcl")), nullptr);

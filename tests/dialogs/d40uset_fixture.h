@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace usettest {
@@ -83,7 +84,7 @@ public:
     UnitSetFixture()
     {
         namespace fs = std::filesystem;
-        for (const char* name : {"Units.vxcl", "UnitsCompiled.vxcs", "UnitsLocked.vxci"}) {
+        for (const char* name : {"Units.vxcl", "UnitsCompiled.vxcs", "UnitsLocked.vxci", "UnitsPlant.vxci"}) {
             fs::copy_file(std::string(VX_FIXTURES_DIR) + "/dialogs/d40uset/" + name, folder_.File(name));
         }
         fs::permissions(folder_.File("UnitsLocked.vxci"),
@@ -97,10 +98,12 @@ public:
     CCSUnitSet* UnitSet(const wchar_t* name) { return Store().FindItem<CCSUnitSet>(name); }
     CCSQuantityType* QuantityType(const wchar_t* name) { return Store().FindQuantityType(name); }
     COMVXClassLibrary* Root() { return Store().GetRootLibrary(); }
-    COMVXClassLibrary* Locked()
+    COMVXClassLibrary* Locked() { return Library(L"UnitsLocked.vxci"); }
+    COMVXClassLibrary* Plant() { return Library(L"UnitsPlant.vxci"); }
+    COMVXClassLibrary* Library(std::wstring_view fileName)
     {
         for (COMVXClassLibrary* library : Store().GetPrecedenceList()) {
-            if (library->GetFileName().view() == L"UnitsLocked.vxci") return library;
+            if (library->GetFileName().view() == fileName) return library;
         }
         return nullptr;
     }

@@ -138,6 +138,26 @@ TEST(UnitSetRules, ADefaultOfACompiledQuantityTypeGoesIntoAnExtensionInTheRoot)
     EXPECT_THAT(fixture.SavedRoot(), HasSubstr("<UnitSetUOM UnitSet=\"Metric\" UOM=\"Pa\"/>"));
 }
 
+TEST(UnitSetRules, ANewSetInAnIncludeTakesTheExtensionsItNeedsThere)
+{
+    usettest::UnitSetFixture fixture;
+    UnitSetDlgRules rules(fixture.Store(), nullptr, fixture.Plant());
+    rules.name = L"Plant";
+    rules.description = L"Units of the plant.";
+    rules.SetRowUOM(UsetRowIndex(rules, L"Pressure"), L"Pa");
+    rules.SetRowUOM(UsetRowIndex(rules, L"Length"), L"ft");
+    ASSERT_EQ(rules.Commit(), UnitSetOkOutcome::Accepted);
+    CCSUnitSet* made = fixture.UnitSet(L"Plant");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPrimaryDefinition()->Library, fixture.Plant());
+    EXPECT_STREQ(made->GetDescription(), L"Units of the plant.");
+    EXPECT_EQ(fixture.QuantityType(L"Pressure")->GetDefinitions().back()->Library, fixture.Plant());
+    EXPECT_EQ(fixture.DefaultOf(L"Pressure", L"Plant"), L"Pa");
+    // Length has a definition the edit can go to already: the root's.
+    EXPECT_EQ(fixture.QuantityType(L"Length")->GetDefinitions().size(), 1u);
+    EXPECT_EQ(fixture.DefaultOf(L"Length", L"Plant"), L"ft");
+}
+
 TEST(UnitSetRules, TheDescriptionIsTrimmedAndARenameMovesTheDefaults)
 {
     usettest::UnitSetFixture fixture;
