@@ -99,7 +99,10 @@ TEST(UnitSetRules, CopyingTakesTheOtherSetsDefaultsWhereTheyMayChange)
 TEST(UnitSetRules, ANewSetWritesOnlyTheDefaultsThatDifferFromWhatItWouldGetAnyway)
 {
     usettest::UnitSetFixture fixture;
+    // A quantity type without units: it has no default to store.
+    ASSERT_NE(fixture.Store().NewQuantityType(L"Flow", nullptr, nullptr), nullptr);
     UnitSetDlgRules rules(fixture.Store(), nullptr, nullptr);
+    EXPECT_EQ(rules.Rows()[UsetRowIndex(rules, L"Flow")].uom, L"");
     rules.name = L"Imperial";
     ASSERT_EQ(rules.Commit(), UnitSetOkOutcome::Accepted);
     ASSERT_NE(rules.Item(), nullptr);
@@ -172,8 +175,8 @@ TEST(UnitSetRules, TheDescriptionIsTrimmedAndARenameMovesTheDefaults)
     EXPECT_EQ(fixture.DefaultOf(L"Length", L"Works Metric"), L"m");
 }
 
-// Each case: the set opened (null: a new one), the name entered, the outcome,
-// and the message the dialog shows for it.
+// Each case: the set opened (null: a new one), the name entered and the
+// outcome; a refusal changes nothing.
 TEST(UnitSetRules, NamesThatAreRefusedKeepEverythingAsItWas)
 {
     struct Case {
