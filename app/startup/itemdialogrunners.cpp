@@ -9,6 +9,7 @@
 #include "dialogs/compositedlg/compositeviewattdlgrunner.h"
 #include "dialogs/compositedlg/compositeviewdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
+#include "dialogs/unitsetdlg/unitsetdlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
 
 void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::function<LibraryDocument*()> document)
@@ -36,5 +37,8 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemCompositeViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
         return RunCompositeViewAttributeDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemUnitSet, [document](const ItemDialogRequest& request) {
+        return RunUnitSetDialog(document(), request);
     });
 }

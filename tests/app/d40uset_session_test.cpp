@@ -1,0 +1,110 @@
+#include "itemformsessionsupport.h"
+
+#include "app/workspace/workspacebar.h"
+#include "dialogs/unitsetdlg/unitsetdlg.h"
+#include "dialogs/unitsetdlg/unitsetdlgids.h"
+#include "viewsunits/csquantitytype.h"
+#include "viewsunits/csunitset.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The editor with the window's own dialogs on the unit set library set, so
+// that the workspace pane's commands open the real unit set dialog.
+class UnitSetSessionTest : public vxtest::PreferencesTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"Units.vxcl", "UnitsCompiled.vxcs", "UnitsLocked.vxci", "UnitsPlant.vxci"}) {
+            std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/dialogs/d40uset/" + name, set.File(name));
+        }
+        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Units.vxcl")), nullptr);
+        editor->GetMainFrame().resize(1200, 900);
+        editor->GetMainFrame().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->GetMainFrame()));
+    }
+    ~UnitSetSessionTest() override
+    {
+        editor->ShutDown();
+        editor.reset();
+    }
+
+    CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
+
+    void SelectNode(const QString& text)
+    {
+        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
+        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        tree.setCurrentItem(found.front());
+        editor->GetMainFrame().activateWindow();
+        tree.setFocus();
+        QApplication::processEvents();
+    }
+
+    // Runs the pane's command with the unit set dialog it opens handed to
+    // drive; false when no such dialog showed.
+    bool WithDialog(Cmd id, const std::function<void(CUnitSetDlg&)>& drive)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CUnitSetDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            shown = true;
+            drive(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        editor->GetWorkspaceBar().Execute(id);
+        return shown;
+    }
+
+    static void PressOk(QDialog& dialog)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    }
+
+    doctest::ScriptedPrompt prompt;
+    doctest::CapturedErrors errors;
+    vxtest::ScopedTempFolder set;
+    std::unique_ptr<CEditorSession> editor = std::make_unique<CEditorSession>(false, nullptr);
+};
+
+TEST_F(UnitSetSessionTest, PropertiesEditTheSetAndInsertMakesANewOne)
+{
+    SelectNode(QStringLiteral("Metric"));
+    EXPECT_TRUE(WithDialog(Cmd::Properties, [](CUnitSetDlg& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("ctl%1").arg(kUnitSetNameId))->text(),
+                  QStringLiteral("Metric"));
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("ctl%1").arg(kUnitSetDescriptionId))
+            ->setPlainText(QStringLiteral("Site units."));
+        PressOk(dialog);
+    }));
+    EXPECT_STREQ(Store().FindItem<CCSUnitSet>(L"Metric")->GetDescription(), L"Site units.");
+    EXPECT_TRUE(editor->GetApplication().GetLibraryDocument()->IsModified());
+
+    SelectNode(QStringLiteral("Metric"));
+    EXPECT_TRUE(WithDialog(Cmd::InsertUnitSetItem, [](CUnitSetDlg& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ctl%1").arg(kUnitSetNameId)),
+                         QStringLiteral("Imperial"));
+        PressOk(dialog);
+    }));
+    const CCSUnitSet* made = Store().FindItem<CCSUnitSet>(L"Imperial");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPrimaryDefinition()->Library, Store().GetRootLibrary());
+    EXPECT_FALSE(editor->GetWorkspaceBar().Tree().findItems(QStringLiteral("Imperial"),
+                                                           Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+} // namespace
