@@ -2,9 +2,11 @@
 
 #include "app/frame/qtuidialogs.h"
 #include "classstore/csitemtype.h"
+#include "dialogs/bindingdlg/bindingdlgrunner.h"
 #include "dialogs/classattdlg/classattdlgrunner.h"
 #include "dialogs/classdlg/associationdlgrunner.h"
 #include "dialogs/classdlg/classdlgrunner.h"
+#include "dialogs/enumerationdlg/enumerationdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
 
@@ -24,5 +26,11 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemClassViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
         return RunClassViewAttributeDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemEnumeration, [document](const ItemDialogRequest& request) {
+        return RunEnumerationDialog(document(), request);
+    });
+    runners.SetItemDialogRunner(ItemClassViewBinding, [document](const ItemDialogRequest& request) {
+        return RunClassViewBindingDialog(document(), request);
     });
 }
