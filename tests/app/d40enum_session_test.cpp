@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -116,6 +117,21 @@ TEST_F(EnumDlgSessionTest, PropertiesAndInsertRunTheEnumerationDialog)
     EXPECT_TRUE(made->GetPrimaryDefinition()->EnumIsClosed);
     EXPECT_NE(Node(QStringLiteral("Grade")), nullptr);
     EXPECT_TRUE(errors.shown.empty());
+}
+
+// The enumeration form's own command opens the dialog on the form's item.
+TEST_F(EnumDlgSessionTest, TheEnumerationFormOpensItsDialog)
+{
+    CCSEnumeration* colour = Store().FindItem<CCSEnumeration>(L"Colour");
+    editor->GetMainFrame().ShowItemProperties(ItemEnumerationOption, ItemPtr(colour));
+    QApplication::processEvents();
+    ASSERT_NE(editor->GetMainFrame().GetMdiArea()->activeSubWindow(), nullptr);
+    EXPECT_TRUE(WithDialog<CEnumerationDlg>(Command(Cmd::ItemFormProperties), [](CEnumerationDlg& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("ctl1026"))->text(), QStringLiteral("Colour"));
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ctl1001")), QStringLiteral("Hue"));
+        PressOk(dialog);
+    }));
+    EXPECT_EQ(std::wstring(colour->GetDisplayName()), L"Hue");
 }
 
 TEST_F(EnumDlgSessionTest, BindingPropertiesWriteTheFlags)

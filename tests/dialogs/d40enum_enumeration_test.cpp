@@ -78,7 +78,7 @@ TEST_F(EnumerationDlgTest, CaptionAndControlsFollowTheLocks)
         {L"Colour", "Forms.vxcl", L"Enumeration Properties [Read Only]", false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(ClassDlgWide(QString::fromWCharArray(c.caption)).size());
+        SCOPED_TRACE(QString::fromWCharArray(c.caption).toStdString());
         vxtest::FormFixture local;
         if (c.readOnlyFile != nullptr) classdlgtest::MakeReadOnly(local, c.readOnlyFile);
         CEnumerationDlg dialog(local.Store(), local.Enumeration(c.name), nullptr);
