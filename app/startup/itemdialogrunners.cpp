@@ -2,12 +2,14 @@
 
 #include "app/frame/qtuidialogs.h"
 #include "classstore/csitemtype.h"
+#include "dialogs/bindingdlg/bindingdlgrunner.h"
 #include "dialogs/classattdlg/classattdlgrunner.h"
 #include "dialogs/classdlg/associationdlgrunner.h"
 #include "dialogs/classdlg/classdlgrunner.h"
 #include "dialogs/classviewdlg/classviewdlgrunner.h"
 #include "dialogs/compositedlg/compositeviewattdlgrunner.h"
 #include "dialogs/compositedlg/compositeviewdlgrunner.h"
+#include "dialogs/enumerationdlg/enumerationdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
 #include "dialogs/unitsetdlg/unitsetdlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
@@ -40,5 +42,11 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemUnitSet, [document](const ItemDialogRequest& request) {
         return RunUnitSetDialog(document(), request);
+    });
+    runners.SetItemDialogRunner(ItemEnumeration, [document](const ItemDialogRequest& request) {
+        return RunEnumerationDialog(document(), request);
+    });
+    runners.SetItemDialogRunner(ItemClassViewBinding, [document](const ItemDialogRequest& request) {
+        return RunClassViewBindingDialog(document(), request);
     });
 }
