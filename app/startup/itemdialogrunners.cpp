@@ -6,6 +6,7 @@
 #include "dialogs/classdlg/associationdlgrunner.h"
 #include "dialogs/classdlg/classdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
+#include "dialogs/quantitytypedlg/quantitytypedlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
 
 void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::function<LibraryDocument*()> document)
@@ -24,5 +25,8 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemClassViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
         return RunClassViewAttributeDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemQuantityType, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunQuantityTypeDialog(document(), dialogs, request);
     });
 }
