@@ -11,6 +11,7 @@
 #include "shell/qstringwide.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,6 +60,23 @@ void CQuantityTypeDlg::showEvent(QShowEvent* event)
     if (attached_) return;
     attached_ = true;
     AttachResizer();
+}
+
+bool CQuantityTypeDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != uoms_ && watched != unitSets_)) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+    QTreeWidgetItem* row = static_cast<QTreeWidget*>(watched)->currentItem();
+    if (row == nullptr) return QDialog::eventFilter(watched, event);
+    if (watched == uoms_) {
+        OnUomActivated(row);
+    } else {
+        OnUnitSetActivated(row);
+    }
+    return true;
 }
 
 void CQuantityTypeDlg::ShowState()
@@ -167,6 +185,11 @@ void CQuantityTypeDlg::OnUomActivated(QTreeWidgetItem* row)
     uoms_->setCurrentItem(row);
     const std::optional<std::size_t> selected = SelectedRecord();
     if (rules_.CanEditRecord(selected)) RunUomDialog(selected);
+}
+
+void CQuantityTypeDlg::OnUnitSetActivated(QTreeWidgetItem* row)
+{
+    if (rules_.IsEditable()) ChangeUnitSetDefault(row, true);
 }
 
 void CQuantityTypeDlg::OnEditUom()

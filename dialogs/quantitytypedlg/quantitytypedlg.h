@@ -33,6 +33,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Return on a list row activates it, as a double click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -52,6 +54,7 @@ private:
     void WriteUomRow(QTreeWidgetItem& row, const QTUOMRecord& record) const;
     void RunUomDialog(std::optional<std::size_t> record);
     void OnUomActivated(QTreeWidgetItem* row);
+    void OnUnitSetActivated(QTreeWidgetItem* row);
     void OnEditUom();
     void OnAddUom();
     void OnRemoveUom();

@@ -147,9 +147,9 @@ void CQuantityTypeDlg::ConnectControls()
     connect(unitSets_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
         changeDefault_->setEnabled(row != nullptr && rules_.IsEditable());
     });
-    connect(unitSets_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
-        if (rules_.IsEditable()) ChangeUnitSetDefault(row, true);
-    });
+    connect(unitSets_, &QTreeWidget::itemDoubleClicked, this, &CQuantityTypeDlg::OnUnitSetActivated);
+    uoms_->installEventFilter(this);
+    unitSets_->installEventFilter(this);
     connect(changeDefault_, &QPushButton::clicked, this,
             [this] { ChangeUnitSetDefault(unitSets_->currentItem(), false); });
     connect(displayOrder_, &EditableListBox::textsChanged, this, [this] { ReadControls(); });

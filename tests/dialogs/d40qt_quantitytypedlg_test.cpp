@@ -167,8 +167,10 @@ TEST_F(QuantityTypeDialog, DerivedTypeShowsItsBaseUnitsReadOnly)
     WhenModal<CUOMDlg> user([](CUOMDlg& uom) { uom.reject(); });
     auto& list = ControlWithId<QTreeWidget>(*dialog, kQtDlgUomListId);
     emit list.itemDoubleClicked(list.currentItem(), 0);
+    QTest::keyClick(&list, Qt::Key_Return);
     QTest::qWait(20);
     EXPECT_FALSE(user.acted);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(QuantityTypeDialog, BasePresetLoadsItsUnitsAndNoneMakesThemOwn)
@@ -213,6 +215,11 @@ TEST_F(QuantityTypeDialog, UnitSetDefaultAndDisplayOrderChoosers)
     prompt.answers.push_back(std::wstring(L"m"));
     Click(*dialog, kQtDlgChangeDefaultId);
     EXPECT_THAT(prompt.offers.back(), ElementsAre(L"m", L"mm"));
+    EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("m")});
+    // Return activates the row; a cancelled chooser keeps the default.
+    QTest::keyClick(&ControlWithId<QTreeWidget>(*dialog, kQtDlgUnitSetListId), Qt::Key_Return);
+    EXPECT_EQ(prompt.offers.size(), 2u);
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("m")});
 
     // Every unit listed already: New has nothing to offer.
