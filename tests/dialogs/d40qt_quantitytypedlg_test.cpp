@@ -7,6 +7,7 @@
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "dialogs/quantitytypedlg/uomdlg.h"
 #include "dialogs/quantitytypedlg/uomorderlist.h"
+#include "classstore/custompropertyedits.h"
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
@@ -238,6 +239,35 @@ TEST_F(QuantityTypeDialog, UnitSetDefaultAndDisplayOrderChoosers)
     EXPECT_EQ(std::wstring(length->GetDefaultUOM(L"SI")), L"m");
     EXPECT_EQ(std::wstring(length->GetFirstDisplayUOM()), L"m");
     EXPECT_TRUE(fx.Library("Forms.vxcl")->IsModified());
+}
+
+TEST_F(QuantityTypeDialog, EditedUnitRowIsRewrittenAndOkStoresOnlyWhatChanged)
+{
+    auto dialog = Open(L"Mass");
+    SelectRow(*dialog, kQtDlgUomListId, QStringLiteral("t"));
+    ASSERT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    StringPairMap wanted;
+    wanted.SetAt(L"Symbol", L"t");
+    fx.dialogs.customProperties.push_back(wanted);
+    WhenModal<CUOMDlg> user([](CUOMDlg& uom) {
+        ControlWithId<QLineEdit>(uom, 1186).setText(QStringLiteral(" tonne "));
+        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1172), Qt::LeftButton);
+        ControlWithId<CRealEdit>(uom, 1192).setText(QStringLiteral("0,5"));
+        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1), Qt::LeftButton);
+    });
+    Click(*dialog, kQtDlgEditId);
+    ASSERT_TRUE(user.acted);
+    EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 1), (QStringList{QString(), QStringLiteral(" tonne ")}));
+    EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 3), (QStringList{QStringLiteral("0"), QStringLiteral("0,5")}));
+    Click(*dialog, kQtDlgOkId);
+    const CCSUOM* tonne = fx.QuantityType(L"Mass")->FindUOM(L"t");
+    EXPECT_EQ(std::wstring(tonne->GetDisplayName()), L"tonne");
+    EXPECT_EQ(tonne->GetOffset(), 0.5);
+    EXPECT_EQ(tonne->GetFactor(), 1000.0);
+    StringPairMap properties;
+    tonne->GetCustomProperties(properties);
+    EXPECT_EQ(std::wstring(CustomPropertyValue(properties, L"Symbol")), L"t");
+    EXPECT_EQ(fx.QuantityType(L"Mass")->FindUOM(L"kg")->GetDisplayName(), nullptr);
 }
 
 TEST_F(QuantityTypeDialog, CancelDropsUnitAndDefaultEdits)
