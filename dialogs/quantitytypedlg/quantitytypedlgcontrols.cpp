@@ -97,7 +97,7 @@ void CQuantityTypeDlg::BuildLists()
     PlaceQtDlgControl(new QGroupBox(QStringLiteral("Unit Set Defaults"), this), kQtDlgUnitSetGroupId,
                       QRect(m, top, 300, 185));
     unitSets_ = PlaceQtDlgControl(MakeQtDlgList(this, {QStringLiteral("Unit Set"), QStringLiteral("Default UOM")},
-                                                {75 * 2, 75 * 2}),
+                                                {130, 130}),
                                   kQtDlgUnitSetListId, QRect(m + 10, top + 20, 280, 125));
     changeDefault_ = PlaceQtDlgControl(new QPushButton(QStringLiteral("Change Unit Set Default..."), this),
                                        kQtDlgChangeDefaultId, QRect(m + 10, top + 151, 200, kQtDlgLine));
@@ -109,7 +109,7 @@ void CQuantityTypeDlg::BuildLists()
         MakeQtDlgList(this,
                       {QStringLiteral("Name"), QStringLiteral("Display Name"), QStringLiteral("Formula"),
                        QStringLiteral("Offset"), QStringLiteral("Factor"), QStringLiteral("Description")},
-                      {50 * 2, 75 * 2, 50 * 2, 65, 65, 100 * 2}),
+                      {60, 90, 90, 65, 65, 120}),
         kQtDlgUomListId, QRect(m + 10, kQtDlgUomTop + 20, kQtDlgWidth - 2 * m - 30 - kQtDlgButtonWidth, 110));
 }
 

@@ -29,9 +29,14 @@ Control* PlaceUomControl(Control* control, int id, const QRect& geometry)
     return control;
 }
 
-void AddUomLabel(QWidget* dialog, const QString& text, int id, int top)
+// The label's mnemonic moves the focus to the field.
+template <class Field>
+Field* WithUomLabel(Field* field, const QString& text, int id)
 {
-    PlaceUomControl(new QLabel(text, dialog), id, QRect(kUomDlgLabelLeft, top + 3, kUomDlgFieldLeft - 15, 18));
+    auto* label = new QLabel(text, field->parentWidget());
+    PlaceUomControl(label, id, QRect(kUomDlgLabelLeft, field->y() + 3, kUomDlgFieldLeft - 15, 18));
+    label->setBuddy(field);
+    return field;
 }
 
 QRect UomFieldRect(int top, int height = kUomDlgLine)
@@ -52,26 +57,26 @@ CUOMDlg::CUOMDlg(QTUOMRecord* record, const QTUOMRecords& ownerRecords, IUiDialo
 
 void CUOMDlg::BuildControls()
 {
-    AddUomLabel(this, QStringLiteral("&Name:"), 1164, 10);
-    name_ = PlaceUomControl(new QLineEdit(this), 1163, UomFieldRect(10));
-    AddUomLabel(this, QStringLiteral("&Display Name:"), 1184, 40);
-    displayName_ = PlaceUomControl(new QLineEdit(this), 1186, UomFieldRect(40));
-    AddUomLabel(this, QStringLiteral("&Description:"), 1165, 70);
-    description_ = PlaceUomControl(new QPlainTextEdit(this), 1166, UomFieldRect(70, 60));
-    AddUomLabel(this, QStringLiteral("Form&ula:"), 1188, 140);
-    formula_ = PlaceUomControl(new QComboBox(this), 1187, UomFieldRect(140));
+    name_ = WithUomLabel(PlaceUomControl(new QLineEdit(this), 1163, UomFieldRect(10)), QStringLiteral("&Name:"), 1164);
+    displayName_ = WithUomLabel(PlaceUomControl(new QLineEdit(this), 1186, UomFieldRect(40)),
+                                QStringLiteral("&Display Name:"), 1184);
+    description_ = WithUomLabel(PlaceUomControl(new QPlainTextEdit(this), 1166, UomFieldRect(70, 60)),
+                                QStringLiteral("&Description:"), 1165);
+    formula_ = WithUomLabel(PlaceUomControl(new QComboBox(this), 1187, UomFieldRect(140)), QStringLiteral("Form&ula:"),
+                            1188);
     formula_->setEditable(true);
     formula_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::wstring& entry : UOMFormulaEntries()) InsertSortedNoCase(*formula_, ToQString(entry));
-    AddUomLabel(this, QStringLiteral("&Factor:"), 1190, 170);
-    factor_ = PlaceUomControl(new CRealEdit(separator_, this), 1191, UomFieldRect(170));
-    AddUomLabel(this, QStringLiteral("&Offset:"), 1189, 200);
-    offset_ = PlaceUomControl(new CRealEdit(separator_, this), 1192, UomFieldRect(200));
+    factor_ = WithUomLabel(PlaceUomControl(new CRealEdit(separator_, this), 1191, UomFieldRect(170)),
+                           QStringLiteral("&Factor:"), 1190);
+    offset_ = WithUomLabel(PlaceUomControl(new CRealEdit(separator_, this), 1192, UomFieldRect(200)),
+                           QStringLiteral("&Offset:"), 1189);
     customProperties_ = PlaceUomControl(new QPushButton(QStringLiteral("Custom &Properties..."), this), 1172,
                                         QRect(kUomDlgLabelLeft, 235, 150, kUomDlgLine));
-    ok_ = PlaceUomControl(new QPushButton(QStringLiteral("OK"), this), 1, QRect(kUomDlgWidth - 180, 270, 80, kUomDlgLine));
-    auto* cancel =
-        PlaceUomControl(new QPushButton(QStringLiteral("Cancel"), this), 2, QRect(kUomDlgWidth - 90, 270, 80, kUomDlgLine));
+    ok_ = PlaceUomControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                          QRect(kUomDlgWidth - 180, 270, 80, kUomDlgLine));
+    auto* cancel = PlaceUomControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                   QRect(kUomDlgWidth - 90, 270, 80, kUomDlgLine));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &CUOMDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CUOMDlg::reject);
