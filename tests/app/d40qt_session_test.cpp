@@ -2,6 +2,7 @@
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"
+#include "app/workspace/workspacebar.h"
 #include "classstore/csitemtype.h"
 #include "dialogs/quantitytypedlg/quantitytypedlg.h"
 #include "dialogs/quantitytypedlg/quantitytypedlgids.h"
@@ -9,6 +10,9 @@
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csuom.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +72,29 @@ TEST_F(QuantityTypeCommands, CancelLeavesTheDocumentUntouched)
     ASSERT_TRUE(user.acted);
     EXPECT_EQ(Store().FindQuantityType(L"Length")->GetDescription(), nullptr);
     EXPECT_FALSE(editor.GetApplication().GetLibraryDocument()->IsModified());
+}
+
+TEST_F(QuantityTypeCommands, InsertOnALengthTypeMakesADerivedTypeThatThePaneShows)
+{
+    QTreeWidget& tree = editor.GetWorkspaceBar().Tree();
+    const QList<QTreeWidgetItem*> found =
+        tree.findItems(QStringLiteral("Thickness"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    tree.setCurrentItem(found.front());
+    QApplication::processEvents();
+    WhenModal<CQuantityTypeDlg> user([](CQuantityTypeDlg& dialog) {
+        // The selected type's base is preset, with its units read-only.
+        EXPECT_EQ(ControlOf<QComboBox>(dialog, kQtDlgBaseTypeId)->currentText(), QStringLiteral("Length"));
+        EXPECT_FALSE(ControlOf<QPushButton>(dialog, kQtDlgAddId)->isEnabled());
+        ControlOf<QLineEdit>(dialog, kQtDlgNameId)->setText(QStringLiteral("Width"));
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, kQtDlgOkId), Qt::LeftButton);
+    });
+    editor.GetWorkspaceBar().Execute(Cmd::InsertQuantityTypeItem);
+    ASSERT_TRUE(user.acted);
+    CCSQuantityType* width = Store().FindQuantityType(L"Width");
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(std::wstring(width->GetBaseTypeName()), L"Length");
+    EXPECT_FALSE(tree.findItems(QStringLiteral("Width"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
 }
 
 } // namespace
