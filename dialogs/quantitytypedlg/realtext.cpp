@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kRealTextLimit = 63;
 
-void SwapFirst(std::wstring& text, wchar_t from, wchar_t to)
+void RealTextSwapFirst(std::wstring& text, wchar_t from, wchar_t to)
 {
     if (from == to) return;
     const std::size_t at = text.find(from);
@@ -20,14 +20,14 @@ void SwapFirst(std::wstring& text, wchar_t from, wchar_t to)
 std::wstring RealToText(double value, wchar_t separator)
 {
     std::wstring text = vx::DoubleToText(value);
-    SwapFirst(text, L'.', separator);
+    RealTextSwapFirst(text, L'.', separator);
     return text;
 }
 
 double RealFromText(std::wstring_view text, wchar_t separator)
 {
     std::wstring copy(text.substr(0, kRealTextLimit));
-    SwapFirst(copy, separator, L'.');
+    RealTextSwapFirst(copy, separator, L'.');
     const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(copy);
     return parsed ? parsed->value : 0.0;
 }

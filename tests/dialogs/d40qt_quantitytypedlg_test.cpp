@@ -153,6 +153,18 @@ TEST_F(QuantityTypeDialog, NameAndBaseRefusalsKeepTheDialogOpenAndWriteNothing)
     EXPECT_FALSE(mass->isVisible());
 }
 
+TEST_F(QuantityTypeDialog, RefusedCreationShowsItsErrorAndStaysOpen)
+{
+    CQuantityTypeDlg dialog(fx.Store(), fx.dialogs, nullptr, fx.Library("FormsLocked.vxci"), {}, QChar(u','));
+    dialog.show();
+    ControlWithId<QLineEdit>(dialog, kQtDlgNameId).setText(QStringLiteral("Flow"));
+    Click(dialog, kQtDlgOkId);
+    EXPECT_EQ(fx.errors.shown.size(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Rules().Item(), nullptr);
+    EXPECT_EQ(fx.QuantityType(L"Flow"), nullptr);
+}
+
 TEST_F(QuantityTypeDialog, DerivedTypeShowsItsBaseUnitsReadOnly)
 {
     auto dialog = Open(L"Thickness");
