@@ -5,7 +5,6 @@
 #include "dialogs/quantitytypedlg/uomorderlist.h"
 #include "shell/controlid.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>

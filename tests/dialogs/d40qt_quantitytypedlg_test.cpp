@@ -8,12 +8,14 @@
 #include "dialogs/quantitytypedlg/uomdlg.h"
 #include "dialogs/quantitytypedlg/uomorderlist.h"
 #include "classstore/custompropertyedits.h"
+#include "platform/guid.h"
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -163,6 +165,41 @@ TEST_F(QuantityTypeDialog, RefusedCreationShowsItsErrorAndStaysOpen)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Rules().Item(), nullptr);
     EXPECT_EQ(fx.QuantityType(L"Flow"), nullptr);
+}
+
+// A quantity type defined in the 0444 include and extended in the root:
+// editable, not fully writable, its unit locked.
+TEST_F(QuantityTypeDialog, ExtendOnlyTypeKeepsItsLockedUnitsAndTakesNewOnes)
+{
+    COMQuantityType& primary = fx.Library("FormsLocked.vxci")->AddQuantityType();
+    primary.Name = OwnedString(L"Flow");
+    primary.PrimaryGUID = vx::com::NewGuid();
+    primary.AddUOM().Name = OwnedString(L"l/s");
+    COMQuantityType& extension = fx.Library("Forms.vxcl")->AddQuantityType();
+    extension.Name = OwnedString(L"Flow");
+    extension.ReferenceGUID = primary.PrimaryGUID;
+    fx.Store().Combine();
+    ASSERT_NE(fx.QuantityType(L"Flow"), nullptr);
+
+    auto dialog = Open(L"Flow");
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quantity Type Properties[Extend only]"));
+    EXPECT_FALSE(ControlWithId<QLineEdit>(*dialog, kQtDlgNameId).isEnabled());
+    EXPECT_TRUE(ControlWithId<QPlainTextEdit>(*dialog, kQtDlgDescriptionId).isEnabled());
+    EXPECT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgOkId).isEnabled());
+    SelectRow(*dialog, kQtDlgUomListId, QStringLiteral("l/s"));
+    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    ASSERT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
+    WhenModal<CUOMDlg> user([](CUOMDlg& uom) {
+        ControlWithId<QLineEdit>(uom, 1163).setText(QStringLiteral("l/min"));
+        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1), Qt::LeftButton);
+    });
+    Click(*dialog, kQtDlgAddId);
+    ASSERT_TRUE(user.acted);
+    Click(*dialog, kQtDlgOkId);
+    EXPECT_EQ(UomNames(L"Flow"), (std::vector<std::wstring>{L"l/s", L"l/min"}));
+    EXPECT_FALSE(fx.Library("FormsLocked.vxci")->IsModified());
+    EXPECT_THAT(fx.SavedLibrary("Forms.vxcl"), HasSubstr("l/min"));
 }
 
 TEST_F(QuantityTypeDialog, DerivedTypeShowsItsBaseUnitsReadOnly)
