@@ -49,8 +49,8 @@ public:
     // The chosen file, or none when the user cancelled (or nobody can choose).
     virtual std::optional<std::wstring> ChooseFileToOpen(const FileChoice& choice);
     virtual std::optional<std::wstring> ChooseFileToSave(const FileChoice& choice);
-    // "Choose Item": one of the names (shown in the order given, the initial
-    // one selected), an empty text when the user confirmed without a choice,
+    // "Choose Item": one of the names (shown sorted without regard to case, the
+    // initial one selected), an empty text when the user confirmed without a choice,
     // or none when the user cancelled (or nobody can choose).
     virtual std::optional<std::wstring> ChooseItem(std::wstring_view title, const std::vector<std::wstring>& names,
                                                    std::wstring_view initial);

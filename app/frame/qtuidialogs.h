@@ -22,8 +22,9 @@ public:
     std::optional<ImportLibraryChoice> RunImportLibraryDialog(QWidget* parent) override;
     std::optional<MergeLibraryChoice> RunMergeLibraryDialog(QWidget* parent) override;
     void RunRouteQueryDialog(LibraryDocument& document, QWidget* parent) override;
-    // The forms' dialogs below are not in the window yet: each answers as a
-    // user's Cancel would, so a form changes nothing through them.
+    // The dialogs the forms and item dialogs open. Those not in the window
+    // yet (disciplines, node, subclass, Find Attribute) answer as a user's
+    // Cancel would, so nothing changes through them.
     std::optional<StringPairMap> EditCustomProperties(const StringPairMap& properties, bool readOnly,
                                                       QWidget* parent) override;
     std::optional<std::vector<std::wstring>> ChooseDisciplines(const std::vector<std::wstring>& disciplines,
@@ -35,10 +36,13 @@ public:
     void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
+    // The open document, whose store the choosers list; none: they choose nothing.
+    void SetDocumentSource(std::function<LibraryDocument*()> source);
 
     // Sets up the folder chooser as ChooseFolder shows it.
     static void ConfigureFolderDialog(QFileDialog& dialog, std::wstring_view title, std::wstring_view initialFolder);
 
 private:
     std::map<std::int32_t, ItemDialogRunner> itemDialogs_;
+    std::function<LibraryDocument*()> documentSource_;
 };

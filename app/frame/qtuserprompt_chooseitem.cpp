@@ -1,23 +1,17 @@
 #include "app/frame/qtuserprompt.h"
 
+#include "dialogs/choosers/chooseitem.h"
 #include "shell/qstringwide.h"
 
-#include <QInputDialog>
-#include <QStringList>
-
-// A list that cannot be typed into: the user picks one of the names or cancels.
+// The item chooser over the caller's names; OK without a marked row confirms
+// no choice.
 std::optional<std::wstring> QtUserPrompt::ChooseItem(std::wstring_view title, const std::vector<std::wstring>& names,
                                                      std::wstring_view initial)
 {
-    QStringList items;
-    int current = 0;
-    for (const std::wstring& name : names) {
-        if (name == initial) current = static_cast<int>(items.size());
-        items.append(ToQString(name));
-    }
-    bool accepted = false;
-    const QString chosen =
-        QInputDialog::getItem(owner_, ToQString(title), QString(), items, current, false, &accepted);
-    if (!accepted) return std::nullopt;
-    return ToWide(chosen);
+    CChooseItem dialog(names, owner_);
+    if (!title.empty()) dialog.setWindowTitle(ToQString(title));
+    dialog.SetPresetName(initial);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const ChooseItemRow* chosen = dialog.GetChosen();
+    return chosen != nullptr ? chosen->text : std::wstring();
 }

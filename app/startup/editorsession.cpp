@@ -45,6 +45,7 @@ void CEditorSession::WirePanes()
     outputBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&dialogs_);
+    uiDialogs_.SetDocumentSource([this] { return application_.GetLibraryDocument(); });
     InstallItemDialogRunners(uiDialogs_, dialogs_, [this] { return application_.GetLibraryDocument(); });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });

@@ -5,6 +5,7 @@
 #include "dialogs/classattdlg/classattdlgrunner.h"
 #include "dialogs/classdlg/associationdlgrunner.h"
 #include "dialogs/classdlg/classdlgrunner.h"
+#include "dialogs/classviewdlg/classviewdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
 #include "dialogs/quantitytypedlg/quantitytypedlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
@@ -22,6 +23,9 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemAssociation, [document, &dialogs](const ItemDialogRequest& request) {
         return RunAssociationDialog(document(), dialogs, request);
+    });
+    runners.SetItemDialogRunner(ItemClassView, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunClassViewDialog(document(), dialogs, request);
     });
     runners.SetItemDialogRunner(ItemClassViewAttribute, [document, &dialogs](const ItemDialogRequest& request) {
         return RunClassViewAttributeDialog(document(), dialogs, request);
