@@ -11,6 +11,7 @@
 #include "dialogs/compositedlg/compositeviewdlgrunner.h"
 #include "dialogs/enumerationdlg/enumerationdlgrunner.h"
 #include "dialogs/librarydlgrunner.h"
+#include "dialogs/quantitytypedlg/quantitytypedlgrunner.h"
 #include "dialogs/unitsetdlg/unitsetdlgrunner.h"
 #include "dialogs/viewattdlg/classviewattdlgrunner.h"
 
@@ -48,5 +49,8 @@ void InstallItemDialogRunners(QtUiDialogs& runners, IUiDialogs& dialogs, std::fu
     });
     runners.SetItemDialogRunner(ItemClassViewBinding, [document](const ItemDialogRequest& request) {
         return RunClassViewBindingDialog(document(), request);
+    });
+    runners.SetItemDialogRunner(ItemQuantityType, [document, &dialogs](const ItemDialogRequest& request) {
+        return RunQuantityTypeDialog(document(), dialogs, request);
     });
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+// An edit for a real number in the user's notation: it shows a number with
+// the user's decimal separator, reads one back, and keeps typing to what a
+// number can hold (digits, one separator, sign and exponent characters).
+// Paste is not filtered.
+class CRealEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // The separator is the system locale's unless one is given.
+    explicit CRealEdit(QWidget* parent = nullptr);
+    CRealEdit(QChar separator, QWidget* parent);
+
+    QChar Separator() const { return separator_; }
+
+    // Shows the number; when remember is set, the text shown is what
+    // IsChanged compares with from now on.
+    void SetValue(double value, bool remember);
+    // The number the text holds; 0 when it holds none.
+    double GetValue() const;
+    // The text differs, without regard to case, from the one last remembered.
+    bool IsChanged() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Whether the typed character is kept; the separator into an empty edit
+    // is handled here and consumed.
+    bool AcceptTyped(QChar typed);
+
+    QChar separator_;
+    QString remembered_;
+};
+
+// The first character of the system locale's decimal point, '.' when it
+// gives none.
+QChar SystemDecimalSeparator();

@@ -1,0 +1,48 @@
+#include "dialogs/quantitytypedlg/uomdlgrules.h"
+
+#include "dialogs/itemdialog/itemdialogrules.h"
+
+UOMDlgRules::UOMDlgRules(QTUOMRecord* record, const QTUOMRecords& ownerRecords)
+    : record_(record), ownerRecords_(ownerRecords)
+{
+    if (record_ != nullptr) customProperties_ = record_->customProperties;
+}
+
+std::wstring UOMDlgRules::Caption() const
+{
+    return CaptionWithSuffix(L"Unit of Measurement", {.editable = IsEditable(), .fullyWritable = IsFullyWritable()},
+                             CaptionSuffixes::UnitStyle);
+}
+
+void UOMDlgRules::SetCustomProperties(StringPairMap properties)
+{
+    customProperties_ = std::move(properties);
+    customPropertiesChanged_ = true;
+}
+
+UOMDlgOutcome UOMDlgRules::Commit(const UOMDlgInput& input)
+{
+    if (record_ == nullptr) {
+        if (input.name.empty()) return UOMDlgOutcome::EmptyName;
+        if (FindUOMRecord(ownerRecords_, input.name) != nullptr) return UOMDlgOutcome::DuplicateName;
+        created_ = std::make_unique<QTUOMRecord>();
+        created_->name = input.name;
+        created_->factorChanged = true;
+        created_->offsetChanged = true;
+        record_ = created_.get();
+    }
+    if (!record_->editable) return UOMDlgOutcome::Accepted;
+    record_->description = input.description;
+    record_->displayName = input.displayName;
+    if (customPropertiesChanged_) record_->customProperties = customProperties_;
+    if (input.factorChanged) {
+        record_->factorChanged = true;
+        record_->factor = input.factor;
+    }
+    record_->formula = ParseUOMFormulaText(input.formula);
+    if (input.offsetChanged) {
+        record_->offsetChanged = true;
+        record_->offset = input.offset;
+    }
+    return UOMDlgOutcome::Accepted;
+}

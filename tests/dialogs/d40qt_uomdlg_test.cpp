@@ -1,0 +1,132 @@
+#include "d40qttestsupport.h"
+
+#include "app/recordinguidialogs.h"
+#include "dialogs/quantitytypedlg/realedit.h"
+#include "dialogs/quantitytypedlg/uomdlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using d40qttest::ChooserPrompt;
+using d40qttest::ControlWithId;
+
+TEST(UomFormula, TextTable)
+{
+    struct Case {
+        const wchar_t* text;
+        std::int32_t formula;
+    };
+    for (const Case& c : {Case{L"gaugepressure", 2}, Case{L"Gauge", 0}, Case{L"", 0}, Case{L"DEGREESAPI", 1},
+                          Case{L"VacuumPressure", 3}, Case{L"Linear", 0}, Case{L"Vacuum", 0}}) {
+        EXPECT_EQ(ParseUOMFormulaText(c.text), c.formula) << std::wstring(c.text).size();
+    }
+    EXPECT_EQ(UOMFormulaText(1), L"DegreesAPI");
+    EXPECT_EQ(UOMFormulaText(4), L"");
+}
+
+std::unique_ptr<QTUOMRecord> UomTestRecord(const wchar_t* name, bool editable, bool fullyWritable)
+{
+    auto record = std::make_unique<QTUOMRecord>();
+    record->name = name;
+    record->editable = editable;
+    record->fullyWritable = fullyWritable;
+    record->factor = 0.1 + 0.2;
+    record->offset = 273.15;
+    record->formula = 2;
+    return record;
+}
+
+TEST(UomDialog, NewUnitNameRefusalsKeepItOpen)
+{
+    ChooserPrompt prompt;
+    vxtest::RecordingUiDialogs dialogs;
+    QTUOMRecords owner;
+    owner.push_back(UomTestRecord(L"m3/h", true, true));
+    CUOMDlg dialog(nullptr, owner, dialogs, QChar(u','));
+    dialog.show();
+    EXPECT_TRUE(ControlWithId<QLineEdit>(dialog, 1163).isEnabled());
+    QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    ControlWithId<QLineEdit>(dialog, 1163).setText(QStringLiteral("M3/H"));
+    QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(prompt.messages, (std::vector<std::wstring>{kUOMWithoutName, kUOMNameTaken}));
+    EXPECT_EQ(prompt.icons, (std::vector<PromptIcon>{PromptIcon::Warning, PromptIcon::Warning}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Rules().TakeCreated(), nullptr);
+
+    // Factor and offset left empty: the new unit keeps 1 and 0.
+    ControlWithId<QLineEdit>(dialog, 1163).setText(QStringLiteral("l/h"));
+    QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    std::unique_ptr<QTUOMRecord> made = dialog.Rules().TakeCreated();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, L"l/h");
+    EXPECT_EQ(made->factor, 1.0);
+    EXPECT_EQ(made->offset, 0.0);
+    EXPECT_EQ(made->formula, 0);
+    EXPECT_TRUE(made->factorChanged && made->offsetChanged && made->editable && made->quantityTypeWritable);
+}
+
+TEST(UomDialog, UntouchedNumbersStayUnchangedAndEditsLand)
+{
+    ChooserPrompt prompt;
+    vxtest::RecordingUiDialogs dialogs;
+    QTUOMRecords owner;
+    owner.push_back(UomTestRecord(L"K", true, true));
+    QTUOMRecord& record = *owner.front();
+    {
+        CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
+        EXPECT_FALSE(ControlWithId<QLineEdit>(dialog, 1163).isEnabled());
+        EXPECT_EQ(ControlWithId<CRealEdit>(dialog, 1192).text(), QStringLiteral("273,15"));
+        EXPECT_EQ(ControlWithId<QComboBox>(dialog, 1187).currentText(), QStringLiteral("GaugePressure"));
+        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    }
+    // The shown text rounds 0.1 + 0.2; untouched, nothing counts as changed.
+    EXPECT_FALSE(record.factorChanged || record.offsetChanged);
+    EXPECT_EQ(record.factor, 0.1 + 0.2);
+    {
+        CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
+        ControlWithId<CRealEdit>(dialog, 1191).setText(QStringLiteral("2,5"));
+        ControlWithId<QComboBox>(dialog, 1187).setEditText(QStringLiteral("degreesapi"));
+        ControlWithId<QLineEdit>(dialog, 1186).setText(QStringLiteral(" Kelvin "));
+        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    }
+    EXPECT_TRUE(record.factorChanged);
+    EXPECT_FALSE(record.offsetChanged);
+    EXPECT_EQ(record.factor, 2.5);
+    EXPECT_EQ(record.formula, 1);
+    EXPECT_EQ(record.displayName, L" Kelvin ");
+    {
+        CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
+        ControlWithId<CRealEdit>(dialog, 1192).setText(QStringLiteral("5"));
+        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 2), Qt::LeftButton);
+    }
+    EXPECT_FALSE(record.offsetChanged) << "Cancel changes nothing";
+}
+
+TEST(UomDialog, PermissionsShapeCaptionAndControls)
+{
+    ChooserPrompt prompt;
+    vxtest::RecordingUiDialogs dialogs;
+    QTUOMRecords owner;
+    owner.push_back(UomTestRecord(L"kg", true, false));
+    owner.push_back(UomTestRecord(L"t", false, false));
+    CUOMDlg extendOnly(owner[0].get(), owner, dialogs, QChar(u'.'));
+    EXPECT_EQ(extendOnly.windowTitle(), QStringLiteral("Unit of Measurement[Extend only]"));
+    EXPECT_TRUE(ControlWithId<CRealEdit>(extendOnly, 1191).isEnabled());
+    EXPECT_TRUE(ControlWithId<QPushButton>(extendOnly, 1).isEnabled());
+    CUOMDlg readOnly(owner[1].get(), owner, dialogs, QChar(u'.'));
+    EXPECT_EQ(readOnly.windowTitle(), QStringLiteral("Unit of Measurement[Read only]"));
+    EXPECT_FALSE(ControlWithId<CRealEdit>(readOnly, 1191).isEnabled());
+    EXPECT_FALSE(ControlWithId<QLineEdit>(readOnly, 1186).isEnabled());
+    EXPECT_FALSE(ControlWithId<QPushButton>(readOnly, 1).isEnabled());
+    EXPECT_TRUE(ControlWithId<QPushButton>(readOnly, 1172).isEnabled());
+}
+
+} // namespace
