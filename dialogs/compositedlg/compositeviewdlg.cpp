@@ -1,5 +1,6 @@
 #include "dialogs/compositedlg/compositeviewdlg.h"
 
+#include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "globalinclude/textref.h"
