@@ -2,8 +2,8 @@
 
 #include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
+#include "dialogs/itemdialog/attributechooser.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "globalinclude/textref.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 
@@ -132,27 +132,7 @@ void CClassAttDlg::OnSelect()
 
 void CClassAttDlg::RunSelect(std::int32_t type)
 {
-    const ClassAttChooser chooser = rules_.BeginSelect(type);
-    ShowState();
-    if (chooser == ClassAttChooser::None) return;
-    const std::optional<std::wstring> chosen = RunChooser(chooser, rules_.ChooserPreset());
-    // The chooser ran modally: what was typed meanwhile is kept.
-    ReadControls();
-    rules_.EndSelect(chosen);
-    ShowState();
-}
-
-std::optional<std::wstring> CClassAttDlg::RunChooser(ClassAttChooser chooser, const std::wstring& preset)
-{
-    if (chooser == ClassAttChooser::QuantityType) return dialogs_.ChooseQuantityType(preset, this);
-    const ChooseItemKind kind =
-        chooser == ClassAttChooser::Enumeration ? ChooseItemKind::Enumeration : ChooseItemKind::Class;
-    const std::optional<ItemHandle> chosen = dialogs_.ChooseItem(kind, preset, this);
-    const CVXClassStore* store = rules_.Attribute().GetClassStore();
-    if (!chosen || store == nullptr) return std::nullopt;
-    const CCSBase* item = store->Resolve(*chosen).item;
-    if (item == nullptr) return std::nullopt;
-    return std::wstring(TextRef(item->GetName()).view());
+    RunAttributeSelect(rules_, type, dialogs_, this, [this] { ReadControls(); }, [this] { ShowState(); });
 }
 
 void CClassAttDlg::OnEditDisciplines()

@@ -53,7 +53,6 @@ private:
     void OnTypePicked();
     void OnSelect();
     void RunSelect(std::int32_t type);
-    std::optional<std::wstring> RunChooser(ClassAttChooser chooser, const std::wstring& preset);
     void OnEditDisciplines();
     void OnCustomProperties();
     void FillDisciplines();

@@ -15,16 +15,6 @@ std::wstring ClassAttText(const wchar_t* text)
     return std::wstring(TextRef(text).view());
 }
 
-ClassAttChooser ClassAttChooserOf(std::int32_t type)
-{
-    switch (type) {
-    case AttributeTypeEnumeration: return ClassAttChooser::Enumeration;
-    case AttributeTypeObject: return ClassAttChooser::Class;
-    case AttributeTypeReal: return ClassAttChooser::QuantityType;
-    default: return ClassAttChooser::None;
-    }
-}
-
 // A role's values live in the association's primary definition.
 const COMRole* ClassAttRoleOf(const CCSClassAttribute& attribute)
 {
@@ -138,7 +128,7 @@ ClassAttChooser ClassAttDlgRules::BeginSelect(std::int32_t pickedType)
     if (IsSelecting()) return ClassAttChooser::None;
     const TypeState before = CurrentType();
     fields.dataType = pickedType;
-    const ClassAttChooser chooser = ClassAttChooserOf(pickedType);
+    const ClassAttChooser chooser = AttributeChooserOf(pickedType);
     if (chooser == ClassAttChooser::None) {
         typeItem_.clear();
         typeDetail_.clear();

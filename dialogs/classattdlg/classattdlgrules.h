@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/editresult.h"
+#include "dialogs/itemdialog/attributechooser.h"
 #include "globalinclude/stringpairmap.h"
 
 #include <cstdint>
@@ -41,8 +42,7 @@ struct ClassAttControls {
     bool ok = false;
 };
 
-// The chooser a type pick or Select asks for.
-enum class ClassAttChooser { None, Enumeration, Class, QuantityType };
+using ClassAttChooser = AttributeChooser;
 
 // The state of the class attribute dialog and what its OK writes, apart from
 // any window. Structural values (name, type, multiplicity) need every

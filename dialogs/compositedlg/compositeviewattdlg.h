@@ -50,7 +50,6 @@ private:
     void OnTypePicked();
     void OnSelect();
     void RunSelect(std::int32_t type);
-    std::optional<std::wstring> RunChooser(CvAttChooser chooser, const std::wstring& preset);
     void OnCustomProperties();
 
     CompositeViewAttDlgRules rules_;

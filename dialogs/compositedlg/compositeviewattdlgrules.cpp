@@ -11,16 +11,6 @@ namespace {
 
 std::wstring CvAttText(const wchar_t* text) { return std::wstring(TextRef(text).view()); }
 
-CvAttChooser CvAttChooserOf(std::int32_t type)
-{
-    switch (type) {
-    case AttributeTypeEnumeration: return CvAttChooser::Enumeration;
-    case AttributeTypeObject: return CvAttChooser::Class;
-    case AttributeTypeReal: return CvAttChooser::QuantityType;
-    default: return CvAttChooser::None;
-    }
-}
-
 std::wstring CvAttLastCategory(const CCSCompositeViewAttribute& attribute)
 {
     const auto& definitions = attribute.GetDefinitions();
@@ -98,7 +88,7 @@ CvAttChooser CompositeViewAttDlgRules::BeginSelect(std::int32_t pickedType)
     if (IsSelecting()) return CvAttChooser::None;
     const TypeState before = CurrentType();
     fields.dataType = pickedType;
-    const CvAttChooser chooser = CvAttChooserOf(pickedType);
+    const CvAttChooser chooser = AttributeChooserOf(pickedType);
     if (chooser == CvAttChooser::None) {
         typeTarget_.clear();
         typeDetail_.clear();

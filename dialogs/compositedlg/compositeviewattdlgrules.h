@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/editresult.h"
+#include "dialogs/itemdialog/attributechooser.h"
 #include "globalinclude/stringpairmap.h"
 
 #include <cstdint>
@@ -32,8 +33,7 @@ struct CvAttControls {
     bool ok = false;
 };
 
-// The chooser a type pick or Select asks for.
-enum class CvAttChooser { None, Enumeration, Class, QuantityType };
+using CvAttChooser = AttributeChooser;
 
 // The state of the composite view attribute dialog and what its OK writes,
 // apart from any window. Name, type and multiplicity need every definition
