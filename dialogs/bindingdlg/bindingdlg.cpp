@@ -1,6 +1,6 @@
 #include "dialogs/bindingdlg/bindingdlg.h"
 
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
 
 #include <QCheckBox>
@@ -21,14 +21,6 @@ constexpr int kBindingDlgFieldWidth = kBindingDlgWidth - kBindingDlgFieldLeft - 
 constexpr int kBindingDlgLine = 24;
 constexpr int kBindingDlgButtonWidth = 80;
 
-template <class Control>
-Control* PlaceBindingDlgControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 CClassViewBindingDlg::CClassViewBindingDlg(CCSClassViewBinding* binding, QWidget* parent)
@@ -44,13 +36,13 @@ void CClassViewBindingDlg::BuildControls()
 {
     int top = kBindingDlgMargin;
     auto labelled = [&](const QString& text, int id) {
-        auto* field = PlaceBindingDlgControl(new QLineEdit(this), id,
-                                             QRect(kBindingDlgFieldLeft, top, kBindingDlgFieldWidth, kBindingDlgLine));
+        auto* field = PlaceControl(new QLineEdit(this), id,
+                                   QRect(kBindingDlgFieldLeft, top, kBindingDlgFieldWidth, kBindingDlgLine));
         // The store names bindings after their views: nothing typed here
         // could be written, so nothing may be typed.
         field->setReadOnly(true);
-        auto* label = PlaceBindingDlgControl(new QLabel(text, this), 0,
-                                             QRect(kBindingDlgMargin, top + 3, kBindingDlgLabelWidth, 18));
+        auto* label = PlaceControl(new QLabel(text, this), 0,
+                                   QRect(kBindingDlgMargin, top + 3, kBindingDlgLabelWidth, 18));
         label->setBuddy(field);
         top += kBindingDlgLine + 6;
         return field;
@@ -58,11 +50,11 @@ void CClassViewBindingDlg::BuildControls()
     name_ = labelled(QStringLiteral("&Name:"), kNameId);
     compositeView_ = labelled(QStringLiteral("&Composite View:"), kCompositeViewId);
     classView_ = labelled(QStringLiteral("Class &View:"), kClassViewId);
-    PlaceBindingDlgControl(new QLabel(QStringLiteral("Direction:"), this), 0,
-                           QRect(kBindingDlgMargin, top + 3, kBindingDlgLabelWidth, 18));
+    PlaceControl(new QLabel(QStringLiteral("Direction:"), this), 0,
+                 QRect(kBindingDlgMargin, top + 3, kBindingDlgLabelWidth, 18));
     int left = kBindingDlgFieldLeft;
     auto box = [&](const QString& text, int id) {
-        auto* check = PlaceBindingDlgControl(new QCheckBox(text, this), id, QRect(left, top, 80, kBindingDlgLine));
+        auto* check = PlaceControl(new QCheckBox(text, this), id, QRect(left, top, 80, kBindingDlgLine));
         left += 85;
         return check;
     };
@@ -72,11 +64,11 @@ void CClassViewBindingDlg::BuildControls()
 
     const int buttonTop = kBindingDlgHeight - kBindingDlgMargin - kBindingDlgLine;
     const int cancelLeft = kBindingDlgWidth - kBindingDlgMargin - kBindingDlgButtonWidth;
-    ok_ = PlaceBindingDlgControl(new QPushButton(QStringLiteral("OK"), this), 1,
-                                 QRect(cancelLeft - 8 - kBindingDlgButtonWidth, buttonTop, kBindingDlgButtonWidth,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                       QRect(cancelLeft - 8 - kBindingDlgButtonWidth, buttonTop, kBindingDlgButtonWidth,
                                        kBindingDlgLine));
-    auto* cancel = PlaceBindingDlgControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
-                                          QRect(cancelLeft, buttonTop, kBindingDlgButtonWidth, kBindingDlgLine));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                QRect(cancelLeft, buttonTop, kBindingDlgButtonWidth, kBindingDlgLine));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &CClassViewBindingDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CClassViewBindingDlg::reject);

@@ -2,7 +2,7 @@
 
 #include "dialogs/classattdlg/classattdlgids.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,14 +36,6 @@ constexpr int kClassAttMultiplicityTop = 268;
 constexpr int kClassAttDisciplinesTop = 330;
 constexpr int kClassAttCustomTop = 366;
 
-template <class Control>
-Control* PlaceClassAttControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QRect ClassAttLabelRect(int top)
 {
     return {kClassAttMargin, top + 3, kClassAttLabelWidth - 5, kClassAttLineHeight - 6};
@@ -59,20 +51,20 @@ QRect ClassAttFieldRect(int top, int height = kClassAttLineHeight)
 void CClassAttDlg::BuildControls()
 {
     // First of the children without an id: the resizer anchors it by -1.
-    PlaceClassAttControl(new QLabel(QStringLiteral("Name:"), this), kClassAttNoId, ClassAttLabelRect(kClassAttMargin));
-    name_ = PlaceClassAttControl(new QLineEdit(this), kClassAttNameId, ClassAttFieldRect(kClassAttMargin));
+    PlaceControl(new QLabel(QStringLiteral("Name:"), this), kClassAttNoId, ClassAttLabelRect(kClassAttMargin));
+    name_ = PlaceControl(new QLineEdit(this), kClassAttNameId, ClassAttFieldRect(kClassAttMargin));
     int top = kClassAttMargin + kClassAttRowStep;
-    PlaceClassAttControl(new QLabel(QStringLiteral("Display Name:"), this), kClassAttDisplayNameLabelId,
-                         ClassAttLabelRect(top));
-    displayName_ = PlaceClassAttControl(new QLineEdit(this), kClassAttDisplayNameId, ClassAttFieldRect(top));
+    PlaceControl(new QLabel(QStringLiteral("Display Name:"), this), kClassAttDisplayNameLabelId,
+                 ClassAttLabelRect(top));
+    displayName_ = PlaceControl(new QLineEdit(this), kClassAttDisplayNameId, ClassAttFieldRect(top));
     top += kClassAttRowStep;
-    PlaceClassAttControl(new QLabel(QStringLiteral("Description:"), this), kClassAttDescriptionLabelId,
-                         ClassAttLabelRect(top));
-    description_ = PlaceClassAttControl(new QPlainTextEdit(this), kClassAttDescriptionId,
-                                        ClassAttFieldRect(top, kClassAttDescriptionHeight));
+    PlaceControl(new QLabel(QStringLiteral("Description:"), this), kClassAttDescriptionLabelId,
+                 ClassAttLabelRect(top));
+    description_ = PlaceControl(new QPlainTextEdit(this), kClassAttDescriptionId,
+                                ClassAttFieldRect(top, kClassAttDescriptionHeight));
     top += kClassAttDescriptionHeight + 6;
-    PlaceClassAttControl(new QLabel(QStringLiteral("Category:"), this), kClassAttNoId, ClassAttLabelRect(top));
-    category_ = PlaceClassAttControl(new QComboBox(this), kClassAttCategoryId, ClassAttFieldRect(top));
+    PlaceControl(new QLabel(QStringLiteral("Category:"), this), kClassAttNoId, ClassAttLabelRect(top));
+    category_ = PlaceControl(new QComboBox(this), kClassAttCategoryId, ClassAttFieldRect(top));
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
     BuildTypeGroup();
@@ -85,59 +77,59 @@ void CClassAttDlg::BuildTypeGroup()
 {
     const int top = kClassAttTypeTop;
     // The group is made before what it frames, so that it lies below it.
-    PlaceClassAttControl(new QGroupBox(QStringLiteral("Data Type"), this), kClassAttTypeGroupId,
-                         QRect(kClassAttMargin, top, kClassAttWidth - 2 * kClassAttMargin, 82));
+    PlaceControl(new QGroupBox(QStringLiteral("Data Type"), this), kClassAttTypeGroupId,
+                 QRect(kClassAttMargin, top, kClassAttWidth - 2 * kClassAttMargin, 82));
     const int inner = kClassAttMargin + 10;
-    type_ = PlaceClassAttControl(new QComboBox(this), kClassAttTypeId,
-                                 QRect(inner, top + 20, 120, kClassAttLineHeight));
+    type_ = PlaceControl(new QComboBox(this), kClassAttTypeId,
+                         QRect(inner, top + 20, 120, kClassAttLineHeight));
     FillDataTypeCombo(*type_, true);
-    typeDetail_ = PlaceClassAttControl(new QLineEdit(this), kClassAttTypeDetailId,
-                                       QRect(inner + 128, top + 20, 200, kClassAttLineHeight));
+    typeDetail_ = PlaceControl(new QLineEdit(this), kClassAttTypeDetailId,
+                               QRect(inner + 128, top + 20, 200, kClassAttLineHeight));
     typeDetail_->setReadOnly(true);
     typeDetail_->setEnabled(false);
     typeDetail_->setFont(BoldFont(typeDetail_->font()));
-    select_ = PlaceClassAttControl(new QPushButton(QStringLiteral("Select"), this), kClassAttSelectId,
-                                   QRect(kClassAttWidth - 2 * kClassAttMargin - 75, top + 20, 75, kClassAttLineHeight));
+    select_ = PlaceControl(new QPushButton(QStringLiteral("Select"), this), kClassAttSelectId,
+                           QRect(kClassAttWidth - 2 * kClassAttMargin - 75, top + 20, 75, kClassAttLineHeight));
     select_->setEnabled(false);
-    PlaceClassAttControl(new QLabel(QStringLiteral("Default Value:"), this), kClassAttDefaultValueLabelId,
-                         QRect(inner, top + 53, 90, kClassAttLineHeight - 6));
-    defaultValue_ = PlaceClassAttControl(new QLineEdit(this), kClassAttDefaultValueId,
-                                         QRect(inner + 95, top + 50, kClassAttWidth - inner - 95 - 2 * kClassAttMargin,
+    PlaceControl(new QLabel(QStringLiteral("Default Value:"), this), kClassAttDefaultValueLabelId,
+                 QRect(inner, top + 53, 90, kClassAttLineHeight - 6));
+    defaultValue_ = PlaceControl(new QLineEdit(this), kClassAttDefaultValueId,
+                                 QRect(inner + 95, top + 50, kClassAttWidth - inner - 95 - 2 * kClassAttMargin,
                                                kClassAttLineHeight));
 }
 
 void CClassAttDlg::BuildLowerControls()
 {
     const int top = kClassAttMultiplicityTop;
-    PlaceClassAttControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kClassAttMultiplicityGroupId,
-                         QRect(kClassAttMargin, top, 160, 52));
-    single_ = PlaceClassAttControl(new QRadioButton(QStringLiteral("1"), this), kClassAttSingleId,
-                                   QRect(kClassAttMargin + 15, top + 22, 60, 20));
-    multiple_ = PlaceClassAttControl(new QRadioButton(QStringLiteral("n"), this), kClassAttMultipleId,
-                                     QRect(kClassAttMargin + 85, top + 22, 60, 20));
-    caseFixed_ = PlaceClassAttControl(new QCheckBox(QStringLiteral("Case Fixed"), this), kClassAttCaseFixedId,
-                                      QRect(190, top + 6, 150, 20));
-    cloneFixed_ = PlaceClassAttControl(new QCheckBox(QStringLiteral("Clone Fixed"), this), kClassAttCloneFixedId,
-                                       QRect(190, top + 30, 150, 20));
-    PlaceClassAttControl(new QLabel(QStringLiteral("Disciplines:"), this), kClassAttDisciplinesLabelId,
-                         ClassAttLabelRect(kClassAttDisciplinesTop));
-    disciplines_ = PlaceClassAttControl(new QComboBox(this), kClassAttDisciplinesId,
-                                        QRect(kClassAttFieldLeft, kClassAttDisciplinesTop,
+    PlaceControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kClassAttMultiplicityGroupId,
+                 QRect(kClassAttMargin, top, 160, 52));
+    single_ = PlaceControl(new QRadioButton(QStringLiteral("1"), this), kClassAttSingleId,
+                           QRect(kClassAttMargin + 15, top + 22, 60, 20));
+    multiple_ = PlaceControl(new QRadioButton(QStringLiteral("n"), this), kClassAttMultipleId,
+                             QRect(kClassAttMargin + 85, top + 22, 60, 20));
+    caseFixed_ = PlaceControl(new QCheckBox(QStringLiteral("Case Fixed"), this), kClassAttCaseFixedId,
+                              QRect(190, top + 6, 150, 20));
+    cloneFixed_ = PlaceControl(new QCheckBox(QStringLiteral("Clone Fixed"), this), kClassAttCloneFixedId,
+                               QRect(190, top + 30, 150, 20));
+    PlaceControl(new QLabel(QStringLiteral("Disciplines:"), this), kClassAttDisciplinesLabelId,
+                 ClassAttLabelRect(kClassAttDisciplinesTop));
+    disciplines_ = PlaceControl(new QComboBox(this), kClassAttDisciplinesId,
+                                QRect(kClassAttFieldLeft, kClassAttDisciplinesTop,
                                               kClassAttFieldWidth - kClassAttButtonWidth - 8, kClassAttLineHeight));
-    editDisciplines_ = PlaceClassAttControl(
+    editDisciplines_ = PlaceControl(
         new QPushButton(QStringLiteral("Edit"), this), kClassAttEditDisciplinesId,
         QRect(kClassAttWidth - kClassAttMargin - kClassAttButtonWidth, kClassAttDisciplinesTop, kClassAttButtonWidth,
               kClassAttLineHeight));
-    customProperties_ = PlaceClassAttControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
-                                             kClassAttCustomPropertiesId,
-                                             QRect(kClassAttMargin, kClassAttCustomTop, 160, kClassAttLineHeight));
+    customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
+                                     kClassAttCustomPropertiesId,
+                                     QRect(kClassAttMargin, kClassAttCustomTop, 160, kClassAttLineHeight));
     const int buttonTop = kClassAttHeight - kClassAttMargin - kClassAttLineHeight;
     const int cancelLeft = kClassAttWidth - kClassAttMargin - kClassAttButtonWidth;
-    ok_ = PlaceClassAttControl(new QPushButton(QStringLiteral("OK"), this), kClassAttOkId,
-                               QRect(cancelLeft - 8 - kClassAttButtonWidth, buttonTop, kClassAttButtonWidth,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kClassAttOkId,
+                       QRect(cancelLeft - 8 - kClassAttButtonWidth, buttonTop, kClassAttButtonWidth,
                                      kClassAttLineHeight));
-    cancel_ = PlaceClassAttControl(new QPushButton(QStringLiteral("Cancel"), this), kClassAttCancelId,
-                                   QRect(cancelLeft, buttonTop, kClassAttButtonWidth, kClassAttLineHeight));
+    cancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kClassAttCancelId,
+                           QRect(cancelLeft, buttonTop, kClassAttButtonWidth, kClassAttLineHeight));
     ok_->setDefault(true);
 }
 

@@ -3,7 +3,7 @@
 #include "classstore/csassociation.h"
 #include "classstore/csitemtype.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/iuidialogs.h"
 #include "shell/librarydocument.h"
 #include "shell/qstringwide.h"
@@ -29,18 +29,10 @@ constexpr int kAssociationDlgButtonWidth = 80;
 constexpr int kAssociationRoleWidth = 275;
 constexpr int kAssociationRoleHeight = 290;
 
-template <class Control>
-Control* PlaceAssociationDlgControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QLabel* AssociationDlgLabel(const char* text, QWidget* parent, int left, int top, QWidget* buddy)
 {
-    auto* label = PlaceAssociationDlgControl(new QLabel(QString::fromLatin1(text), parent), 0,
-                                             QRect(left, top + 3, kAssociationDlgLabelWidth, 18));
+    auto* label = PlaceControl(new QLabel(QString::fromLatin1(text), parent), 0,
+                               QRect(left, top + 3, kAssociationDlgLabelWidth, 18));
     label->setBuddy(buddy);
     return label;
 }
@@ -62,35 +54,35 @@ void CAssociationDlg::BuildControls()
     const int fieldLeft = kAssociationDlgMargin + kAssociationDlgLabelWidth;
     const int fieldWidth = kAssociationDlgWidth - fieldLeft - kAssociationDlgMargin;
     int top = kAssociationDlgMargin;
-    name_ = PlaceAssociationDlgControl(new QLineEdit(this), kNameId,
-                                       QRect(fieldLeft, top, fieldWidth, kAssociationDlgLine));
+    name_ = PlaceControl(new QLineEdit(this), kNameId,
+                         QRect(fieldLeft, top, fieldWidth, kAssociationDlgLine));
     AssociationDlgLabel("&Name:", this, kAssociationDlgMargin, top, name_);
     top += kAssociationDlgLine + 6;
-    category_ = PlaceAssociationDlgControl(new QComboBox(this), kCategoryId,
-                                           QRect(fieldLeft, top, fieldWidth, kAssociationDlgLine));
+    category_ = PlaceControl(new QComboBox(this), kCategoryId,
+                             QRect(fieldLeft, top, fieldWidth, kAssociationDlgLine));
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
     AssociationDlgLabel("&Category:", this, kAssociationDlgMargin, top, category_);
     top += kAssociationDlgLine + 6;
     // Display only: the list changes through Browse alone.
-    disciplines_ = PlaceAssociationDlgControl(new QLineEdit(this), kDisciplinesId,
-                                              QRect(fieldLeft, top, fieldWidth - 85, kAssociationDlgLine));
+    disciplines_ = PlaceControl(new QLineEdit(this), kDisciplinesId,
+                                QRect(fieldLeft, top, fieldWidth - 85, kAssociationDlgLine));
     disciplines_->setReadOnly(true);
     AssociationDlgLabel("&Disciplines:", this, kAssociationDlgMargin, top, disciplines_);
-    disciplinesBrowse_ = PlaceAssociationDlgControl(new QPushButton(QStringLiteral("Browse..."), this),
-                                                    kDisciplinesBrowseId,
-                                                    QRect(fieldLeft + fieldWidth - 80, top, 80, kAssociationDlgLine));
+    disciplinesBrowse_ = PlaceControl(new QPushButton(QStringLiteral("Browse..."), this),
+                                      kDisciplinesBrowseId,
+                                      QRect(fieldLeft + fieldWidth - 80, top, 80, kAssociationDlgLine));
     top += kAssociationDlgLine + 10;
     BuildRole(0, kAssociationDlgMargin, top);
     BuildRole(1, kAssociationDlgWidth - kAssociationDlgMargin - kAssociationRoleWidth, top);
 
     const int buttonTop = kAssociationDlgHeight - kAssociationDlgMargin - kAssociationDlgLine;
     const int cancelLeft = kAssociationDlgWidth - kAssociationDlgMargin - kAssociationDlgButtonWidth;
-    ok_ = PlaceAssociationDlgControl(new QPushButton(QStringLiteral("OK"), this), 1,
-                                     QRect(cancelLeft - 8 - kAssociationDlgButtonWidth, buttonTop,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                       QRect(cancelLeft - 8 - kAssociationDlgButtonWidth, buttonTop,
                                            kAssociationDlgButtonWidth, kAssociationDlgLine));
-    auto* cancel = PlaceAssociationDlgControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
-                                              QRect(cancelLeft, buttonTop, kAssociationDlgButtonWidth,
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                QRect(cancelLeft, buttonTop, kAssociationDlgButtonWidth,
                                                     kAssociationDlgLine));
     ok_->setDefault(true);
 
@@ -102,46 +94,46 @@ void CAssociationDlg::BuildControls()
 
 void CAssociationDlg::BuildRole(int role, int left, int top)
 {
-    auto* group = PlaceAssociationDlgControl(new QGroupBox(role == 0 ? QStringLiteral("Role &A")
+    auto* group = PlaceControl(new QGroupBox(role == 0 ? QStringLiteral("Role &A")
                                                                      : QStringLiteral("Role &B"), this),
-                                             0, QRect(left, top, kAssociationRoleWidth, kAssociationRoleHeight));
+                               0, QRect(left, top, kAssociationRoleWidth, kAssociationRoleHeight));
     constexpr int inner = 10;
     constexpr int fieldLeft = inner + kAssociationDlgLabelWidth;
     constexpr int fieldWidth = kAssociationRoleWidth - fieldLeft - inner;
     RoleControls& controls = roles_[static_cast<std::size_t>(role)];
     const std::size_t slot = static_cast<std::size_t>(role);
     int y = 22;
-    controls.name = PlaceAssociationDlgControl(new QLineEdit(group), kRoleNameIds[slot],
-                                               QRect(fieldLeft, y, fieldWidth, kAssociationDlgLine));
+    controls.name = PlaceControl(new QLineEdit(group), kRoleNameIds[slot],
+                                 QRect(fieldLeft, y, fieldWidth, kAssociationDlgLine));
     AssociationDlgLabel("&Role Name:", group, inner, y, controls.name);
     y += kAssociationDlgLine + 6;
-    controls.multiplicity = PlaceAssociationDlgControl(new QComboBox(group), kMultiplicityIds[slot],
-                                                       QRect(fieldLeft, y, 60, kAssociationDlgLine));
+    controls.multiplicity = PlaceControl(new QComboBox(group), kMultiplicityIds[slot],
+                                         QRect(fieldLeft, y, 60, kAssociationDlgLine));
     controls.multiplicity->addItems({QStringLiteral("1"), QStringLiteral("n")});
     AssociationDlgLabel("&Multiplicity:", group, inner, y, controls.multiplicity);
     y += kAssociationDlgLine + 6;
-    controls.className = PlaceAssociationDlgControl(new QLineEdit(group), kClassIds[slot],
-                                                    QRect(fieldLeft, y, fieldWidth - 65, kAssociationDlgLine));
+    controls.className = PlaceControl(new QLineEdit(group), kClassIds[slot],
+                                      QRect(fieldLeft, y, fieldWidth - 65, kAssociationDlgLine));
     controls.className->setReadOnly(true);
     AssociationDlgLabel("&Class:", group, inner, y, controls.className);
-    controls.browse = PlaceAssociationDlgControl(new QPushButton(QStringLiteral("Browse..."), group),
-                                                 kClassBrowseIds[slot],
-                                                 QRect(fieldLeft + fieldWidth - 60, y, 60, kAssociationDlgLine));
-    auto* navigable = PlaceAssociationDlgControl(new QCheckBox(QStringLiteral("&Navigable"), group),
-                                                 kNavigableIds[slot], QRect(inner, y, 100, kAssociationDlgLine));
+    controls.browse = PlaceControl(new QPushButton(QStringLiteral("Browse..."), group),
+                                   kClassBrowseIds[slot],
+                                   QRect(fieldLeft + fieldWidth - 60, y, 60, kAssociationDlgLine));
+    auto* navigable = PlaceControl(new QCheckBox(QStringLiteral("&Navigable"), group),
+                                   kNavigableIds[slot], QRect(inner, y, 100, kAssociationDlgLine));
     navigable->hide();
     y += kAssociationDlgLine + 6;
-    controls.classAttribute = PlaceAssociationDlgControl(new QLineEdit(group), kClassAttributeIds[slot],
-                                                         QRect(fieldLeft, y, fieldWidth, kAssociationDlgLine));
+    controls.classAttribute = PlaceControl(new QLineEdit(group), kClassAttributeIds[slot],
+                                           QRect(fieldLeft, y, fieldWidth, kAssociationDlgLine));
     controls.classAttribute->setReadOnly(true);
     AssociationDlgLabel("Class &Attribute:", group, inner, y, controls.classAttribute);
     y += kAssociationDlgLine + 6;
     controls.customProperties =
-        PlaceAssociationDlgControl(new QPushButton(QStringLiteral("Custom Properties..."), group),
-                                   kCustomPropertiesIds[slot], QRect(inner, y, 140, kAssociationDlgLine));
+        PlaceControl(new QPushButton(QStringLiteral("Custom Properties..."), group),
+                     kCustomPropertiesIds[slot], QRect(inner, y, 140, kAssociationDlgLine));
     y += kAssociationDlgLine + 6;
-    controls.description = PlaceAssociationDlgControl(new QPlainTextEdit(group), kDescriptionIds[slot],
-                                                      QRect(inner, y + 20, kAssociationRoleWidth - 2 * inner,
+    controls.description = PlaceControl(new QPlainTextEdit(group), kDescriptionIds[slot],
+                                        QRect(inner, y + 20, kAssociationRoleWidth - 2 * inner,
                                                             kAssociationRoleHeight - y - 20 - inner));
     AssociationDlgLabel("&Description:", group, inner, y, controls.description);
 

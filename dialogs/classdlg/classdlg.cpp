@@ -2,6 +2,7 @@
 
 #include "dialogs/classdlg/superclassedit.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/controlid.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
@@ -23,14 +24,6 @@ constexpr int kClassDlgLine = 24;
 constexpr int kClassDlgLabel = 18;
 constexpr int kClassDlgButtonWidth = 80;
 
-template <class Control>
-Control* PlaceClassDlgControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 CClassDlg::CClassDlg(CVXClassStore& store, IUiDialogs& dialogs, CCSClass* item, COMVXClassLibrary* library,
@@ -47,11 +40,11 @@ void CClassDlg::BuildControls()
 {
     int top = kClassDlgMargin;
     auto labelled = [&](const QString& text, QWidget* field, int id, int height) {
-        auto* label = PlaceClassDlgControl(new QLabel(text, this), 0,
-                                           QRect(kClassDlgMargin, top, kClassDlgFieldWidth, kClassDlgLabel));
+        auto* label = PlaceControl(new QLabel(text, this), 0,
+                                   QRect(kClassDlgMargin, top, kClassDlgFieldWidth, kClassDlgLabel));
         label->setBuddy(field);
         top += kClassDlgLabel;
-        PlaceClassDlgControl(field, id, QRect(kClassDlgMargin, top, kClassDlgFieldWidth, height));
+        PlaceControl(field, id, QRect(kClassDlgMargin, top, kClassDlgFieldWidth, height));
         top += height + 6;
         return label;
     };
@@ -66,25 +59,25 @@ void CClassDlg::BuildControls()
     displayNameLabel_ = labelled(ToQString(kClassDlgDisplayNameLabel), displayNameAttribute_, kDisplayNameAttributeId,
                                  kClassDlgLine);
     SetControlId(*displayNameLabel_, kDisplayNameLabelId);
-    superclasses_ = PlaceClassDlgControl(new CSuperClassEdit(QStringLiteral(" &Superclasses:"), store_, dialogs_, this),
-                                         kSuperclassesId, QRect(kClassDlgMargin, top, kClassDlgFieldWidth, 120));
+    superclasses_ = PlaceControl(new CSuperClassEdit(QStringLiteral(" &Superclasses:"), store_, dialogs_, this),
+                                 kSuperclassesId, QRect(kClassDlgMargin, top, kClassDlgFieldWidth, 120));
     top += 120 + 8;
-    customProperties_ = PlaceClassDlgControl(new QPushButton(QStringLiteral("Custom Properties..."), this),
-                                             kCustomPropertiesId, QRect(kClassDlgMargin, top, 140, kClassDlgLine));
+    customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom Properties..."), this),
+                                     kCustomPropertiesId, QRect(kClassDlgMargin, top, 140, kClassDlgLine));
     top += kClassDlgLine + 8;
-    PlaceClassDlgControl(new QLabel(QStringLiteral("Library:"), this), 0,
-                         QRect(kClassDlgMargin, top + 3, 60, kClassDlgLabel));
-    library_ = PlaceClassDlgControl(new QLineEdit(this), kLibraryId,
-                                    QRect(kClassDlgMargin + 65, top, kClassDlgFieldWidth - 65, kClassDlgLine));
+    PlaceControl(new QLabel(QStringLiteral("Library:"), this), 0,
+                 QRect(kClassDlgMargin, top + 3, 60, kClassDlgLabel));
+    library_ = PlaceControl(new QLineEdit(this), kLibraryId,
+                            QRect(kClassDlgMargin + 65, top, kClassDlgFieldWidth - 65, kClassDlgLine));
     library_->setEnabled(false);
 
     const int buttonTop = kClassDlgHeight - kClassDlgMargin - kClassDlgLine;
     const int cancelLeft = kClassDlgWidth - kClassDlgMargin - kClassDlgButtonWidth;
-    ok_ = PlaceClassDlgControl(new QPushButton(QStringLiteral("OK"), this), 1,
-                               QRect(cancelLeft - 8 - kClassDlgButtonWidth, buttonTop, kClassDlgButtonWidth,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                       QRect(cancelLeft - 8 - kClassDlgButtonWidth, buttonTop, kClassDlgButtonWidth,
                                      kClassDlgLine));
-    auto* cancel = PlaceClassDlgControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
-                                        QRect(cancelLeft, buttonTop, kClassDlgButtonWidth, kClassDlgLine));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                QRect(cancelLeft, buttonTop, kClassDlgButtonWidth, kClassDlgLine));
     ok_->setDefault(true);
     ok_->setEnabled(false);
 

@@ -1,6 +1,6 @@
 #include "dialogs/classviewdlg/classviewappdlg.h"
 
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
 
 #include <QCloseEvent>
@@ -30,14 +30,6 @@ constexpr int kClassViewAppLineHeight = 24;
 constexpr int kClassViewAppClassHeight = 70;
 constexpr int kClassViewAppButtonWidth = 80;
 
-template <class Control>
-Control* PlaceCvDlgAppControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 CClassViewAppDlg::CClassViewAppDlg(const ClassViewAppTexts& texts, bool readOnly, QWidget* parent)
@@ -57,11 +49,11 @@ void CClassViewAppDlg::BuildControls()
 {
     int top = kClassViewAppMargin;
     auto addRow = [&](const char* text, QWidget* field, int id, int height) {
-        auto* label = PlaceCvDlgAppControl(new QLabel(QString::fromLatin1(text), this), 0,
-                                           QRect(kClassViewAppMargin, top + 3, kClassViewAppLabelWidth,
+        auto* label = PlaceControl(new QLabel(QString::fromLatin1(text), this), 0,
+                                   QRect(kClassViewAppMargin, top + 3, kClassViewAppLabelWidth,
                                                  kClassViewAppLineHeight - 6));
         label->setBuddy(field);
-        PlaceCvDlgAppControl(field, id, QRect(kClassViewAppFieldLeft, top, kClassViewAppFieldWidth, height));
+        PlaceControl(field, id, QRect(kClassViewAppFieldLeft, top, kClassViewAppFieldWidth, height));
         top += height + 6;
     };
     addRow("&Application:", application_ = new QLineEdit(this), kClassViewAppApplicationId, kClassViewAppLineHeight);
@@ -72,8 +64,8 @@ void CClassViewAppDlg::BuildControls()
     addRow("Ac&tivity:", activity_ = new QLineEdit(this), kClassViewAppActivityId, kClassViewAppLineHeight);
     classes_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto* close = PlaceCvDlgAppControl(new QPushButton(QStringLiteral("Close"), this), kClassViewAppCloseId,
-                                       QRect(kClassViewAppWidth - kClassViewAppMargin - kClassViewAppButtonWidth,
+    auto* close = PlaceControl(new QPushButton(QStringLiteral("Close"), this), kClassViewAppCloseId,
+                               QRect(kClassViewAppWidth - kClassViewAppMargin - kClassViewAppButtonWidth,
                                              top + 4, kClassViewAppButtonWidth, kClassViewAppLineHeight));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &CClassViewAppDlg::accept);

@@ -2,7 +2,7 @@
 
 #include "dialogs/classviewdlg/classviewappdlg.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 
@@ -51,14 +51,6 @@ constexpr int kClassViewButtonWidth = 90;
 constexpr int kClassViewListWidth = 330;
 constexpr int kClassViewListHeight = 140;
 
-template <class Control>
-Control* PlaceCvDlgControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QStringList CvDlgRowTexts(const ClassViewBindingRow& row)
 {
     return {ToQString(row.compositeName), ToQString(row.Cell(BindingSwitch::Read)),
@@ -84,11 +76,11 @@ void CClassViewDlg::BuildControls()
 {
     int top = kClassViewMargin;
     auto addRow = [&](const char* text, int labelId, QWidget* field, int id, int height) {
-        auto* label = PlaceCvDlgControl(new QLabel(QString::fromLatin1(text), this), labelId,
-                                        QRect(kClassViewMargin, top + 3, kClassViewLabelWidth,
+        auto* label = PlaceControl(new QLabel(QString::fromLatin1(text), this), labelId,
+                                   QRect(kClassViewMargin, top + 3, kClassViewLabelWidth,
                                               kClassViewLineHeight - 6));
         label->setBuddy(field);
-        PlaceCvDlgControl(field, id, QRect(kClassViewFieldLeft, top, kClassViewFieldWidth, height));
+        PlaceControl(field, id, QRect(kClassViewFieldLeft, top, kClassViewFieldWidth, height));
         top += height + 6;
     };
     addRow("&Name:", 0, name_ = new QLineEdit(this), kClassViewNameId, kClassViewLineHeight);
@@ -99,27 +91,27 @@ void CClassViewDlg::BuildControls()
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
 
-    application_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("&Application Properties..."), this),
-                                     kClassViewApplicationId,
-                                     QRect(kClassViewFieldLeft, top, 170, kClassViewLineHeight));
-    customProperties_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
-                                          kClassViewCustomId,
-                                          QRect(kClassViewFieldLeft + 180, top, 150, kClassViewLineHeight));
+    application_ = PlaceControl(new QPushButton(QStringLiteral("&Application Properties..."), this),
+                                kClassViewApplicationId,
+                                QRect(kClassViewFieldLeft, top, 170, kClassViewLineHeight));
+    customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
+                                     kClassViewCustomId,
+                                     QRect(kClassViewFieldLeft + 180, top, 150, kClassViewLineHeight));
     BuildBindingControls(top + kClassViewLineHeight + 12);
 
     const int libraryTop = kClassViewHeight - kClassViewMargin - kClassViewLineHeight;
-    PlaceCvDlgControl(new QLabel(QStringLiteral("Library:"), this), 0,
-                      QRect(kClassViewMargin, libraryTop + 3, kClassViewLabelWidth, kClassViewLineHeight - 6));
-    library_ = PlaceCvDlgControl(new QLineEdit(this), kClassViewLibraryId,
-                                 QRect(kClassViewFieldLeft, libraryTop, kClassViewFieldWidth,
+    PlaceControl(new QLabel(QStringLiteral("Library:"), this), 0,
+                 QRect(kClassViewMargin, libraryTop + 3, kClassViewLabelWidth, kClassViewLineHeight - 6));
+    library_ = PlaceControl(new QLineEdit(this), kClassViewLibraryId,
+                            QRect(kClassViewFieldLeft, libraryTop, kClassViewFieldWidth,
                                        kClassViewLineHeight));
     library_->setEnabled(false);
 
     const int buttonLeft = kClassViewWidth - kClassViewMargin - kClassViewButtonWidth;
-    ok_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("OK"), this), kClassViewOkId,
-                            QRect(buttonLeft, kClassViewMargin, kClassViewButtonWidth, kClassViewLineHeight));
-    auto* cancel = PlaceCvDlgControl(new QPushButton(QStringLiteral("Cancel"), this), kClassViewCancelId,
-                                     QRect(buttonLeft, kClassViewMargin + kClassViewLineHeight + 6,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kClassViewOkId,
+                       QRect(buttonLeft, kClassViewMargin, kClassViewButtonWidth, kClassViewLineHeight));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kClassViewCancelId,
+                                QRect(buttonLeft, kClassViewMargin + kClassViewLineHeight + 6,
                                            kClassViewButtonWidth, kClassViewLineHeight));
     ok_->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &CClassViewDlg::reject);
@@ -128,11 +120,11 @@ void CClassViewDlg::BuildControls()
 void CClassViewDlg::BuildBindingControls(int top)
 {
     const int groupHeight = kClassViewListHeight + 30;
-    PlaceCvDlgControl(new QGroupBox(QStringLiteral("Composite Bindings"), this), 0,
-                      QRect(kClassViewMargin, top, kClassViewWidth - 2 * kClassViewMargin, groupHeight));
+    PlaceControl(new QGroupBox(QStringLiteral("Composite Bindings"), this), 0,
+                 QRect(kClassViewMargin, top, kClassViewWidth - 2 * kClassViewMargin, groupHeight));
     const int listTop = top + 20;
-    bindings_ = PlaceCvDlgControl(new QTreeWidget(this), kClassViewBindingsId,
-                                  QRect(kClassViewMargin * 2, listTop, kClassViewListWidth,
+    bindings_ = PlaceControl(new QTreeWidget(this), kClassViewBindingsId,
+                             QRect(kClassViewMargin * 2, listTop, kClassViewListWidth,
                                         kClassViewListHeight));
     bindings_->setRootIsDecorated(false);
     bindings_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,11 +133,11 @@ void CClassViewDlg::BuildBindingControls(int top)
 
     const int switchLeft = kClassViewMargin * 3 + kClassViewListWidth;
     const int step = kClassViewLineHeight + 4;
-    delete_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("Delete"), this), kClassViewDeleteId,
-                                QRect(switchLeft, listTop, 80, kClassViewLineHeight));
+    delete_ = PlaceControl(new QPushButton(QStringLiteral("Delete"), this), kClassViewDeleteId,
+                           QRect(switchLeft, listTop, 80, kClassViewLineHeight));
     const auto box = [&](const char* text, int id, int row) {
-        return PlaceCvDlgControl(new QCheckBox(QString::fromLatin1(text), this), id,
-                                 QRect(switchLeft, listTop + row * step, 100, kClassViewLineHeight));
+        return PlaceControl(new QCheckBox(QString::fromLatin1(text), this), id,
+                            QRect(switchLeft, listTop + row * step, 100, kClassViewLineHeight));
     };
     read_ = box("Read", kClassViewReadId, 1);
     write_ = box("Write", kClassViewWriteId, 2);

@@ -2,7 +2,7 @@
 
 #include "dialogs/compositedlg/compositeviewattdlgids.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,14 +35,6 @@ constexpr int kCvAttTypeGroupWidth = 320;
 constexpr int kCvAttDescriptionTop = 132;
 constexpr int kCvAttDescriptionHeight = 90;
 
-template <class Control>
-Control* PlaceCvAttControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QRect CvAttLabelRect(int top) { return {kCvAttMargin, top + 3, kCvAttLabelWidth - 5, kCvAttLine - 6}; }
 
 } // namespace
@@ -50,9 +42,9 @@ QRect CvAttLabelRect(int top) { return {kCvAttMargin, top + 3, kCvAttLabelWidth 
 void CCompositeViewAttDlg::BuildControls()
 {
     // First of the children without an id: the resizer anchors it by -1.
-    PlaceCvAttControl(new QLabel(QStringLiteral("Name:"), this), kCvAttNoId, CvAttLabelRect(kCvAttMargin));
-    name_ = PlaceCvAttControl(new QLineEdit(this), kCvAttNameId,
-                              QRect(kCvAttFieldLeft, kCvAttMargin, kCvAttFieldWidth, kCvAttLine));
+    PlaceControl(new QLabel(QStringLiteral("Name:"), this), kCvAttNoId, CvAttLabelRect(kCvAttMargin));
+    name_ = PlaceControl(new QLineEdit(this), kCvAttNameId,
+                         QRect(kCvAttFieldLeft, kCvAttMargin, kCvAttFieldWidth, kCvAttLine));
     BuildTypeGroup(kCvAttGroupTop);
     BuildLowerControls(kCvAttGroupTop);
     ConnectControls();
@@ -62,51 +54,51 @@ void CCompositeViewAttDlg::BuildControls()
 void CCompositeViewAttDlg::BuildTypeGroup(int top)
 {
     // The group is made before what it frames, so that it lies below it.
-    PlaceCvAttControl(new QGroupBox(QStringLiteral("Data Type"), this), 0,
-                      QRect(kCvAttMargin, top, kCvAttTypeGroupWidth, kCvAttGroupHeight));
+    PlaceControl(new QGroupBox(QStringLiteral("Data Type"), this), 0,
+                 QRect(kCvAttMargin, top, kCvAttTypeGroupWidth, kCvAttGroupHeight));
     const int inner = kCvAttMargin + 10;
-    type_ = PlaceCvAttControl(new QComboBox(this), kCvAttTypeId, QRect(inner, top + 22, 110, kCvAttLine));
+    type_ = PlaceControl(new QComboBox(this), kCvAttTypeId, QRect(inner, top + 22, 110, kCvAttLine));
     FillDataTypeCombo(*type_, true);
-    typeDetail_ = PlaceCvAttControl(new QLineEdit(this), kCvAttTypeDetailId,
-                                    QRect(inner + 116, top + 22, 120, kCvAttLine));
+    typeDetail_ = PlaceControl(new QLineEdit(this), kCvAttTypeDetailId,
+                               QRect(inner + 116, top + 22, 120, kCvAttLine));
     typeDetail_->setReadOnly(true);
     typeDetail_->setEnabled(false);
     typeDetail_->setFont(BoldFont(typeDetail_->font()));
-    select_ = PlaceCvAttControl(new QPushButton(QStringLiteral("Select"), this), kCvAttSelectId,
-                                QRect(inner + 242, top + 22, 58, kCvAttLine));
+    select_ = PlaceControl(new QPushButton(QStringLiteral("Select"), this), kCvAttSelectId,
+                           QRect(inner + 242, top + 22, 58, kCvAttLine));
     select_->setEnabled(false);
 }
 
 void CCompositeViewAttDlg::BuildLowerControls(int top)
 {
     const int left = kCvAttMargin + kCvAttTypeGroupWidth + 10;
-    PlaceCvAttControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kCvAttMultiplicityGroupId,
-                      QRect(left, top, kCvAttWidth - left - kCvAttMargin, kCvAttGroupHeight));
-    single_ = PlaceCvAttControl(new QRadioButton(QStringLiteral("1"), this), kCvAttSingleId,
-                                QRect(left + 15, top + 24, 50, 20));
-    multiple_ = PlaceCvAttControl(new QRadioButton(QStringLiteral("n"), this), kCvAttMultipleId,
-                                  QRect(left + 75, top + 24, 50, 20));
-    category_ = PlaceCvAttControl(new QComboBox(this), kCvAttCategoryId,
-                                  QRect(kCvAttFieldLeft, top + kCvAttGroupHeight + 4, 150, kCvAttLine));
+    PlaceControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kCvAttMultiplicityGroupId,
+                 QRect(left, top, kCvAttWidth - left - kCvAttMargin, kCvAttGroupHeight));
+    single_ = PlaceControl(new QRadioButton(QStringLiteral("1"), this), kCvAttSingleId,
+                           QRect(left + 15, top + 24, 50, 20));
+    multiple_ = PlaceControl(new QRadioButton(QStringLiteral("n"), this), kCvAttMultipleId,
+                             QRect(left + 75, top + 24, 50, 20));
+    category_ = PlaceControl(new QComboBox(this), kCvAttCategoryId,
+                             QRect(kCvAttFieldLeft, top + kCvAttGroupHeight + 4, 150, kCvAttLine));
     category_->setEditable(true);
     category_->hide();
-    PlaceCvAttControl(new QLabel(QStringLiteral("Description:"), this), kCvAttDescriptionLabelId,
-                      CvAttLabelRect(kCvAttDescriptionTop));
-    description_ = PlaceCvAttControl(new QPlainTextEdit(this), kCvAttDescriptionId,
-                                     QRect(kCvAttFieldLeft, kCvAttDescriptionTop, kCvAttFieldWidth,
+    PlaceControl(new QLabel(QStringLiteral("Description:"), this), kCvAttDescriptionLabelId,
+                 CvAttLabelRect(kCvAttDescriptionTop));
+    description_ = PlaceControl(new QPlainTextEdit(this), kCvAttDescriptionId,
+                                QRect(kCvAttFieldLeft, kCvAttDescriptionTop, kCvAttFieldWidth,
                                            kCvAttDescriptionHeight));
     const int routeTop = kCvAttDescriptionTop + kCvAttDescriptionHeight + 8;
-    PlaceCvAttControl(new QLabel(QStringLiteral("Route:"), this), kCvAttRouteLabelId, CvAttLabelRect(routeTop));
-    route_ = PlaceCvAttControl(new QLineEdit(this), kCvAttRouteId,
-                               QRect(kCvAttFieldLeft, routeTop, kCvAttFieldWidth, kCvAttLine));
+    PlaceControl(new QLabel(QStringLiteral("Route:"), this), kCvAttRouteLabelId, CvAttLabelRect(routeTop));
+    route_ = PlaceControl(new QLineEdit(this), kCvAttRouteId,
+                          QRect(kCvAttFieldLeft, routeTop, kCvAttFieldWidth, kCvAttLine));
     const int buttonTop = kCvAttHeight - kCvAttMargin - kCvAttLine;
-    customProperties_ = PlaceCvAttControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
-                                          kCvAttCustomPropertiesId, QRect(kCvAttMargin, buttonTop, 150, kCvAttLine));
+    customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
+                                     kCvAttCustomPropertiesId, QRect(kCvAttMargin, buttonTop, 150, kCvAttLine));
     const int cancelLeft = kCvAttWidth - kCvAttMargin - kCvAttButtonWidth;
-    ok_ = PlaceCvAttControl(new QPushButton(QStringLiteral("OK"), this), kCvAttOkId,
-                            QRect(cancelLeft - 8 - kCvAttButtonWidth, buttonTop, kCvAttButtonWidth, kCvAttLine));
-    cancel_ = PlaceCvAttControl(new QPushButton(QStringLiteral("Cancel"), this), kCvAttCancelId,
-                                QRect(cancelLeft, buttonTop, kCvAttButtonWidth, kCvAttLine));
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kCvAttOkId,
+                       QRect(cancelLeft - 8 - kCvAttButtonWidth, buttonTop, kCvAttButtonWidth, kCvAttLine));
+    cancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kCvAttCancelId,
+                           QRect(cancelLeft, buttonTop, kCvAttButtonWidth, kCvAttLine));
     ok_->setDefault(true);
 }
 

@@ -3,9 +3,9 @@
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "globalinclude/textref.h"
 #include "globalinclude/userpromptregistry.h"
-#include "shell/controlid.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 
@@ -29,18 +29,10 @@ constexpr int kCvDlgLine = 24;
 constexpr int kCvDlgStep = 30;
 constexpr int kCvDlgButtonWidth = 80;
 
-template <class Control>
-Control* PlaceCvDlgControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QLabel* CvDlgLabel(QWidget* dialog, const QString& text, QWidget* buddy, int top, int height = kCvDlgLine)
 {
     auto* label =
-        PlaceCvDlgControl(new QLabel(text, dialog), 0, QRect(kCvDlgMargin, top, kCvDlgLabelWidth - 5, height));
+        PlaceControl(new QLabel(text, dialog), 0, QRect(kCvDlgMargin, top, kCvDlgLabelWidth - 5, height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setBuddy(buddy);
     return label;
@@ -61,20 +53,20 @@ CCompositeViewDlg::CCompositeViewDlg(CVXClassStore& store, IUiDialogs& dialogs, 
 void CCompositeViewDlg::BuildControls()
 {
     int top = kCvDlgMargin;
-    name_ = PlaceCvDlgControl(new QLineEdit(this), kNameId, QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, kCvDlgLine));
+    name_ = PlaceControl(new QLineEdit(this), kNameId, QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, kCvDlgLine));
     CvDlgLabel(this, QStringLiteral("&Name:"), name_, top + 3);
     top += kCvDlgStep;
-    library_ = PlaceCvDlgControl(new QLineEdit(this), kLibraryId,
-                                 QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, kCvDlgLine));
+    library_ = PlaceControl(new QLineEdit(this), kLibraryId,
+                            QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, kCvDlgLine));
     library_->setEnabled(false);
     CvDlgLabel(this, QStringLiteral("Library:"), nullptr, top + 3);
     top += kCvDlgStep;
-    description_ = PlaceCvDlgControl(new QPlainTextEdit(this), kDescriptionId,
-                                     QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, 70));
+    description_ = PlaceControl(new QPlainTextEdit(this), kDescriptionId,
+                                QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, 70));
     CvDlgLabel(this, QStringLiteral("&Description:"), description_, top + 3);
     top += 70 + 6;
-    category_ = PlaceCvDlgControl(new QComboBox(this), kCategoryId,
-                                  QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, kCvDlgLine));
+    category_ = PlaceControl(new QComboBox(this), kCategoryId,
+                             QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, kCvDlgLine));
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
     CvDlgLabel(this, QStringLiteral("&Category:"), category_, top + 3);
@@ -86,25 +78,25 @@ void CCompositeViewDlg::BuildControls()
 
 void CCompositeViewDlg::BuildLowerControls(int top)
 {
-    class_ = PlaceCvDlgControl(new QLineEdit(this), kClassId,
-                               QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth - 38, kCvDlgLine));
+    class_ = PlaceControl(new QLineEdit(this), kClassId,
+                          QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth - 38, kCvDlgLine));
     class_->setReadOnly(true);
     CvDlgLabel(this, QStringLiteral("C&lass:"), class_, top + 3);
-    browseClass_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("..."), this), kBrowseClassId,
-                                     QRect(kCvDlgWidth - kCvDlgMargin - 32, top, 32, kCvDlgLine));
+    browseClass_ = PlaceControl(new QPushButton(QStringLiteral("..."), this), kBrowseClassId,
+                                QRect(kCvDlgWidth - kCvDlgMargin - 32, top, 32, kCvDlgLine));
     top += kCvDlgStep;
     const int listHeight = kCvDlgHeight - top - 2 * kCvDlgMargin - kCvDlgLine;
-    bindings_ = PlaceCvDlgControl(new QListWidget(this), kBindingsId,
-                                  QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, listHeight));
+    bindings_ = PlaceControl(new QListWidget(this), kBindingsId,
+                             QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, listHeight));
     bindings_->setSelectionMode(QAbstractItemView::SingleSelection);
     CvDlgLabel(this, QStringLiteral("Class View\n&Bindings:"), bindings_, top + 3, 2 * kCvDlgLine);
 
     const int buttonTop = kCvDlgHeight - kCvDlgMargin - kCvDlgLine;
     const int cancelLeft = kCvDlgWidth - kCvDlgMargin - kCvDlgButtonWidth;
-    ok_ = PlaceCvDlgControl(new QPushButton(QStringLiteral("OK"), this), 1,
-                            QRect(cancelLeft - 8 - kCvDlgButtonWidth, buttonTop, kCvDlgButtonWidth, kCvDlgLine));
-    auto* cancel = PlaceCvDlgControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
-                                     QRect(cancelLeft, buttonTop, kCvDlgButtonWidth, kCvDlgLine));
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                       QRect(cancelLeft - 8 - kCvDlgButtonWidth, buttonTop, kCvDlgButtonWidth, kCvDlgLine));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                QRect(cancelLeft, buttonTop, kCvDlgButtonWidth, kCvDlgLine));
     ok_->setDefault(true);
     ok_->setEnabled(false);
     connect(ok_, &QPushButton::clicked, this, &CCompositeViewDlg::accept);

@@ -1,6 +1,6 @@
 #include "dialogs/custommetadata/custommetadatadlg.h"
 
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
 
 #include <QGroupBox>
@@ -32,14 +32,6 @@ constexpr int kCustomMetaListHeight = 160;
 constexpr int kCustomMetaLineHeight = 24;
 constexpr int kCustomMetaButtonWidth = 80;
 
-template <class Control>
-Control* PlaceCustomMetaControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QTreeWidgetItem* NewCustomMetaItem(const CustomPropertyRow& row)
 {
     return new QTreeWidgetItem(QStringList{ToQString(row.name), ToQString(row.value)});
@@ -59,8 +51,8 @@ CCustomMetaData::CCustomMetaData(const StringPairMap& pairs, bool readOnly, QWid
 
 void CCustomMetaData::BuildControls()
 {
-    list_ = PlaceCustomMetaControl(new QTreeWidget(this), kCustomMetaListId,
-                                   QRect(kCustomMetaMargin, kCustomMetaMargin, kCustomMetaListWidth,
+    list_ = PlaceControl(new QTreeWidget(this), kCustomMetaListId,
+                         QRect(kCustomMetaMargin, kCustomMetaMargin, kCustomMetaListWidth,
                                          kCustomMetaListHeight));
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,25 +65,25 @@ void CCustomMetaData::BuildControls()
 
     const int groupTop = kCustomMetaMargin * 2 + kCustomMetaListHeight;
     const int groupHeight = kCustomMetaHeight - groupTop - kCustomMetaMargin;
-    PlaceCustomMetaControl(new QGroupBox(QStringLiteral("Property"), this), 0,
-                           QRect(kCustomMetaMargin, groupTop, kCustomMetaListWidth, groupHeight));
+    PlaceControl(new QGroupBox(QStringLiteral("Property"), this), 0,
+                 QRect(kCustomMetaMargin, groupTop, kCustomMetaListWidth, groupHeight));
     const int labelLeft = kCustomMetaMargin * 2;
     const int editLeft = labelLeft + 60;
     const int buttonLeft = kCustomMetaListWidth - kCustomMetaButtonWidth;
     const int editWidth = buttonLeft - 10 - editLeft;
     const int rowTop = groupTop + 22;
     const int rowStep = kCustomMetaLineHeight + 6;
-    PlaceCustomMetaControl(new QLabel(QStringLiteral("Property"), this), 0,
-                           QRect(labelLeft, rowTop, 55, kCustomMetaLineHeight));
-    property_ = PlaceCustomMetaControl(new QLineEdit(this), kCustomMetaPropertyId,
-                                       QRect(editLeft, rowTop, editWidth, kCustomMetaLineHeight));
-    PlaceCustomMetaControl(new QLabel(QStringLiteral("Value"), this), 0,
-                           QRect(labelLeft, rowTop + rowStep, 55, kCustomMetaLineHeight));
-    value_ = PlaceCustomMetaControl(new QLineEdit(this), kCustomMetaValueId,
-                                    QRect(editLeft, rowTop + rowStep, editWidth, kCustomMetaLineHeight));
+    PlaceControl(new QLabel(QStringLiteral("Property"), this), 0,
+                 QRect(labelLeft, rowTop, 55, kCustomMetaLineHeight));
+    property_ = PlaceControl(new QLineEdit(this), kCustomMetaPropertyId,
+                             QRect(editLeft, rowTop, editWidth, kCustomMetaLineHeight));
+    PlaceControl(new QLabel(QStringLiteral("Value"), this), 0,
+                 QRect(labelLeft, rowTop + rowStep, 55, kCustomMetaLineHeight));
+    value_ = PlaceControl(new QLineEdit(this), kCustomMetaValueId,
+                          QRect(editLeft, rowTop + rowStep, editWidth, kCustomMetaLineHeight));
     const auto button = [&](const char* text, int id, int row) {
-        return PlaceCustomMetaControl(new QPushButton(QString::fromLatin1(text), this), id,
-                                      QRect(buttonLeft, rowTop + row * rowStep, kCustomMetaButtonWidth,
+        return PlaceControl(new QPushButton(QString::fromLatin1(text), this), id,
+                            QRect(buttonLeft, rowTop + row * rowStep, kCustomMetaButtonWidth,
                                             kCustomMetaLineHeight));
     };
     add_ = button("Add", kCustomMetaAddId, 0);
@@ -99,10 +91,10 @@ void CCustomMetaData::BuildControls()
     remove_ = button("Remove", kCustomMetaRemoveId, 2);
 
     const int closeLeft = kCustomMetaWidth - kCustomMetaMargin - kCustomMetaButtonWidth;
-    ok_ = PlaceCustomMetaControl(new QPushButton(QStringLiteral("OK"), this), kCustomMetaOkId,
-                                 QRect(closeLeft, kCustomMetaMargin, kCustomMetaButtonWidth, kCustomMetaLineHeight));
-    auto* cancel = PlaceCustomMetaControl(new QPushButton(QStringLiteral("Cancel"), this), kCustomMetaCancelId,
-                                          QRect(closeLeft, kCustomMetaMargin + rowStep, kCustomMetaButtonWidth,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kCustomMetaOkId,
+                       QRect(closeLeft, kCustomMetaMargin, kCustomMetaButtonWidth, kCustomMetaLineHeight));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kCustomMetaCancelId,
+                                QRect(closeLeft, kCustomMetaMargin + rowStep, kCustomMetaButtonWidth,
                                                 kCustomMetaLineHeight));
     ok_->setDefault(true);
 

@@ -1,7 +1,7 @@
 #include "dialogs/enumerationdlg/enumerationdlg.h"
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
 
 #include <QButtonGroup>
@@ -28,24 +28,16 @@ constexpr int kEnumDlgLabel = 18;
 constexpr int kEnumDlgButtonWidth = 80;
 constexpr int kEnumDlgGroupHeight = 76;
 
-template <class Control>
-Control* PlaceEnumDlgControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 // A group box with two exclusive radio buttons, one above the other.
 void PlaceEnumDlgRadioPair(QWidget* parent, const QString& title, const QRect& geometry, QRadioButton* first,
                            int firstId, QRadioButton* second, int secondId)
 {
-    auto* group = PlaceEnumDlgControl(new QGroupBox(title, parent), 0, geometry);
+    auto* group = PlaceControl(new QGroupBox(title, parent), 0, geometry);
     auto* exclusive = new QButtonGroup(group);
     int top = 20;
     for (auto [button, id] : {std::pair{first, firstId}, std::pair{second, secondId}}) {
         button->setParent(group);
-        PlaceEnumDlgControl(button, id, QRect(10, top, geometry.width() - 20, kEnumDlgLabel + 4));
+        PlaceControl(button, id, QRect(10, top, geometry.width() - 20, kEnumDlgLabel + 4));
         exclusive->addButton(button);
         top += kEnumDlgLine;
     }
@@ -67,11 +59,11 @@ void CEnumerationDlg::BuildControls()
 {
     int top = kEnumDlgMargin;
     auto labelled = [&](const QString& text, QWidget* field, int id, int height) {
-        auto* label = PlaceEnumDlgControl(new QLabel(text, this), 0,
-                                          QRect(kEnumDlgMargin, top, kEnumDlgFieldWidth, kEnumDlgLabel));
+        auto* label = PlaceControl(new QLabel(text, this), 0,
+                                   QRect(kEnumDlgMargin, top, kEnumDlgFieldWidth, kEnumDlgLabel));
         label->setBuddy(field);
         top += kEnumDlgLabel;
-        PlaceEnumDlgControl(field, id, QRect(kEnumDlgMargin, top, kEnumDlgFieldWidth, height));
+        PlaceControl(field, id, QRect(kEnumDlgMargin, top, kEnumDlgFieldWidth, height));
         top += height + 6;
     };
     labelled(QStringLiteral("&Name:"), name_ = new QLineEdit(this), kNameId, kEnumDlgLine);
@@ -83,19 +75,19 @@ void CEnumerationDlg::BuildControls()
     labelled(QStringLiteral("&Category:"), category_, kCategoryId, kEnumDlgLine);
     BuildRadioGroups(top);
     top += kEnumDlgGroupHeight + 10;
-    PlaceEnumDlgControl(new QLabel(QStringLiteral("Library:"), this), 0,
-                        QRect(kEnumDlgMargin, top + 3, 60, kEnumDlgLabel));
-    library_ = PlaceEnumDlgControl(new QLineEdit(this), kLibraryId,
-                                   QRect(kEnumDlgMargin + 65, top, kEnumDlgFieldWidth - 65, kEnumDlgLine));
+    PlaceControl(new QLabel(QStringLiteral("Library:"), this), 0,
+                 QRect(kEnumDlgMargin, top + 3, 60, kEnumDlgLabel));
+    library_ = PlaceControl(new QLineEdit(this), kLibraryId,
+                            QRect(kEnumDlgMargin + 65, top, kEnumDlgFieldWidth - 65, kEnumDlgLine));
     library_->setEnabled(false);
 
     const int buttonTop = kEnumDlgHeight - kEnumDlgMargin - kEnumDlgLine;
     const int cancelLeft = kEnumDlgWidth - kEnumDlgMargin - kEnumDlgButtonWidth;
-    ok_ = PlaceEnumDlgControl(new QPushButton(QStringLiteral("OK"), this), 1,
-                              QRect(cancelLeft - 8 - kEnumDlgButtonWidth, buttonTop, kEnumDlgButtonWidth,
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                       QRect(cancelLeft - 8 - kEnumDlgButtonWidth, buttonTop, kEnumDlgButtonWidth,
                                     kEnumDlgLine));
-    auto* cancel = PlaceEnumDlgControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
-                                       QRect(cancelLeft, buttonTop, kEnumDlgButtonWidth, kEnumDlgLine));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                QRect(cancelLeft, buttonTop, kEnumDlgButtonWidth, kEnumDlgLine));
     ok_->setDefault(true);
 
     connect(ok_, &QPushButton::clicked, this, &CEnumerationDlg::accept);

@@ -2,7 +2,7 @@
 
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
 
 #include <QCheckBox>
@@ -25,14 +25,6 @@ constexpr int kNodeGroupTop = kNodeMargin + 2 * kNodeLineHeight + 8;
 constexpr int kNodeGroupHeight = 3 * kNodeLineHeight + 24;
 constexpr int kNodeHeight = kNodeGroupTop + kNodeGroupHeight + kNodeMargin;
 
-template <class Control>
-Control* PlaceNodeControl(Control* control, int id, const QRect& geometry)
-{
-    if (id > 0) SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 CClassViewNodeDlg::CClassViewNodeDlg(const CVXClassStore& store, IUiDialogs& dialogs, QWidget* parent)
@@ -49,27 +41,27 @@ CClassViewNodeDlg::CClassViewNodeDlg(const CVXClassStore& store, IUiDialogs& dia
 void CClassViewNodeDlg::BuildControls()
 {
     setFixedSize(kNodeWidth, kNodeHeight);
-    PlaceNodeControl(new QLabel(QStringLiteral("Node name:"), this), 0,
-                     QRect(kNodeMargin, kNodeMargin, kNodeFieldWidth, kNodeLineHeight));
-    name_ = PlaceNodeControl(new QLineEdit(this), kNodeNameId,
-                             QRect(kNodeMargin, kNodeMargin + kNodeLineHeight, kNodeFieldWidth, kNodeLineHeight));
-    PlaceNodeControl(new QGroupBox(QStringLiteral("As Class View"), this), 0,
-                     QRect(kNodeMargin, kNodeGroupTop, kNodeFieldWidth, kNodeGroupHeight));
+    PlaceControl(new QLabel(QStringLiteral("Node name:"), this), 0,
+                 QRect(kNodeMargin, kNodeMargin, kNodeFieldWidth, kNodeLineHeight));
+    name_ = PlaceControl(new QLineEdit(this), kNodeNameId,
+                         QRect(kNodeMargin, kNodeMargin + kNodeLineHeight, kNodeFieldWidth, kNodeLineHeight));
+    PlaceControl(new QGroupBox(QStringLiteral("As Class View"), this), 0,
+                 QRect(kNodeMargin, kNodeGroupTop, kNodeFieldWidth, kNodeGroupHeight));
     const int inner = kNodeMargin * 2;
     const int innerWidth = kNodeFieldWidth - 2 * kNodeMargin;
-    useExisting_ = PlaceNodeControl(new QCheckBox(QStringLiteral("Use Existing Class View"), this),
-                                    kNodeUseExistingId, QRect(inner, kNodeGroupTop + 20, innerWidth, kNodeLineHeight));
+    useExisting_ = PlaceControl(new QCheckBox(QStringLiteral("Use Existing Class View"), this),
+                                kNodeUseExistingId, QRect(inner, kNodeGroupTop + 20, innerWidth, kNodeLineHeight));
     const int viewTop = kNodeGroupTop + 20 + kNodeLineHeight + 6;
-    classView_ = PlaceNodeControl(new QLineEdit(this), kNodeClassViewId,
-                                  QRect(inner, viewTop, innerWidth - kNodeButtonWidth - 6, kNodeLineHeight));
-    browse_ = PlaceNodeControl(new QPushButton(QStringLiteral("&Browse..."), this), kNodeBrowseId,
-                               QRect(inner + innerWidth - kNodeButtonWidth, viewTop, kNodeButtonWidth,
+    classView_ = PlaceControl(new QLineEdit(this), kNodeClassViewId,
+                              QRect(inner, viewTop, innerWidth - kNodeButtonWidth - 6, kNodeLineHeight));
+    browse_ = PlaceControl(new QPushButton(QStringLiteral("&Browse..."), this), kNodeBrowseId,
+                           QRect(inner + innerWidth - kNodeButtonWidth, viewTop, kNodeButtonWidth,
                                      kNodeLineHeight));
-    ok_ = PlaceNodeControl(new QPushButton(QStringLiteral("OK"), this), kNodeOkId,
-                           QRect(kNodeButtonLeft, kNodeMargin, kNodeButtonWidth, kNodeLineHeight));
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kNodeOkId,
+                       QRect(kNodeButtonLeft, kNodeMargin, kNodeButtonWidth, kNodeLineHeight));
     ok_->setDefault(true);
-    auto* cancel = PlaceNodeControl(new QPushButton(QStringLiteral("Cancel"), this), kNodeCancelId,
-                                    QRect(kNodeButtonLeft, kNodeMargin + kNodeLineHeight + 6, kNodeButtonWidth,
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kNodeCancelId,
+                                QRect(kNodeButtonLeft, kNodeMargin + kNodeLineHeight + 6, kNodeButtonWidth,
                                           kNodeLineHeight));
     connect(name_, &QLineEdit::textChanged, this, &CClassViewNodeDlg::OnNameChanged);
     connect(useExisting_, &QCheckBox::clicked, this, &CClassViewNodeDlg::OnUseExisting);

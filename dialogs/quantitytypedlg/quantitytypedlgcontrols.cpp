@@ -1,9 +1,9 @@
 #include "dialogs/quantitytypedlg/quantitytypedlg.h"
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "dialogs/quantitytypedlg/quantitytypedlgids.h"
 #include "dialogs/quantitytypedlg/uomorderlist.h"
-#include "shell/controlid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,14 +32,6 @@ constexpr int kQtDlgButtonWidth = 80;
 constexpr int kQtDlgMiddleTop = 135;
 constexpr int kQtDlgUomTop = 330;
 
-template <class Control>
-Control* PlaceQtDlgControl(Control* control, int id, const QRect& geometry)
-{
-    SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QRect QtDlgLabelRect(int left, int top, int width = kQtDlgFieldLeft - kQtDlgMargin - 5)
 {
     return {left, top + 3, width, kQtDlgLine - 6};
@@ -67,19 +59,19 @@ QTreeWidget* MakeQtDlgList(QWidget* parent, const QStringList& columns, const st
 void CQuantityTypeDlg::BuildControls()
 {
     const int m = kQtDlgMargin;
-    PlaceQtDlgControl(new QLabel(QStringLiteral("Name:"), this), kQtDlgNameLabelId, QtDlgLabelRect(m, m));
-    name_ = PlaceQtDlgControl(new QLineEdit(this), kQtDlgNameId, QRect(kQtDlgFieldLeft, m, 210, kQtDlgLine));
-    PlaceQtDlgControl(new QLabel(QStringLiteral("Base Type:"), this), kQtDlgBaseTypeLabelId,
-                      QtDlgLabelRect(320, m, 70));
-    baseType_ = PlaceQtDlgControl(new QComboBox(this), kQtDlgBaseTypeId,
-                                  QRect(395, m, kQtDlgWidth - 395 - m, kQtDlgLine));
-    PlaceQtDlgControl(new QLabel(QStringLiteral("Description:"), this), kQtDlgDescriptionLabelId,
-                      QtDlgLabelRect(m, 40));
-    description_ = PlaceQtDlgControl(new QPlainTextEdit(this), kQtDlgDescriptionId,
-                                     QRect(kQtDlgFieldLeft, 40, kQtDlgWidth - kQtDlgFieldLeft - m, 52));
-    PlaceQtDlgControl(new QLabel(QStringLiteral("Category:"), this), kQtDlgCategoryLabelId, QtDlgLabelRect(m, 100));
-    category_ = PlaceQtDlgControl(new QComboBox(this), kQtDlgCategoryId,
-                                  QRect(kQtDlgFieldLeft, 100, kQtDlgWidth - kQtDlgFieldLeft - m, kQtDlgLine));
+    PlaceControl(new QLabel(QStringLiteral("Name:"), this), kQtDlgNameLabelId, QtDlgLabelRect(m, m));
+    name_ = PlaceControl(new QLineEdit(this), kQtDlgNameId, QRect(kQtDlgFieldLeft, m, 210, kQtDlgLine));
+    PlaceControl(new QLabel(QStringLiteral("Base Type:"), this), kQtDlgBaseTypeLabelId,
+                 QtDlgLabelRect(320, m, 70));
+    baseType_ = PlaceControl(new QComboBox(this), kQtDlgBaseTypeId,
+                             QRect(395, m, kQtDlgWidth - 395 - m, kQtDlgLine));
+    PlaceControl(new QLabel(QStringLiteral("Description:"), this), kQtDlgDescriptionLabelId,
+                 QtDlgLabelRect(m, 40));
+    description_ = PlaceControl(new QPlainTextEdit(this), kQtDlgDescriptionId,
+                                QRect(kQtDlgFieldLeft, 40, kQtDlgWidth - kQtDlgFieldLeft - m, 52));
+    PlaceControl(new QLabel(QStringLiteral("Category:"), this), kQtDlgCategoryLabelId, QtDlgLabelRect(m, 100));
+    category_ = PlaceControl(new QComboBox(this), kQtDlgCategoryId,
+                             QRect(kQtDlgFieldLeft, 100, kQtDlgWidth - kQtDlgFieldLeft - m, kQtDlgLine));
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
     BuildLists();
@@ -93,18 +85,18 @@ void CQuantityTypeDlg::BuildLists()
     const int m = kQtDlgMargin;
     const int top = kQtDlgMiddleTop;
     // Each group is made before what it frames, so that it lies below it.
-    PlaceQtDlgControl(new QGroupBox(QStringLiteral("Unit Set Defaults"), this), kQtDlgUnitSetGroupId,
-                      QRect(m, top, 300, 185));
-    unitSets_ = PlaceQtDlgControl(MakeQtDlgList(this, {QStringLiteral("Unit Set"), QStringLiteral("Default UOM")},
+    PlaceControl(new QGroupBox(QStringLiteral("Unit Set Defaults"), this), kQtDlgUnitSetGroupId,
+                 QRect(m, top, 300, 185));
+    unitSets_ = PlaceControl(MakeQtDlgList(this, {QStringLiteral("Unit Set"), QStringLiteral("Default UOM")},
                                                 {130, 130}),
-                                  kQtDlgUnitSetListId, QRect(m + 10, top + 20, 280, 125));
-    changeDefault_ = PlaceQtDlgControl(new QPushButton(QStringLiteral("Change Unit Set Default..."), this),
-                                       kQtDlgChangeDefaultId, QRect(m + 10, top + 151, 200, kQtDlgLine));
-    displayOrder_ = PlaceQtDlgControl(new CEditUOMOrder(this), kQtDlgDisplayOrderId,
-                                      QRect(320, top + 6, kQtDlgWidth - 320 - m, 179));
-    PlaceQtDlgControl(new QGroupBox(QStringLiteral("Units Of Measure"), this), kQtDlgUomGroupId,
-                      QRect(m, kQtDlgUomTop, kQtDlgWidth - 2 * m, 140));
-    uoms_ = PlaceQtDlgControl(
+                             kQtDlgUnitSetListId, QRect(m + 10, top + 20, 280, 125));
+    changeDefault_ = PlaceControl(new QPushButton(QStringLiteral("Change Unit Set Default..."), this),
+                                  kQtDlgChangeDefaultId, QRect(m + 10, top + 151, 200, kQtDlgLine));
+    displayOrder_ = PlaceControl(new CEditUOMOrder(this), kQtDlgDisplayOrderId,
+                                 QRect(320, top + 6, kQtDlgWidth - 320 - m, 179));
+    PlaceControl(new QGroupBox(QStringLiteral("Units Of Measure"), this), kQtDlgUomGroupId,
+                 QRect(m, kQtDlgUomTop, kQtDlgWidth - 2 * m, 140));
+    uoms_ = PlaceControl(
         MakeQtDlgList(this,
                       {QStringLiteral("Name"), QStringLiteral("Display Name"), QStringLiteral("Formula"),
                        QStringLiteral("Offset"), QStringLiteral("Factor"), QStringLiteral("Description")},
@@ -117,14 +109,14 @@ void CQuantityTypeDlg::BuildButtons()
     const int m = kQtDlgMargin;
     const int buttonLeft = kQtDlgWidth - m - 10 - kQtDlgButtonWidth;
     const auto place = [&](const char* text, int id, const QRect& rect) {
-        return PlaceQtDlgControl(new QPushButton(QString::fromLatin1(text), this), id, rect);
+        return PlaceControl(new QPushButton(QString::fromLatin1(text), this), id, rect);
     };
     add_ = place("Add", kQtDlgAddId, QRect(buttonLeft, kQtDlgUomTop + 20, kQtDlgButtonWidth, kQtDlgLine));
     edit_ = place("Edit...", kQtDlgEditId, QRect(buttonLeft, kQtDlgUomTop + 50, kQtDlgButtonWidth, kQtDlgLine));
     remove_ = place("Remove", kQtDlgRemoveId, QRect(buttonLeft, kQtDlgUomTop + 80, kQtDlgButtonWidth, kQtDlgLine));
     const int bottom = kQtDlgHeight - m - kQtDlgLine;
     customProperties_ = place("Custom Properties...", kQtDlgCustomPropertiesId, QRect(m, bottom, 160, kQtDlgLine));
-    auto* icon = PlaceQtDlgControl(new QLabel(this), kQtDlgIconId, QRect(180, bottom - 4, 32, 32));
+    auto* icon = PlaceControl(new QLabel(this), kQtDlgIconId, QRect(180, bottom - 4, 32, 32));
     icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     const int cancelLeft = kQtDlgWidth - m - kQtDlgButtonWidth;
     ok_ = place("OK", kQtDlgOkId, QRect(cancelLeft - 8 - kQtDlgButtonWidth, bottom, kQtDlgButtonWidth, kQtDlgLine));

@@ -1,9 +1,9 @@
 #include "dialogs/quantitytypedlg/uomdlg.h"
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "globalinclude/userpromptregistry.h"
-#include "shell/controlid.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 
@@ -21,20 +21,12 @@ constexpr int kUomDlgFieldLeft = 110;
 constexpr int kUomDlgFieldWidth = kUomDlgWidth - kUomDlgFieldLeft - 10;
 constexpr int kUomDlgLine = 24;
 
-template <class Control>
-Control* PlaceUomControl(Control* control, int id, const QRect& geometry)
-{
-    SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 // The label's mnemonic moves the focus to the field.
 template <class Field>
 Field* WithUomLabel(Field* field, const QString& text, int id)
 {
     auto* label = new QLabel(text, field->parentWidget());
-    PlaceUomControl(label, id, QRect(kUomDlgLabelLeft, field->y() + 3, kUomDlgFieldLeft - 15, 18));
+    PlaceControl(label, id, QRect(kUomDlgLabelLeft, field->y() + 3, kUomDlgFieldLeft - 15, 18));
     label->setBuddy(field);
     return field;
 }
@@ -57,26 +49,26 @@ CUOMDlg::CUOMDlg(QTUOMRecord* record, const QTUOMRecords& ownerRecords, IUiDialo
 
 void CUOMDlg::BuildControls()
 {
-    name_ = WithUomLabel(PlaceUomControl(new QLineEdit(this), 1163, UomFieldRect(10)), QStringLiteral("&Name:"), 1164);
-    displayName_ = WithUomLabel(PlaceUomControl(new QLineEdit(this), 1186, UomFieldRect(40)),
+    name_ = WithUomLabel(PlaceControl(new QLineEdit(this), 1163, UomFieldRect(10)), QStringLiteral("&Name:"), 1164);
+    displayName_ = WithUomLabel(PlaceControl(new QLineEdit(this), 1186, UomFieldRect(40)),
                                 QStringLiteral("&Display Name:"), 1184);
-    description_ = WithUomLabel(PlaceUomControl(new QPlainTextEdit(this), 1166, UomFieldRect(70, 60)),
+    description_ = WithUomLabel(PlaceControl(new QPlainTextEdit(this), 1166, UomFieldRect(70, 60)),
                                 QStringLiteral("&Description:"), 1165);
-    formula_ = WithUomLabel(PlaceUomControl(new QComboBox(this), 1187, UomFieldRect(140)), QStringLiteral("Form&ula:"),
+    formula_ = WithUomLabel(PlaceControl(new QComboBox(this), 1187, UomFieldRect(140)), QStringLiteral("Form&ula:"),
                             1188);
     formula_->setEditable(true);
     formula_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::wstring& entry : UOMFormulaEntries()) InsertSortedNoCase(*formula_, ToQString(entry));
-    factor_ = WithUomLabel(PlaceUomControl(new CRealEdit(separator_, this), 1191, UomFieldRect(170)),
+    factor_ = WithUomLabel(PlaceControl(new CRealEdit(separator_, this), 1191, UomFieldRect(170)),
                            QStringLiteral("&Factor:"), 1190);
-    offset_ = WithUomLabel(PlaceUomControl(new CRealEdit(separator_, this), 1192, UomFieldRect(200)),
+    offset_ = WithUomLabel(PlaceControl(new CRealEdit(separator_, this), 1192, UomFieldRect(200)),
                            QStringLiteral("&Offset:"), 1189);
-    customProperties_ = PlaceUomControl(new QPushButton(QStringLiteral("Custom &Properties..."), this), 1172,
-                                        QRect(kUomDlgLabelLeft, 235, 150, kUomDlgLine));
-    ok_ = PlaceUomControl(new QPushButton(QStringLiteral("OK"), this), 1,
-                          QRect(kUomDlgWidth - 180, 270, 80, kUomDlgLine));
-    auto* cancel = PlaceUomControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
-                                   QRect(kUomDlgWidth - 90, 270, 80, kUomDlgLine));
+    customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom &Properties..."), this), 1172,
+                                     QRect(kUomDlgLabelLeft, 235, 150, kUomDlgLine));
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
+                       QRect(kUomDlgWidth - 180, 270, 80, kUomDlgLine));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), 2,
+                                QRect(kUomDlgWidth - 90, 270, 80, kUomDlgLine));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &CUOMDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CUOMDlg::reject);

@@ -2,8 +2,8 @@
 
 #include "classstore/csitemtype.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "dialogs/unitsetdlg/unitsetdlgids.h"
-#include "shell/controlid.h"
 #include "shell/itemtypeicons.h"
 
 #include <QGroupBox>
@@ -37,36 +37,28 @@ constexpr int kUnitSetGroupTop = 110;
 constexpr int kUnitSetGroupHeight = 240;
 constexpr int kUnitSetIconSize = 32;
 
-template <class Control>
-Control* PlaceUnitSetControl(Control* control, int id, const QRect& geometry)
-{
-    SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 } // namespace
 
 void CUnitSetDlg::BuildControls()
 {
-    PlaceUnitSetControl(new QLabel(QStringLiteral("Name:"), this), kUnitSetNameLabelId,
-                        QRect(kUnitSetMargin, kUnitSetMargin + 3, 75, 18));
-    name_ = PlaceUnitSetControl(new QLineEdit(this), kUnitSetNameId,
-                                QRect(kUnitSetFieldLeft, kUnitSetMargin, kUnitSetFieldWidth, kUnitSetLineHeight));
-    PlaceUnitSetControl(new QLabel(QStringLiteral("Description:"), this), kUnitSetDescriptionLabelId,
-                        QRect(kUnitSetMargin, kUnitSetDescriptionTop + 3, 75, 18));
-    description_ = PlaceUnitSetControl(
+    PlaceControl(new QLabel(QStringLiteral("Name:"), this), kUnitSetNameLabelId,
+                 QRect(kUnitSetMargin, kUnitSetMargin + 3, 75, 18));
+    name_ = PlaceControl(new QLineEdit(this), kUnitSetNameId,
+                         QRect(kUnitSetFieldLeft, kUnitSetMargin, kUnitSetFieldWidth, kUnitSetLineHeight));
+    PlaceControl(new QLabel(QStringLiteral("Description:"), this), kUnitSetDescriptionLabelId,
+                 QRect(kUnitSetMargin, kUnitSetDescriptionTop + 3, 75, 18));
+    description_ = PlaceControl(
         new QPlainTextEdit(this), kUnitSetDescriptionId,
         QRect(kUnitSetFieldLeft, kUnitSetDescriptionTop, kUnitSetFieldWidth, kUnitSetDescriptionHeight));
-    ok_ = PlaceUnitSetControl(new QPushButton(QStringLiteral("OK"), this), kUnitSetOkId,
-                              QRect(kUnitSetButtonLeft, kUnitSetMargin, kUnitSetButtonWidth, kUnitSetLineHeight));
-    cancel_ = PlaceUnitSetControl(
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kUnitSetOkId,
+                       QRect(kUnitSetButtonLeft, kUnitSetMargin, kUnitSetButtonWidth, kUnitSetLineHeight));
+    cancel_ = PlaceControl(
         new QPushButton(QStringLiteral("Cancel"), this), kUnitSetCancelId,
         QRect(kUnitSetButtonLeft, kUnitSetMargin + 30, kUnitSetButtonWidth, kUnitSetLineHeight));
     ok_->setDefault(true);
     BuildDefaultsGroup();
-    auto* icon = PlaceUnitSetControl(new QLabel(this), kUnitSetIconId,
-                                     QRect(kUnitSetWidth - kUnitSetMargin - kUnitSetIconSize,
+    auto* icon = PlaceControl(new QLabel(this), kUnitSetIconId,
+                              QRect(kUnitSetWidth - kUnitSetMargin - kUnitSetIconSize,
                                            kUnitSetHeight - kUnitSetMargin - kUnitSetIconSize, kUnitSetIconSize,
                                            kUnitSetIconSize));
     icon->setPixmap(WorkspaceNodeIcon(ItemUnitSet).pixmap(kUnitSetIconSize, kUnitSetIconSize));
@@ -78,14 +70,14 @@ void CUnitSetDlg::BuildControls()
 void CUnitSetDlg::BuildDefaultsGroup()
 {
     // The group is made before what it frames, so that it lies below it.
-    PlaceUnitSetControl(new QGroupBox(QStringLiteral("Default Units of Measure"), this), kUnitSetGroupId,
-                        QRect(kUnitSetMargin, kUnitSetGroupTop, kUnitSetWidth - 2 * kUnitSetMargin,
+    PlaceControl(new QGroupBox(QStringLiteral("Default Units of Measure"), this), kUnitSetGroupId,
+                 QRect(kUnitSetMargin, kUnitSetGroupTop, kUnitSetWidth - 2 * kUnitSetMargin,
                               kUnitSetGroupHeight));
     const int inner = kUnitSetMargin + 10;
     const int innerWidth = kUnitSetWidth - 2 * inner;
     const int buttonTop = kUnitSetGroupTop + kUnitSetGroupHeight - 10 - kUnitSetLineHeight;
-    list_ = PlaceUnitSetControl(new QTreeWidget(this), kUnitSetListId,
-                                QRect(inner, kUnitSetGroupTop + 20, innerWidth, buttonTop - 8 - kUnitSetGroupTop - 20));
+    list_ = PlaceControl(new QTreeWidget(this), kUnitSetListId,
+                         QRect(inner, kUnitSetGroupTop + 20, innerWidth, buttonTop - 8 - kUnitSetGroupTop - 20));
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,10 +87,10 @@ void CUnitSetDlg::BuildDefaultsGroup()
     list_->setColumnWidth(1, 75);
     list_->setColumnWidth(2, 75);
     list_->header()->setSortIndicatorShown(true);
-    changeUOM_ = PlaceUnitSetControl(new QPushButton(QStringLiteral("Change UOM..."), this), kUnitSetChangeUOMId,
-                                     QRect(inner, buttonTop, 120, kUnitSetLineHeight));
-    copy_ = PlaceUnitSetControl(new QPushButton(QStringLiteral("Copy Unit Set..."), this), kUnitSetCopyId,
-                                QRect(inner + innerWidth - 120, buttonTop, 120, kUnitSetLineHeight));
+    changeUOM_ = PlaceControl(new QPushButton(QStringLiteral("Change UOM..."), this), kUnitSetChangeUOMId,
+                              QRect(inner, buttonTop, 120, kUnitSetLineHeight));
+    copy_ = PlaceControl(new QPushButton(QStringLiteral("Copy Unit Set..."), this), kUnitSetCopyId,
+                         QRect(inner + innerWidth - 120, buttonTop, 120, kUnitSetLineHeight));
 }
 
 void CUnitSetDlg::ConnectControls()

@@ -2,7 +2,7 @@
 
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
-#include "shell/controlid.h"
+#include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
 
 #include <QComboBox>
@@ -50,18 +50,10 @@ constexpr int kCvaLineHeight = 24;
 constexpr int kCvaTextHeight = 56;
 constexpr int kCvaButtonWidth = 80;
 
-template <class Control>
-Control* PlaceCvaControl(Control* control, int id, const QRect& geometry)
-{
-    SetControlId(*control, id);
-    control->setGeometry(geometry);
-    return control;
-}
-
 QWidget* CvaLabel(QWidget* parent, const char* text, int id, int top)
 {
-    return PlaceCvaControl(new QLabel(QString::fromLatin1(text), parent), id,
-                           QRect(kCvaMargin, top + 3, kCvaLabelWidth, kCvaLineHeight - 6));
+    return PlaceControl(new QLabel(QString::fromLatin1(text), parent), id,
+                        QRect(kCvaMargin, top + 3, kCvaLabelWidth, kCvaLineHeight - 6));
 }
 
 void ShowCvaCombo(QComboBox& combo, const std::vector<std::wstring>& entries, const std::wstring& current)
@@ -91,7 +83,7 @@ void CClassViewAttDlg::BuildControls()
     CvaLabel(this, "Name:", kCvaLabelId, kCvaMargin);
     int top = kCvaMargin;
     auto addField = [&](QWidget* field, int id, int height) {
-        PlaceCvaControl(field, id, QRect(kCvaFieldLeft, top, kCvaFieldWidth, height));
+        PlaceControl(field, id, QRect(kCvaFieldLeft, top, kCvaFieldWidth, height));
         top += height + 6;
     };
     addField(name_ = new QLineEdit(this), kCvaNameId, kCvaLineHeight);
@@ -108,13 +100,13 @@ void CClassViewAttDlg::BuildControls()
     BuildTypeControls(top + 4);
 
     const int buttonTop = kCvaHeight - kCvaMargin - kCvaLineHeight;
-    customProperties_ = PlaceCvaControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
-                                        kCvaCustomPropertiesId, QRect(kCvaMargin, buttonTop, 140, kCvaLineHeight));
+    customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom &Properties..."), this),
+                                     kCvaCustomPropertiesId, QRect(kCvaMargin, buttonTop, 140, kCvaLineHeight));
     const int cancelLeft = kCvaWidth - kCvaMargin - kCvaButtonWidth;
-    ok_ = PlaceCvaControl(new QPushButton(QStringLiteral("OK"), this), kCvaOkId,
-                          QRect(cancelLeft - 8 - kCvaButtonWidth, buttonTop, kCvaButtonWidth, kCvaLineHeight));
-    auto* cancel = PlaceCvaControl(new QPushButton(QStringLiteral("Cancel"), this), kCvaCancelId,
-                                   QRect(cancelLeft, buttonTop, kCvaButtonWidth, kCvaLineHeight));
+    ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kCvaOkId,
+                       QRect(cancelLeft - 8 - kCvaButtonWidth, buttonTop, kCvaButtonWidth, kCvaLineHeight));
+    auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel"), this), kCvaCancelId,
+                                QRect(cancelLeft, buttonTop, kCvaButtonWidth, kCvaLineHeight));
     ok_->setDefault(true);
 
     connect(ok_, &QPushButton::clicked, this, &CClassViewAttDlg::accept);
@@ -130,30 +122,30 @@ void CClassViewAttDlg::BuildControls()
 void CClassViewAttDlg::BuildTypeControls(int top)
 {
     const int groupWidth = kCvaWidth - 2 * kCvaMargin;
-    PlaceCvaControl(new QGroupBox(QStringLiteral("Data Type"), this), kCvaTypeGroupId,
-                    QRect(kCvaMargin, top, groupWidth, 84));
+    PlaceControl(new QGroupBox(QStringLiteral("Data Type"), this), kCvaTypeGroupId,
+                 QRect(kCvaMargin, top, groupWidth, 84));
     const int inner = kCvaMargin + 10;
-    type_ = PlaceCvaControl(new QComboBox(this), kCvaTypeId, QRect(inner, top + 22, 130, kCvaLineHeight));
+    type_ = PlaceControl(new QComboBox(this), kCvaTypeId, QRect(inner, top + 22, 130, kCvaLineHeight));
     FillDataTypeCombo(*type_, false);
-    detail_ = PlaceCvaControl(new QLineEdit(this), kCvaDetailId, QRect(inner + 140, top + 22, 200, kCvaLineHeight));
+    detail_ = PlaceControl(new QLineEdit(this), kCvaDetailId, QRect(inner + 140, top + 22, 200, kCvaLineHeight));
     detail_->setReadOnly(true);
     detail_->setEnabled(false);
     detail_->setFont(BoldFont(detail_->font()));
-    select_ = PlaceCvaControl(new QPushButton(QStringLiteral("Select"), this), kCvaSelectId,
-                              QRect(inner + 350, top + 22, kCvaButtonWidth, kCvaLineHeight));
-    units_ = PlaceCvaControl(new QComboBox(this), kCvaUnitsId, QRect(inner + 140, top + 52, 200, kCvaLineHeight));
+    select_ = PlaceControl(new QPushButton(QStringLiteral("Select"), this), kCvaSelectId,
+                           QRect(inner + 350, top + 22, kCvaButtonWidth, kCvaLineHeight));
+    units_ = PlaceControl(new QComboBox(this), kCvaUnitsId, QRect(inner + 140, top + 52, 200, kCvaLineHeight));
 
     top += 90;
-    PlaceCvaControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kCvaMultiplicityGroupId,
-                    QRect(kCvaMargin, top, groupWidth, 50));
-    one_ = PlaceCvaControl(new QRadioButton(QStringLiteral("1"), this), kCvaOneId,
-                           QRect(inner, top + 20, 60, kCvaLineHeight));
-    many_ = PlaceCvaControl(new QRadioButton(QStringLiteral("n"), this), kCvaManyId,
-                            QRect(inner + 70, top + 20, 60, kCvaLineHeight));
+    PlaceControl(new QGroupBox(QStringLiteral("Multiplicity"), this), kCvaMultiplicityGroupId,
+                 QRect(kCvaMargin, top, groupWidth, 50));
+    one_ = PlaceControl(new QRadioButton(QStringLiteral("1"), this), kCvaOneId,
+                        QRect(inner, top + 20, 60, kCvaLineHeight));
+    many_ = PlaceControl(new QRadioButton(QStringLiteral("n"), this), kCvaManyId,
+                         QRect(inner + 70, top + 20, 60, kCvaLineHeight));
 
     top += 58;
     CvaLabel(this, "Link:", kCvaLinkLabelId, top);
-    link_ = PlaceCvaControl(new QLineEdit(this), kCvaLinkId, QRect(kCvaFieldLeft, top, kCvaFieldWidth, kCvaLineHeight));
+    link_ = PlaceControl(new QLineEdit(this), kCvaLinkId, QRect(kCvaFieldLeft, top, kCvaFieldWidth, kCvaLineHeight));
     link_->setEnabled(false);
 }
 
