@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
 #include <memory>

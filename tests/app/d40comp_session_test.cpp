@@ -21,8 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>

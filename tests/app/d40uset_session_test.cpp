@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
