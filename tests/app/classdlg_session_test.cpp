@@ -1,4 +1,4 @@
-#include "itemformsessionsupport.h"
+#include "itemdialogsession.h"
 
 #include "app/workspace/librarytree.h"
 #include "app/workspace/workspacebar.h"
@@ -13,13 +13,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
 
 namespace {
+
+using vxtest::PressOk;
 
 // The editor with the window's own dialogs, so that its commands open the
 // real class and association dialogs, on the forms' library set.
@@ -27,11 +27,7 @@ class ClassDlgSessionTest : public vxtest::PreferencesTest {
 protected:
     void SetUp() override
     {
-        vxtest::CopyFormsLibrarySet(set);
-        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Forms.vxcl")), nullptr);
-        editor->GetMainFrame().resize(1200, 900);
-        editor->GetMainFrame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->GetMainFrame()));
+        vxtest::OpenFormsSession(*editor, set);
     }
     ~ClassDlgSessionTest() override
     {
@@ -41,17 +37,7 @@ protected:
 
     CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
 
-    void SelectNode(const QString& text)
-    {
-        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
-        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        tree.setCurrentItem(found.front());
-        // The pane's commands reach the pane while it has the focus.
-        editor->GetMainFrame().activateWindow();
-        tree.setFocus();
-        QApplication::processEvents();
-    }
+    void SelectNode(const QString& text) { vxtest::SelectTreeNode(*editor, text); }
 
     // Runs the command with the dialog it opens handed to drive once it
     // shows; false when no dialog of the class showed. The window's commands
@@ -60,27 +46,13 @@ protected:
     template <class Dialog>
     bool ChooseWithDialog(Cmd id, const std::function<void(Dialog&)>& drive, bool throughPane = false)
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            shown = true;
-            drive(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        if (throughPane) {
-            editor->GetWorkspaceBar().Execute(id);
-        } else {
-            CommandRouter& router = editor->GetMainFrame().GetCommandRouter();
-            router.UpdateActions();
-            router.Action(id)->trigger();
-        }
-        return shown;
-    }
-
-    static void PressOk(QDialog& dialog)
-    {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+        return vxtest::DriveModalDialog(drive, std::function<void()>([&] {
+            if (throughPane) {
+                editor->GetWorkspaceBar().Execute(id);
+            } else {
+                vxtest::TriggerCommand(*editor, id);
+            }
+        }));
     }
 
     doctest::ScriptedPrompt prompt;

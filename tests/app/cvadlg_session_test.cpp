@@ -1,4 +1,4 @@
-#include "itemformsessionsupport.h"
+#include "itemdialogsession.h"
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"
@@ -30,11 +30,7 @@ class CvaSession : public vxtest::PreferencesTest {
 protected:
     void SetUp() override
     {
-        vxtest::CopyFormsLibrarySet(set);
-        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Forms.vxcl")), nullptr);
-        Frame().resize(1200, 900);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        vxtest::OpenFormsSession(*editor, set);
     }
     void TearDown() override { editor->ShutDown(); }
 

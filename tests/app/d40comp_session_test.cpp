@@ -1,4 +1,4 @@
-#include "itemformsessionsupport.h"
+#include "itemdialogsession.h"
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"
@@ -21,8 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,16 +29,14 @@
 
 namespace {
 
+using vxtest::PressOk;
+
 // The editor with its own window dialogs (no scripted ones), the forms' set open.
 class CvSession : public vxtest::PreferencesTest {
 protected:
     void SetUp() override
     {
-        vxtest::CopyFormsLibrarySet(set);
-        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Forms.vxcl")), nullptr);
-        Frame().resize(1200, 900);
-        Frame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        vxtest::OpenFormsSession(*editor, set);
     }
     void TearDown() override { editor->ShutDown(); }
 
@@ -52,33 +48,10 @@ protected:
     template <class Dialog>
     bool DriveNextDialog(const std::function<void(Dialog&)>& drive, const std::function<void()>& open)
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            shown = true;
-            drive(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        open();
-        return shown;
+        return vxtest::DriveModalDialog(drive, open);
     }
 
-    void SelectNode(const QString& text)
-    {
-        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
-        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        tree.setCurrentItem(found.front());
-        Frame().activateWindow();
-        tree.setFocus();
-        QApplication::processEvents();
-    }
-
-    static void PressOk(QDialog& dialog)
-    {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
-    }
+    void SelectNode(const QString& text) { vxtest::SelectTreeNode(*editor, text); }
 
     doctest::ScriptedPrompt prompt;
     vxtest::ScopedTempFolder set;

@@ -1,5 +1,5 @@
 #include "dialogs/librarydlgtestsupport.h"
-#include "itemformsessionsupport.h"
+#include "itemdialogsession.h"
 #include "preferencesfixture.h"
 
 #include "app/startup/editorsession.h"
@@ -49,23 +49,13 @@ protected:
         ASSERT_NE(flanged->AddSuperClassName(L"Nozzle"), EditResult::Refused);
         editor.GetMainFrame().resize(1200, 900);
         editor.GetMainFrame().show();
-        editor.GetMainFrame().ShowItemProperties(FindKindRow(ItemClass)->openAs, Store().FindClass(L"Pump"));
-        QCoreApplication::processEvents();
-        QMdiSubWindow* frame = editor.GetMainFrame().GetMdiArea()->activeSubWindow();
-        form = frame != nullptr ? qobject_cast<CClassForm*>(frame->widget()) : nullptr;
+        form = vxtest::ShowClassForm(editor, L"Pump");
         ASSERT_NE(form, nullptr);
     }
     void TearDown() override { editor.ShutDown(); }
 
     CVXClassStore& Store() { return editor.GetApplication().GetLibraryDocument()->GetClassStore(); }
-    void SelectRow(const wchar_t* name)
-    {
-        CClassTreeList& list = form->ClassList();
-        for (CTreeItem* row : list.VisibleRows()) {
-            const CCSClassAttribute* attribute = list.Rows().Attribute(row);
-            if (attribute != nullptr && std::wstring(attribute->GetName()) == name) list.SelectTreeItem(row);
-        }
-    }
+    void SelectRow(const wchar_t* name) { vxtest::SelectAttributeRow(*form, name); }
 
     vxtest::ScopedTempFolder set;
     CEditorSession editor{false};

@@ -1,4 +1,4 @@
-#include "itemformsessionsupport.h"
+#include "itemdialogsession.h"
 
 #include "app/workspace/librarytree.h"
 #include "app/workspace/workspacebar.h"
@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -23,17 +22,15 @@
 
 namespace {
 
+using vxtest::PressOk;
+
 // The editor with the window's own dialogs, so that its commands open the
 // real enumeration and binding dialogs, on the forms' library set.
 class EnumDlgSessionTest : public vxtest::PreferencesTest {
 protected:
     void SetUp() override
     {
-        vxtest::CopyFormsLibrarySet(set);
-        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Forms.vxcl")), nullptr);
-        editor->GetMainFrame().resize(1200, 900);
-        editor->GetMainFrame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->GetMainFrame()));
+        vxtest::OpenFormsSession(*editor, set);
     }
     ~EnumDlgSessionTest() override
     {
@@ -49,45 +46,18 @@ protected:
             editor->GetWorkspaceBar().Tree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.front();
     }
-    void SelectNode(const QString& text)
-    {
-        QTreeWidgetItem* node = Node(text);
-        ASSERT_NE(node, nullptr) << text.toStdString();
-        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
-        tree.setCurrentItem(node);
-        editor->GetMainFrame().activateWindow();
-        tree.setFocus();
-        QApplication::processEvents();
-    }
+    void SelectNode(const QString& text) { vxtest::SelectTreeNode(*editor, text); }
 
     // Runs the action with the dialog it opens handed to drive once it shows;
     // false when no dialog of the class showed.
     template <class Dialog>
     bool WithDialog(const std::function<void()>& action, const std::function<void(Dialog&)>& drive)
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            shown = true;
-            drive(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        action();
-        return shown;
+        return vxtest::DriveModalDialog(drive, action);
     }
     std::function<void()> Command(Cmd id)
     {
-        return [this, id] {
-            CommandRouter& router = editor->GetMainFrame().GetCommandRouter();
-            router.UpdateActions();
-            router.Action(id)->trigger();
-        };
-    }
-
-    static void PressOk(QDialog& dialog)
-    {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+        return [this, id] { vxtest::TriggerCommand(*editor, id); };
     }
 
     doctest::ScriptedPrompt prompt;

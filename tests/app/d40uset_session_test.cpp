@@ -1,4 +1,4 @@
-#include "itemformsessionsupport.h"
+#include "itemdialogsession.h"
 
 #include "app/workspace/workspacebar.h"
 #include "dialogs/unitsetdlg/unitsetdlg.h"
@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using vxtest::PressOk;
 
 // The editor with the window's own dialogs on the unit set library set, so
 // that the workspace pane's commands open the real unit set dialog.
@@ -30,9 +30,7 @@ protected:
             std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/dialogs/d40uset/" + name, set.File(name));
         }
         ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Units.vxcl")), nullptr);
-        editor->GetMainFrame().resize(1200, 900);
-        editor->GetMainFrame().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->GetMainFrame()));
+        vxtest::ShowSessionWindow(*editor);
     }
     ~UnitSetSessionTest() override
     {
@@ -42,36 +40,13 @@ protected:
 
     CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
 
-    void SelectNode(const QString& text)
-    {
-        QTreeWidget& tree = editor->GetWorkspaceBar().Tree();
-        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        tree.setCurrentItem(found.front());
-        editor->GetMainFrame().activateWindow();
-        tree.setFocus();
-        QApplication::processEvents();
-    }
+    void SelectNode(const QString& text) { vxtest::SelectTreeNode(*editor, text); }
 
     // Runs the pane's command with the unit set dialog it opens handed to
     // drive; false when no such dialog showed.
     bool WithDialog(Cmd id, const std::function<void(CUnitSetDlg&)>& drive)
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CUnitSetDlg*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            shown = true;
-            drive(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        editor->GetWorkspaceBar().Execute(id);
-        return shown;
-    }
-
-    static void PressOk(QDialog& dialog)
-    {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+        return vxtest::DriveModalDialog(drive, std::function<void()>([&] { editor->GetWorkspaceBar().Execute(id); }));
     }
 
     doctest::ScriptedPrompt prompt;

@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include "classstore/csclassattribute.h"
@@ -22,25 +23,15 @@
 
 namespace {
 
+using dlgtest::ClickControl;
+using dlgtest::ExpectControl;
+
 using ::testing::ElementsAre;
-
-template <class Control = QWidget>
-Control* CadlgControl(const QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
-
-void CadlgClick(const QWidget& dialog, int id)
-{
-    QTest::mouseClick(CadlgControl<QPushButton>(dialog, id), Qt::LeftButton);
-}
 
 // The user picks the type in the combo, as a close-up of its list does.
 void CadlgPickType(const QWidget& dialog, const QString& text)
 {
-    auto* combo = CadlgControl<QComboBox>(dialog, kClassAttTypeId);
+    auto* combo = ExpectControl<QComboBox>(dialog, kClassAttTypeId);
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
     combo->setCurrentIndex(index);
@@ -122,14 +113,14 @@ TEST(ClassAttDlg, PickingEnumerationOpensItsChooserOnceAndOkWritesTheChoice)
 
     ASSERT_EQ(fixture.dialogs.chooseItemRequests.size(), 1u);
     EXPECT_EQ(fixture.dialogs.chooseItemRequests[0].kind, ChooseItemKind::Enumeration);
-    auto* detail = CadlgControl<QLineEdit>(dialog, kClassAttTypeDetailId);
+    auto* detail = ExpectControl<QLineEdit>(dialog, kClassAttTypeDetailId);
     EXPECT_EQ(detail->text(), QStringLiteral("Colour"));
     EXPECT_TRUE(detail->font().bold());
-    EXPECT_EQ(CadlgControl<QComboBox>(dialog, kClassAttTypeId)->currentText(), QStringLiteral("Enumeration"));
-    EXPECT_FALSE(CadlgControl(dialog, kClassAttDefaultValueId)->isEnabled());
-    EXPECT_TRUE(CadlgControl(dialog, kClassAttSelectId)->isEnabled());
+    EXPECT_EQ(ExpectControl<QComboBox>(dialog, kClassAttTypeId)->currentText(), QStringLiteral("Enumeration"));
+    EXPECT_FALSE(ExpectControl(dialog, kClassAttDefaultValueId)->isEnabled());
+    EXPECT_TRUE(ExpectControl(dialog, kClassAttSelectId)->isEnabled());
 
-    CadlgClick(dialog, kClassAttOkId);
+    ClickControl(dialog, kClassAttOkId);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(tag->GetDataType(), AttributeTypeEnumeration);
     EXPECT_EQ(std::wstring(tag->GetEnumName()), L"Colour");
@@ -142,11 +133,11 @@ TEST(ClassAttDlg, SelectOnARealAttributeChoosesItsQuantityType)
     fixture.dialogs.quantityTypes.push_back(L"Thickness");
     CClassAttDlg dialog(*weight, fixture.dialogs);
     dialog.show();
-    CadlgClick(dialog, kClassAttSelectId);
+    ClickControl(dialog, kClassAttSelectId);
     EXPECT_THAT(fixture.dialogs.quantityTypeRequests, ElementsAre(L"Mass"));
-    EXPECT_EQ(CadlgControl<QLineEdit>(dialog, kClassAttTypeDetailId)->text(), QStringLiteral("Thickness"));
-    EXPECT_TRUE(CadlgControl(dialog, kClassAttDefaultValueId)->isEnabled());
-    CadlgClick(dialog, kClassAttOkId);
+    EXPECT_EQ(ExpectControl<QLineEdit>(dialog, kClassAttTypeDetailId)->text(), QStringLiteral("Thickness"));
+    EXPECT_TRUE(ExpectControl(dialog, kClassAttDefaultValueId)->isEnabled());
+    ClickControl(dialog, kClassAttOkId);
     EXPECT_EQ(std::wstring(weight->GetQuantityTypeName()), L"Thickness");
     EXPECT_EQ(weight->GetDataType(), AttributeTypeReal);
 }
@@ -156,19 +147,19 @@ TEST(ClassAttDlg, OpensShowingTheAttributesValues)
     vxtest::FormFixture fixture;
     CClassAttDlg nozzle(*fixture.Attribute(L"Pump", L"Nozzle"), fixture.dialogs);
     nozzle.show();
-    EXPECT_TRUE(CadlgControl<QRadioButton>(nozzle, kClassAttMultipleId)->isChecked());
-    EXPECT_FALSE(CadlgControl<QRadioButton>(nozzle, kClassAttSingleId)->isChecked());
-    EXPECT_TRUE(CadlgControl<QCheckBox>(nozzle, kClassAttCaseFixedId)->isChecked());
-    EXPECT_EQ(CadlgControl<QComboBox>(nozzle, kClassAttTypeId)->currentText(), QStringLiteral("Object"));
+    EXPECT_TRUE(ExpectControl<QRadioButton>(nozzle, kClassAttMultipleId)->isChecked());
+    EXPECT_FALSE(ExpectControl<QRadioButton>(nozzle, kClassAttSingleId)->isChecked());
+    EXPECT_TRUE(ExpectControl<QCheckBox>(nozzle, kClassAttCaseFixedId)->isChecked());
+    EXPECT_EQ(ExpectControl<QComboBox>(nozzle, kClassAttTypeId)->currentText(), QStringLiteral("Object"));
 
     CClassAttDlg tag(*fixture.Attribute(L"Pump", L"Tag"), fixture.dialogs);
     tag.show();
-    EXPECT_EQ(CadlgControl<QPlainTextEdit>(tag, kClassAttDescriptionId)->toPlainText(),
+    EXPECT_EQ(ExpectControl<QPlainTextEdit>(tag, kClassAttDescriptionId)->toPlainText(),
               QStringLiteral("The plant tag."));
-    EXPECT_TRUE(CadlgControl<QRadioButton>(tag, kClassAttSingleId)->isChecked());
-    EXPECT_EQ(CadlgControl<QComboBox>(tag, kClassAttTypeId)->currentText(), QStringLiteral("String"));
-    EXPECT_TRUE(CadlgControl<QLineEdit>(tag, kClassAttTypeDetailId)->text().isEmpty());
-    CadlgClick(tag, kClassAttOkId);
+    EXPECT_TRUE(ExpectControl<QRadioButton>(tag, kClassAttSingleId)->isChecked());
+    EXPECT_EQ(ExpectControl<QComboBox>(tag, kClassAttTypeId)->currentText(), QStringLiteral("String"));
+    EXPECT_TRUE(ExpectControl<QLineEdit>(tag, kClassAttTypeDetailId)->text().isEmpty());
+    ClickControl(tag, kClassAttOkId);
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 
@@ -181,15 +172,15 @@ TEST(ClassAttDlg, OkFollowsTheNameAndTheDialogKeepsItsOpeningSizeAsItsMinimum)
     const QSize opened = dialog.size();
     EXPECT_EQ(dialog.minimumSize(), opened);
 
-    auto* name = CadlgControl<QLineEdit>(dialog, kClassAttNameId);
-    auto* ok = CadlgControl(dialog, kClassAttOkId);
+    auto* name = ExpectControl<QLineEdit>(dialog, kClassAttNameId);
+    auto* ok = ExpectControl(dialog, kClassAttOkId);
     name->clear();
     EXPECT_FALSE(ok->isEnabled());
     QTest::keyClicks(name, QStringLiteral("Width"));
     EXPECT_TRUE(ok->isEnabled());
 
     auto* label = dialog.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* description = CadlgControl(dialog, kClassAttDescriptionId);
+    auto* description = ExpectControl(dialog, kClassAttDescriptionId);
     const QRect labelAt = label->geometry();
     const QRect nameAt = name->geometry();
     const QRect descriptionAt = description->geometry();
@@ -207,7 +198,7 @@ TEST(ClassAttDlg, OkFollowsTheNameAndTheDialogKeepsItsOpeningSizeAsItsMinimum)
     dialog.resize(opened - QSize(100, 100));
     EXPECT_EQ(dialog.size(), opened);
 
-    CadlgClick(dialog, kClassAttOkId);
+    ClickControl(dialog, kClassAttOkId);
     EXPECT_EQ(std::wstring(fixture.Attribute(L"Pump", L"Width")->GetName()), L"Width");
 }
 
@@ -223,18 +214,18 @@ TEST(ClassAttDlg, CancelKeepsTheStoreAsItWasAfterDisciplinesAndCustomProperties)
     CClassAttDlg dialog(*liner, fixture.dialogs);
     dialog.show();
 
-    CadlgClick(dialog, kClassAttCustomPropertiesId);
+    ClickControl(dialog, kClassAttCustomPropertiesId);
     ASSERT_EQ(fixture.dialogs.customPropertyRequests.size(), 1u);
     EXPECT_FALSE(fixture.dialogs.customPropertyRequests[0].readOnly);
-    auto* disciplines = CadlgControl<QComboBox>(dialog, kClassAttDisciplinesId);
-    CadlgClick(dialog, kClassAttEditDisciplinesId);
-    CadlgClick(dialog, kClassAttEditDisciplinesId);
+    auto* disciplines = ExpectControl<QComboBox>(dialog, kClassAttDisciplinesId);
+    ClickControl(dialog, kClassAttEditDisciplinesId);
+    ClickControl(dialog, kClassAttEditDisciplinesId);
     EXPECT_THAT(fixture.dialogs.disciplineRequests[1], ElementsAre(L"Piping", L"Electrical"));
     ASSERT_EQ(disciplines->count(), 2);
     EXPECT_EQ(disciplines->itemText(0), QStringLiteral("Electrical"));
     EXPECT_EQ(disciplines->currentIndex(), 0);
 
-    CadlgClick(dialog, kClassAttCancelId);
+    ClickControl(dialog, kClassAttCancelId);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     StringPairMap stored;
     liner->GetCustomProperties(stored);
@@ -254,16 +245,16 @@ TEST(ClassAttDlg, ARoleAttributeOpensWithEveryFieldDisabledAndOkWritingNothing)
                          kClassAttTypeId, kClassAttSelectId, kClassAttDefaultValueId, kClassAttSingleId,
                          kClassAttMultipleId, kClassAttCaseFixedId, kClassAttCloneFixedId, kClassAttDisciplinesId,
                          kClassAttEditDisciplinesId}) {
-        EXPECT_FALSE(CadlgControl(dialog, id)->isEnabled()) << id;
+        EXPECT_FALSE(ExpectControl(dialog, id)->isEnabled()) << id;
     }
-    EXPECT_EQ(CadlgControl<QLineEdit>(dialog, kClassAttTypeDetailId)->text(), QStringLiteral("Motor"));
-    EXPECT_EQ(CadlgControl<QComboBox>(dialog, kClassAttCategoryId)->currentText(), QStringLiteral("Mechanical"));
-    CadlgClick(dialog, kClassAttCustomPropertiesId);
+    EXPECT_EQ(ExpectControl<QLineEdit>(dialog, kClassAttTypeDetailId)->text(), QStringLiteral("Motor"));
+    EXPECT_EQ(ExpectControl<QComboBox>(dialog, kClassAttCategoryId)->currentText(), QStringLiteral("Mechanical"));
+    ClickControl(dialog, kClassAttCustomPropertiesId);
     ASSERT_EQ(fixture.dialogs.customPropertyRequests.size(), 1u);
     EXPECT_TRUE(fixture.dialogs.customPropertyRequests[0].readOnly);
 
-    ASSERT_TRUE(CadlgControl(dialog, kClassAttOkId)->isEnabled());
-    CadlgClick(dialog, kClassAttOkId);
+    ASSERT_TRUE(ExpectControl(dialog, kClassAttOkId)->isEnabled());
+    ClickControl(dialog, kClassAttOkId);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(fixture.Document().IsModified());
 }
@@ -281,8 +272,8 @@ TEST(ClassAttDlg, ARefusedWriteIsShownAndTheDialogStaysOpen)
     dialog.show();
     fs::permissions(locked, readOnly, fs::perm_options::replace);
 
-    QTest::keyClicks(CadlgControl<QLineEdit>(dialog, kClassAttDisplayNameId), QStringLiteral("Type of seal"));
-    CadlgClick(dialog, kClassAttOkId);
+    QTest::keyClicks(ExpectControl<QLineEdit>(dialog, kClassAttDisplayNameId), QStringLiteral("Type of seal"));
+    ClickControl(dialog, kClassAttOkId);
     EXPECT_EQ(fixture.errors.shown.size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(fixture.Attribute(L"Seal", L"Seal Type")->GetDisplayName(), nullptr);

@@ -14,7 +14,7 @@
 namespace {
 
 using classdlgtest::ClassDlgClickOk;
-using classdlgtest::ClassDlgControl;
+using classdlgtest::RequireControl;
 using classdlgtest::ClassDlgWide;
 
 
@@ -27,8 +27,8 @@ protected:
         return dialog;
     }
     CCSAssociation& PumpMotor() { return *fixture.Association(L"PumpMotor"); }
-    QLineEdit& Edit(QDialog& dialog, int id) { return ClassDlgControl<QLineEdit>(dialog, id); }
-    QPushButton& Button(QDialog& dialog, int id) { return ClassDlgControl<QPushButton>(dialog, id); }
+    QLineEdit& Edit(QDialog& dialog, int id) { return RequireControl<QLineEdit>(dialog, id); }
+    QPushButton& Button(QDialog& dialog, int id) { return RequireControl<QPushButton>(dialog, id); }
 
     vxtest::FormFixture fixture;
 };
@@ -53,17 +53,17 @@ TEST_F(AssociationDlgTest, OpensWithTheRolesOfThePrimary)
     auto dialog = Open(&PumpMotor());
     EXPECT_EQ(ClassDlgWide(dialog->windowTitle()), L"Association Properties");
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, CAssociationDlg::kNameId).text()), L"PumpMotor");
-    const QComboBox& category = ClassDlgControl<QComboBox>(*dialog, CAssociationDlg::kCategoryId);
+    const QComboBox& category = RequireControl<QComboBox>(*dialog, CAssociationDlg::kCategoryId);
     EXPECT_EQ(ClassDlgWide(category.currentText()), L"Mechanical");
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1004).text()), L"Driven Pump");
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1010).text()), L"Centrifugal Pump");
-    EXPECT_EQ(ClassDlgControl<QComboBox>(*dialog, 1020).currentText(), QStringLiteral("n"));
+    EXPECT_EQ(RequireControl<QComboBox>(*dialog, 1020).currentText(), QStringLiteral("n"));
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1005).text()), L"Driver");
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1012).text()), L"Motor");
-    EXPECT_EQ(ClassDlgControl<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
+    EXPECT_EQ(RequireControl<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1002).text()), L"Driver");
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1003).text()), L"Driven Pump");
-    EXPECT_FALSE(ClassDlgControl<QWidget>(*dialog, 1027).isVisible());
+    EXPECT_FALSE(RequireControl<QWidget>(*dialog, 1027).isVisible());
     EXPECT_TRUE(Edit(*dialog, CAssociationDlg::kDisciplinesId).isReadOnly());
     EXPECT_TRUE(Button(*dialog, 1).isEnabled());
 }
@@ -87,7 +87,7 @@ TEST_F(AssociationDlgTest, ReadOnlyAssociationKeepsOnlyItsBrowseButtons)
     EXPECT_EQ(ClassDlgWide(dialog->windowTitle()), L"Association Properties [Read Only]");
     EXPECT_FALSE(Button(*dialog, 1).isEnabled());
     for (const int id : {1000, 1017, 1001, 1004, 1005, 1010, 1012, 1020, 1021, 1006, 1007, 1034, 1035}) {
-        EXPECT_FALSE(ClassDlgControl<QWidget>(*dialog, id).isEnabled()) << id;
+        EXPECT_FALSE(RequireControl<QWidget>(*dialog, id).isEnabled()) << id;
     }
     for (const int id : {1032, 1009, 1011}) EXPECT_TRUE(Button(*dialog, id).isEnabled()) << id;
     QTest::mouseClick(&Button(*dialog, 1009), Qt::LeftButton);
@@ -103,11 +103,11 @@ TEST_F(AssociationDlgTest, OkWritesTheRolesAndTellsTheViews)
     fixture.Library("Forms.vxcl")->SetModified(false);
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Flange"))};
     auto dialog = Open(&association);
-    EXPECT_EQ(ClassDlgControl<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
+    EXPECT_EQ(RequireControl<QComboBox>(*dialog, 1021).currentText(), QStringLiteral("1"));
     QTest::mouseClick(&Button(*dialog, 1011), Qt::LeftButton);
     EXPECT_EQ(ClassDlgWide(Edit(*dialog, 1012).text()), L"Flange");
     EXPECT_EQ(fixture.dialogs.chooseItemRequests.front().presetName, L"Motor");
-    ClassDlgControl<QPlainTextEdit>(*dialog, 1006).setPlainText(QStringLiteral("The pump driven."));
+    RequireControl<QPlainTextEdit>(*dialog, 1006).setPlainText(QStringLiteral("The pump driven."));
     ClassDlgClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     const COMAssociation& primary = *association.GetPrimaryDefinition();

@@ -20,7 +20,7 @@
 namespace {
 
 using classdlgtest::ClassDlgClickOk;
-using classdlgtest::ClassDlgControl;
+using classdlgtest::RequireControl;
 using classdlgtest::ClassDlgWide;
 
 
@@ -43,8 +43,8 @@ protected:
         return dialog;
     }
     COMVXClassLibrary& Root() { return *fixture.Library("Forms.vxcl"); }
-    QLineEdit& Name(QDialog& dialog) { return ClassDlgControl<QLineEdit>(dialog, CClassDlg::kNameId); }
-    QPushButton& Ok(QDialog& dialog) { return ClassDlgControl<QPushButton>(dialog, 1); }
+    QLineEdit& Name(QDialog& dialog) { return RequireControl<QLineEdit>(dialog, CClassDlg::kNameId); }
+    QPushButton& Ok(QDialog& dialog) { return RequireControl<QPushButton>(dialog, 1); }
     std::vector<std::wstring> Prompts() const
     {
         std::vector<std::wstring> texts;
@@ -81,10 +81,10 @@ TEST_F(ClassDlgTest, CaptionAndControlsFollowTheLocks)
         EXPECT_EQ(Name(dialog).isEnabled(), c.name);
         for (const int id : {CClassDlg::kDisplayNameId, CClassDlg::kDescriptionId, CClassDlg::kCategoryId,
                              CClassDlg::kDisplayNameAttributeId, CClassDlg::kSuperclassesId}) {
-            EXPECT_EQ(ClassDlgControl<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
+            EXPECT_EQ(RequireControl<QWidget>(dialog, id).isEnabled(), c.descriptive) << id;
         }
-        EXPECT_FALSE(ClassDlgControl<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
-        QTest::mouseClick(&ClassDlgControl<QPushButton>(dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
+        EXPECT_FALSE(RequireControl<QLineEdit>(dialog, CClassDlg::kLibraryId).isEnabled());
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
         ASSERT_EQ(local.dialogs.customPropertyRequests.size(), 1u);
         EXPECT_EQ(local.dialogs.customPropertyRequests.front().readOnly, !c.descriptive);
     }
@@ -94,11 +94,11 @@ TEST_F(ClassDlgTest, OpensWithTheClassesValues)
 {
     auto dialog = Open(fixture.Class(L"Casing"));
     EXPECT_EQ(ClassDlgWide(Name(*dialog).text()), L"Casing");
-    EXPECT_EQ(ClassDlgWide(ClassDlgControl<QLineEdit>(*dialog, CClassDlg::kLibraryId).text()),
+    EXPECT_EQ(ClassDlgWide(RequireControl<QLineEdit>(*dialog, CClassDlg::kLibraryId).text()),
               std::wstring(fixture.Library("FormsCompiled.vxcs")->Name.view()));
     auto pump = Open(fixture.Class(L"Pump"));
     const QListWidget& superclasses =
-        *ClassDlgControl<QWidget>(*pump, CClassDlg::kSuperclassesId).findChild<QListWidget*>();
+        *RequireControl<QWidget>(*pump, CClassDlg::kSuperclassesId).findChild<QListWidget*>();
     ASSERT_EQ(superclasses.count(), 1);
     EXPECT_EQ(superclasses.item(0)->text(), QStringLiteral("Equipment"));
 }
@@ -187,7 +187,7 @@ TEST_F(ClassDlgTest, ExtensionTakesTheDescriptionInTheRoot)
     CCSClass& casing = *fixture.Class(L"Casing");
     const std::wstring compiledDescription(casing.GetPrimaryDefinition()->Description.view());
     auto dialog = Open(&casing);
-    QPlainTextEdit& description = ClassDlgControl<QPlainTextEdit>(*dialog, CClassDlg::kDescriptionId);
+    QPlainTextEdit& description = RequireControl<QPlainTextEdit>(*dialog, CClassDlg::kDescriptionId);
     description.setPlainText(QStringLiteral("Cast iron housing."));
     ClassDlgClickOk(*dialog);
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
@@ -227,7 +227,7 @@ TEST_F(ClassDlgTest, LockedSuperclassesStayWhereTheyAre)
 
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Motor"))};
     auto adding = Open(&casing);
-    auto& list = static_cast<EditableListBox&>(ClassDlgControl<QWidget>(*adding, CClassDlg::kSuperclassesId));
+    auto& list = static_cast<EditableListBox&>(RequireControl<QWidget>(*adding, CClassDlg::kSuperclassesId));
     list.Select(-1);
     list.Browse();
     ClassDlgClickOk(*adding);
@@ -237,7 +237,7 @@ TEST_F(ClassDlgTest, LockedSuperclassesStayWhereTheyAre)
     EXPECT_TRUE(fixture.errors.shown.empty());
 
     auto removing = Open(&casing);
-    auto& again = static_cast<EditableListBox&>(ClassDlgControl<QWidget>(*removing, CClassDlg::kSuperclassesId));
+    auto& again = static_cast<EditableListBox&>(RequireControl<QWidget>(*removing, CClassDlg::kSuperclassesId));
     again.RemoveText(0);
     ClassDlgClickOk(*removing);
     EXPECT_EQ(fixture.errors.shown.size(), 1u);
@@ -249,7 +249,7 @@ TEST_F(ClassDlgTest, SuperclassBrowseReplacesTheSelectedOrAppends)
     CCSClass& pump = *fixture.Class(L"Pump");
     fixture.dialogs.chosenItems = {fixture.Handle(*fixture.Class(L"Motor")), fixture.Handle(*fixture.Class(L"Valve"))};
     auto dialog = Open(&pump);
-    auto& list = static_cast<EditableListBox&>(ClassDlgControl<QWidget>(*dialog, CClassDlg::kSuperclassesId));
+    auto& list = static_cast<EditableListBox&>(RequireControl<QWidget>(*dialog, CClassDlg::kSuperclassesId));
     list.Select(-1);
     list.Browse();
     EXPECT_EQ(list.Texts(), (QStringList{QStringLiteral("Equipment"), QStringLiteral("Motor")}));
@@ -269,11 +269,11 @@ TEST_F(ClassDlgTest, InheritedDisplayNameAttributeIsShownNotWritten)
     ASSERT_EQ(fixture.Class(L"Pump")->SetDisplayNameAttribute(L"Tag"), EditResult::Written);
     CCSClass& centrifugal = *fixture.Class(L"Centrifugal Pump");
     auto dialog = Open(&centrifugal);
-    const QComboBox& combo = ClassDlgControl<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
+    const QComboBox& combo = RequireControl<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Tag"));
     EXPECT_EQ(combo.currentIndex(), combo.count() - 1);
     EXPECT_EQ(combo.itemText(combo.count() - 2), QStringLiteral(" "));
-    EXPECT_EQ(ClassDlgWide(ClassDlgControl<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
+    EXPECT_EQ(ClassDlgWide(RequireControl<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
               L"&Attribute to Use for Object Display Names: [Inherited]");
     ClassDlgClickOk(*dialog);
     for (const COMClass* definition : centrifugal.GetDefinitions()) EXPECT_TRUE(definition->KnownName.IsEmpty());
@@ -284,9 +284,9 @@ TEST_F(ClassDlgTest, BlankDisplayNameAttributeClearsTheOwnOne)
     CCSClass& pump = *fixture.Class(L"Pump");
     ASSERT_EQ(pump.SetDisplayNameAttribute(L"tag"), EditResult::Written);
     auto dialog = Open(&pump);
-    QComboBox& combo = ClassDlgControl<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
+    QComboBox& combo = RequireControl<QComboBox>(*dialog, CClassDlg::kDisplayNameAttributeId);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Tag"));
-    EXPECT_EQ(ClassDlgWide(ClassDlgControl<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
+    EXPECT_EQ(ClassDlgWide(RequireControl<QLabel>(*dialog, CClassDlg::kDisplayNameLabelId).text()),
               L"&Attribute to Use for Object Display Names:");
     combo.setCurrentIndex(combo.findText(QStringLiteral(" ")));
     ClassDlgClickOk(*dialog);
@@ -303,7 +303,7 @@ TEST_F(ClassDlgTest, CustomPropertiesReachTheClassOnlyOnOk)
     for (const bool confirm : {false, true}) {
         fixture.dialogs.customProperties = {edited};
         auto dialog = Open(&pump);
-        QTest::mouseClick(&ClassDlgControl<QPushButton>(*dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
+        QTest::mouseClick(&RequireControl<QPushButton>(*dialog, CClassDlg::kCustomPropertiesId), Qt::LeftButton);
         if (confirm) {
             ClassDlgClickOk(*dialog);
         } else {

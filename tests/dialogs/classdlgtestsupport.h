@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include <QDialog>
@@ -13,22 +14,12 @@
 
 namespace classdlgtest {
 
-// The dialog's control of that id, failing the test when there is none.
-template <class Control>
-Control& ClassDlgControl(QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-    if (control == nullptr) {
-        ADD_FAILURE() << "no control " << id;
-        throw std::runtime_error("missing control");
-    }
-    return *control;
-}
+using dlgtest::RequireControl;
 
 // Clicks OK as a user would, so a disabled OK does nothing.
 inline void ClassDlgClickOk(QDialog& dialog)
 {
-    QTest::mouseClick(&ClassDlgControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
 }
 
 // Makes the copy of a set file read-only (0444), as a user's chmod would.

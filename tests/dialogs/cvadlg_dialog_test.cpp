@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include "dialogs/viewattdlg/classviewattdlg.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-template <class Control>
-Control* CvaControl(QWidget& dialog, int id)
-{
-    return dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-}
+using dlgtest::FindControl;
 
 class CvaDialog : public ::testing::Test {
 protected:
@@ -44,28 +41,28 @@ TEST_F(CvaDialog, TypedChangesAndAPickedTypeAreWrittenOnOk)
     CClassViewAttDlg dialog(size, fx.Store(), fx.dialogs);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Class View Attribute"));
-    auto* name = CvaControl<QLineEdit>(dialog, 1201);
-    auto* ok = CvaControl<QPushButton>(dialog, 1);
-    auto* type = CvaControl<QComboBox>(dialog, 1216);
+    auto* name = FindControl<QLineEdit>(dialog, 1201);
+    auto* ok = FindControl<QPushButton>(dialog, 1);
+    auto* type = FindControl<QComboBox>(dialog, 1216);
     ASSERT_TRUE(name && ok && type);
     EXPECT_EQ(type->currentText(), QStringLiteral("Integer"));
     EXPECT_EQ(type->findText(QStringLiteral("Object")), -1);
-    EXPECT_FALSE(CvaControl<QPushButton>(dialog, 1226)->isEnabled());
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, 1226)->isEnabled());
 
     name->clear();
     EXPECT_FALSE(ok->isEnabled());
     QTest::keyClicks(name, QStringLiteral("Impeller Size"));
     EXPECT_TRUE(ok->isEnabled());
-    QTest::keyClicks(CvaControl<QPlainTextEdit>(dialog, 1222), QStringLiteral("Outer diameter"));
-    QTest::mouseClick(CvaControl<QRadioButton>(dialog, 1204), Qt::LeftButton);
+    QTest::keyClicks(FindControl<QPlainTextEdit>(dialog, 1222), QStringLiteral("Outer diameter"));
+    QTest::mouseClick(FindControl<QRadioButton>(dialog, 1204), Qt::LeftButton);
 
     // The chooser opens once for the pick and answers with a known type.
     fx.dialogs.quantityTypes.push_back(L"Length");
     type->setCurrentIndex(type->findText(QStringLiteral("Real")));
     emit type->activated(type->currentIndex());
     EXPECT_EQ(fx.dialogs.quantityTypeRequests.size(), 1u);
-    EXPECT_EQ(CvaControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Length"));
-    auto* units = CvaControl<QComboBox>(dialog, 1218);
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Length"));
+    auto* units = FindControl<QComboBox>(dialog, 1218);
     EXPECT_TRUE(units->isEnabled());
     // Sorted; the first of Length's display order [mm, m] selected.
     ASSERT_EQ(units->count(), 2);
@@ -95,10 +92,10 @@ TEST_F(CvaDialog, CancelWritesNothingAlsoAfterCustomPropertiesWereConfirmed)
     StringPairMap wanted;
     wanted.SetAt(L"Source", L"Datasheet");
     fx.dialogs.customProperties.push_back(wanted);
-    QTest::mouseClick(CvaControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1034), Qt::LeftButton);
     ASSERT_EQ(fx.dialogs.customPropertyRequests.size(), 1u);
-    QTest::keyClicks(CvaControl<QLineEdit>(dialog, 1220), QStringLiteral("Nominal size"));
-    QTest::mouseClick(CvaControl<QPushButton>(dialog, 2), Qt::LeftButton);
+    QTest::keyClicks(FindControl<QLineEdit>(dialog, 1220), QStringLiteral("Nominal size"));
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 2), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     StringPairMap effective;
     size.GetCustomProperties(effective);
@@ -114,10 +111,10 @@ TEST_F(CvaDialog, ANameTakenInTheViewShowsTheErrorAndKeepsTheDialogOpen)
     CCSClassViewAttribute& weight = Attribute(L"PumpView", L"Weight");
     CClassViewAttDlg dialog(weight, fx.Store(), fx.dialogs);
     dialog.show();
-    auto* name = CvaControl<QLineEdit>(dialog, 1201);
+    auto* name = FindControl<QLineEdit>(dialog, 1201);
     name->setText(QStringLiteral("SIZE"));
-    CvaControl<QLineEdit>(dialog, 1220)->setText(QStringLiteral("Dry weight"));
-    QTest::mouseClick(CvaControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    FindControl<QLineEdit>(dialog, 1220)->setText(QStringLiteral("Dry weight"));
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(fx.errors.shown.size(), 1u);
@@ -133,20 +130,20 @@ TEST_F(CvaDialog, ANodeShowsNoTypeAndALockedAttributeTakesNoInput)
 {
     CClassViewAttDlg node(Attribute(L"PumpView", L"Seal"), fx.Store(), fx.dialogs);
     node.show();
-    EXPECT_EQ(CvaControl<QComboBox>(node, 1216)->currentIndex(), -1);
-    QTest::mouseClick(CvaControl<QPushButton>(node, 1), Qt::LeftButton);
+    EXPECT_EQ(FindControl<QComboBox>(node, 1216)->currentIndex(), -1);
+    QTest::mouseClick(FindControl<QPushButton>(node, 1), Qt::LeftButton);
     EXPECT_EQ(Attribute(L"PumpView", L"Seal").GetDataType(), AttributeTypeObject);
 
     CClassViewAttDlg locked(Attribute(L"V", L"Tag"), fx.Store(), fx.dialogs);
     locked.show();
     for (const int id : {1201, 1220, 1205, 1222, 1206, 1216, 1226, 1218, 1203, 1204}) {
-        QWidget* control = locked.findChild<QWidget*>(QStringLiteral("ctl%1").arg(id));
+        QWidget* control = FindControl(locked, id);
         ASSERT_NE(control, nullptr) << id;
         EXPECT_FALSE(control->isEnabled()) << id;
     }
-    EXPECT_TRUE(CvaControl<QPushButton>(locked, 1034)->isEnabled());
-    EXPECT_TRUE(CvaControl<QPushButton>(locked, 1)->isEnabled());
-    QTest::mouseClick(CvaControl<QPushButton>(locked, 1), Qt::LeftButton);
+    EXPECT_TRUE(FindControl<QPushButton>(locked, 1034)->isEnabled());
+    EXPECT_TRUE(FindControl<QPushButton>(locked, 1)->isEnabled());
+    QTest::mouseClick(FindControl<QPushButton>(locked, 1), Qt::LeftButton);
     EXPECT_EQ(locked.result(), QDialog::Accepted);
     for (const COMVXClassLibrary* library : fx.Store().GetPrecedenceList()) EXPECT_FALSE(library->IsModified());
 }
@@ -159,11 +156,11 @@ TEST_F(CvaDialog, NeverShrinksBelowItsOpeningSizeAndTheAnchoredControlsFollowAWi
     const QSize opened = dialog.size();
     EXPECT_EQ(dialog.minimumSize(), opened);
 
-    auto* ok = CvaControl<QPushButton>(dialog, 1);
-    auto* help = CvaControl<QPlainTextEdit>(dialog, 1222);
-    auto* name = CvaControl<QLineEdit>(dialog, 1201);
-    auto* link = CvaControl<QLineEdit>(dialog, 1223);
-    auto* nameLabel = CvaControl<QLabel>(dialog, -1);
+    auto* ok = FindControl<QPushButton>(dialog, 1);
+    auto* help = FindControl<QPlainTextEdit>(dialog, 1222);
+    auto* name = FindControl<QLineEdit>(dialog, 1201);
+    auto* link = FindControl<QLineEdit>(dialog, 1223);
+    auto* nameLabel = FindControl<QLabel>(dialog, -1);
     ASSERT_TRUE(ok && help && name && link && nameLabel);
     const QRect okAt = ok->geometry();
     const QRect nameAt = name->geometry();

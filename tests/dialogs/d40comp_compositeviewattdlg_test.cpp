@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include "classstore/custompropertyedits.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-template <class Control>
-Control* CvAttControl(QWidget& dialog, int id)
-{
-    return dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-}
+using dlgtest::FindControl;
 
 std::wstring CvAttTestText(const wchar_t* text) { return text != nullptr ? text : L""; }
 
@@ -114,14 +111,14 @@ TEST_F(CvAttDlg, AnExtendOnlyAttributeKeepsItsStructureAndTakesRouteAndDescripti
     CCompositeViewAttDlg dialog(attribute, fx.dialogs);
     dialog.show();
     for (int id : {1201, 1216, 1203, 1204, 1226}) {
-        EXPECT_FALSE(CvAttControl<QWidget>(dialog, id)->isEnabled()) << id;
+        EXPECT_FALSE(FindControl<QWidget>(dialog, id)->isEnabled()) << id;
     }
-    for (int id : {1223, 1205, 1034, 1}) EXPECT_TRUE(CvAttControl<QWidget>(dialog, id)->isEnabled()) << id;
-    EXPECT_FALSE(CvAttControl<QComboBox>(dialog, 1206)->isVisible());
+    for (int id : {1223, 1205, 1034, 1}) EXPECT_TRUE(FindControl<QWidget>(dialog, id)->isEnabled()) << id;
+    EXPECT_FALSE(FindControl<QComboBox>(dialog, 1206)->isVisible());
 
-    CvAttControl<QLineEdit>(dialog, 1223)->setText(QStringLiteral("Seal Type.Code"));
-    CvAttControl<QPlainTextEdit>(dialog, 1205)->setPlainText(QStringLiteral(" The seal. "));
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    FindControl<QLineEdit>(dialog, 1223)->setText(QStringLiteral("Seal Type.Code"));
+    FindControl<QPlainTextEdit>(dialog, 1205)->setPlainText(QStringLiteral(" The seal. "));
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     COMCompositeViewAttribute* extension = RootDefinition(attribute);
     ASSERT_NE(extension, nullptr);
@@ -143,12 +140,12 @@ TEST_F(CvAttDlg, ALockedAttributeIsShownOnly)
     CCompositeViewAttDlg dialog(attribute, fx.dialogs);
     dialog.show();
     for (int id : {1201, 1216, 1203, 1204, 1226, 1205, 1223}) {
-        EXPECT_FALSE(CvAttControl<QWidget>(dialog, id)->isEnabled()) << id;
+        EXPECT_FALSE(FindControl<QWidget>(dialog, id)->isEnabled()) << id;
     }
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1034), Qt::LeftButton);
     ASSERT_EQ(fx.dialogs.customPropertyRequests.size(), 1u);
     EXPECT_TRUE(fx.dialogs.customPropertyRequests[0].readOnly);
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(AnyModified());
 }
@@ -182,8 +179,8 @@ TEST_F(CvAttDlg, AnUpperCaseMultiplicityShowsManyAndStays)
     flanges.GetPrimaryDefinition()->Multiplicity.Assign(L"N");
     CCompositeViewAttDlg dialog(flanges, fx.dialogs);
     dialog.show();
-    EXPECT_TRUE(CvAttControl<QRadioButton>(dialog, 1204)->isChecked());
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(FindControl<QRadioButton>(dialog, 1204)->isChecked());
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(CvAttTestText(flanges.GetMultiplicity()), L"N");
     EXPECT_FALSE(AnyModified());
@@ -194,13 +191,13 @@ TEST_F(CvAttDlg, PickingIntegerForAnObjectClearsTheDetailAtOnceAndDropsTheClass)
     CCSCompositeViewAttribute& flanges = Attribute(L"PumpCV", L"Flanges");
     CCompositeViewAttDlg dialog(flanges, fx.dialogs);
     dialog.show();
-    auto* type = CvAttControl<QComboBox>(dialog, 1216);
+    auto* type = FindControl<QComboBox>(dialog, 1216);
     type->setCurrentIndex(type->findText(QStringLiteral("Integer")));
     emit type->activated(type->currentIndex());
-    EXPECT_TRUE(CvAttControl<QLineEdit>(dialog, 1209)->text().isEmpty());
-    EXPECT_FALSE(CvAttControl<QPushButton>(dialog, 1226)->isEnabled());
+    EXPECT_TRUE(FindControl<QLineEdit>(dialog, 1209)->text().isEmpty());
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, 1226)->isEnabled());
     EXPECT_TRUE(fx.dialogs.chooseItemRequests.empty());
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(flanges.GetDataType(), AttributeTypeInteger);
     EXPECT_TRUE(flanges.GetPrimaryDefinition()->ClassName.IsEmpty());
     EXPECT_TRUE(Root()->IsModified());
@@ -232,13 +229,13 @@ TEST_F(CvAttDlg, AChosenEnumerationIsWrittenToThePrimary)
     fx.dialogs.chosenItems.push_back(fx.Handle(*fx.Enumeration(L"Finish")));
     CCompositeViewAttDlg dialog(flanges, fx.dialogs);
     dialog.show();
-    auto* type = CvAttControl<QComboBox>(dialog, 1216);
+    auto* type = FindControl<QComboBox>(dialog, 1216);
     type->setCurrentIndex(type->findText(QStringLiteral("Enumeration")));
     emit type->activated(type->currentIndex());
     ASSERT_EQ(fx.dialogs.chooseItemRequests.size(), 1u);
     EXPECT_EQ(fx.dialogs.chooseItemRequests[0].kind, ChooseItemKind::Enumeration);
-    EXPECT_EQ(CvAttControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Finish"));
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Finish"));
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(flanges.GetDataType(), AttributeTypeEnumeration);
     EXPECT_EQ(flanges.GetPrimaryDefinition()->EnumName.view(), L"Finish");
     EXPECT_TRUE(flanges.GetPrimaryDefinition()->ClassName.IsEmpty());
@@ -251,13 +248,13 @@ TEST_F(CvAttDlg, CancelWritesNothingAfterAChosenTypeAndTypedChanges)
     fx.dialogs.customProperties.push_back(StringPairMap());
     CCompositeViewAttDlg dialog(flanges, fx.dialogs);
     dialog.show();
-    auto* type = CvAttControl<QComboBox>(dialog, 1216);
+    auto* type = FindControl<QComboBox>(dialog, 1216);
     type->setCurrentIndex(type->findText(QStringLiteral("Enumeration")));
     emit type->activated(type->currentIndex());
-    CvAttControl<QLineEdit>(dialog, 1201)->setText(QStringLiteral("Ends"));
-    CvAttControl<QLineEdit>(dialog, 1223)->setText(QStringLiteral("Nozzle"));
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1034), Qt::LeftButton);
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 2), Qt::LeftButton);
+    FindControl<QLineEdit>(dialog, 1201)->setText(QStringLiteral("Ends"));
+    FindControl<QLineEdit>(dialog, 1223)->setText(QStringLiteral("Nozzle"));
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1034), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 2), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(CvAttTestText(flanges.GetName()), L"Flanges");
     EXPECT_EQ(flanges.GetDataType(), AttributeTypeObject);
@@ -296,13 +293,13 @@ TEST_F(CvAttDlg, PickingRealAsksTheQuantityTypeChooser)
     fx.dialogs.quantityTypes.push_back(std::wstring(L"Length"));
     CCompositeViewAttDlg dialog(weight, fx.dialogs);
     dialog.show();
-    EXPECT_FALSE(CvAttControl<QPushButton>(dialog, 1226)->isEnabled());
-    auto* type = CvAttControl<QComboBox>(dialog, 1216);
+    EXPECT_FALSE(FindControl<QPushButton>(dialog, 1226)->isEnabled());
+    auto* type = FindControl<QComboBox>(dialog, 1216);
     emit type->activated(type->currentIndex());
     EXPECT_EQ(fx.dialogs.quantityTypeRequests, std::vector<std::wstring>{L"Mass"});
-    EXPECT_EQ(CvAttControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Length"));
-    EXPECT_TRUE(CvAttControl<QPushButton>(dialog, 1226)->isEnabled());
-    QTest::mouseClick(CvAttControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, 1209)->text(), QStringLiteral("Length"));
+    EXPECT_TRUE(FindControl<QPushButton>(dialog, 1226)->isEnabled());
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(CvAttTestText(weight.GetQuantityType()), L"Length");
     EXPECT_EQ(weight.GetDataType(), AttributeTypeReal);
 }
@@ -314,9 +311,9 @@ TEST_F(CvAttDlg, NeverSmallerThanItOpenedAndTheAnchorsHold)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QSize opened = dialog.size();
     EXPECT_EQ(dialog.minimumSize(), opened);
-    auto* name = CvAttControl<QLineEdit>(dialog, 1201);
-    auto* description = CvAttControl<QPlainTextEdit>(dialog, 1205);
-    auto* ok = CvAttControl<QPushButton>(dialog, 1);
+    auto* name = FindControl<QLineEdit>(dialog, 1201);
+    auto* description = FindControl<QPlainTextEdit>(dialog, 1205);
+    auto* ok = FindControl<QPushButton>(dialog, 1);
     const QRect nameBefore = name->geometry();
     const QRect descriptionBefore = description->geometry();
     const QRect okBefore = ok->geometry();

@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include "dialogs/compositedlg/compositeviewdlg.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-template <class Control>
-Control* CvDlgControl(QWidget& dialog, int id)
-{
-    return dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-}
+using dlgtest::FindControl;
 
 std::wstring CvDlgTestText(const wchar_t* text) { return text != nullptr ? text : L""; }
 
@@ -45,7 +42,7 @@ protected:
         MarkAllUnmodified();
         return *fx.CompositeView(L"SealCV");
     }
-    void PressOk(QDialog& dialog) { QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 1), Qt::LeftButton); }
+    void PressOk(QDialog& dialog) { QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton); }
 
     vxtest::FormFixture fx;
 };
@@ -85,13 +82,13 @@ TEST_F(CvDlg, TheFlagsDecideWhatMayChangeAndTheCaption)
         CCSCompositeView& view = c.extend ? ExtendedSealCv() : *fx.CompositeView(c.view);
         CCompositeViewDlg dialog(fx.Store(), fx.dialogs, &view, nullptr);
         EXPECT_EQ(dialog.windowTitle(), c.caption);
-        EXPECT_EQ(CvDlgControl<QLineEdit>(dialog, 1036)->isEnabled(), c.structural);
-        EXPECT_EQ(CvDlgControl<QPushButton>(dialog, 1040)->isEnabled(), c.structural);
-        EXPECT_EQ(CvDlgControl<QPlainTextEdit>(dialog, 1038)->isEnabled(), c.descriptive);
-        EXPECT_EQ(CvDlgControl<QComboBox>(dialog, 1046)->isEnabled(), c.descriptive);
-        EXPECT_EQ(CvDlgControl<QPushButton>(dialog, 1)->isEnabled(), c.ok);
-        EXPECT_FALSE(CvDlgControl<QLineEdit>(dialog, 1008)->isEnabled());
-        EXPECT_TRUE(CvDlgControl<QLineEdit>(dialog, 1039)->isReadOnly());
+        EXPECT_EQ(FindControl<QLineEdit>(dialog, 1036)->isEnabled(), c.structural);
+        EXPECT_EQ(FindControl<QPushButton>(dialog, 1040)->isEnabled(), c.structural);
+        EXPECT_EQ(FindControl<QPlainTextEdit>(dialog, 1038)->isEnabled(), c.descriptive);
+        EXPECT_EQ(FindControl<QComboBox>(dialog, 1046)->isEnabled(), c.descriptive);
+        EXPECT_EQ(FindControl<QPushButton>(dialog, 1)->isEnabled(), c.ok);
+        EXPECT_FALSE(FindControl<QLineEdit>(dialog, 1008)->isEnabled());
+        EXPECT_TRUE(FindControl<QLineEdit>(dialog, 1039)->isReadOnly());
     }
 }
 
@@ -99,10 +96,10 @@ TEST_F(CvDlg, ANewViewNeedsANameAndAClassAndIsMadeInTheGivenLibrary)
 {
     CCompositeViewDlg dialog(fx.Store(), fx.dialogs, nullptr, Root());
     dialog.show();
-    auto* ok = CvDlgControl<QPushButton>(dialog, 1);
+    auto* ok = FindControl<QPushButton>(dialog, 1);
     EXPECT_FALSE(ok->isEnabled());
-    EXPECT_EQ(CvDlgControl<QComboBox>(dialog, 1046)->count(), 0);
-    QTest::keyClicks(CvDlgControl<QLineEdit>(dialog, 1036), QStringLiteral("CV"));
+    EXPECT_EQ(FindControl<QComboBox>(dialog, 1046)->count(), 0);
+    QTest::keyClicks(FindControl<QLineEdit>(dialog, 1036), QStringLiteral("CV"));
     EXPECT_TRUE(ok->isEnabled());
 
     PressOk(dialog);
@@ -113,11 +110,11 @@ TEST_F(CvDlg, ANewViewNeedsANameAndAClassAndIsMadeInTheGivenLibrary)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
     fx.dialogs.chosenItems.push_back(fx.Handle(*fx.Class(L"Pump")));
-    QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 1040), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1040), Qt::LeftButton);
     ASSERT_EQ(fx.dialogs.chooseItemRequests.size(), 1u);
     EXPECT_EQ(fx.dialogs.chooseItemRequests[0].kind, ChooseItemKind::Class);
-    EXPECT_EQ(CvDlgControl<QLineEdit>(dialog, 1039)->text(), QStringLiteral("Pump"));
-    CvDlgControl<QComboBox>(dialog, 1046)->setEditText(QStringLiteral("Process"));
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, 1039)->text(), QStringLiteral("Pump"));
+    FindControl<QComboBox>(dialog, 1046)->setEditText(QStringLiteral("Process"));
     PressOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     CCSCompositeView* made = fx.CompositeView(L"CV");
@@ -138,11 +135,11 @@ TEST_F(CvDlg, CancelWritesNothingAfterAChosenClassAndTypedChanges)
     fx.dialogs.chosenItems.push_back(fx.Handle(*fx.Class(L"Valve")));
     CCompositeViewDlg dialog(fx.Store(), fx.dialogs, view, nullptr);
     dialog.show();
-    QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 1040), Qt::LeftButton);
-    EXPECT_EQ(CvDlgControl<QLineEdit>(dialog, 1039)->text(), QStringLiteral("Valve"));
-    CvDlgControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("Renamed"));
-    CvDlgControl<QPlainTextEdit>(dialog, 1038)->setPlainText(QStringLiteral("Changed."));
-    QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 2), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1040), Qt::LeftButton);
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, 1039)->text(), QStringLiteral("Valve"));
+    FindControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("Renamed"));
+    FindControl<QPlainTextEdit>(dialog, 1038)->setPlainText(QStringLiteral("Changed."));
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 2), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(std::wstring(view->GetName()), L"PumpCV");
     EXPECT_EQ(view->GetPrimaryDefinition()->ClassName.view(), L"Pump");
@@ -156,9 +153,9 @@ TEST_F(CvDlg, ARefusedCreationShowsTheReasonAndKeepsTheDialogOpen)
 {
     CCompositeViewDlg dialog(fx.Store(), fx.dialogs, nullptr, fx.Library("FormsLocked.vxci"));
     dialog.show();
-    QTest::keyClicks(CvDlgControl<QLineEdit>(dialog, 1036), QStringLiteral("CV"));
+    QTest::keyClicks(FindControl<QLineEdit>(dialog, 1036), QStringLiteral("CV"));
     fx.dialogs.chosenItems.push_back(fx.Handle(*fx.Class(L"Pump")));
-    QTest::mouseClick(CvDlgControl<QPushButton>(dialog, 1040), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1040), Qt::LeftButton);
     PressOk(dialog);
     EXPECT_EQ(fx.errors.shown.size(), 1u);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -172,7 +169,7 @@ TEST_F(CvDlg, ADuplicateNameIsRefusedAndACaseOnlyRenameChangesNothing)
     {
         CCompositeViewDlg dialog(fx.Store(), fx.dialogs, view, nullptr);
         dialog.show();
-        CvDlgControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("valvecv"));
+        FindControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("valvecv"));
         PressOk(dialog);
         ASSERT_EQ(fx.prompt.asked.size(), 1u);
         EXPECT_EQ(fx.prompt.asked[0].text, L"The name given is a duplicate name");
@@ -181,7 +178,7 @@ TEST_F(CvDlg, ADuplicateNameIsRefusedAndACaseOnlyRenameChangesNothing)
     }
     CCompositeViewDlg dialog(fx.Store(), fx.dialogs, view, nullptr);
     dialog.show();
-    CvDlgControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("PUMPCV"));
+    FindControl<QLineEdit>(dialog, 1036)->setText(QStringLiteral("PUMPCV"));
     PressOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(fx.prompt.asked.size(), 1u);

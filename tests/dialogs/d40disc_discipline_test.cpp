@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include "dialogs/disciplinedlg/disciplinedlg.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using dlgtest::ExpectControl;
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -28,17 +31,9 @@ std::vector<std::wstring> DisciplineSetNames(const SortedStringSet& set)
     return names;
 }
 
-template <class Control = QWidget>
-Control* DisciplineControl(const QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
-
 void DisciplinePick(const QWidget& dialog, const QString& text)
 {
-    auto* combo = DisciplineControl<QComboBox>(dialog, kDisciplineComboId);
+    auto* combo = ExpectControl<QComboBox>(dialog, kDisciplineComboId);
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
     combo->setCurrentIndex(index);
@@ -47,7 +42,7 @@ void DisciplinePick(const QWidget& dialog, const QString& text)
 
 QStringList DisciplineComboTexts(const QWidget& dialog)
 {
-    auto* combo = DisciplineControl<QComboBox>(dialog, kDisciplineComboId);
+    auto* combo = ExpectControl<QComboBox>(dialog, kDisciplineComboId);
     QStringList texts;
     for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
     return texts;
@@ -94,9 +89,9 @@ TEST(DisciplineDlg, OpensOnTheCallersListWithTheNamesChosenSinceTheOpen)
         dialog.show();
         // The library's attributes hold disciplines, but none was chosen here yet.
         EXPECT_TRUE(DisciplineComboTexts(dialog).isEmpty());
-        auto* list = DisciplineControl<EditableListBox>(dialog, kDisciplineListId);
+        auto* list = ExpectControl<EditableListBox>(dialog, kDisciplineListId);
         EXPECT_EQ(list->Texts(), (QStringList{QStringLiteral("Zeta"), QStringLiteral("Alpha")}));
-        QTest::mouseClick(DisciplineControl<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
+        QTest::mouseClick(ExpectControl<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
         EXPECT_THAT(dialog.Disciplines(), ElementsAre(L"Alpha", L"Zeta"));
     }
     CDisciplineDlg again({}, names);
@@ -115,9 +110,9 @@ TEST(DisciplineDlg, ThePickedNameIsAddedEachTimeAndReturnedOnce)
     dialog.show();
     DisciplinePick(dialog, QStringLiteral("Piping"));
     DisciplinePick(dialog, QStringLiteral("Piping"));
-    auto* list = DisciplineControl<EditableListBox>(dialog, kDisciplineListId);
+    auto* list = ExpectControl<EditableListBox>(dialog, kDisciplineListId);
     EXPECT_EQ(list->Texts(), (QStringList{QStringLiteral("Piping"), QStringLiteral("Piping")}));
-    QTest::mouseClick(DisciplineControl<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
+    QTest::mouseClick(ExpectControl<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_THAT(dialog.Disciplines(), ElementsAre(L"Piping"));
 }
@@ -127,13 +122,13 @@ TEST(DisciplineDlg, RowsTypedInPlaceAreChosenAndAnEmptyNewRowGoes)
     SortedStringSet names;
     CDisciplineDlg dialog({L"Mechanical"}, names);
     dialog.show();
-    auto* list = DisciplineControl<EditableListBox>(dialog, kDisciplineListId);
+    auto* list = ExpectControl<EditableListBox>(dialog, kDisciplineListId);
     list->New();
     list->FinishEditing();
     EXPECT_EQ(list->Count(), 1);
     list->New();
     list->SetText(list->Count() - 1, QStringLiteral("civil"));
-    QTest::mouseClick(DisciplineControl<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
+    QTest::mouseClick(ExpectControl<QPushButton>(dialog, kDisciplineOkId), Qt::LeftButton);
     EXPECT_THAT(dialog.Disciplines(), ElementsAre(L"civil", L"Mechanical"));
     EXPECT_THAT(DisciplineSetNames(names), ElementsAre(L"civil", L"Mechanical"));
 }
@@ -145,7 +140,7 @@ TEST(DisciplineDlg, CancelKeepsTheCallersListInItsOrderAndTheSetAsItWas)
     CDisciplineDlg dialog({L"Zeta", L"Alpha"}, names);
     dialog.show();
     DisciplinePick(dialog, QStringLiteral("Piping"));
-    QTest::mouseClick(DisciplineControl<QPushButton>(dialog, kDisciplineCancelId), Qt::LeftButton);
+    QTest::mouseClick(ExpectControl<QPushButton>(dialog, kDisciplineCancelId), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_THAT(dialog.Disciplines(), ElementsAre(L"Zeta", L"Alpha"));
     EXPECT_THAT(DisciplineSetNames(names), ElementsAreArray({L"Piping"}));
@@ -161,7 +156,7 @@ TEST(UiSnapshot, DisciplineDialogWithRowsAndOpenCombo)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral("%1/disciplinedlg.png").arg(folder)));
-    auto* combo = DisciplineControl<QComboBox>(dialog, kDisciplineComboId);
+    auto* combo = ExpectControl<QComboBox>(dialog, kDisciplineComboId);
     combo->showPopup();
     QTest::qWait(100);
     EXPECT_TRUE(dialog.screen()->grabWindow(0).save(QStringLiteral("%1/disciplinedlg-combo.png").arg(folder)));

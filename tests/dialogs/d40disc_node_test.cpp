@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "itemforms/formfixture.h"
 
 #include "classstore/csclass.h"
@@ -18,24 +19,14 @@
 
 namespace {
 
+using dlgtest::ClickControl;
+using dlgtest::ExpectControl;
+
 using ::testing::ElementsAre;
-
-template <class Control = QWidget>
-Control* NodeControl(const QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
-
-void NodeClick(const QWidget& dialog, int id)
-{
-    QTest::mouseClick(NodeControl<QPushButton>(dialog, id), Qt::LeftButton);
-}
 
 void NodeTick(const QWidget& dialog)
 {
-    QTest::mouseClick(NodeControl<QCheckBox>(dialog, kNodeUseExistingId), Qt::LeftButton);
+    QTest::mouseClick(ExpectControl<QCheckBox>(dialog, kNodeUseExistingId), Qt::LeftButton);
 }
 
 TEST(ClassViewNodeDlg, OkWaitsForANameAndTheViewCountsOnlyWhileTicked)
@@ -43,26 +34,26 @@ TEST(ClassViewNodeDlg, OkWaitsForANameAndTheViewCountsOnlyWhileTicked)
     vxtest::FormFixture fixture;
     CClassViewNodeDlg dialog(fixture.Store(), fixture.dialogs);
     dialog.show();
-    EXPECT_FALSE(NodeControl(dialog, kNodeOkId)->isEnabled());
-    EXPECT_FALSE(NodeControl<QCheckBox>(dialog, kNodeUseExistingId)->isChecked());
-    EXPECT_FALSE(NodeControl(dialog, kNodeClassViewId)->isEnabled());
-    EXPECT_FALSE(NodeControl(dialog, kNodeBrowseId)->isEnabled());
-    EXPECT_EQ(dialog.focusWidget(), NodeControl(dialog, kNodeNameId));
+    EXPECT_FALSE(ExpectControl(dialog, kNodeOkId)->isEnabled());
+    EXPECT_FALSE(ExpectControl<QCheckBox>(dialog, kNodeUseExistingId)->isChecked());
+    EXPECT_FALSE(ExpectControl(dialog, kNodeClassViewId)->isEnabled());
+    EXPECT_FALSE(ExpectControl(dialog, kNodeBrowseId)->isEnabled());
+    EXPECT_EQ(dialog.focusWidget(), ExpectControl(dialog, kNodeNameId));
 
-    auto* name = NodeControl<QLineEdit>(dialog, kNodeNameId);
+    auto* name = ExpectControl<QLineEdit>(dialog, kNodeNameId);
     QTest::keyClicks(name, QStringLiteral("   "));
-    EXPECT_TRUE(NodeControl(dialog, kNodeOkId)->isEnabled());
+    EXPECT_TRUE(ExpectControl(dialog, kNodeOkId)->isEnabled());
     name->clear();
-    EXPECT_FALSE(NodeControl(dialog, kNodeOkId)->isEnabled());
+    EXPECT_FALSE(ExpectControl(dialog, kNodeOkId)->isEnabled());
     QTest::keyClicks(name, QStringLiteral("Drive"));
 
     NodeTick(dialog);
-    EXPECT_TRUE(NodeControl(dialog, kNodeClassViewId)->isEnabled());
-    EXPECT_TRUE(NodeControl(dialog, kNodeBrowseId)->isEnabled());
-    QTest::keyClicks(NodeControl<QLineEdit>(dialog, kNodeClassViewId), QStringLiteral("NozzleView"));
+    EXPECT_TRUE(ExpectControl(dialog, kNodeClassViewId)->isEnabled());
+    EXPECT_TRUE(ExpectControl(dialog, kNodeBrowseId)->isEnabled());
+    QTest::keyClicks(ExpectControl<QLineEdit>(dialog, kNodeClassViewId), QStringLiteral("NozzleView"));
     NodeTick(dialog);
-    EXPECT_FALSE(NodeControl(dialog, kNodeClassViewId)->isEnabled());
-    NodeClick(dialog, kNodeOkId);
+    EXPECT_FALSE(ExpectControl(dialog, kNodeClassViewId)->isEnabled());
+    ClickControl(dialog, kNodeOkId);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Rules().Choice().name, L"Drive");
     EXPECT_EQ(dialog.Rules().Choice().classViewName, L"");
@@ -73,20 +64,20 @@ TEST(ClassViewNodeDlg, BrowseChoosesATopLevelViewAndOkReturnsIt)
     vxtest::FormFixture fixture;
     CClassViewNodeDlg dialog(fixture.Store(), fixture.dialogs);
     dialog.show();
-    QTest::keyClicks(NodeControl<QLineEdit>(dialog, kNodeNameId), QStringLiteral("Nozzles"));
+    QTest::keyClicks(ExpectControl<QLineEdit>(dialog, kNodeNameId), QStringLiteral("Nozzles"));
     NodeTick(dialog);
-    QTest::keyClicks(NodeControl<QLineEdit>(dialog, kNodeClassViewId), QStringLiteral("PumpV"));
+    QTest::keyClicks(ExpectControl<QLineEdit>(dialog, kNodeClassViewId), QStringLiteral("PumpV"));
     // A cancelled chooser leaves the typed name.
     fixture.dialogs.chosenItems.push_back(std::nullopt);
-    NodeClick(dialog, kNodeBrowseId);
-    EXPECT_EQ(NodeControl<QLineEdit>(dialog, kNodeClassViewId)->text(), QStringLiteral("PumpV"));
+    ClickControl(dialog, kNodeBrowseId);
+    EXPECT_EQ(ExpectControl<QLineEdit>(dialog, kNodeClassViewId)->text(), QStringLiteral("PumpV"));
     fixture.dialogs.chosenItems.push_back(fixture.Handle(*fixture.ClassView(L"NozzleView")));
-    NodeClick(dialog, kNodeBrowseId);
+    ClickControl(dialog, kNodeBrowseId);
     ASSERT_EQ(fixture.dialogs.chooseItemRequests.size(), 2u);
     EXPECT_EQ(fixture.dialogs.chooseItemRequests[0].kind, ChooseItemKind::TopLevelClassView);
     EXPECT_EQ(fixture.dialogs.chooseItemRequests[0].presetName, L"PumpV");
-    EXPECT_EQ(NodeControl<QLineEdit>(dialog, kNodeClassViewId)->text(), QStringLiteral("NozzleView"));
-    NodeClick(dialog, kNodeOkId);
+    EXPECT_EQ(ExpectControl<QLineEdit>(dialog, kNodeClassViewId)->text(), QStringLiteral("NozzleView"));
+    ClickControl(dialog, kNodeOkId);
     EXPECT_EQ(dialog.Rules().Choice().name, L"Nozzles");
     EXPECT_EQ(dialog.Rules().Choice().classViewName, L"NozzleView");
 }
@@ -130,7 +121,7 @@ TEST_F(SubclassTree, OpensOnTheClassWithItsSubclassesByNameAndFillsEachNodeOnce)
 {
     CExpandSubclassDlg dialog(*fixture.Class(L"Equipment"));
     dialog.show();
-    auto* tree = NodeControl<QTreeWidget>(dialog, kSubclassTreeId);
+    auto* tree = ExpectControl<QTreeWidget>(dialog, kSubclassTreeId);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);
     EXPECT_EQ(root->text(0), QStringLiteral("Equipment"));
@@ -157,7 +148,7 @@ TEST_F(SubclassTree, OpensOnTheClassWithItsSubclassesByNameAndFillsEachNodeOnce)
     booster->setExpanded(true);
     EXPECT_EQ(booster->childCount(), 0);
     tree->setCurrentItem(booster);
-    NodeClick(dialog, kSubclassOkId);
+    ClickControl(dialog, kSubclassOkId);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Chosen(), fixture.Class(L"Booster"));
 }
@@ -167,15 +158,15 @@ TEST_F(SubclassTree, TheRootChoosesTheClassItselfAndNoSelectionChoosesNothing)
     {
         CExpandSubclassDlg dialog(*fixture.Class(L"Equipment"));
         dialog.show();
-        NodeClick(dialog, kSubclassOkId);
+        ClickControl(dialog, kSubclassOkId);
         EXPECT_EQ(dialog.Chosen(), fixture.Class(L"Equipment"));
     }
     CExpandSubclassDlg dialog(*fixture.Class(L"Motor"));
     dialog.show();
-    auto* tree = NodeControl<QTreeWidget>(dialog, kSubclassTreeId);
+    auto* tree = ExpectControl<QTreeWidget>(dialog, kSubclassTreeId);
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0);
     tree->clearSelection();
-    NodeClick(dialog, kSubclassOkId);
+    ClickControl(dialog, kSubclassOkId);
     EXPECT_EQ(dialog.Chosen(), nullptr);
 }
 
@@ -186,15 +177,15 @@ TEST(UiSnapshot, NodeDialogAndSubclassTree)
     vxtest::FormFixture fixture;
     CClassViewNodeDlg node(fixture.Store(), fixture.dialogs);
     node.show();
-    QTest::keyClicks(NodeControl<QLineEdit>(node, kNodeNameId), QStringLiteral("Seal"));
+    QTest::keyClicks(ExpectControl<QLineEdit>(node, kNodeNameId), QStringLiteral("Seal"));
     NodeTick(node);
-    QTest::keyClicks(NodeControl<QLineEdit>(node, kNodeClassViewId), QStringLiteral("NozzleView"));
+    QTest::keyClicks(ExpectControl<QLineEdit>(node, kNodeClassViewId), QStringLiteral("NozzleView"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&node));
     EXPECT_TRUE(node.grab().save(QStringLiteral("%1/nodedlg.png").arg(folder)));
 
     CExpandSubclassDlg subclass(*fixture.Class(L"Equipment"));
     subclass.show();
-    auto* tree = NodeControl<QTreeWidget>(subclass, kSubclassTreeId);
+    auto* tree = ExpectControl<QTreeWidget>(subclass, kSubclassTreeId);
     tree->topLevelItem(0)->child(0)->setExpanded(true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&subclass));
     EXPECT_TRUE(subclass.grab().save(QStringLiteral("%1/expandsubclassdlg.png").arg(folder)));

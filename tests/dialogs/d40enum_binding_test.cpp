@@ -12,7 +12,7 @@
 namespace {
 
 using classdlgtest::ClassDlgClickOk;
-using classdlgtest::ClassDlgControl;
+using classdlgtest::RequireControl;
 using classdlgtest::ClassDlgWide;
 
 class BindingDlgTest : public ::testing::Test {
@@ -23,8 +23,8 @@ protected:
         dialog->show();
         return dialog;
     }
-    static QCheckBox& Box(QDialog& dialog, int id) { return ClassDlgControl<QCheckBox>(dialog, id); }
-    static QLineEdit& Text(QDialog& dialog, int id) { return ClassDlgControl<QLineEdit>(dialog, id); }
+    static QCheckBox& Box(QDialog& dialog, int id) { return RequireControl<QCheckBox>(dialog, id); }
+    static QLineEdit& Text(QDialog& dialog, int id) { return RequireControl<QLineEdit>(dialog, id); }
     COMClassViewBinding& B1() { return *fixture.Binding(L"B1")->GetPrimaryDefinition(); }
 
     vxtest::FormFixture fixture;
@@ -94,7 +94,7 @@ TEST_F(BindingDlgTest, WithoutABindingNothingIsMade)
     const std::size_t before = fixture.Store().Index<CCSClassViewBinding>().size();
     auto dialog = Open(nullptr);
     EXPECT_TRUE(Text(*dialog, CClassViewBindingDlg::kNameId).text().isEmpty());
-    EXPECT_FALSE(ClassDlgControl<QPushButton>(*dialog, 1).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, 1).isEnabled());
     EXPECT_FALSE(Box(*dialog, CClassViewBindingDlg::kReadId).isEnabled());
     dialog->accept();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

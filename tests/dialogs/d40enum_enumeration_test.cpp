@@ -18,7 +18,7 @@
 namespace {
 
 using classdlgtest::ClassDlgClickOk;
-using classdlgtest::ClassDlgControl;
+using classdlgtest::RequireControl;
 using classdlgtest::ClassDlgWide;
 
 std::wstring EnumDlgText(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
@@ -44,7 +44,7 @@ protected:
     template <class Control>
     static Control& At(QDialog& dialog, int id)
     {
-        return ClassDlgControl<Control>(dialog, id);
+        return RequireControl<Control>(dialog, id);
     }
     static void Type(QDialog& dialog, int id, const QString& text)
     {
@@ -231,7 +231,7 @@ TEST_F(EnumerationDlgTest, CancelWritesNothing)
     auto dialog = Open(&shade);
     Type(*dialog, CEnumerationDlg::kNameId, QStringLiteral("Tint"));
     At<QRadioButton>(*dialog, CEnumerationDlg::kIntegerId).click();
-    ClassDlgControl<QPushButton>(*dialog, 2).click();
+    RequireControl<QPushButton>(*dialog, 2).click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(EnumDlgText(shade.GetName()), L"Shade");
     EXPECT_FALSE(shade.GetPrimaryDefinition()->StoreAsInteger);

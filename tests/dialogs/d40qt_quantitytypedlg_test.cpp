@@ -32,7 +32,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using d40qttest::ChooserPrompt;
-using d40qttest::ControlWithId;
+using d40qttest::RequireControl;
 using libdlgtest::WhenModal;
 
 // The forms' set with a unit set "SI" whose Mass default is "t", and a
@@ -56,25 +56,25 @@ protected:
     }
     static void Click(const QWidget& dialog, int id)
     {
-        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, id), Qt::LeftButton);
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, id), Qt::LeftButton);
     }
     static QStringList Column(const QWidget& dialog, int listId, int column)
     {
         QStringList texts;
-        const auto& list = ControlWithId<QTreeWidget>(dialog, listId);
+        const auto& list = RequireControl<QTreeWidget>(dialog, listId);
         for (int row = 0; row < list.topLevelItemCount(); ++row) texts.append(list.topLevelItem(row)->text(column));
         return texts;
     }
     static void SelectRow(const QWidget& dialog, int listId, const QString& text)
     {
-        auto& list = ControlWithId<QTreeWidget>(dialog, listId);
+        auto& list = RequireControl<QTreeWidget>(dialog, listId);
         const QList<QTreeWidgetItem*> rows = list.findItems(text, Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1) << text.toStdString();
         list.setCurrentItem(rows.front());
     }
     static void PickBase(const QWidget& dialog, const QString& text)
     {
-        auto& combo = ControlWithId<QComboBox>(dialog, kQtDlgBaseTypeId);
+        auto& combo = RequireControl<QComboBox>(dialog, kQtDlgBaseTypeId);
         const int index = combo.findText(text);
         ASSERT_GE(index, 0);
         combo.setCurrentIndex(index);
@@ -96,13 +96,13 @@ protected:
 TEST_F(QuantityTypeDialog, NewTypeWithAUnitTypedInCommaNotationIsSavedWithAPoint)
 {
     auto dialog = Open(nullptr);
-    EXPECT_EQ(ControlWithId<QComboBox>(*dialog, kQtDlgBaseTypeId).currentText(), QStringLiteral("<none>"));
-    EXPECT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
-    ControlWithId<QLineEdit>(*dialog, kQtDlgNameId).setText(QStringLiteral("Flow"));
+    EXPECT_EQ(RequireControl<QComboBox>(*dialog, kQtDlgBaseTypeId).currentText(), QStringLiteral("<none>"));
+    EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
+    RequireControl<QLineEdit>(*dialog, kQtDlgNameId).setText(QStringLiteral("Flow"));
     WhenModal<CUOMDlg> user([](CUOMDlg& uom) {
-        ControlWithId<QLineEdit>(uom, 1163).setText(QStringLiteral("m3/h"));
-        ControlWithId<CRealEdit>(uom, 1191).setText(QStringLiteral("2,5"));
-        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1), Qt::LeftButton);
+        RequireControl<QLineEdit>(uom, 1163).setText(QStringLiteral("m3/h"));
+        RequireControl<CRealEdit>(uom, 1191).setText(QStringLiteral("2,5"));
+        QTest::mouseClick(&RequireControl<QPushButton>(uom, 1), Qt::LeftButton);
     });
     Click(*dialog, kQtDlgAddId);
     ASSERT_TRUE(user.acted);
@@ -135,7 +135,7 @@ TEST_F(QuantityTypeDialog, NameAndBaseRefusalsKeepTheDialogOpenAndWriteNothing)
     for (const Case& c : {Case{QStringLiteral("mass"), kDuplicateQuantityTypeName},
                           Case{QStringLiteral("Flow.Rate"), L"The Quantity Type name given is not valid, "}}) {
         prompt.messages.clear();
-        ControlWithId<QLineEdit>(*dialog, kQtDlgNameId).setText(c.name);
+        RequireControl<QLineEdit>(*dialog, kQtDlgNameId).setText(c.name);
         Click(*dialog, kQtDlgOkId);
         ASSERT_EQ(prompt.messages.size(), 1u);
         EXPECT_EQ(prompt.messages.front().substr(0, c.message.size()), c.message);
@@ -148,7 +148,7 @@ TEST_F(QuantityTypeDialog, NameAndBaseRefusalsKeepTheDialogOpenAndWriteNothing)
 
     // A case-only rename passes the duplicate test.
     auto mass = Open(L"Mass");
-    ControlWithId<QLineEdit>(*mass, kQtDlgNameId).setText(QStringLiteral("MASS"));
+    RequireControl<QLineEdit>(*mass, kQtDlgNameId).setText(QStringLiteral("MASS"));
     prompt.messages.clear();
     Click(*mass, kQtDlgOkId);
     EXPECT_TRUE(prompt.messages.empty());
@@ -159,7 +159,7 @@ TEST_F(QuantityTypeDialog, RefusedCreationShowsItsErrorAndStaysOpen)
 {
     CQuantityTypeDlg dialog(fx.Store(), fx.dialogs, nullptr, fx.Library("FormsLocked.vxci"), {}, QChar(u','));
     dialog.show();
-    ControlWithId<QLineEdit>(dialog, kQtDlgNameId).setText(QStringLiteral("Flow"));
+    RequireControl<QLineEdit>(dialog, kQtDlgNameId).setText(QStringLiteral("Flow"));
     Click(dialog, kQtDlgOkId);
     EXPECT_EQ(fx.errors.shown.size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
@@ -183,16 +183,16 @@ TEST_F(QuantityTypeDialog, ExtendOnlyTypeKeepsItsLockedUnitsAndTakesNewOnes)
 
     auto dialog = Open(L"Flow");
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quantity Type Properties[Extend only]"));
-    EXPECT_FALSE(ControlWithId<QLineEdit>(*dialog, kQtDlgNameId).isEnabled());
-    EXPECT_TRUE(ControlWithId<QPlainTextEdit>(*dialog, kQtDlgDescriptionId).isEnabled());
-    EXPECT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgOkId).isEnabled());
+    EXPECT_FALSE(RequireControl<QLineEdit>(*dialog, kQtDlgNameId).isEnabled());
+    EXPECT_TRUE(RequireControl<QPlainTextEdit>(*dialog, kQtDlgDescriptionId).isEnabled());
+    EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgOkId).isEnabled());
     SelectRow(*dialog, kQtDlgUomListId, QStringLiteral("l/s"));
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
-    ASSERT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    ASSERT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
     WhenModal<CUOMDlg> user([](CUOMDlg& uom) {
-        ControlWithId<QLineEdit>(uom, 1163).setText(QStringLiteral("l/min"));
-        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1), Qt::LeftButton);
+        RequireControl<QLineEdit>(uom, 1163).setText(QStringLiteral("l/min"));
+        QTest::mouseClick(&RequireControl<QPushButton>(uom, 1), Qt::LeftButton);
     });
     Click(*dialog, kQtDlgAddId);
     ASSERT_TRUE(user.acted);
@@ -206,16 +206,16 @@ TEST_F(QuantityTypeDialog, DerivedTypeShowsItsBaseUnitsReadOnly)
 {
     auto dialog = Open(L"Thickness");
     EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 0), (QStringList{QStringLiteral("m"), QStringLiteral("mm")}));
-    auto& base = ControlWithId<QComboBox>(*dialog, kQtDlgBaseTypeId);
+    auto& base = RequireControl<QComboBox>(*dialog, kQtDlgBaseTypeId);
     EXPECT_EQ(base.count(), 1);
     EXPECT_EQ(base.currentText(), QStringLiteral("Length"));
     EXPECT_FALSE(base.isEnabled());
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
     SelectRow(*dialog, kQtDlgUomListId, QStringLiteral("mm"));
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
     WhenModal<CUOMDlg> user([](CUOMDlg& uom) { uom.reject(); });
-    auto& list = ControlWithId<QTreeWidget>(*dialog, kQtDlgUomListId);
+    auto& list = RequireControl<QTreeWidget>(*dialog, kQtDlgUomListId);
     emit list.itemDoubleClicked(list.currentItem(), 0);
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::qWait(20);
@@ -226,14 +226,14 @@ TEST_F(QuantityTypeDialog, DerivedTypeShowsItsBaseUnitsReadOnly)
 TEST_F(QuantityTypeDialog, BasePresetLoadsItsUnitsAndNoneMakesThemOwn)
 {
     auto dialog = Open(nullptr, L"length");
-    auto& base = ControlWithId<QComboBox>(*dialog, kQtDlgBaseTypeId);
+    auto& base = RequireControl<QComboBox>(*dialog, kQtDlgBaseTypeId);
     EXPECT_EQ(base.currentText(), QStringLiteral("Length"));
     for (int i = 0; i < base.count(); ++i) EXPECT_NE(base.itemText(i), QStringLiteral("Thickness"));
     EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 0), (QStringList{QStringLiteral("m"), QStringLiteral("mm")}));
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
     EXPECT_FALSE(dialog->Rules().CanEditRecord(0));
     PickBase(*dialog, QStringLiteral("<none>"));
-    EXPECT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
+    EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
     EXPECT_TRUE(dialog->Rules().CanEditRecord(0) && dialog->Rules().CanRemoveRecord(1));
 }
 
@@ -242,10 +242,10 @@ TEST_F(QuantityTypeDialog, RemovedUnitLeavesOrderAndDefaultsAtOnceAndIsDeletedOn
     auto dialog = Open(L"Mass");
     EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("t")});
     SelectRow(*dialog, kQtDlgUomListId, QStringLiteral("t"));
-    ASSERT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    ASSERT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
     Click(*dialog, kQtDlgRemoveId);
     EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 0), QStringList{QStringLiteral("kg")});
-    EXPECT_EQ(ControlWithId<CEditUOMOrder>(*dialog, kQtDlgDisplayOrderId).Texts(), QStringList{QStringLiteral("kg")});
+    EXPECT_EQ(RequireControl<CEditUOMOrder>(*dialog, kQtDlgDisplayOrderId).Texts(), QStringList{QStringLiteral("kg")});
     EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("kg")});
     EXPECT_EQ(UomNames(L"Mass"), (std::vector<std::wstring>{L"kg", L"t"})) << "nothing before OK";
     Click(*dialog, kQtDlgOkId);
@@ -260,20 +260,20 @@ TEST_F(QuantityTypeDialog, UnitSetDefaultAndDisplayOrderChoosers)
 {
     auto dialog = Open(L"Length");
     EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("mm")});
-    EXPECT_FALSE(ControlWithId<QPushButton>(*dialog, kQtDlgChangeDefaultId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgChangeDefaultId).isEnabled());
     SelectRow(*dialog, kQtDlgUnitSetListId, QStringLiteral("SI"));
     prompt.answers.push_back(std::wstring(L"m"));
     Click(*dialog, kQtDlgChangeDefaultId);
     EXPECT_THAT(prompt.offers.back(), ElementsAre(L"m", L"mm"));
     EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("m")});
     // Return activates the row; a cancelled chooser keeps the default.
-    QTest::keyClick(&ControlWithId<QTreeWidget>(*dialog, kQtDlgUnitSetListId), Qt::Key_Return);
+    QTest::keyClick(&RequireControl<QTreeWidget>(*dialog, kQtDlgUnitSetListId), Qt::Key_Return);
     EXPECT_EQ(prompt.offers.size(), 2u);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), QStringList{QStringLiteral("m")});
 
     // Every unit listed already: New has nothing to offer.
-    auto& order = ControlWithId<CEditUOMOrder>(*dialog, kQtDlgDisplayOrderId);
+    auto& order = RequireControl<CEditUOMOrder>(*dialog, kQtDlgDisplayOrderId);
     order.New();
     EXPECT_EQ(prompt.messages, std::vector<std::wstring>{kQTAllUOMsListed});
     order.Select(0);
@@ -294,15 +294,15 @@ TEST_F(QuantityTypeDialog, EditedUnitRowIsRewrittenAndOkStoresOnlyWhatChanged)
 {
     auto dialog = Open(L"Mass");
     SelectRow(*dialog, kQtDlgUomListId, QStringLiteral("t"));
-    ASSERT_TRUE(ControlWithId<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    ASSERT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
     StringPairMap wanted;
     wanted.SetAt(L"Symbol", L"t");
     fx.dialogs.customProperties.push_back(wanted);
     WhenModal<CUOMDlg> user([](CUOMDlg& uom) {
-        ControlWithId<QLineEdit>(uom, 1186).setText(QStringLiteral(" tonne "));
-        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1172), Qt::LeftButton);
-        ControlWithId<CRealEdit>(uom, 1192).setText(QStringLiteral("0,5"));
-        QTest::mouseClick(&ControlWithId<QPushButton>(uom, 1), Qt::LeftButton);
+        RequireControl<QLineEdit>(uom, 1186).setText(QStringLiteral(" tonne "));
+        QTest::mouseClick(&RequireControl<QPushButton>(uom, 1172), Qt::LeftButton);
+        RequireControl<CRealEdit>(uom, 1192).setText(QStringLiteral("0,5"));
+        QTest::mouseClick(&RequireControl<QPushButton>(uom, 1), Qt::LeftButton);
     });
     Click(*dialog, kQtDlgEditId);
     ASSERT_TRUE(user.acted);
@@ -328,7 +328,7 @@ TEST_F(QuantityTypeDialog, CancelDropsUnitAndDefaultEdits)
     SelectRow(*dialog, kQtDlgUnitSetListId, QStringLiteral("SI"));
     prompt.answers.push_back(std::wstring(L"t"));
     Click(*dialog, kQtDlgChangeDefaultId);
-    ControlWithId<QLineEdit>(*dialog, kQtDlgNameId).setText(QStringLiteral("Weight"));
+    RequireControl<QLineEdit>(*dialog, kQtDlgNameId).setText(QStringLiteral("Weight"));
     Click(*dialog, kQtDlgCancelId);
     EXPECT_EQ(UomNames(L"Mass"), (std::vector<std::wstring>{L"kg", L"t"}));
     EXPECT_FALSE(fx.Library("Forms.vxcl")->IsModified());
@@ -340,15 +340,15 @@ TEST_F(QuantityTypeDialog, NeverShrinksBelowItsOpeningSize)
     auto dialog = Open(L"Mass");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     EXPECT_EQ(dialog->minimumSize(), dialog->size());
-    const QRect list = ControlWithId<QTreeWidget>(*dialog, kQtDlgUomListId).geometry();
-    const QRect ok = ControlWithId<QPushButton>(*dialog, kQtDlgOkId).geometry();
+    const QRect list = RequireControl<QTreeWidget>(*dialog, kQtDlgUomListId).geometry();
+    const QRect ok = RequireControl<QPushButton>(*dialog, kQtDlgOkId).geometry();
     dialog->resize(dialog->width() + 100, dialog->height() + 80);
     QTest::qWait(20);
-    const QRect grownList = ControlWithId<QTreeWidget>(*dialog, kQtDlgUomListId).geometry();
+    const QRect grownList = RequireControl<QTreeWidget>(*dialog, kQtDlgUomListId).geometry();
     EXPECT_GT(grownList.width(), list.width());
     EXPECT_GT(grownList.height(), list.height());
     // OK keeps to the right edge and to its height from the top.
-    EXPECT_EQ(ControlWithId<QPushButton>(*dialog, kQtDlgOkId).geometry().topLeft(), ok.topLeft() + QPoint(100, 0));
+    EXPECT_EQ(RequireControl<QPushButton>(*dialog, kQtDlgOkId).geometry().topLeft(), ok.topLeft() + QPoint(100, 0));
     dialog->resize(dialog->size() - QSize(200, 200));
     EXPECT_EQ(dialog->size(), dialog->minimumSize());
 }

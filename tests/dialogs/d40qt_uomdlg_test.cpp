@@ -15,7 +15,7 @@
 namespace {
 
 using d40qttest::ChooserPrompt;
-using d40qttest::ControlWithId;
+using d40qttest::RequireControl;
 
 TEST(UomFormula, TextTable)
 {
@@ -51,18 +51,18 @@ TEST(UomDialog, NewUnitNameRefusalsKeepItOpen)
     owner.push_back(UomTestRecord(L"m3/h", true, true));
     CUOMDlg dialog(nullptr, owner, dialogs, QChar(u','));
     dialog.show();
-    EXPECT_TRUE(ControlWithId<QLineEdit>(dialog, 1163).isEnabled());
-    QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
-    ControlWithId<QLineEdit>(dialog, 1163).setText(QStringLiteral("M3/H"));
-    QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(RequireControl<QLineEdit>(dialog, 1163).isEnabled());
+    QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    RequireControl<QLineEdit>(dialog, 1163).setText(QStringLiteral("M3/H"));
+    QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_EQ(prompt.messages, (std::vector<std::wstring>{kUOMWithoutName, kUOMNameTaken}));
     EXPECT_EQ(prompt.icons, (std::vector<PromptIcon>{PromptIcon::Warning, PromptIcon::Warning}));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Rules().TakeCreated(), nullptr);
 
     // Factor and offset left empty: the new unit keeps 1 and 0.
-    ControlWithId<QLineEdit>(dialog, 1163).setText(QStringLiteral("l/h"));
-    QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+    RequireControl<QLineEdit>(dialog, 1163).setText(QStringLiteral("l/h"));
+    QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     std::unique_ptr<QTUOMRecord> made = dialog.Rules().TakeCreated();
     ASSERT_NE(made, nullptr);
@@ -82,20 +82,20 @@ TEST(UomDialog, UntouchedNumbersStayUnchangedAndEditsLand)
     QTUOMRecord& record = *owner.front();
     {
         CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
-        EXPECT_FALSE(ControlWithId<QLineEdit>(dialog, 1163).isEnabled());
-        EXPECT_EQ(ControlWithId<CRealEdit>(dialog, 1192).text(), QStringLiteral("273,15"));
-        EXPECT_EQ(ControlWithId<QComboBox>(dialog, 1187).currentText(), QStringLiteral("GaugePressure"));
-        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+        EXPECT_FALSE(RequireControl<QLineEdit>(dialog, 1163).isEnabled());
+        EXPECT_EQ(RequireControl<CRealEdit>(dialog, 1192).text(), QStringLiteral("273,15"));
+        EXPECT_EQ(RequireControl<QComboBox>(dialog, 1187).currentText(), QStringLiteral("GaugePressure"));
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
     }
     // The shown text rounds 0.1 + 0.2; untouched, nothing counts as changed.
     EXPECT_FALSE(record.factorChanged || record.offsetChanged);
     EXPECT_EQ(record.factor, 0.1 + 0.2);
     {
         CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
-        ControlWithId<CRealEdit>(dialog, 1191).setText(QStringLiteral("2,5"));
-        ControlWithId<QComboBox>(dialog, 1187).setEditText(QStringLiteral("degreesapi"));
-        ControlWithId<QLineEdit>(dialog, 1186).setText(QStringLiteral(" Kelvin "));
-        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 1), Qt::LeftButton);
+        RequireControl<CRealEdit>(dialog, 1191).setText(QStringLiteral("2,5"));
+        RequireControl<QComboBox>(dialog, 1187).setEditText(QStringLiteral("degreesapi"));
+        RequireControl<QLineEdit>(dialog, 1186).setText(QStringLiteral(" Kelvin "));
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
     }
     EXPECT_TRUE(record.factorChanged);
     EXPECT_FALSE(record.offsetChanged);
@@ -104,8 +104,8 @@ TEST(UomDialog, UntouchedNumbersStayUnchangedAndEditsLand)
     EXPECT_EQ(record.displayName, L" Kelvin ");
     {
         CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
-        ControlWithId<CRealEdit>(dialog, 1192).setText(QStringLiteral("5"));
-        QTest::mouseClick(&ControlWithId<QPushButton>(dialog, 2), Qt::LeftButton);
+        RequireControl<CRealEdit>(dialog, 1192).setText(QStringLiteral("5"));
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 2), Qt::LeftButton);
     }
     EXPECT_FALSE(record.offsetChanged) << "Cancel changes nothing";
 }
@@ -119,14 +119,14 @@ TEST(UomDialog, PermissionsShapeCaptionAndControls)
     owner.push_back(UomTestRecord(L"t", false, false));
     CUOMDlg extendOnly(owner[0].get(), owner, dialogs, QChar(u'.'));
     EXPECT_EQ(extendOnly.windowTitle(), QStringLiteral("Unit of Measurement[Extend only]"));
-    EXPECT_TRUE(ControlWithId<CRealEdit>(extendOnly, 1191).isEnabled());
-    EXPECT_TRUE(ControlWithId<QPushButton>(extendOnly, 1).isEnabled());
+    EXPECT_TRUE(RequireControl<CRealEdit>(extendOnly, 1191).isEnabled());
+    EXPECT_TRUE(RequireControl<QPushButton>(extendOnly, 1).isEnabled());
     CUOMDlg readOnly(owner[1].get(), owner, dialogs, QChar(u'.'));
     EXPECT_EQ(readOnly.windowTitle(), QStringLiteral("Unit of Measurement[Read only]"));
-    EXPECT_FALSE(ControlWithId<CRealEdit>(readOnly, 1191).isEnabled());
-    EXPECT_FALSE(ControlWithId<QLineEdit>(readOnly, 1186).isEnabled());
-    EXPECT_FALSE(ControlWithId<QPushButton>(readOnly, 1).isEnabled());
-    EXPECT_TRUE(ControlWithId<QPushButton>(readOnly, 1172).isEnabled());
+    EXPECT_FALSE(RequireControl<CRealEdit>(readOnly, 1191).isEnabled());
+    EXPECT_FALSE(RequireControl<QLineEdit>(readOnly, 1186).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(readOnly, 1).isEnabled());
+    EXPECT_TRUE(RequireControl<QPushButton>(readOnly, 1172).isEnabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogcontrols.h"
 #include "globalinclude/userprompt.h"
 #include "globalinclude/userpromptregistry.h"
 
@@ -9,7 +10,6 @@
 
 #include <deque>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,16 +56,6 @@ private:
     IUserPrompt* previous_;
 };
 
-// The dialog's control of that id, failing the test when there is none.
-template <class Control>
-Control& ControlWithId(const QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-    if (control == nullptr) {
-        ADD_FAILURE() << "no control " << id;
-        throw std::runtime_error("missing control");
-    }
-    return *control;
-}
+using dlgtest::RequireControl;
 
 } // namespace d40qttest

@@ -1,3 +1,4 @@
+#include "dialogcontrols.h"
 #include "d40uset_fixture.h"
 
 #include "dialogs/itemdialog/itemdialogrules.h"
@@ -19,39 +20,29 @@
 
 namespace {
 
+using dlgtest::ClickControl;
+using dlgtest::ExpectControl;
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-template <class Control = QWidget>
-Control* UsetControl(const QWidget& dialog, int id)
-{
-    auto* control = dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
-
-void UsetClick(const QWidget& dialog, int id)
-{
-    QTest::mouseClick(UsetControl<QPushButton>(dialog, id), Qt::LeftButton);
-}
 
 QTreeWidgetItem* UsetRow(const QWidget& dialog, const QString& quantityType)
 {
     const QList<QTreeWidgetItem*> found =
-        UsetControl<QTreeWidget>(dialog, kUnitSetListId)->findItems(quantityType, Qt::MatchExactly, 0);
+        ExpectControl<QTreeWidget>(dialog, kUnitSetListId)->findItems(quantityType, Qt::MatchExactly, 0);
     EXPECT_EQ(found.size(), 1) << quantityType.toStdString();
     return found.isEmpty() ? nullptr : found.front();
 }
 
 void UsetSelect(const QWidget& dialog, const QString& quantityType)
 {
-    auto* list = UsetControl<QTreeWidget>(dialog, kUnitSetListId);
+    auto* list = ExpectControl<QTreeWidget>(dialog, kUnitSetListId);
     list->setCurrentItem(UsetRow(dialog, quantityType));
 }
 
 QStringList UsetColumn(const QWidget& dialog, int column)
 {
-    auto* list = UsetControl<QTreeWidget>(dialog, kUnitSetListId);
+    auto* list = ExpectControl<QTreeWidget>(dialog, kUnitSetListId);
     QStringList texts;
     for (int row = 0; row < list->topLevelItemCount(); ++row) texts << list->topLevelItem(row)->text(column);
     return texts;
@@ -63,12 +54,12 @@ TEST(UnitSetDialog, ShowsTheSetAndChangesADefaultThroughTheChooser)
     CUnitSetDlg dialog(fixture.Store(), fixture.UnitSet(L"Metric"), nullptr);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Unit Set"));
-    EXPECT_EQ(UsetControl<QLineEdit>(dialog, kUnitSetNameId)->text(), QStringLiteral("Metric"));
+    EXPECT_EQ(ExpectControl<QLineEdit>(dialog, kUnitSetNameId)->text(), QStringLiteral("Metric"));
     EXPECT_EQ(UsetColumn(dialog, 0),
               QStringList({"Depth", "Length", "Mass", "Pressure", "Temperature"}));
     EXPECT_EQ(UsetColumn(dialog, 1), QStringList({"m", "m", "kg", "bar", "degC"}));
     EXPECT_EQ(UsetColumn(dialog, 2), QStringList({"Yes", "Yes", "Yes", "Extend Only", "No"}));
-    auto* change = UsetControl<QPushButton>(dialog, kUnitSetChangeUOMId);
+    auto* change = ExpectControl<QPushButton>(dialog, kUnitSetChangeUOMId);
     EXPECT_FALSE(change->isEnabled());
     UsetSelect(dialog, QStringLiteral("Temperature"));
     EXPECT_FALSE(change->isEnabled());
@@ -76,19 +67,19 @@ TEST(UnitSetDialog, ShowsTheSetAndChangesADefaultThroughTheChooser)
     ASSERT_TRUE(change->isEnabled());
 
     fixture.prompt.choices = {L"ft", std::nullopt};
-    UsetClick(dialog, kUnitSetChangeUOMId);
+    ClickControl(dialog, kUnitSetChangeUOMId);
     ASSERT_EQ(fixture.prompt.offers.size(), 1u);
     EXPECT_THAT(fixture.prompt.offers[0].names, ElementsAre(L"ft", L"m", L"mm"));
     EXPECT_EQ(fixture.prompt.offers[0].initial, L"m");
     EXPECT_EQ(UsetRow(dialog, QStringLiteral("Length"))->text(1), QStringLiteral("ft"));
     // Return on a row runs the chooser as a double click does; Cancel keeps the unit.
     UsetSelect(dialog, QStringLiteral("Mass"));
-    QTest::keyClick(UsetControl<QTreeWidget>(dialog, kUnitSetListId), Qt::Key_Return);
+    QTest::keyClick(ExpectControl<QTreeWidget>(dialog, kUnitSetListId), Qt::Key_Return);
     EXPECT_EQ(fixture.prompt.offers.size(), 2u);
     EXPECT_EQ(UsetRow(dialog, QStringLiteral("Mass"))->text(1), QStringLiteral("kg"));
     EXPECT_TRUE(dialog.isVisible());
 
-    UsetClick(dialog, kUnitSetOkId);
+    ClickControl(dialog, kUnitSetOkId);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(fixture.DefaultOf(L"Length", L"Metric"), L"ft");
     EXPECT_THAT(fixture.SavedRoot(), HasSubstr("<UnitSetUOM UnitSet=\"Metric\" UOM=\"ft\"/>"));
@@ -100,13 +91,13 @@ TEST(UnitSetDialog, CancelWritesNothingAfterACopy)
     CUnitSetDlg dialog(fixture.Store(), fixture.UnitSet(L"Metric"), nullptr);
     dialog.show();
     fixture.prompt.choices = {L"SI"};
-    UsetClick(dialog, kUnitSetCopyId);
+    ClickControl(dialog, kUnitSetCopyId);
     EXPECT_THAT(fixture.prompt.offers.at(0).names, ElementsAre(L"Metric", L"SI", L"Site"));
     EXPECT_EQ(UsetColumn(dialog, 1), QStringList({"mm", "mm", "kg", "Pa", "degC"}));
     // The header sorts a column as names are compared, A-Z folded.
-    UsetControl<QTreeWidget>(dialog, kUnitSetListId)->sortItems(1, Qt::AscendingOrder);
+    ExpectControl<QTreeWidget>(dialog, kUnitSetListId)->sortItems(1, Qt::AscendingOrder);
     EXPECT_EQ(UsetColumn(dialog, 1), QStringList({"degC", "kg", "mm", "mm", "Pa"}));
-    UsetClick(dialog, kUnitSetCancelId);
+    ClickControl(dialog, kUnitSetCancelId);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(fixture.DefaultOf(L"Length", L"Metric"), L"m");
     EXPECT_FALSE(fixture.Root()->IsModified());
@@ -118,11 +109,11 @@ TEST(UnitSetDialog, ARefusedNameOrCreationKeepsTheDialogOpen)
     {
         CUnitSetDlg dialog(fixture.Store(), fixture.UnitSet(L"Metric"), nullptr);
         dialog.show();
-        UsetControl<QLineEdit>(dialog, kUnitSetNameId)->clear();
-        UsetClick(dialog, kUnitSetOkId);
+        ExpectControl<QLineEdit>(dialog, kUnitSetNameId)->clear();
+        ClickControl(dialog, kUnitSetOkId);
         EXPECT_TRUE(dialog.isVisible());
-        UsetControl<QLineEdit>(dialog, kUnitSetNameId)->setText(QStringLiteral("si"));
-        UsetClick(dialog, kUnitSetOkId);
+        ExpectControl<QLineEdit>(dialog, kUnitSetNameId)->setText(QStringLiteral("si"));
+        ClickControl(dialog, kUnitSetOkId);
         EXPECT_TRUE(dialog.isVisible());
     }
     ASSERT_EQ(fixture.prompt.messages.size(), 2u);
@@ -134,8 +125,8 @@ TEST(UnitSetDialog, ARefusedNameOrCreationKeepsTheDialogOpen)
 
     CUnitSetDlg creating(fixture.Store(), nullptr, fixture.Locked());
     creating.show();
-    UsetControl<QLineEdit>(creating, kUnitSetNameId)->setText(QStringLiteral("Imperial"));
-    UsetClick(creating, kUnitSetOkId);
+    ExpectControl<QLineEdit>(creating, kUnitSetNameId)->setText(QStringLiteral("Imperial"));
+    ClickControl(creating, kUnitSetOkId);
     EXPECT_TRUE(creating.isVisible());
     EXPECT_EQ(fixture.errors.shown.size(), 1u);
     EXPECT_EQ(fixture.UnitSet(L"Imperial"), nullptr);
@@ -146,9 +137,9 @@ TEST(UnitSetDialog, ALockedSetShowsItsValuesWithoutInput)
     usettest::UnitSetFixture fixture;
     CUnitSetDlg dialog(fixture.Store(), fixture.UnitSet(L"Site"), nullptr);
     dialog.show();
-    EXPECT_FALSE(UsetControl<QLineEdit>(dialog, kUnitSetNameId)->isEnabled());
-    EXPECT_FALSE(UsetControl<QPlainTextEdit>(dialog, kUnitSetDescriptionId)->isEnabled());
-    EXPECT_TRUE(UsetControl<QPushButton>(dialog, kUnitSetOkId)->isEnabled());
+    EXPECT_FALSE(ExpectControl<QLineEdit>(dialog, kUnitSetNameId)->isEnabled());
+    EXPECT_FALSE(ExpectControl<QPlainTextEdit>(dialog, kUnitSetDescriptionId)->isEnabled());
+    EXPECT_TRUE(ExpectControl<QPushButton>(dialog, kUnitSetOkId)->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Unit Set"));
 }
 
@@ -160,16 +151,16 @@ TEST(UnitSetDialog, NeverShrinksAndTheListGrowsWithTheDialog)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QSize opened = dialog.size();
     EXPECT_EQ(dialog.minimumSize(), opened);
-    const QRect list = UsetControl(dialog, kUnitSetListId)->geometry();
-    const QRect ok = UsetControl(dialog, kUnitSetOkId)->geometry();
-    const QRect copy = UsetControl(dialog, kUnitSetCopyId)->geometry();
-    const QRect change = UsetControl(dialog, kUnitSetChangeUOMId)->geometry();
+    const QRect list = ExpectControl(dialog, kUnitSetListId)->geometry();
+    const QRect ok = ExpectControl(dialog, kUnitSetOkId)->geometry();
+    const QRect copy = ExpectControl(dialog, kUnitSetCopyId)->geometry();
+    const QRect change = ExpectControl(dialog, kUnitSetChangeUOMId)->geometry();
     dialog.resize(opened + QSize(100, 80));
     QCoreApplication::processEvents();
-    EXPECT_EQ(UsetControl(dialog, kUnitSetListId)->geometry(), list.adjusted(0, 0, 100, 80));
-    EXPECT_EQ(UsetControl(dialog, kUnitSetOkId)->geometry(), ok.translated(100, 0));
-    EXPECT_EQ(UsetControl(dialog, kUnitSetCopyId)->geometry(), copy.translated(100, 80));
-    EXPECT_EQ(UsetControl(dialog, kUnitSetChangeUOMId)->geometry(), change.translated(0, 80));
+    EXPECT_EQ(ExpectControl(dialog, kUnitSetListId)->geometry(), list.adjusted(0, 0, 100, 80));
+    EXPECT_EQ(ExpectControl(dialog, kUnitSetOkId)->geometry(), ok.translated(100, 0));
+    EXPECT_EQ(ExpectControl(dialog, kUnitSetCopyId)->geometry(), copy.translated(100, 80));
+    EXPECT_EQ(ExpectControl(dialog, kUnitSetChangeUOMId)->geometry(), change.translated(0, 80));
 }
 
 TEST(UiSnapshot, UnitSetDialogCanEditColumn)
