@@ -1,8 +1,10 @@
 #include "dialogs/itemdialog/attributechooser.h"
 
+#include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "globalinclude/textref.h"
+#include "objectmodel/omtypes.h"
 #include "shell/iuidialogs.h"
 
 AttributeChooser AttributeChooserOf(std::int32_t type)
