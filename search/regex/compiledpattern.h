@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a match lies in the searched text, in characters, and where each brace
+// group lies; a group that took no part has no range.
+struct PatternMatch {
+    struct Range {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    Range whole;
+    std::vector<std::optional<Range>> groups;
+};
+
+// An invalid pattern, with the message the user is shown.
+struct PatternError {
+    std::wstring message;
+};
+
+// A pattern in the system's regular-expression syntax, compiled once.
+class CompiledPattern {
+public:
+    // Raises PatternError. Ignoring case folds A-Z only; whole text makes
+    // every alternative span the text.
+    CompiledPattern(std::wstring_view pattern, bool ignoreCase, bool wholeText);
+    ~CompiledPattern();
+    CompiledPattern(const CompiledPattern&) = delete;
+    CompiledPattern& operator=(const CompiledPattern&) = delete;
+
+    // The first match at or after start; none also when the match ran into
+    // its limits.
+    std::optional<PatternMatch> Search(std::wstring_view text, std::size_t start = 0) const;
+    std::size_t GroupCount() const;
+};
