@@ -76,6 +76,10 @@ public:
     // would be taken from (read-only files allowed), else the root library of
     // the store, exists and may be edited.
     bool CanEdit() const;
+    // The library an edit of the item is stored in: that of the editable
+    // definition (read-only files allowed), else the root library of the store;
+    // null without either. Whether it may be edited is the caller's question.
+    COMVXClassLibrary* GetLibraryForEdits() const;
 
     // The wrapper's internal interface; null until a wrapper was made.
     ivxCSItem* GetWrapper() const { return wrapper_.Get(); }
@@ -287,10 +291,16 @@ bool CCSItemT<Item, Definition>::AreAllDefinitionsWritable() const
 template <class Item, class Definition>
 bool CCSItemT<Item, Definition>::CanEdit() const
 {
+    const COMVXClassLibrary* library = GetLibraryForEdits();
+    return library != nullptr && !library->IsReadOnly();
+}
+
+template <class Item, class Definition>
+COMVXClassLibrary* CCSItemT<Item, Definition>::GetLibraryForEdits() const
+{
     bool writable = false;
     const Definition* candidate = FindEditableCandidate(writable);
-    const COMVXClassLibrary* library = candidate != nullptr ? LibraryOf(*candidate) : GetStoreRootLibrary();
-    return library != nullptr && !library->IsReadOnly();
+    return candidate != nullptr ? LibraryOf(*candidate) : GetStoreRootLibrary();
 }
 
 template <class Item, class Definition>
@@ -357,9 +367,7 @@ Definition* CCSItemT<Item, Definition>::RefuseLocked(const Definition& holder, c
 template <class Item, class Definition>
 Definition* CCSItemT<Item, Definition>::RefuseWithoutEditable(const wchar_t* what) const
 {
-    bool writable = false;
-    const Definition* candidate = FindEditableCandidate(writable);
-    const COMVXClassLibrary* library = candidate != nullptr ? LibraryOf(*candidate) : GetStoreRootLibrary();
+    const COMVXClassLibrary* library = GetLibraryForEdits();
     const std::wstring_view name = TextRef(Self().GetName()).view();
     if (IsLibraryReadOnly(library)) {
         AllowRefusal(RefuseEdit(E_ACCESSDENIED, kEditInLockedLibrary, what, name, library->Name.view(),
