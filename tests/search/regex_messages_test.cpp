@@ -1,3 +1,4 @@
+#include "globalinclude/capturingsinks.h"
 #include "search/regex/compiledpattern.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,15 @@ TEST(RegexMessages, PatternsAtTheEdgeOfEachRuleCompile)
         {L"[a-a]", true, nullptr},  {L"a??", true, nullptr},    {L"a+?+", true, nullptr},
     };
     for (const RefusedCase& c : cases) EXPECT_EQ(RefusalOf(c.pattern, c.ignoreCase), L"(compiled)") << c.pattern;
+}
+
+TEST(RegexMessages, APatternPcreRefusesIsAFatalErrorTracedForDevelopers)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+    EXPECT_EQ(RefusalOf(L"a" + std::wstring(1200, L'+'), true), L"An unspecified fatal error occurred");
+    ASSERT_EQ(capture.debug.lines.size(), 1u);
+    EXPECT_TRUE(capture.debug.lines[0].starts_with(L"PCRE2 refused the translated pattern")) << capture.debug.lines[0];
+    EXPECT_TRUE(capture.pane.lines.empty());
 }
 
 } // namespace
