@@ -1,7 +1,6 @@
 #include "search/attributesearch/attributesearchstate.h"
 
 #include "classstore/csclass.h"
-#include "classstore/csclassattribute.h"
 #include "globalinclude/findinfo.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/nocase.h"
