@@ -146,4 +146,13 @@ TEST_F(AttrSearchClasses, AClassWithoutHitsIsSearchedOnceWhateverTheRoute)
     EXPECT_THAT(log.Lines(), ElementsAre(L"[2] Searching route: ", L"[2] Searching route: Motor"));
 }
 
+TEST_F(AttrSearchClasses, ALibraryStartFollowsNoClassAttribute)
+{
+    FindName(L"Power");
+    state.options = AttrAssociations();
+    state.SearchLibrary(*store.GetRootLibrary(), store, list, notAll, 0);
+    EXPECT_THAT(Entries(), ElementsAre(L"Motor::Power | Power"));
+    EXPECT_TRUE(state.options.searchSubObjects);
+}
+
 } // namespace
