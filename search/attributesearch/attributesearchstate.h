@@ -67,8 +67,10 @@ public:
     // Every class, top-level class view and composite view the library
     // defines, the options of its enumerations when the name or description
     // field is ticked, and with searchSubObjects its included libraries down to
-    // maxSubObjectDepth levels. Depth -1 searches every include except compiled
-    // class stores; a library reached twice is searched once.
+    // maxSubObjectDepth levels below it (0: all). Object attributes of classes
+    // are not followed; searchSubObjects is as given again afterwards. Depth 0
+    // starts at the library; -1 too, leaving out every compiled class store.
+    // A library reached twice is searched once.
     void SearchLibrary(COMVXClassLibrary& library, CVXClassStore& store, CFindInfo& list, bool& notAll,
                        std::int32_t depth);
 
@@ -78,8 +80,10 @@ private:
     // Each step answers its hit count; a negative count refuses a cycle.
     std::int32_t SearchClass(const CCSBase& nameItem, CCSClass& item, CFindInfo& list, bool searchSubClasses,
                              bool& notAll);
-    std::int32_t SearchLocalAttributes(const CCSBase& nameItem, CCSClass& start, const CCSClass& owner,
-                                       CFindInfo& list, bool throughSubclass, bool& notAll, bool& cycle);
+    // Visits the own and role attributes of the holder as attributes of the
+    // class searched; cycle tells whether one of them was refused for a cycle.
+    std::int32_t VisitLocalAttributes(const CCSBase& nameItem, CCSClass& item, const CCSClass& holder,
+                                      CFindInfo& list, bool throughSubclass, bool& notAll, bool& cycle);
     std::int32_t SearchSubClasses(CCSClass& item, CFindInfo& list, bool& notAll);
     std::int32_t VisitClassAttribute(const CCSBase& nameItem, CCSClass& item, CCSClassAttribute& attribute,
                                      CFindInfo& list, bool throughSubclass, bool& notAll);
@@ -93,30 +97,46 @@ private:
                                           std::int32_t found);
     std::int32_t SearchCompositeView(const CCSBase& nameItem, CCSCompositeView& view, CFindInfo& list,
                                      bool& notAll);
+
+    // One library of a library search, depth levels below the start library
+    // (-1 for the start itself).
     void SearchLibraryLevel(COMVXClassLibrary& library, CVXClassStore& store, CFindInfo& list, bool& notAll,
-                            std::int32_t depth, bool skipCompiled);
-    void SearchLibraryItems(COMVXClassLibrary& library, CFindInfo& list, bool& notAll);
-    void SearchEnumerationOptions(COMVXClassLibrary& library, CFindInfo& list);
+                            std::int32_t depth);
+    void SearchLibraryItems(const COMVXClassLibrary& library, const CVXClassStore& store, CFindInfo& list,
+                            bool& notAll);
+    void SearchEnumerationOptions(const COMVXClassLibrary& library, const CVXClassStore& store,
+                                  CFindInfo& list) const;
 
     // The pump step before an attribute; false once the search is cancelled.
     bool Step();
     void LogSearchingRoute() const;
-    // Whether the item is the class of a route segment.
+    // Known to yield nothing, or the class of a route segment.
+    bool IsPassedOver(const CCSBase& item, const ItemSet& noHit) const;
     bool IsOnRoute(const CCSBase& item) const;
-    // Whether a route segment's class is the class or one of its subclasses.
+    // Whether the class of a route segment lies below the class.
     bool RouteReachesSubClassOf(const CCSClass& item) const;
-    // The depth limit of sub-objects is reached: the not-all flag is set.
+    // Following one more attribute would pass the sub-object depth: the
+    // not-all flag is set.
     bool AtDepthLimit(bool& notAll) const;
-    void PushSegment(const wchar_t* name, const wchar_t* subclassName, const CCSBase& item);
+    // Appends a segment for the attribute followed from the item searched.
+    CRouteSegment& PushSegment(const wchar_t* name, const CCSBase& item);
     void PopSegment();
-    std::wstring PathTo(const wchar_t* attributeName) const;
+    // Adds the hit under the attribute's path and logs it.
+    void RecordHit(CFindInfo& list, std::int32_t kind, const CCSBase& start, const wchar_t* ownerName,
+                   const wchar_t* attributeName) const;
 
     SearchPump pump_;
     bool canceled_ = false;
     ItemSet noHitSubObjectTypes_;
     ItemSet noHitSearched_;
     ItemSet noHitSubClasses_;
+    // The libraries a library search has entered, so each is searched once.
     std::unordered_set<const COMVXClassLibrary*> searchedLibraries_;
+    // Whether a library search goes on into included libraries; set from the
+    // sub-objects option at its start.
+    bool searchIncludes_ = false;
+    // With depth -1 compiled class stores are left out at every level.
+    bool skipCompiledStores_ = false;
     CRoute route_;
     // The class or class view searched when each segment's attribute was found.
     std::vector<const CCSBase*> segmentItems_;
