@@ -1,0 +1,7 @@
+#include "dialogs/findreplacedlg/findreplacedlgstate.h"
+
+FindReplaceDlgState& RememberedFindReplaceDlgState()
+{
+    static FindReplaceDlgState state;
+    return state;
+}
