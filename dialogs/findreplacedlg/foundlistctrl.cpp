@@ -69,23 +69,22 @@ CFoundListCtrl::CFoundListCtrl(QWidget* parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Name"), QStringLiteral("In"), QStringLiteral("Value")});
     const int widths[] = {50, 75, 75, 100};
     for (int column = 0; column < 4; ++column) setColumnWidth(column, widths[column]);
-    // Rows keep the order found until a header is clicked.
-    header()->setSortIndicatorShown(false);
-    setSortingEnabled(false);
+    // Rows keep the order found until a header is clicked; from then on the
+    // view sorts, and each further click on the same header turns the order.
+    header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        const bool again = isSortingEnabled() && sortColumn() == column;
-        const Qt::SortOrder order =
-            again && header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        if (isSortingEnabled()) return;
         setSortingEnabled(true);
-        header()->setSortIndicatorShown(true);
-        sortByColumn(column, order);
+        sortByColumn(column, Qt::AscendingOrder);
     });
 }
 
 void CFoundListCtrl::Fill(const std::vector<FoundListRow>& rows)
 {
+    // Sorting stays off while the rows go in; turning it off also makes the
+    // header unclickable, so it is turned off only when it was on.
     const bool sorted = isSortingEnabled();
-    setSortingEnabled(false);
+    if (sorted) setSortingEnabled(false);
     clear();
     QList<QTreeWidgetItem*> items;
     for (const FoundListRow& row : rows) items.append(new FoundListItem(row));
