@@ -22,14 +22,15 @@ namespace {
 // top, the replace group with its text and the found list below, the buttons
 // in a column on the right. Every control is a direct child of the dialog,
 // so that the resizer places each one.
-constexpr int kFrWidth = 560;
-constexpr int kFrHeight = 380;
+constexpr int kFrWidth = 640;
+constexpr int kFrHeight = 400;
 constexpr int kFrMargin = 10;
 constexpr int kFrLineHeight = 24;
 constexpr int kFrButtonWidth = 90;
 constexpr int kFrButtonLeft = kFrWidth - kFrMargin - kFrButtonWidth;
 constexpr int kFrColumnRight = kFrButtonLeft - kFrMargin;
 constexpr int kFrTextLeft = 95;
+constexpr int kFrReplaceTextLeft = 125;
 constexpr int kFrPropertyTop = 40;
 constexpr int kFrReplaceTop = 100;
 
@@ -57,7 +58,7 @@ void CFindReplaceDlg::BuildControls()
 
 void CFindReplaceDlg::BuildPropertyGroup()
 {
-    const int left = 200;
+    const int left = 190;
     // The group is made before what it frames, so that it lies below it.
     PlaceControl(new QGroupBox(QStringLiteral("Property"), this), kFrPropertyGroupId,
                  QRect(left, kFrPropertyTop, kFrColumnRight - left, 52));
@@ -70,8 +71,8 @@ void CFindReplaceDlg::BuildPropertyGroup()
     };
     static constexpr std::array<Choice, 4> kFrChoices{{
         {"Name", kFrNameId, ReplaceProperty::Name, 60},
-        {"Display Name", kFrDisplayNameId, ReplaceProperty::DisplayName, 100},
-        {"Description", kFrDescriptionId, ReplaceProperty::Description, 90},
+        {"Display Name", kFrDisplayNameId, ReplaceProperty::DisplayName, 115},
+        {"Description", kFrDescriptionId, ReplaceProperty::Description, 100},
         {"Route", kFrRouteId, ReplaceProperty::Route, 60},
     }};
     int x = left + 10;
@@ -89,12 +90,12 @@ void CFindReplaceDlg::BuildReplaceGroup()
     PlaceControl(new QGroupBox(QStringLiteral("Replace"), this), kFrReplaceGroupId,
                  QRect(kFrMargin, kFrReplaceTop, kFrColumnRight - kFrMargin, kFrHeight - kFrReplaceTop - kFrMargin));
     auto* label = PlaceControl(new QLabel(QStringLiteral(" Replace with:"), this), kFrReplaceWithLabelId,
-                               QRect(inner, kFrReplaceTop + 25, kFrTextLeft - inner, kFrLineHeight - 6));
+                               QRect(inner, kFrReplaceTop + 25, kFrReplaceTextLeft - inner - 5, kFrLineHeight - 6));
     // The label grows with the group; its text stays beside the replace text.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     replaceText_ = PlaceControl(new QComboBox(this), kFrReplaceTextId,
-                                QRect(kFrTextLeft + 10, kFrReplaceTop + 22, kFrColumnRight - kFrTextLeft - 30,
-                                      kFrLineHeight));
+                                QRect(kFrReplaceTextLeft, kFrReplaceTop + 22,
+                                      kFrColumnRight - kFrMargin - kFrReplaceTextLeft, kFrLineHeight));
     const int listTop = kFrReplaceTop + 22 + kFrLineHeight + 8;
     list_ = PlaceControl(new CFoundListCtrl(this), kFrFoundListId,
                          QRect(inner, listTop, kFrColumnRight - kFrMargin - 20, kFrHeight - listTop - 2 * kFrMargin));
