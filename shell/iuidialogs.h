@@ -100,6 +100,8 @@ public:
     // Find Attribute, modal, from a library (kind 0), class (1), composite
     // view (5) or class view (6).
     virtual void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) = 0;
+    // Find and Replace Attribute Property, modal, over the document's store.
+    virtual void RunFindReplaceDialog(LibraryDocument& document, QWidget* parent) = 0;
 
 protected:
     ~IUiDialogs() = default;

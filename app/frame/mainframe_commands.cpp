@@ -81,6 +81,10 @@ void CMainFrame::Execute(Cmd id)
         if (workspace_ != nullptr) workspace_->InsertItemOfKind(*kind);
         return;
     }
+    if (id == Cmd::FindReplaceAttributeProperty) {
+        if (workspace_ != nullptr) workspace_->ExecuteCommand(id);
+        return;
+    }
     // Find and Find and Replace have their entries and rules; their dialogs
     // come with the find commands.
     ExecuteFileCommand(id);

@@ -33,6 +33,7 @@ public:
     std::optional<ItemHandle> ChooseItem(ChooseItemKind kind, std::wstring_view presetName, QWidget* parent) override;
     std::optional<std::wstring> ChooseQuantityType(std::wstring_view presetName, QWidget* parent) override;
     void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) override;
+    void RunFindReplaceDialog(LibraryDocument& document, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
     // The open document, whose store the choosers list; none: they choose nothing.

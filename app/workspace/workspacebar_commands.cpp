@@ -19,12 +19,15 @@ bool IsTreeTransferCommand(Cmd id)
     return id == Cmd::Copy || id == Cmd::Cut || id == Cmd::Paste;
 }
 
+// The frame passes Find and Replace to the pane, which owns the dialog.
+bool IsPaneDialogCommand(Cmd id) { return id == Cmd::FindReplaceAttributeProperty; }
+
 } // namespace
 
 bool CWorkspaceBar::Handles(Cmd id) const
 {
     return WorkspaceCommands::Handles(id) || Seeder::Handles(id) || IsTreeTransferCommand(id) ||
-           comparison_->HandlesCommand(id) || inheritance_->HandlesCommand(id);
+           IsPaneDialogCommand(id) || comparison_->HandlesCommand(id) || inheritance_->HandlesCommand(id);
 }
 
 bool CWorkspaceBar::IsCommandEnabled(Cmd id) const
@@ -32,6 +35,7 @@ bool CWorkspaceBar::IsCommandEnabled(Cmd id) const
     if (WorkspaceCommands::Handles(id)) return commands_->IsEnabled(id);
     if (Seeder::Handles(id)) return seeder_->IsEnabled(id);
     if (IsTreeTransferCommand(id)) return IsTransferEnabled(id);
+    if (IsPaneDialogCommand(id)) return !document_.isNull();
     if (comparison_->HandlesCommand(id)) return comparison_->IsCommandEnabled(id);
     if (inheritance_->HandlesCommand(id)) return inheritance_->IsCommandEnabled(id);
     return false;
@@ -50,6 +54,8 @@ void CWorkspaceBar::Execute(Cmd id)
         seeder_->Execute(id);
     } else if (IsTreeTransferCommand(id)) {
         ExecuteTransfer(id);
+    } else if (IsPaneDialogCommand(id)) {
+        dialogs_.RunFindReplaceDialog(*document_, this);
     } else if (comparison_->HandlesCommand(id)) {
         comparison_->ExecuteCommand(id);
     } else if (inheritance_->HandlesCommand(id)) {

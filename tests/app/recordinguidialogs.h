@@ -93,8 +93,10 @@ public:
     {
         findAttributeRequests.push_back({kind, item});
     }
+    void RunFindReplaceDialog(LibraryDocument&, QWidget*) override { ++findReplaceRequests; }
 
     std::deque<std::optional<std::wstring>> folders;
+    int findReplaceRequests = 0;
     std::deque<std::function<ItemDialogResult(const ItemDialogRequest&)>> itemAnswers;
     std::vector<FolderRequest> folderRequests;
     std::vector<ItemDialogRequest> itemRequests;

@@ -94,6 +94,10 @@ public:
     {
         inner_.RunFindAttributeDialog(kind, item, p);
     }
+    void RunFindReplaceDialog(LibraryDocument& document, QWidget* p) override
+    {
+        inner_.RunFindReplaceDialog(document, p);
+    }
 
 private:
     vxtest::RecordingUiDialogs& inner_;

@@ -1,0 +1,74 @@
+#include "itemdialogsession.h"
+#include "preferencesfixture.h"
+
+#include "classstore/csclass.h"
+#include "classstore/csclassattribute.h"
+#include "dialogs/findreplacedlg/findreplacedlg.h"
+#include "dialogs/findreplacedlg/findreplacedlgids.h"
+#include "shell/documenttestsupport.h"
+#include "shell/librarydocument.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The editor with the window's own dialogs on the replace fixture set.
+class FrDlgSessionTest : public vxtest::PreferencesTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy(std::string(VX_FIXTURES_DIR) + "/search/replace", set.Path(),
+                              std::filesystem::copy_options::recursive);
+        ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Project/Works.vxcl")), nullptr);
+        vxtest::ShowSessionWindow(*editor);
+    }
+    ~FrDlgSessionTest() override
+    {
+        editor->ShutDown();
+        editor.reset();
+    }
+
+    CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
+
+    doctest::ScriptedPrompt prompt;
+    doctest::CapturedErrors errors;
+    vxtest::ScopedTempFolder set;
+    std::unique_ptr<CEditorSession> editor = std::make_unique<CEditorSession>(false, nullptr);
+};
+
+// The Edit menu's command opens the dialog; Find, Replace All and Yes change
+// the store, and saving the document writes the new value to its file.
+TEST_F(FrDlgSessionTest, TheCommandFindsReplacesAndWrites)
+{
+    prompt.answers = {PromptAnswer::Yes};
+    const bool shown = vxtest::DriveModalDialog<CFindReplaceDlg>(
+        [](CFindReplaceDlg& dialog) {
+            dialog.findChild<QRadioButton*>(QStringLiteral("ctl%1").arg(kFrDescriptionId))->click();
+            dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFrFindTextId))->setEditText(QStringLiteral("speed"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kFrFindId)), Qt::LeftButton);
+            EXPECT_EQ(dialog.findChild<QTreeWidget*>(QStringLiteral("ctl%1").arg(kFrFoundListId))->topLevelItemCount(), 1);
+            dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFrReplaceTextId))->setEditText(QStringLiteral("rate"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kFrReplaceAllId)),
+                              Qt::LeftButton);
+            vxtest::PressOk(dialog);
+        },
+        [this] { vxtest::TriggerCommand(*editor, Cmd::FindReplaceAttributeProperty); });
+    ASSERT_TRUE(shown);
+
+    EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>{L"Save changes?"});
+    EXPECT_EQ(std::wstring(Store().FindClass(L"Motor")->FindAttribute(L"Speed", true)->GetDescription()),
+              L"Shaft rate");
+    EXPECT_TRUE(editor->GetApplication().GetLibraryDocument()->IsModified());
+    vxtest::TriggerCommand(*editor, Cmd::Save);
+    EXPECT_NE(vxtest::ReadBytes(set.File("Project/Parts.vxci")).find("<Description>Shaft rate</Description>"),
+              std::string::npos);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+} // namespace
