@@ -85,8 +85,7 @@ void CMainFrame::Execute(Cmd id)
         if (workspace_ != nullptr) workspace_->ExecuteCommand(id);
         return;
     }
-    // Find and Find and Replace have their entries and rules; their dialogs
-    // come with the find commands.
+    // Find has its entry and rule; its dialog comes with the find command.
     ExecuteFileCommand(id);
     ExecuteImportCommand(id);
     ExecuteToolsCommand(id);

@@ -24,7 +24,11 @@ TEST_F(ReplaceApply, WrittenValuesAreSavedAsTheGoldenFile)
 {
     const std::string parts = FileBytes("Parts.vxci");
     const std::string locked = FileBytes("Locked.vxci");
-    ApplyPendingValues(store, std::vector<FoundRow>{Row(ItemAttribute, L"Pump", L"Flow", L"Throughput")},
+    // Pump is listed once per library that defines it: the second row finds
+    // the attribute renamed already and writes nothing.
+    ApplyPendingValues(store,
+                       std::vector<FoundRow>{Row(ItemAttribute, L"Pump", L"Flow", L"Throughput"),
+                                             Row(ItemAttribute, L"Pump", L"Flow", L"Throughput")},
                        ReplaceProperty::Name);
     ApplyPendingValues(store, std::vector<FoundRow>{Row(ItemCompositeViewAttribute, L"PumpComposite", L"Rate",
                                                         L"Throughput")},
@@ -41,6 +45,7 @@ TEST_F(ReplaceApply, WrittenValuesAreSavedAsTheGoldenFile)
     const std::wstring path = folder_.WideFile("Project/Locked.vxci");
     EXPECT_TRUE(log.Contains(L"[3] Warning a change has been made to the read-only library \"Locked\""));
     EXPECT_TRUE(log.Contains(L"[3]   The file " + path + L" must be made writeable before you can save your changes"));
+    EXPECT_EQ(log.Lines().size(), 2u) << "the warning's two lines alone";
 }
 
 // Rows that may not be changed, values equal to the current ones, empty
