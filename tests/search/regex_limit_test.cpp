@@ -1,6 +1,7 @@
 #include "globalinclude/capturingsinks.h"
 #include "search/findcriteria.h"
 #include "search/regex/compiledpattern.h"
+#include "search/replacematches.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,18 @@ TEST(RegexLimit, CriteriaTreatALimitAsNoMatchAndLogOncePerSet)
     criteria.Set(L"(x+x+)+y", false, true);
     EXPECT_FALSE(criteria.Match(kBacktrackingText.c_str()));
     EXPECT_EQ(capture.pane.Texts().size(), 2u);
+}
+
+TEST(RegexLimit, ReplaceTreatsALimitAsNoMatchAndLogsOncePerPress)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+    const ReplacePattern pattern(L"(x+x+)+y", false, true);
+    for (int row = 0; row < 2; ++row) {
+        const ReplaceResult result = ReplaceMatches(pattern, kBacktrackingText, L"z");
+        EXPECT_EQ(result.outcome, ReplaceOutcome::NoMatch);
+        EXPECT_EQ(result.text, kBacktrackingText);
+    }
+    EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{kLimitLine});
 }
 
 } // namespace
