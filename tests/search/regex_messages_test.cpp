@@ -88,11 +88,14 @@ TEST(RegexMessages, TheFirstFaultFromTheLeftIsReportedWithItsMessage)
 TEST(RegexMessages, PatternsAtTheEdgeOfEachRuleCompile)
 {
     const RegexRefusedCase cases[] = {
-        {L"[Z-a]", false, nullptr}, {L"(a*)?", true, nullptr},  {L"{a}\\0", true, nullptr}, {L"{a\\0}", true, nullptr},
-        {L"a++", true, nullptr},    {L"(a|b)+", true, nullptr}, {L"!a+b", true, nullptr},   {RegexNested(250), true, nullptr},
-        {L"[a-a]", true, nullptr},  {L"a??", true, nullptr},    {L"a+?+", true, nullptr},
+        {L"[Z-a]", false, nullptr}, {L"(a*)?", true, nullptr},  {L"{a}\\0", true, nullptr},
+        {L"{a\\0}", true, nullptr}, {L"a++", true, nullptr},    {L"(a|b)+", true, nullptr},
+        {L"!a+b", true, nullptr},   {L"[a-a]", true, nullptr},  {L"a??", true, nullptr},
+        {L"a+?+", true, nullptr},   {RegexNested(250), true, nullptr},
     };
-    for (const RegexRefusedCase& c : cases) EXPECT_EQ(RegexRefusalOf(c.pattern, c.ignoreCase), L"(compiled)") << c.pattern;
+    for (const RegexRefusedCase& c : cases) {
+        EXPECT_EQ(RegexRefusalOf(c.pattern, c.ignoreCase), L"(compiled)") << c.pattern;
+    }
 }
 
 TEST(RegexMessages, APatternPcreRefusesIsAFatalErrorTracedForDevelopers)
