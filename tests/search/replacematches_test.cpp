@@ -43,6 +43,7 @@ TEST(ReplaceMatches, EveryMatchIsReplacedInOnePassFromTheLeft)
         {L"", false, false, L"abc", L"X", none, L"abc"},
         {L"", false, true, L"abc", L"X", none, L"abc"},
         {L"aa", false, false, L"aaa", L"b", replaced, L"ba"},
+        {L"b", false, true, L"ABCB", L"x", replaced, L"AxCx"},
         {L"\u00c4", false, false, L"\u00e4", L"x", none, L"\u00e4"},
     };
     for (const ReplaceMatchesCase& c : cases) {
