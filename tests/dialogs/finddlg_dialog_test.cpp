@@ -174,8 +174,13 @@ TEST_F(FindDlgTest, EscapeDuringASearchStopsItAndListsWhatItFound)
     int pumped = 0;
     bool findEnabled = true;
     bool cancelEnabled = false;
+    int waiting = 0;
+    QWidget* modal = nullptr;
     CFindDlg dialog(many, pane, remembered, [&] {
         ++pumped;
+        waiting = prompt.waiting;
+        // The automation server serves no request while a modal window is up.
+        modal = QApplication::activeModalWidget();
         findEnabled = dlgtest::RequireControl<QPushButton>(*running, kFindDlgFindId).isEnabled();
         cancelEnabled = dlgtest::RequireControl<QPushButton>(*running, kFindDlgCancelId).isEnabled();
         EXPECT_TRUE(running->IsSearching());
@@ -190,6 +195,9 @@ TEST_F(FindDlgTest, EscapeDuringASearchStopsItAndListsWhatItFound)
     EXPECT_EQ(pumped, 1);
     EXPECT_FALSE(findEnabled);
     EXPECT_TRUE(cancelEnabled);
+    EXPECT_EQ(waiting, 1);
+    EXPECT_EQ(modal, &dialog);
+    EXPECT_EQ(prompt.waiting, 0);
     ASSERT_EQ(pane.find.GetCount(), 1002u);
     EXPECT_EQ(pane.find.GetAt(1000).name, L"C1000");
     EXPECT_EQ(pane.find.GetAt(1001).text, L"Search canceled - 1001 matches found");

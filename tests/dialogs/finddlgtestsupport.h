@@ -7,6 +7,8 @@
 #include "classstore/vxclassstore.h"
 #include "dialogs/finddlg/finddlg.h"
 #include "dialogs/finddlg/finddlgids.h"
+#include "globalinclude/userprompt.h"
+#include "globalinclude/userpromptregistry.h"
 
 #include "support/scoped_temp_folder.h"
 
@@ -22,6 +24,24 @@
 #include <vector>
 
 namespace finddlgtest {
+
+// A user who is shown the wait cursor: how many times it is on now.
+class WaitCursorPrompt final : public IUserPrompt {
+public:
+    WaitCursorPrompt() : previous_(UserPromptRegistry::Install(this)) {}
+    ~WaitCursorPrompt() { UserPromptRegistry::Install(previous_); }
+    WaitCursorPrompt(const WaitCursorPrompt&) = delete;
+    WaitCursorPrompt& operator=(const WaitCursorPrompt&) = delete;
+
+    void Notify(std::wstring_view) override {}
+    bool AskYesNo(std::wstring_view, bool defaultAnswer) override { return defaultAnswer; }
+    void SetWaitCursor(bool busy) override { waiting += busy ? 1 : -1; }
+
+    int waiting = 0;
+
+private:
+    IUserPrompt* previous_;
+};
 
 // The item search's library (tests/fixtures/search/items) loaded, the Output
 // pane a recording fake, errors recorded, and the dialog's remembered state
@@ -72,6 +92,7 @@ protected:
     }
 
     vxtest::ScopedTempFolder folder;
+    WaitCursorPrompt prompt;
     vxtest::RecordingErrorDisplay errors;
     vxtest::LogTranscript log;
     CVXClassStore store;
