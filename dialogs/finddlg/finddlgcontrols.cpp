@@ -17,7 +17,7 @@ namespace {
 // matching options under it, then the two groups of check boxes, the
 // buttons on the right. Every control is a direct child of the dialog, so
 // that the resizer places each one.
-constexpr int kFindDlgWidth = 480;
+constexpr int kFindDlgWidth = 500;
 constexpr int kFindDlgHeight = 232;
 constexpr int kFindDlgMargin = 10;
 constexpr int kFindDlgButtonWidth = 80;
@@ -49,10 +49,10 @@ constexpr FindDlgBox kFindDlgCompareBoxes[] = {
 };
 
 constexpr FindDlgBox kFindDlgKindBoxes[] = {
-    {FindDlgFlag::Classes, kFindDlgClassesId, "Search for Classes", 20, 170, 0},
-    {FindDlgFlag::ClassViews, kFindDlgClassViewsId, "Search for Class Views", 195, 170, 0},
-    {FindDlgFlag::CompositeViews, kFindDlgCompositeViewsId, "Search for Composite Views", 20, 170, 1},
-    {FindDlgFlag::Enumerations, kFindDlgEnumerationsId, "Search for Enumerations", 195, 170, 1},
+    {FindDlgFlag::Classes, kFindDlgClassesId, "Search for Classes", 20, 195, 0},
+    {FindDlgFlag::ClassViews, kFindDlgClassViewsId, "Search for Class Views", 220, 170, 0},
+    {FindDlgFlag::CompositeViews, kFindDlgCompositeViewsId, "Search for Composite Views", 20, 195, 1},
+    {FindDlgFlag::Enumerations, kFindDlgEnumerationsId, "Search for Enumerations", 220, 170, 1},
 };
 
 struct FindDlgAnchor {

@@ -137,7 +137,9 @@ TEST_F(FindDlgTest, TheHistoryKeepsTheNewestSpellingAndAtMostTwentyOneTexts)
         Type(*dialog, QString::fromLatin1(c.typed));
         if (*c.typed == '\0') dlgtest::RequireControl<QComboBox>(*dialog, kFindDlgFindWhatId).setEditText({});
         Tick(*dialog, kFindDlgClassesId, false);
-        dlgtest::ClickControl(*dialog, kFindDlgFindId);
+        // Enter in the find text runs Find, the default button.
+        QTest::keyClick(dlgtest::RequireControl<QComboBox>(*dialog, kFindDlgFindWhatId).lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
         EXPECT_EQ(History(), c.after) << c.typed;
     }
 }
