@@ -40,6 +40,8 @@ public:
     // Opens an empty segment at the position (0 to the count), moving the later
     // segments up by one.
     CRouteSegment& InsertSegmentAt(std::size_t position) { return segments_.InsertAt(position, CRouteSegment()); }
+    // Frees the segment's texts and moves the later segments down by one.
+    void RemoveSegmentAt(std::size_t position) { segments_.RemoveAt(position); }
     // Frees every segment with its texts and the storage.
     void RemoveAll() { segments_.Free(); }
 
