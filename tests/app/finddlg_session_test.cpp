@@ -39,8 +39,8 @@ protected:
     {
         return vxtest::DriveModalDialog<CFindDlg>(
             [](CFindDlg& dialog) {
-                QLineEdit* edit = dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFindDlgFindWhatId))->lineEdit();
-                QTest::keyClicks(edit, QStringLiteral("pump"));
+                auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFindDlgFindWhatId));
+                QTest::keyClicks(combo->lineEdit(), QStringLiteral("pump"));
                 dialog.findChild<QCheckBox*>(QStringLiteral("ctl%1").arg(kFindDlgWholeWordId))->setChecked(true);
                 vxtest::PressOk(dialog);
             },

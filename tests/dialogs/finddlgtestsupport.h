@@ -80,7 +80,9 @@ protected:
     std::vector<std::wstring> Listed() const
     {
         std::vector<std::wstring> listed;
-        for (const CFindEntry& entry : pane.find.GetEntries()) listed.push_back(entry.kind == 0 ? entry.text : entry.name);
+        for (const CFindEntry& entry : pane.find.GetEntries()) {
+            listed.push_back(entry.kind == 0 ? entry.text : entry.name);
+        }
         return listed;
     }
 

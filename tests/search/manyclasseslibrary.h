@@ -16,8 +16,8 @@ inline std::string ManyClassesLibrary(int classes)
                        "EnumIsClosed=\"0\" StoreAsInteger=\"0\"></Enumeration>\r\n";
     for (int i = 0; i < classes; ++i) {
         char line[160];
-        std::snprintf(line, sizeof line, "  <Class Name=\"C%04d\" PrimaryGUID=\"{C1A55000-0000-0000-0000-%012d}\"/>\r\n",
-                      i, i + 1);
+        std::snprintf(line, sizeof line,
+                      "  <Class Name=\"C%04d\" PrimaryGUID=\"{C1A55000-0000-0000-0000-%012d}\"/>\r\n", i, i + 1);
         text += line;
     }
     return text + "</VXClassLibrary>";
