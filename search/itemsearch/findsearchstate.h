@@ -3,6 +3,8 @@
 #include "search/itemsearch/finditemcriteria.h"
 #include "search/searchpump.h"
 
+#include <utility>
+
 class CFindInfo;
 class CVXClassStore;
 
