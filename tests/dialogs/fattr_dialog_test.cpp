@@ -1,0 +1,263 @@
+#include "dialogcontrols.h"
+#include "fattr_fixture.h"
+
+#include "dialogs/findattributedlg/findattributedlgids.h"
+#include "objectmodel/omvxclasslibrary.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using dlgtest::ClickControl;
+using dlgtest::ExpectControl;
+using dlgtest::RequireControl;
+using fattrtest::FattrFixture;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+bool FattrEnabled(const QWidget& dialog, int id)
+{
+    const QWidget* control = ExpectControl(dialog, id);
+    return control != nullptr && control->isEnabled();
+}
+
+void FattrTypeFind(const QWidget& dialog, const QString& text)
+{
+    RequireControl<QComboBox>(dialog, kFindAttributeFindWhatId).setEditText(text);
+}
+
+// The user picks the data type in its list.
+void FattrPickType(const QWidget& dialog, const QString& text)
+{
+    auto& list = RequireControl<QComboBox>(dialog, kFindAttributeDataTypeId);
+    list.setCurrentIndex(list.findText(text));
+}
+
+TEST(FattrDialog, OpensOnAClassWithTheStartValuesAndEnablesByItsControls)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Find Attribute in Pump"));
+    EXPECT_EQ(RequireControl<QCheckBox>(*dialog, kFindAttributeSubObjectsId).text(), QStringLiteral("Search Sub-Objects"));
+    EXPECT_EQ(RequireControl<QLabel>(*dialog, kFindAttributeSubObjectDepthLabelId).text(),
+              QStringLiteral("Maximum Sub-Object Depth:"));
+    EXPECT_TRUE(RequireControl<QCheckBox>(*dialog, kFindAttributeNameId).isChecked());
+    EXPECT_FALSE(RequireControl<QCheckBox>(*dialog, kFindAttributeDescriptionId).isChecked());
+    EXPECT_TRUE(RequireControl<QCheckBox>(*dialog, kFindAttributeTypeWholeWordId).isChecked());
+    EXPECT_TRUE(RequireControl<QCheckBox>(*dialog, kFindAttributeInheritanceId).isChecked());
+    EXPECT_EQ(RequireControl<QComboBox>(*dialog, kFindAttributeDataTypeId).currentText(), QStringLiteral("String"));
+    EXPECT_EQ(RequireControl<QSpinBox>(*dialog, kFindAttributeSubObjectSpinId).maximum(), 256);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool dataType, typeName, subObjectDepth, associations, subClassDepth;
+    };
+    const std::vector<Step> steps = {
+        {"opened", [] {}, false, false, true, true, false},
+        {"filter ticked", [&] { ClickControl(*dialog, kFindAttributeFilterId); }, true, false, true, true, false},
+        {"Object picked", [&] { FattrPickType(*dialog, QStringLiteral("Object")); }, true, true, true, true, false},
+        {"filter cleared", [&] { ClickControl(*dialog, kFindAttributeFilterId); }, false, false, true, true, false},
+        {"Real picked", [&] { FattrPickType(*dialog, QStringLiteral("Real")); }, false, true, true, true, false},
+        {"sub-objects cleared", [&] { ClickControl(*dialog, kFindAttributeSubObjectsId); }, false, true, false,
+         false, false},
+        {"sub-classes ticked", [&] { ClickControl(*dialog, kFindAttributeSubClassesId); }, false, true, false, false,
+         true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(FattrEnabled(*dialog, kFindAttributeDataTypeId), step.dataType) << step.what;
+        for (int id : {kFindAttributeTypeNameId, kFindAttributeBrowseId, kFindAttributeTypeWholeWordId,
+                       kFindAttributeTypeRegExpId}) {
+            EXPECT_EQ(FattrEnabled(*dialog, id), step.typeName) << step.what << " " << id;
+        }
+        EXPECT_EQ(FattrEnabled(*dialog, kFindAttributeSubObjectDepthId), step.subObjectDepth) << step.what;
+        EXPECT_EQ(FattrEnabled(*dialog, kFindAttributeAssociationsId), step.associations) << step.what;
+        EXPECT_EQ(FattrEnabled(*dialog, kFindAttributeSubClassSpinId), step.subClassDepth) << step.what;
+    }
+}
+
+TEST(FattrDialog, ALibraryStartSearchesTheLibraryAndItsIncludes)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    fixture.memory.searchSubClasses = true;
+    const auto dialog = fixture.Dialog(fixture.LibraryStart());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Find Attribute in Plant"));
+    EXPECT_EQ(RequireControl<QCheckBox>(*dialog, kFindAttributeSubObjectsId).text(),
+              QStringLiteral("Search Included Libraries"));
+    EXPECT_EQ(RequireControl<QLabel>(*dialog, kFindAttributeSubObjectDepthLabelId).text(),
+              QStringLiteral("Maximum Library Depth:"));
+    EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeAssociationsId));
+    EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeSubClassesId));
+    EXPECT_FALSE(RequireControl<QCheckBox>(*dialog, kFindAttributeSubClassesId).isChecked());
+
+    FattrTypeFind(*dialog, QStringLiteral("Tag"));
+    ClickControl(*dialog, kFindAttributeFindId);
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_THAT(fixture.Texts(), ElementsAre(L"Tag", L"Seal Tag", L"Search completed - 2 matches found"));
+    const CFindEntry& summary = fixture.output.find.GetEntries().back();
+    EXPECT_EQ(summary.name, L"");
+    EXPECT_EQ(summary.kind, 0);
+    EXPECT_EQ(summary.location, CLocationObject{});
+    EXPECT_EQ(fixture.output.find.GetTitle(), L"Tag in Library");
+    EXPECT_THAT(fixture.output.calls, ElementsAre("ClearFind", "FillFind"));
+    EXPECT_THAT(fixture.frame.statusTexts,
+                ElementsAre(Pair(0, L"Searching - Press Cancel to abort."), Pair(0, L"Ready")));
+    EXPECT_FALSE(fixture.memory.searchSubClasses) << "the unticked box is stored";
+    EXPECT_TRUE(fixture.errors.shown.empty());
+}
+
+TEST(FattrDialog, TheStringFilterHitsOnlyStringAttributesAndIgnoresTheTypeName)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    fixture.memory.filterByType = true;
+    AddRecent(fixture.memory.typeNameHistory, L"NoSuchType");
+    const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
+    EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeTypeNameId));
+    ClickControl(*dialog, kFindAttributeFindId);
+
+    EXPECT_THAT(fixture.Texts(), ElementsAre(L"Tag", L"Casing.Material", L"Search completed - 2 matches found"));
+    const CFindEntry& summary = fixture.output.find.GetEntries().back();
+    EXPECT_EQ(summary.name, L"Pump");
+    EXPECT_EQ(summary.kind, ItemClass);
+    EXPECT_EQ(fixture.output.find.GetTitle(), L" in Pump");
+}
+
+// The three roads of a user's cancel while the search runs: the button, the
+// Escape key and the close box.
+TEST(FattrDialog, ACancelledSearchKeepsTheDialogOpenWithItsHits)
+{
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> roads = {
+        {"Cancel", [](QDialog& dialog) { ClickControl(dialog, kFindAttributeCancelId); }},
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](QDialog& dialog) { dialog.close(); }},
+    };
+    for (const auto& [road, cancel] : roads) {
+        FattrFixture fixture;
+        ASSERT_TRUE(fixture.opened);
+        CCSClass* bulk = fixture.Class(L"Bulk");
+        for (int i = 0; i < 1100; ++i) ASSERT_NE(bulk->AppendAttribute((L"Extra" + std::to_wstring(i)).c_str()), nullptr);
+        const auto dialog = fixture.Dialog(fixture.ClassStart(L"Bulk"));
+        FattrTypeFind(*dialog, QStringLiteral("Extra"));
+        int pumped = 0;
+        bool cancelEnabledAfter = true;
+        dialog->SetPump([&] {
+            ++pumped;
+            cancel(*dialog);
+            cancelEnabledAfter = FattrEnabled(*dialog, kFindAttributeCancelId);
+        });
+        ClickControl(*dialog, kFindAttributeFindId);
+
+        EXPECT_EQ(pumped, 1) << road;
+        EXPECT_FALSE(cancelEnabledAfter) << road;
+        EXPECT_TRUE(dialog->isVisible()) << road;
+        EXPECT_FALSE(dialog->IsSearching()) << road;
+        EXPECT_TRUE(FattrEnabled(*dialog, kFindAttributeFindId)) << road;
+        EXPECT_TRUE(FattrEnabled(*dialog, kFindAttributeCancelId)) << road;
+        ASSERT_EQ(fixture.output.find.GetCount(), 1002u) << road;
+        EXPECT_EQ(fixture.Texts().back(), L"Search canceled - 1001 matches found") << road;
+        EXPECT_EQ(fixture.frame.statusTexts.back().second, L"Ready") << road;
+
+        // Find runs again, this time to its end, and closes the dialog.
+        dialog->SetPump({});
+        ClickControl(*dialog, kFindAttributeFindId);
+        EXPECT_EQ(fixture.Texts().back(), L"Search completed - 1100 matches found") << road;
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << road;
+        EXPECT_FALSE(dialog->isVisible()) << road;
+    }
+}
+
+TEST(FattrDialog, AnInvalidTypeNameExpressionIsShownAndTheFindListKept)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    fixture.memory.filterByType = true;
+    fixture.memory.dataType = L"Object";
+    fixture.memory.typeRegularExpression = true;
+    fixture.output.find.AddFound({ItemClass, L"Earlier", L"", 0}, L"Earlier", L"earlier hit");
+    const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
+    FattrTypeFind(*dialog, QStringLiteral("Tag"));
+    RequireControl<QComboBox>(*dialog, kFindAttributeTypeNameId).setEditText(QStringLiteral("[abc"));
+    ClickControl(*dialog, kFindAttributeFindId);
+
+    EXPECT_THAT(fixture.errors.shown, ElementsAre(L"A closing bracket was expected"));
+    EXPECT_THAT(fixture.Texts(), ElementsAre(L"earlier hit"));
+    EXPECT_TRUE(fixture.output.calls.empty());
+    ASSERT_EQ(fixture.memory.findHistory.size(), 1u);
+    EXPECT_EQ(fixture.memory.findHistory[0].view(), L"Tag");
+    ASSERT_EQ(fixture.memory.typeNameHistory.size(), 1u);
+    EXPECT_EQ(fixture.memory.typeNameHistory[0].view(), L"[abc");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(fixture.frame.statusTexts.back().second, L"Ready");
+}
+
+TEST(FattrDialog, BrowseChoosesByTheDataType)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    fixture.memory.filterByType = true;
+    fixture.dialogs.chosenItems.push_back(fixture.Store().HandleOf(*fixture.Class(L"Casing")));
+    fixture.dialogs.quantityTypes.push_back(L"VolumeFlow");
+    const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
+    auto& typeName = RequireControl<QComboBox>(*dialog, kFindAttributeTypeNameId);
+
+    FattrPickType(*dialog, QStringLiteral("Object"));
+    ClickControl(*dialog, kFindAttributeBrowseId);
+    EXPECT_EQ(typeName.currentText(), QStringLiteral("Casing"));
+    FattrPickType(*dialog, QStringLiteral("Enumeration"));
+    ClickControl(*dialog, kFindAttributeBrowseId);
+    EXPECT_EQ(typeName.currentText(), QStringLiteral("Casing")) << "a cancelled chooser changes nothing";
+    typeName.setEditText(QStringLiteral("Vol"));
+    FattrPickType(*dialog, QStringLiteral("Real"));
+    ClickControl(*dialog, kFindAttributeBrowseId);
+    EXPECT_EQ(typeName.currentText(), QStringLiteral("VolumeFlow"));
+
+    ASSERT_EQ(fixture.dialogs.chooseItemRequests.size(), 2u);
+    EXPECT_EQ(fixture.dialogs.chooseItemRequests[0].kind, ChooseItemKind::Class);
+    EXPECT_EQ(fixture.dialogs.chooseItemRequests[1].kind, ChooseItemKind::Enumeration);
+    EXPECT_THAT(fixture.dialogs.quantityTypeRequests, ElementsAre(L"Vol"));
+}
+
+TEST(FattrDialog, CancelWhenIdleStoresTheControlsAndCloses)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
+    FattrTypeFind(*dialog, QStringLiteral("Flow"));
+    ClickControl(*dialog, kFindAttributeDescriptionId);
+    RequireControl<QSpinBox>(*dialog, kFindAttributeSubObjectSpinId).setValue(3);
+    ClickControl(*dialog, kFindAttributeCancelId);
+
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(fixture.memory.findHistory.size(), 1u);
+    EXPECT_EQ(fixture.memory.findHistory[0].view(), L"Flow");
+    EXPECT_TRUE(fixture.memory.description);
+    EXPECT_EQ(fixture.memory.maxSubObjectDepth, 3);
+    EXPECT_TRUE(fixture.output.calls.empty());
+
+    // The next opening shows what was stored.
+    const auto again = fixture.Dialog(fixture.ClassStart(L"Pump"));
+    EXPECT_EQ(RequireControl<QComboBox>(*again, kFindAttributeFindWhatId).currentText(), QStringLiteral("Flow"));
+    EXPECT_TRUE(RequireControl<QCheckBox>(*again, kFindAttributeDescriptionId).isChecked());
+    EXPECT_EQ(RequireControl<QSpinBox>(*again, kFindAttributeSubObjectSpinId).value(), 3);
+}
+
+} // namespace
