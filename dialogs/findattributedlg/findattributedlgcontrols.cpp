@@ -20,7 +20,7 @@ namespace {
 // The designed geometry, in pixels: the pattern at the top with Find and
 // Cancel beside it, then the three groups one below the other. Every control
 // is a direct child of the dialog, so that the resizer places each one.
-constexpr int kFattrWidth = 480;
+constexpr int kFattrWidth = 500;
 constexpr int kFattrHeight = 420;
 constexpr int kFattrMargin = 10;
 constexpr int kFattrLine = 24;
@@ -28,7 +28,7 @@ constexpr int kFattrButtonWidth = 80;
 constexpr int kFattrButtonLeft = kFattrWidth - kFattrMargin - kFattrButtonWidth;
 constexpr int kFattrFieldLeft = 90;
 constexpr int kFattrInner = kFattrMargin + 12;
-constexpr int kFattrRightColumn = 250;
+constexpr int kFattrRightColumn = 240;
 constexpr int kFattrGroupWidth = kFattrWidth - 2 * kFattrMargin;
 constexpr int kFattrFieldsTop = 74;
 constexpr int kFattrTypeTop = 156;
@@ -71,7 +71,7 @@ void CFindAttributeDlg::BuildControls()
     wholeWord_ = FattrCheck(this, "Match whole Word", kFindAttributeWholeWordId,
                             QRect(kFattrFieldLeft, kFattrMargin + 32, 150, 20));
     regularExpression_ = FattrCheck(this, "Use Regular Expressions", kFindAttributeRegExpId,
-                                    QRect(kFattrRightColumn, kFattrMargin + 32, 170, 20));
+                                    QRect(kFattrRightColumn, kFattrMargin + 32, 168, 20));
     find_ = PlaceControl(new QPushButton(QStringLiteral("Find"), this), kFindAttributeFindId,
                          QRect(kFattrButtonLeft, kFattrMargin, kFattrButtonWidth, kFattrLine));
     find_->setDefault(true);
@@ -131,16 +131,17 @@ void CFindAttributeDlg::BuildOptionsGroup()
                                QRect(kFattrRightColumn, top + 22, 160, 20));
     // The text stands left of its box.
     associations_->setLayoutDirection(Qt::RightToLeft);
-    subObjectDepthLabel_ = PlaceControl(new QLabel(QStringLiteral("Maximum Sub-Object Depth:"), this),
-                                        kFindAttributeSubObjectDepthLabelId, QRect(kFattrInner + 18, top + 50, 170, 18));
+    subObjectDepthLabel_ =
+        PlaceControl(new QLabel(QStringLiteral("Maximum Sub-Object Depth:"), this), kFindAttributeSubObjectDepthLabelId,
+                     QRect(kFattrInner + 18, top + 50, 190, 18));
     subObjectDepth_ = FattrDepthSpin(this, kFindAttributeSubObjectSpinId, kFindAttributeSubObjectDepthId,
-                                     QRect(kFattrInner + 192, top + 47, 60, kFattrLine));
+                                     QRect(kFattrInner + 212, top + 47, 60, kFattrLine));
     subClasses_ = FattrCheck(this, "Search Sub-Classes", kFindAttributeSubClassesId,
                              QRect(kFattrInner, top + 78, 200, 20));
     PlaceControl(new QLabel(QStringLiteral("Maximum Sub-Class Depth:"), this), kFindAttributeSubClassDepthLabelId,
-                 QRect(kFattrInner + 18, top + 106, 170, 18));
+                 QRect(kFattrInner + 18, top + 106, 190, 18));
     subClassDepth_ = FattrDepthSpin(this, kFindAttributeSubClassSpinId, kFindAttributeSubClassDepthId,
-                                    QRect(kFattrInner + 192, top + 103, 60, kFattrLine));
+                                    QRect(kFattrInner + 212, top + 103, 60, kFattrLine));
     inheritance_ = FattrCheck(this, "Search Inheritance", kFindAttributeInheritanceId,
                               QRect(kFattrRightColumn + 60, top + 78, 140, 20));
 }

@@ -33,6 +33,12 @@ bool FattrEnabled(const QWidget& dialog, int id)
     return control != nullptr && control->isEnabled();
 }
 
+// Clicks the check box of that id; a disabled one ignores it, as for a user.
+void FattrTick(const QWidget& dialog, int id)
+{
+    RequireControl<QCheckBox>(dialog, id).click();
+}
+
 void FattrTypeFind(const QWidget& dialog, const QString& text)
 {
     RequireControl<QComboBox>(dialog, kFindAttributeFindWhatId).setEditText(text);
@@ -51,7 +57,8 @@ TEST(FattrDialog, OpensOnAClassWithTheStartValuesAndEnablesByItsControls)
     ASSERT_TRUE(fixture.opened);
     const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Find Attribute in Pump"));
-    EXPECT_EQ(RequireControl<QCheckBox>(*dialog, kFindAttributeSubObjectsId).text(), QStringLiteral("Search Sub-Objects"));
+    EXPECT_EQ(RequireControl<QCheckBox>(*dialog, kFindAttributeSubObjectsId).text(),
+              QStringLiteral("Search Sub-Objects"));
     EXPECT_EQ(RequireControl<QLabel>(*dialog, kFindAttributeSubObjectDepthLabelId).text(),
               QStringLiteral("Maximum Sub-Object Depth:"));
     EXPECT_TRUE(RequireControl<QCheckBox>(*dialog, kFindAttributeNameId).isChecked());
@@ -68,13 +75,13 @@ TEST(FattrDialog, OpensOnAClassWithTheStartValuesAndEnablesByItsControls)
     };
     const std::vector<Step> steps = {
         {"opened", [] {}, false, false, true, true, false},
-        {"filter ticked", [&] { ClickControl(*dialog, kFindAttributeFilterId); }, true, false, true, true, false},
+        {"filter ticked", [&] { FattrTick(*dialog, kFindAttributeFilterId); }, true, false, true, true, false},
         {"Object picked", [&] { FattrPickType(*dialog, QStringLiteral("Object")); }, true, true, true, true, false},
-        {"filter cleared", [&] { ClickControl(*dialog, kFindAttributeFilterId); }, false, false, true, true, false},
+        {"filter cleared", [&] { FattrTick(*dialog, kFindAttributeFilterId); }, false, false, true, true, false},
         {"Real picked", [&] { FattrPickType(*dialog, QStringLiteral("Real")); }, false, true, true, true, false},
-        {"sub-objects cleared", [&] { ClickControl(*dialog, kFindAttributeSubObjectsId); }, false, true, false,
+        {"sub-objects cleared", [&] { FattrTick(*dialog, kFindAttributeSubObjectsId); }, false, true, false,
          false, false},
-        {"sub-classes ticked", [&] { ClickControl(*dialog, kFindAttributeSubClassesId); }, false, true, false, false,
+        {"sub-classes ticked", [&] { FattrTick(*dialog, kFindAttributeSubClassesId); }, false, true, false, false,
          true},
     };
     for (const Step& step : steps) {
@@ -153,7 +160,9 @@ TEST(FattrDialog, ACancelledSearchKeepsTheDialogOpenWithItsHits)
         FattrFixture fixture;
         ASSERT_TRUE(fixture.opened);
         CCSClass* bulk = fixture.Class(L"Bulk");
-        for (int i = 0; i < 1100; ++i) ASSERT_NE(bulk->AppendAttribute((L"Extra" + std::to_wstring(i)).c_str()), nullptr);
+        for (int i = 0; i < 1100; ++i) {
+            ASSERT_NE(bulk->AppendAttribute((L"Extra" + std::to_wstring(i)).c_str()), nullptr);
+        }
         const auto dialog = fixture.Dialog(fixture.ClassStart(L"Bulk"));
         FattrTypeFind(*dialog, QStringLiteral("Extra"));
         int pumped = 0;
@@ -241,7 +250,7 @@ TEST(FattrDialog, CancelWhenIdleStoresTheControlsAndCloses)
     ASSERT_TRUE(fixture.opened);
     const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
     FattrTypeFind(*dialog, QStringLiteral("Flow"));
-    ClickControl(*dialog, kFindAttributeDescriptionId);
+    FattrTick(*dialog, kFindAttributeDescriptionId);
     RequireControl<QSpinBox>(*dialog, kFindAttributeSubObjectSpinId).setValue(3);
     ClickControl(*dialog, kFindAttributeCancelId);
 

@@ -18,11 +18,22 @@ TEST(FattrRules, DataTypeWordsGiveTheirCodesWithoutRegardToCase)
         const wchar_t* text;
         std::int32_t code;
     } cases[] = {
-        {L"Binary", AttributeTypeBinary},   {L"bool", AttributeTypeBoolean},        {L"BOOLEAN", AttributeTypeBoolean},
-        {L"Date", AttributeTypeDate},       {L"enum", AttributeTypeEnumeration},    {L"Enumeration", AttributeTypeEnumeration},
-        {L"INT", AttributeTypeInteger},     {L"integer", AttributeTypeInteger},     {L"object", AttributeTypeObject},
-        {L"Real", AttributeTypeReal},       {L"sTRING", AttributeTypeString},       {L"Str", AttributeTypeNotSet},
-        {L"", AttributeTypeNotSet},         {L"Real ", AttributeTypeNotSet},        {L"\u00c4num", AttributeTypeNotSet},
+        {L"Binary", AttributeTypeBinary},
+        {L"bool", AttributeTypeBoolean},
+        {L"BOOLEAN", AttributeTypeBoolean},
+        {L"Date", AttributeTypeDate},
+        {L"enum", AttributeTypeEnumeration},
+        {L"Enumeration", AttributeTypeEnumeration},
+        {L"INT", AttributeTypeInteger},
+        {L"integer", AttributeTypeInteger},
+        {L"object", AttributeTypeObject},
+        {L"Real", AttributeTypeReal},
+        {L"sTRING", AttributeTypeString},
+        {L"Str", AttributeTypeNotSet},
+        {L"", AttributeTypeNotSet},
+        {L"Real ", AttributeTypeNotSet},
+        // Only A-Z fold: a letter with a diaeresis never matches.
+        {L"\u00c4num", AttributeTypeNotSet},
     };
     for (const auto& entry : cases) {
         EXPECT_EQ(FindAttributeTypeCode(entry.text), entry.code) << std::wstring(entry.text).size();
@@ -188,16 +199,21 @@ TEST(FattrRules, HistoriesKeepTwentyOneTextsNewestFirstWithoutTwins)
         controls.typeName = L"type" + std::to_wstring(i);
         rules.Save(controls);
     }
+    ASSERT_EQ(memory.findHistory.size(), 21u);
+    EXPECT_EQ(memory.findHistory[0].view(), L"find25");
+    EXPECT_EQ(memory.findHistory[20].view(), L"find5");
+    ASSERT_EQ(memory.typeNameHistory.size(), 21u);
+
+    // A text met again in another case moves to the front in its new spelling.
     controls.findText = L"FIND20";
     controls.typeName = L"Type24";
     rules.Save(controls);
-
-    ASSERT_EQ(memory.findHistory.size(), 21u);
+    ASSERT_EQ(memory.findHistory.size(), 20u);
     EXPECT_EQ(memory.findHistory[0].view(), L"FIND20");
     EXPECT_EQ(memory.findHistory[1].view(), L"find25");
-    EXPECT_EQ(memory.findHistory[20].view(), L"find4");
+    EXPECT_EQ(memory.findHistory[19].view(), L"find6");
     for (const OwnedString& text : memory.findHistory) EXPECT_NE(text.view(), L"find20");
-    ASSERT_EQ(memory.typeNameHistory.size(), 21u);
+    ASSERT_EQ(memory.typeNameHistory.size(), 20u);
     EXPECT_EQ(memory.typeNameHistory[0].view(), L"Type24");
     EXPECT_EQ(memory.typeNameHistory[1].view(), L"type25");
     EXPECT_EQ(memory.typeNameHistory[2].view(), L"type23");
