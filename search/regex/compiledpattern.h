@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class PcreRegex;
 
 // Where a match lies in the searched text, in characters, and where each brace
 // group lies; a group that took no part has no range.
@@ -22,18 +25,36 @@ struct PatternError {
     std::wstring message;
 };
 
+// How the pattern text is read: in the system's expression syntax, or as a
+// literal text that stands for itself.
+enum class PatternSyntax {
+    Expression,
+    Literal,
+};
+
 // A pattern in the system's regular-expression syntax, compiled once.
 class CompiledPattern {
 public:
     // Raises PatternError. Ignoring case folds A-Z only; whole text makes
     // every alternative span the text.
-    CompiledPattern(std::wstring_view pattern, bool ignoreCase, bool wholeText);
+    CompiledPattern(std::wstring_view pattern, bool ignoreCase, bool wholeText,
+                    PatternSyntax syntax = PatternSyntax::Expression);
     ~CompiledPattern();
     CompiledPattern(const CompiledPattern&) = delete;
     CompiledPattern& operator=(const CompiledPattern&) = delete;
 
     // The first match at or after start; none also when the match ran into
-    // its limits.
+    // its limits, which the first time logs a warning naming the pattern.
+    // Offsets index the text as given, folded or not. One thread at a time.
     std::optional<PatternMatch> Search(std::wstring_view text, std::size_t start = 0) const;
-    std::size_t GroupCount() const;
+    std::size_t GroupCount() const { return groupCount_; }
+    // Whether some search ran into the limits.
+    bool HitLimit() const { return hitLimit_; }
+
+private:
+    std::wstring pattern_;
+    bool ignoreCase_;
+    std::size_t groupCount_ = 0;
+    std::unique_ptr<PcreRegex> regex_;
+    mutable bool hitLimit_ = false;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+class QDialog;
+
+// The small icon the find dialogs share: a magnifying glass.
+QIcon FindDialogIcon();
+// What every find dialog's frame has: that icon and a sizing grip in the
+// lower right corner.
+void SetUpFindDialogFrame(QDialog& dialog);

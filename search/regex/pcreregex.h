@@ -1,0 +1,34 @@
+#pragma once
+
+#include "search/regex/compiledpattern.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// A translated pattern compiled by PCRE2 (32-bit code units, no UTF), searched
+// under a match limit and a heap limit.
+class PcreRegex {
+public:
+    enum class Outcome {
+        Matched,
+        NoMatch,
+        // The search ran into its limits or out of memory; not a match.
+        Limit,
+    };
+
+    // Raises PatternError when PCRE2 refuses the pattern.
+    PcreRegex(const std::string& pattern, std::size_t groupCount);
+    ~PcreRegex();
+    PcreRegex(const PcreRegex&) = delete;
+    PcreRegex& operator=(const PcreRegex&) = delete;
+
+    // Searches the subject from start; on a match fills the whole range and one
+    // entry per group. Keeps its match data between calls, so one thread at a time.
+    Outcome Search(const std::u32string& subject, std::size_t start, PatternMatch& match) const;
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+    std::size_t groupCount_;
+};
