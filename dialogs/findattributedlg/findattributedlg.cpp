@@ -2,7 +2,10 @@
 
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
-#include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "dialogs/findcommon/finddialogicon.h"
+#include "dialogs/findcommon/findpump.h"
+#include "dialogs/findcommon/historycombo.h"
+#include "globalinclude/waitcursor.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -16,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 
 #include <optional>
 #include <utility>
@@ -44,11 +46,14 @@ private:
 } // namespace
 
 CFindAttributeDlg::CFindAttributeDlg(FindAttributeStart start, const FindAttributeServices& services, QWidget* parent)
-    : QDialog(parent), rules_(start.name, services.memory), start_(std::move(start)), services_(services)
+    : QDialog(parent),
+      rules_(start.name, services.memory),
+      start_(std::move(start)),
+      services_(services),
+      pump_(FindDialogPump())
 {
     setWindowTitle(ToQString(rules_.Caption()));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    setSizeGripEnabled(true);
+    SetUpFindDialogFrame(*this);
     BuildControls();
     subObjects_->setText(ToQString(rules_.SubObjectsText()));
     subObjectDepthLabel_->setText(ToQString(rules_.SubObjectDepthText()));
@@ -72,7 +77,7 @@ void CFindAttributeDlg::showEvent(QShowEvent* event)
 
 void CFindAttributeDlg::ShowControls(const FindAttributeControls& controls)
 {
-    FillComboBox(*findWhat_, services_.memory.findHistory);
+    SetUpHistoryCombo(*findWhat_, services_.memory.findHistory);
     findWhat_->setEditText(ToQString(controls.findText));
     wholeWord_->setChecked(controls.wholeWord);
     regularExpression_->setChecked(controls.regularExpression);
@@ -83,7 +88,7 @@ void CFindAttributeDlg::ShowControls(const FindAttributeControls& controls)
     disciplines_->setChecked(controls.disciplines);
     filter_->setChecked(controls.filterByType);
     dataType_->setCurrentIndex(dataType_->findText(ToQString(controls.dataType)));
-    FillComboBox(*typeName_, services_.memory.typeNameHistory);
+    SetUpHistoryCombo(*typeName_, services_.memory.typeNameHistory);
     typeName_->setEditText(ToQString(controls.typeName));
     typeWholeWord_->setChecked(controls.typeWholeWord);
     typeRegularExpression_->setChecked(controls.typeRegularExpression);
@@ -98,7 +103,7 @@ void CFindAttributeDlg::ShowControls(const FindAttributeControls& controls)
 FindAttributeControls CFindAttributeDlg::ReadControls() const
 {
     FindAttributeControls controls;
-    controls.findText = ToWide(findWhat_->currentText());
+    controls.findText = HistoryComboText(*findWhat_);
     controls.wholeWord = wholeWord_->isChecked();
     controls.regularExpression = regularExpression_->isChecked();
     controls.name = name_->isChecked();
@@ -108,7 +113,7 @@ FindAttributeControls CFindAttributeDlg::ReadControls() const
     controls.disciplines = disciplines_->isChecked();
     controls.filterByType = filter_->isChecked();
     controls.dataType = ToWide(dataType_->currentText());
-    controls.typeName = ToWide(typeName_->currentText());
+    controls.typeName = HistoryComboText(*typeName_);
     controls.typeWholeWord = typeWholeWord_->isChecked();
     controls.typeRegularExpression = typeRegularExpression_->isChecked();
     controls.searchSubObjects = subObjects_->isChecked();
@@ -185,6 +190,7 @@ void CFindAttributeDlg::OnFind()
     VXComException record;
     HRESULT found = S_OK;
     {
+        const CWaitCursor wait;
         const FattrRunningSearch running(running_, search);
         found = RunMethod(record, [&] { RunSearch(search); });
     }

@@ -41,8 +41,8 @@ class CFindAttributeDlg : public QDialog {
 public:
     CFindAttributeDlg(FindAttributeStart start, const FindAttributeServices& services, QWidget* parent = nullptr);
 
-    // Called between the items a search examines; without one nothing else
-    // runs during a search.
+    // Called between the items a search examines; the window's pump unless
+    // another is set, none when an empty one is.
     void SetPump(SearchPump::Callback pump) { pump_ = std::move(pump); }
     bool IsSearching() const { return running_ != nullptr; }
     const FindAttributeDlgRules& Rules() const { return rules_; }

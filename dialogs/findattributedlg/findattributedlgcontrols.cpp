@@ -36,16 +36,6 @@ constexpr int kFattrOptionsTop = 272;
 // The deepest the arrows go; a deeper search is one without a limit (0).
 constexpr int kFattrMaxDepth = 256;
 
-QComboBox* FattrHistoryCombo(QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    // Enter must not add the typed text to the list, nor completion change it.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    return combo;
-}
-
 QCheckBox* FattrCheck(QWidget* parent, const char* text, int id, QRect geometry)
 {
     return PlaceControl(new QCheckBox(QString::fromUtf8(text), parent), id, geometry);
@@ -66,7 +56,7 @@ void CFindAttributeDlg::BuildControls()
 {
     PlaceControl(new QLabel(QStringLiteral("Find What:"), this), kFindAttributeFindWhatLabelId,
                  QRect(kFattrMargin, kFattrMargin + 4, kFattrFieldLeft - kFattrMargin, kFattrLine - 6));
-    findWhat_ = PlaceControl(FattrHistoryCombo(this), kFindAttributeFindWhatId,
+    findWhat_ = PlaceControl(new QComboBox(this), kFindAttributeFindWhatId,
                              QRect(kFattrFieldLeft, kFattrMargin, kFattrButtonLeft - kFattrFieldLeft - 10, kFattrLine));
     wholeWord_ = FattrCheck(this, "Match whole Word", kFindAttributeWholeWordId,
                             QRect(kFattrFieldLeft, kFattrMargin + 32, 150, 20));
@@ -110,7 +100,7 @@ void CFindAttributeDlg::BuildTypeGroup()
     for (const wchar_t* type : kFindAttributeDataTypes) dataType_->addItem(QString::fromWCharArray(type));
     const int nameLeft = kFattrInner + 120;
     const int browseLeft = kFattrWidth - kFattrMargin - 12 - kFattrButtonWidth;
-    typeName_ = PlaceControl(FattrHistoryCombo(this), kFindAttributeTypeNameId,
+    typeName_ = PlaceControl(new QComboBox(this), kFindAttributeTypeNameId,
                              QRect(nameLeft, top + 48, browseLeft - nameLeft - 8, kFattrLine));
     browse_ = PlaceControl(new QPushButton(QStringLiteral("Browse..."), this), kFindAttributeBrowseId,
                            QRect(browseLeft, top + 48, kFattrButtonWidth, kFattrLine));
