@@ -51,6 +51,37 @@ void FattrPickType(const QWidget& dialog, const QString& text)
     list.setCurrentIndex(list.findText(text));
 }
 
+// A start is a live library, class, composite view or class view of the kind
+// asked for; anything else opens no dialog.
+TEST(FattrDialog, TheStartIsTheLiveItemOfTheKindAskedFor)
+{
+    FattrFixture fixture;
+    ASSERT_TRUE(fixture.opened);
+    CVXClassStore& store = fixture.Store();
+    const ItemHandle pump = store.HandleOf(*fixture.Class(L"Pump"));
+    const ItemHandle root = store.HandleOf(*store.GetRootLibrary());
+    const struct {
+        const char* what;
+        std::int32_t kind;
+        ItemHandle item;
+        const wchar_t* name;
+    } cases[] = {
+        {"a class", ItemClass, pump, L"Pump"},
+        {"the root library", ItemLibrary, root, L"Plant"},
+        {"a class asked for as a class view", ItemClassView, pump, nullptr},
+        {"a library asked for as a class", ItemClass, root, nullptr},
+        {"nothing", ItemClass, ItemHandle{}, nullptr},
+        {"an item of another store", ItemClass, {pump.storeId + 1, pump.kind, pump.itemId}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FindAttributeStart> start = ResolveFindAttributeStart(store, c.kind, c.item);
+        ASSERT_EQ(start.has_value(), c.name != nullptr) << c.what;
+        if (!start) continue;
+        EXPECT_EQ(start->name.kind, c.kind) << c.what;
+        EXPECT_EQ(start->name.name, c.name) << c.what;
+    }
+}
+
 TEST(FattrDialog, OpensOnAClassWithTheStartValuesAndEnablesByItsControls)
 {
     FattrFixture fixture;
