@@ -66,11 +66,11 @@ FindAttributeDlgRules::FindAttributeDlgRules(FindAttributeStartName start, FindA
     enabling_.dataType = memory_.filterByType;
     enabling_.typeName = opening.filterByType && FindAttributeTypeHasName(opening.dataType);
     enabling_.subObjectDepth = opening.searchSubObjects;
+    // A library start never searches sub-classes, so its depth is off too.
+    enabling_.subClassDepth = opening.searchSubClasses;
     if (start_.IsLibrary()) {
         enabling_.includeAssociations = false;
         enabling_.searchSubClasses = false;
-    } else {
-        enabling_.subClassDepth = opening.searchSubClasses;
     }
 }
 

@@ -141,6 +141,7 @@ TEST(FattrDialog, ALibraryStartSearchesTheLibraryAndItsIncludes)
               QStringLiteral("Maximum Library Depth:"));
     EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeAssociationsId));
     EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeSubClassesId));
+    EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeSubClassSpinId));
     EXPECT_FALSE(RequireControl<QCheckBox>(*dialog, kFindAttributeSubClassesId).isChecked());
 
     FattrTypeFind(*dialog, QStringLiteral("Tag"));

@@ -116,6 +116,7 @@ TEST(FattrRules, ALibraryStartSearchesIncludesAndNeverSubClasses)
     EXPECT_FALSE(rules.Opening().searchSubClasses);
     EXPECT_FALSE(rules.Enabling().includeAssociations);
     EXPECT_FALSE(rules.Enabling().searchSubClasses);
+    EXPECT_FALSE(rules.Enabling().subClassDepth);
 }
 
 TEST(FattrRules, TheHandlersEnableByTheirControls)
