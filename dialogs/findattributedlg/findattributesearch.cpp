@@ -68,9 +68,9 @@ std::wstring FindAttributeTitle(const std::wstring& findText, const FindAttribut
 void RunFindAttributeSearch(AttributeSearchState& search, const FindAttributeStart& start, CVXClassStore& store,
                             IOutputPane& output, const std::wstring& findText)
 {
+    // Empties the list's rows and its entries together.
     output.ClearFindList();
     CFindInfo& list = output.GetFindInfo();
-    list.RemoveAll();
     bool notAll = false;
     FindAttributeFrom(search, start, store, list, notAll);
     const std::wstring summary = FindAttributeSummary(search.IsCanceled(), list.GetCount(), notAll);
