@@ -81,8 +81,10 @@ void CMainFrame::Execute(Cmd id)
         if (workspace_ != nullptr) workspace_->InsertItemOfKind(*kind);
         return;
     }
-    // Find and Find and Replace have their entries and rules; their dialogs
-    // come with the find commands.
+    if (id == Cmd::Find) {
+        OnEditFind();
+        return;
+    }
     ExecuteFileCommand(id);
     ExecuteImportCommand(id);
     ExecuteToolsCommand(id);

@@ -17,7 +17,7 @@ namespace {
 
 // The merged item of each named definition of the kind, in the library's order.
 template <class Item, class Visit>
-void ForEachLibraryItem(const COMVXClassLibrary& library, const CVXClassStore& store, Visit&& visit)
+void AttrSearchForEachLibraryItem(const COMVXClassLibrary& library, const CVXClassStore& store, Visit&& visit)
 {
     for (const auto& definition : library.Definitions<typename Item::DefinitionType>()) {
         if (definition->Name.IsEmpty()) continue;
@@ -26,12 +26,12 @@ void ForEachLibraryItem(const COMVXClassLibrary& library, const CVXClassStore& s
 }
 
 // Restores the sub-objects option when the library search ends, however it ends.
-class LibrarySearchOptionRestore {
+class AttrSearchOptionRestore {
 public:
-    explicit LibrarySearchOptionRestore(bool& option) : option_(option), kept_(option) {}
-    ~LibrarySearchOptionRestore() { option_ = kept_; }
-    LibrarySearchOptionRestore(const LibrarySearchOptionRestore&) = delete;
-    LibrarySearchOptionRestore& operator=(const LibrarySearchOptionRestore&) = delete;
+    explicit AttrSearchOptionRestore(bool& option) : option_(option), kept_(option) {}
+    ~AttrSearchOptionRestore() { option_ = kept_; }
+    AttrSearchOptionRestore(const AttrSearchOptionRestore&) = delete;
+    AttrSearchOptionRestore& operator=(const AttrSearchOptionRestore&) = delete;
 
 private:
     bool& option_;
@@ -45,7 +45,7 @@ void AttributeSearchState::SearchLibrary(COMVXClassLibrary& library, CVXClassSto
 {
     // In a library search the sub-objects option means "search the included
     // libraries"; object attributes of classes are not followed.
-    const LibrarySearchOptionRestore restore(options.searchSubObjects);
+    const AttrSearchOptionRestore restore(options.searchSubObjects);
     searchIncludes_ = options.searchSubObjects;
     skipCompiledStores_ = depth == -1;
     options.searchSubObjects = false;
@@ -77,14 +77,14 @@ void AttributeSearchState::SearchLibraryLevel(COMVXClassLibrary& library, CVXCla
 void AttributeSearchState::SearchLibraryItems(const COMVXClassLibrary& library, const CVXClassStore& store,
                                               CFindInfo& list, bool& notAll)
 {
-    ForEachLibraryItem<CCSClass>(library, store, [&](CCSClass& item) {
+    AttrSearchForEachLibraryItem<CCSClass>(library, store, [&](CCSClass& item) {
         SearchClass(item, item, list, options.searchSubClasses, notAll);
     });
     // The hidden views of node attributes are searched through their nodes.
-    ForEachLibraryItem<CCSClassView>(library, store, [&](CCSClassView& view) {
+    AttrSearchForEachLibraryItem<CCSClassView>(library, store, [&](CCSClassView& view) {
         if (!view.HasParentView()) SearchClassView(view, view, list, notAll);
     });
-    ForEachLibraryItem<CCSCompositeView>(library, store, [&](CCSCompositeView& view) {
+    AttrSearchForEachLibraryItem<CCSCompositeView>(library, store, [&](CCSCompositeView& view) {
         SearchCompositeView(view, view, list, notAll);
     });
 }
@@ -93,7 +93,7 @@ void AttributeSearchState::SearchEnumerationOptions(const COMVXClassLibrary& lib
                                                     CFindInfo& list) const
 {
     if (!textCriteria.name && !textCriteria.description) return;
-    ForEachLibraryItem<CCSEnumeration>(library, store, [&](const CCSEnumeration& enumeration) {
+    AttrSearchForEachLibraryItem<CCSEnumeration>(library, store, [&](const CCSEnumeration& enumeration) {
         std::vector<COMOption*> optionList;
         enumeration.GetOptions(optionList);
         for (const COMOption* option : optionList) {

@@ -1,7 +1,6 @@
 #include "search/attributesearch/attributesearchstate.h"
 
 #include "classstore/csclass.h"
-#include "classstore/csclassattribute.h"
 #include "globalinclude/findinfo.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/nocase.h"
@@ -15,6 +14,7 @@
 
 namespace {
 
+// An item without a name lists as an empty text, never as the formatter's "(null)".
 std::wstring_view AttributeSearchNameOf(const wchar_t* name)
 {
     return name != nullptr ? std::wstring_view(name) : std::wstring_view();

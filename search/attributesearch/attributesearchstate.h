@@ -67,8 +67,10 @@ public:
     // Every class, top-level class view and composite view the library
     // defines, the options of its enumerations when the name or description
     // field is ticked, and with searchSubObjects its included libraries down to
-    // maxSubObjectDepth levels. Depth -1 searches every include except compiled
-    // class stores; a library reached twice is searched once.
+    // maxSubObjectDepth levels below it (0: all). Object attributes of classes
+    // are not followed; searchSubObjects is as given again afterwards. Depth 0
+    // starts at the library; -1 too, leaving out every compiled class store.
+    // A library reached twice is searched once.
     void SearchLibrary(COMVXClassLibrary& library, CVXClassStore& store, CFindInfo& list, bool& notAll,
                        std::int32_t depth);
 

@@ -1,6 +1,8 @@
 #include "search/itemsearch/findsearchstate.h"
 #include "search/itemsearch/findsummary.h"
 
+#include "manyclasseslibrary.h"
+
 #include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/findinfo.h"
@@ -11,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -157,27 +158,10 @@ TEST(ItemSearchSummary, TheSummarySaysHowTheSearchEnded)
     EXPECT_EQ(FindSummaryText(true, 12), L"Search canceled - 12 matches found");
 }
 
-// A library of more classes than the pump lets pass before its first call,
-// and an enumeration behind them.
-std::string ManyClassesLibrary(int classes)
-{
-    std::string text = "\xef\xbb\xbf<?xml version=\"1.0\"?>\r\n<VXClassLibrary Name=\"Many\" Format=\"1\">\r\n"
-                       "  <Header>\r\n    <Version Major=\"1\" Minor=\"0\"/>\r\n  </Header>\r\n"
-                       "  <Enumeration Name=\"eLast\" PrimaryGUID=\"{E0000000-0000-0000-0000-000000000001}\" "
-                       "EnumIsClosed=\"0\" StoreAsInteger=\"0\"></Enumeration>\r\n";
-    for (int i = 0; i < classes; ++i) {
-        char line[160];
-        std::snprintf(line, sizeof line, "  <Class Name=\"C%04d\" PrimaryGUID=\"{C1A55000-0000-0000-0000-%012d}\"/>\r\n",
-                      i, i + 1);
-        text += line;
-    }
-    return text + "</VXClassLibrary>";
-}
-
 TEST(ItemSearchPump, CancellingAtTheFirstPumpStopsAfterTheItemsBeforeIt)
 {
     ScopedTempFolder folder;
-    WriteBytes(folder.File("Many.vxcl"), ManyClassesLibrary(1100));
+    WriteBytes(folder.File("Many.vxcl"), vxtest::ManyClassesLibrary(1100));
     CVXClassStore store;
     ASSERT_EQ(store.LoadRootLibrary(folder.WideFile("Many.vxcl")).GetRootResult(), S_OK);
     ASSERT_EQ(store.Index<CCSClass>().size(), 1100u);
