@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using regextest::kNone;
@@ -26,6 +28,8 @@ TEST(RegexConstructs, EachConstructMatchesWhatItStandsFor)
         {L"a{2}", false, false, L"a2", 0, 2, {L"2"}},
         {L"a{2}", false, false, L"aa", kNone, 0},
         {L"a++", false, false, L"aaa", 0, 3},
+        {L"a++a", false, false, L"aaa", 0, 3},
+        {L"a+*a", false, false, L"aa", 0, 2},
         {L"a+?", false, false, L"aaa", 0, 1},
         {L"a*?b", false, false, L"aab", 0, 3},
         {L"a??b", false, false, L"ab", 0, 2},
@@ -85,6 +89,23 @@ TEST(RegexConstructs, GroupsAreCountedByTheirOpeningBraces)
 {
     const CompiledPattern pattern(L"{a{b}}(c){d}", false, false);
     EXPECT_EQ(pattern.GroupCount(), 3u);
+}
+
+TEST(RegexConstructs, EveryCharacterValueStandsForItself)
+{
+    const wchar_t values[] = {L'\0', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x10FFFF),
+                              static_cast<wchar_t>(0x7FFFFFFF), static_cast<wchar_t>(-1)};
+    for (const wchar_t value : values) {
+        SCOPED_TRACE(static_cast<unsigned long>(static_cast<std::uint32_t>(value)));
+        const std::wstring one(1, value);
+        for (const std::wstring& pattern : {one, L"[" + one + L"]", L"[" + one + L"-" + one + L"]+"}) {
+            const CompiledPattern compiled(pattern, true, false);
+            const std::optional<PatternMatch> match = compiled.Search(L"ab" + one + L"c");
+            ASSERT_TRUE(match.has_value());
+            EXPECT_EQ(match->whole.begin, 2u);
+            EXPECT_FALSE(compiled.Search(L"abc").has_value());
+        }
+    }
 }
 
 } // namespace
