@@ -170,7 +170,8 @@ TEST(FattrDialog, TheStringFilterHitsOnlyStringAttributesAndIgnoresTheTypeName)
     AddRecent(fixture.memory.typeNameHistory, L"NoSuchType");
     const auto dialog = fixture.Dialog(fixture.ClassStart(L"Pump"));
     EXPECT_FALSE(FattrEnabled(*dialog, kFindAttributeTypeNameId));
-    ClickControl(*dialog, kFindAttributeFindId);
+    // Enter in the pattern runs Find, the default button.
+    QTest::keyClick(RequireControl<QComboBox>(*dialog, kFindAttributeFindWhatId).lineEdit(), Qt::Key_Return);
 
     EXPECT_THAT(fixture.Texts(), ElementsAre(L"Tag", L"Casing.Material", L"Search completed - 2 matches found"));
     const CFindEntry& summary = fixture.output.find.GetEntries().back();
