@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 class AttributeSearchState;
 class CVXClassStore;
 class IMainFrameServices;

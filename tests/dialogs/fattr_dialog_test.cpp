@@ -1,5 +1,6 @@
 #include "dialogcontrols.h"
 #include "fattr_fixture.h"
+#include "itemforms/formfixture.h"
 
 #include "dialogs/findattributedlg/findattributedlgids.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -79,6 +80,45 @@ TEST(FattrDialog, TheStartIsTheLiveItemOfTheKindAskedFor)
         if (!start) continue;
         EXPECT_EQ(start->name.kind, c.kind) << c.what;
         EXPECT_EQ(start->name.name, c.name) << c.what;
+    }
+}
+
+// Views start their own searches: the hit inside the view, the summary named
+// after the view with its kind.
+TEST(FattrDialog, FindFromACompositeViewOrAClassViewSearchesThatView)
+{
+    vxtest::FormFixture forms;
+    const struct {
+        std::int32_t kind;
+        const CCSBase* view;
+        const char* pattern;
+        const wchar_t* name;
+    } cases[] = {
+        {ItemCompositeView, forms.CompositeView(L"PumpCV"), "Rating", L"PumpCV"},
+        {ItemClassView, forms.ClassView(L"PumpView"), "Flush", L"PumpView"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.view, nullptr) << c.pattern;
+        FindAttributeMemory memory;
+        vxtest::FakeOutputPane output;
+        vxtest::FakeMainFrameServices frame;
+        std::optional<FindAttributeStart> start =
+            ResolveFindAttributeStart(forms.Store(), c.kind, forms.Handle(*c.view));
+        ASSERT_TRUE(start.has_value()) << c.pattern;
+        CFindAttributeDlg dialog(std::move(*start), {forms.Store(), output, frame, forms.dialogs, memory});
+        dialog.show();
+        FattrTypeFind(dialog, QString::fromLatin1(c.pattern));
+        ClickControl(dialog, kFindAttributeFindId);
+
+        ASSERT_EQ(output.find.GetCount(), 2u) << c.pattern;
+        EXPECT_EQ(output.find.GetAt(0).kind, c.kind == ItemCompositeView ? ItemCompositeViewAttribute
+                                                                          : ItemClassViewAttribute)
+            << c.pattern;
+        const CFindEntry& summary = output.find.GetAt(1);
+        EXPECT_EQ(summary.text, L"Search completed - 1 matches found") << c.pattern;
+        EXPECT_EQ(summary.name, c.name) << c.pattern;
+        EXPECT_EQ(summary.kind, c.kind) << c.pattern;
+        EXPECT_EQ(output.find.GetTitle(), QString::fromLatin1(c.pattern).toStdWString() + L" in " + c.name);
     }
 }
 
