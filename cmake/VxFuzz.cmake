@@ -8,8 +8,9 @@ set(VX_FUZZ_TARGET_OPTIONS -fsanitize=fuzzer,address -fno-omit-frame-pointer)
 # The fuzz preset builds with clang, the tests with the default compiler, so a
 # source that only clang refuses breaks the fuzz build unseen. Adds tests that
 # have clang check, with the fuzz preset's options, the sources that hand the
-# general heap a sized block and one fuzz target with the headers of its layer:
-# a syntax check, a second or two. Left out without clang.
+# general heap a sized block, the library reader target, and the pattern target
+# with the regular-expression sources it fuzzes, each with the headers of its
+# layer: a syntax check, a second or two. Left out without clang.
 function(vx_add_fuzz_compile_checks)
   find_program(VX_CLANG_CXX NAMES clang++ clang++-14)
   if(NOT VX_CLANG_CXX)
@@ -26,5 +27,12 @@ function(vx_add_fuzz_compile_checks)
   add_test(NAME fuzz_preset_compiles_library_reader_target
            COMMAND ${clang_check} ${VX_FUZZ_TARGET_OPTIONS} ${includes}
                    ${PROJECT_SOURCE_DIR}/fuzz/libraryreader_fuzz.cpp ${PROJECT_SOURCE_DIR}/fuzz/fuzzfiles.cpp
+           COMMAND_EXPAND_LISTS)
+  set(search_includes "-I$<JOIN:$<TARGET_PROPERTY:vxsearch,INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>")
+  add_test(NAME fuzz_preset_compiles_pattern_target
+           COMMAND ${clang_check} ${VX_FUZZ_TARGET_OPTIONS} ${search_includes}
+                   ${PROJECT_SOURCE_DIR}/fuzz/pattern_fuzz.cpp ${PROJECT_SOURCE_DIR}/search/replacematches.cpp
+                   ${PROJECT_SOURCE_DIR}/search/regex/patterntranslator.cpp
+                   ${PROJECT_SOURCE_DIR}/search/regex/pcreregex.cpp ${PROJECT_SOURCE_DIR}/search/regex/compiledpattern.cpp
            COMMAND_EXPAND_LISTS)
 endfunction()

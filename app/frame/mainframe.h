@@ -154,6 +154,7 @@ private:
     void ExecuteHelpCommand(Cmd id);
     void ExecutePaneCommand(Cmd id);
     void OnCheckSelectedConstruct();
+    void OnEditFind();
     void ShowOutputPaneWhenHidden();
     void TileSubWindows(Qt::Orientation bands);
     void ArrangeMinimisedSubWindows();

@@ -81,11 +81,14 @@ void CMainFrame::Execute(Cmd id)
         if (workspace_ != nullptr) workspace_->InsertItemOfKind(*kind);
         return;
     }
+    if (id == Cmd::Find) {
+        OnEditFind();
+        return;
+    }
     if (id == Cmd::FindReplaceAttributeProperty) {
         if (workspace_ != nullptr) workspace_->ExecuteCommand(id);
         return;
     }
-    // Find has its entry and rule; its dialog comes with the find command.
     ExecuteFileCommand(id);
     ExecuteImportCommand(id);
     ExecuteToolsCommand(id);

@@ -8,6 +8,9 @@
 #include <functional>
 #include <map>
 
+class IMainFrameServices;
+class IOutputPane;
+
 // The Qt side of IUiDialogs. Each item kind's property dialog comes with its
 // own part of the program, which installs a runner for the kind; a kind
 // without one has no dialog, and its request is not accepted.
@@ -22,8 +25,7 @@ public:
     std::optional<ImportLibraryChoice> RunImportLibraryDialog(QWidget* parent) override;
     std::optional<MergeLibraryChoice> RunMergeLibraryDialog(QWidget* parent) override;
     void RunRouteQueryDialog(LibraryDocument& document, QWidget* parent) override;
-    // The dialogs the forms and item dialogs open. Find Attribute is not in
-    // the window yet: it answers as a user's Cancel would.
+    // The dialogs the forms and item dialogs open.
     std::optional<StringPairMap> EditCustomProperties(const StringPairMap& properties, bool readOnly,
                                                       QWidget* parent) override;
     std::optional<std::vector<std::wstring>> ChooseDisciplines(const std::vector<std::wstring>& disciplines,
@@ -38,6 +40,9 @@ public:
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
     // The open document, whose store the choosers list; none: they choose nothing.
     void SetDocumentSource(std::function<LibraryDocument*()> source);
+    // Where Find Attribute lists its hits and shows its status; without them
+    // it does not open.
+    void SetFindTargets(IOutputPane* output, IMainFrameServices* frame);
 
     // Sets up the folder chooser as ChooseFolder shows it.
     static void ConfigureFolderDialog(QFileDialog& dialog, std::wstring_view title, std::wstring_view initialFolder);
@@ -45,4 +50,6 @@ public:
 private:
     std::map<std::int32_t, ItemDialogRunner> itemDialogs_;
     std::function<LibraryDocument*()> documentSource_;
+    IOutputPane* findOutput_ = nullptr;
+    IMainFrameServices* findFrame_ = nullptr;
 };

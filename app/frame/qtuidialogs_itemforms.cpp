@@ -5,6 +5,7 @@
 #include "dialogs/choosers/chooseqtypedlg.h"
 #include "dialogs/custommetadata/custommetadatadlg.h"
 #include "dialogs/disciplinedlg/disciplinedlgrunner.h"
+#include "dialogs/findattributedlg/findattributedlgrunner.h"
 #include "dialogs/nodedlg/nodedlgrunners.h"
 #include "shell/librarydocument.h"
 
@@ -63,4 +64,16 @@ std::optional<std::wstring> QtUiDialogs::ChooseQuantityType(std::wstring_view pr
     return ChooseQuantityTypeName(*store, presetName, parent);
 }
 
-void QtUiDialogs::RunFindAttributeDialog(std::int32_t, const ItemHandle&, QWidget*) {}
+void QtUiDialogs::SetFindTargets(IOutputPane* output, IMainFrameServices* frame)
+{
+    findOutput_ = output;
+    findFrame_ = frame;
+}
+
+void QtUiDialogs::RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent)
+{
+    if (findOutput_ == nullptr || findFrame_ == nullptr) return;
+    LibraryDocument* document = documentSource_ ? documentSource_() : nullptr;
+    CVXClassStore* store = document != nullptr ? &document->GetClassStore() : nullptr;
+    ExecFindAttributeDialog(store, kind, item, *findOutput_, *findFrame_, *this, parent);
+}

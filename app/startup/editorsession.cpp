@@ -46,6 +46,7 @@ void CEditorSession::WirePanes()
     frame_.SetOutputPane(outputBar_, outputBar_);
     frame_.SetUiDialogs(&dialogs_);
     uiDialogs_.SetDocumentSource([this] { return application_.GetLibraryDocument(); });
+    uiDialogs_.SetFindTargets(outputBar_, &frame_);
     InstallItemDialogRunners(uiDialogs_, dialogs_, [this] { return application_.GetLibraryDocument(); });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });

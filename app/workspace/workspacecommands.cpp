@@ -43,7 +43,7 @@ void WorkspaceCommands::Execute(Cmd id)
     case Cmd::Properties: OnProperties(); return;
     case Cmd::CheckConstruct: frame_.CheckConstruct(kind, item); return;
     case Cmd::ShowUsage: frame_.ShowUsage(kind, item); return;
-    case Cmd::FindAttribute: return;
+    case Cmd::FindAttribute: OnFindAttribute(); return;
     case Cmd::AddLibrary: OnAddLibrary(); return;
     case Cmd::ImportDatasheetMigrationItem: OnImportDatasheetMigration(); return;
     case Cmd::ShowInInheritanceView: OnShowInInheritanceView(); return;
@@ -77,6 +77,18 @@ void WorkspaceCommands::OnProperties()
 {
     const std::int32_t kind = selection_.SelectedKind();
     if (HasPropertiesDialog(kind)) frame_.ShowPropertiesDialog(kind, selection_.SelectedItem());
+}
+
+void WorkspaceCommands::OnFindAttribute()
+{
+    const std::int32_t kind = selection_.SelectedKind();
+    ItemHandle start;
+    if (kind == ItemLibrary) {
+        if (const COMVXClassLibrary* library = selection_.SelectedLibrary()) start = Store()->HandleOf(*library);
+    } else {
+        start = HandleOf(selection_.SelectedItem());
+    }
+    if (!start.IsNull()) dialogs_.RunFindAttributeDialog(kind, start, dialogParent_);
 }
 
 void WorkspaceCommands::OnAddLibrary()

@@ -44,8 +44,7 @@ public:
     static bool Handles(Cmd id) { return IsWorkspaceItemCommand(id); }
     bool IsEnabled(Cmd id) const;
     // Runs the command on the current selection when its rule allows it now;
-    // an id it does not handle, and Find Attribute, whose dialog comes later,
-    // do nothing.
+    // an id it does not handle does nothing.
     void Execute(Cmd id);
 
     // A new item of the kind the selected kind stands for, made through its
@@ -69,6 +68,8 @@ private:
     void RemoveDeletedItem(std::int32_t kind, const ItemHandle& item, const ItemHandle& library, bool gone);
     void OnOpen();
     void OnProperties();
+    // Find Attribute from the selected library, class, composite view or class view.
+    void OnFindAttribute();
     void OnAddLibrary();
     void OnImportDatasheetMigration();
     void OnShowInInheritanceView();

@@ -71,7 +71,7 @@ EditResult ClassAttDlgRules::CommitStructure()
 {
     CCSClassAttribute& a = attribute_;
     const std::int32_t type = fields.dataType;
-    const auto quantityType = [&] { return a.SetQuantityType(quantityType_.c_str()); };
+    const auto quantityType = [&] { return a.SetQuantityType(typePick_.names.quantityType.c_str()); };
     return RunClassAttWrites({
         [&] { return ClassAttUnlessSameNoCase(fields.name, a.GetName(), [&] { return CommitName(); }); },
         // No entry selected: a type the combo cannot show is kept.
@@ -79,13 +79,13 @@ EditResult ClassAttDlgRules::CommitStructure()
             if (type == 0) return EditResult::Unchanged;
             return a.SetDataType(static_cast<AttributeType>(type), a.GetPrimaryDefinition());
         },
-        [&] { return type == AttributeTypeEnumeration ? a.SetEnumName(typeItem_.c_str()) : EditResult::Unchanged; },
+        [&] { return type == AttributeTypeEnumeration ? a.SetEnumName(typePick_.names.target.c_str()) : EditResult::Unchanged; },
         [&] {
             if (type != AttributeTypeObject) return EditResult::Unchanged;
-            const auto className = [&] { return a.SetClassName(typeItem_.c_str()); };
-            return ClassAttUnlessSameNoCase(typeItem_, a.GetClassName(), className);
+            const auto className = [&] { return a.SetClassName(typePick_.names.target.c_str()); };
+            return ClassAttUnlessSameNoCase(typePick_.names.target, a.GetClassName(), className);
         },
-        [&] { return ClassAttUnlessSameNoCase(quantityType_, a.GetQuantityTypeName(), quantityType); },
+        [&] { return ClassAttUnlessSameNoCase(typePick_.names.quantityType, a.GetQuantityTypeName(), quantityType); },
         [&] { return a.SetMultiplicity(fields.multiple ? L"n" : L"1"); },
     });
 }
@@ -93,7 +93,7 @@ EditResult ClassAttDlgRules::CommitStructure()
 EditResult ClassAttDlgRules::CommitDescription()
 {
     CCSClassAttribute& a = attribute_;
-    const auto quantityType = [&] { return a.SetQuantityType(quantityType_.c_str()); };
+    const auto quantityType = [&] { return a.SetQuantityType(typePick_.names.quantityType.c_str()); };
     return RunClassAttWrites({
         [&] {
             if (fields.displayName == TextRef(a.GetDisplayName()).view()) return EditResult::Unchanged;
@@ -117,7 +117,7 @@ EditResult ClassAttDlgRules::CommitDescription()
         [&] { return a.IsEditable() ? a.SetDisciplines(ClassAttOwnedNames(disciplines_)) : EditResult::Unchanged; },
         [&] { return CommitDefaultValue(); },
         [&] { return a.SetCustomProperties(customProperties_); },
-        [&] { return ClassAttUnlessSameNoCase(quantityType_, a.GetQuantityTypeName(), quantityType); },
+        [&] { return ClassAttUnlessSameNoCase(typePick_.names.quantityType, a.GetQuantityTypeName(), quantityType); },
     });
 }
 

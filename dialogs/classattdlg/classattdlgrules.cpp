@@ -75,15 +75,15 @@ void ClassAttDlgRules::LoadType()
     // A code the combo lacks leaves it without a selection.
     fields.dataType = ParseDataTypeText(DataTypeText(type));
     if (type == AttributeTypeEnumeration) {
-        typeItem_ = ClassAttText(attribute_.GetEnumName());
-        typeDetail_ = typeItem_;
+        typePick_.names.target = ClassAttText(attribute_.GetEnumName());
+        typePick_.names.detail = typePick_.names.target;
     } else if (type == AttributeTypeObject) {
-        typeItem_ = ClassAttText(attribute_.GetClassName());
-        typeDetail_ = typeItem_;
+        typePick_.names.target = ClassAttText(attribute_.GetClassName());
+        typePick_.names.detail = typePick_.names.target;
     } else if (type == AttributeTypeReal) {
-        typeDetail_ = ClassAttText(attribute_.GetQuantityTypeName());
+        typePick_.names.detail = ClassAttText(attribute_.GetQuantityTypeName());
     }
-    quantityType_ = ClassAttText(attribute_.GetQuantityTypeName());
+    typePick_.names.quantityType = ClassAttText(attribute_.GetQuantityTypeName());
 }
 
 ClassAttControls ClassAttDlgRules::Controls() const
@@ -110,66 +110,19 @@ ClassAttControls ClassAttDlgRules::Controls() const
     return controls;
 }
 
-ClassAttDlgRules::TypeState ClassAttDlgRules::CurrentType() const
-{
-    return {fields.dataType, typeItem_, typeDetail_, quantityType_};
-}
-
-void ClassAttDlgRules::RestoreType(const TypeState& state)
-{
-    fields.dataType = state.dataType;
-    typeItem_ = state.typeItem;
-    typeDetail_ = state.typeDetail;
-    quantityType_ = state.quantityType;
-}
-
 ClassAttChooser ClassAttDlgRules::BeginSelect(std::int32_t pickedType)
 {
-    if (IsSelecting()) return ClassAttChooser::None;
-    const TypeState before = CurrentType();
-    fields.dataType = pickedType;
-    const ClassAttChooser chooser = AttributeChooserOf(pickedType);
-    if (chooser == ClassAttChooser::None) {
-        typeItem_.clear();
-        typeDetail_.clear();
-        quantityType_.clear();
-        return chooser;
-    }
-    beforePick_.reset();
-    if (pickedType != before.dataType) beforePick_ = before;
-    if (chooser == ClassAttChooser::QuantityType) typeDetail_ = quantityType_;
-    selecting_ = chooser;
-    return chooser;
+    return typePick_.Begin(fields.dataType, pickedType);
 }
 
 std::wstring ClassAttDlgRules::ChooserPreset() const
 {
-    if (selecting_ == ClassAttChooser::QuantityType) return quantityType_;
-    return beforePick_ ? std::wstring() : typeItem_;
+    const AttributeTypeNames& names = typePick_.names;
+    if (typePick_.Selecting() == ClassAttChooser::QuantityType) return names.quantityType;
+    return typePick_.TypeChanged() ? std::wstring() : names.target;
 }
 
 void ClassAttDlgRules::EndSelect(const std::optional<std::wstring>& chosen)
 {
-    const ClassAttChooser chooser = std::exchange(selecting_, ClassAttChooser::None);
-    const std::optional<TypeState> before = std::exchange(beforePick_, std::nullopt);
-    if (chooser == ClassAttChooser::None) return;
-    // A type whose choice was cancelled would be written with a name of
-    // another kind, or with none.
-    if (!chosen && before) {
-        RestoreType(*before);
-        return;
-    }
-    if (chooser == ClassAttChooser::QuantityType) {
-        if (chosen && *chosen != quantityType_) {
-            quantityType_ = *chosen;
-            typeDetail_ = *chosen;
-            CVXClassStore::AddRecentTypeName(chosen->c_str());
-        }
-        return;
-    }
-    if (chosen) {
-        typeItem_ = *chosen;
-        typeDetail_ = *chosen;
-    }
-    quantityType_.clear();
+    typePick_.End(fields.dataType, chosen);
 }

@@ -2,6 +2,7 @@
 
 #include "classstore/editresult.h"
 #include "dialogs/itemdialog/attributechooser.h"
+#include "dialogs/itemdialog/attributetypepick.h"
 #include "globalinclude/stringpairmap.h"
 
 #include <cstdint>
@@ -60,8 +61,8 @@ public:
     ClassAttFields fields;
 
     // The enumeration, class or quantity type named beside the type.
-    const std::wstring& TypeDetail() const { return typeDetail_; }
-    const std::wstring& QuantityType() const { return quantityType_; }
+    const std::wstring& TypeDetail() const { return typePick_.names.detail; }
+    const std::wstring& QuantityType() const { return typePick_.names.quantityType; }
     const std::vector<std::wstring>& Disciplines() const { return disciplines_; }
     const StringPairMap& CustomProperties() const { return customProperties_; }
 
@@ -77,7 +78,7 @@ public:
     // The chooser's answer: the chosen name, or none after Cancel, which
     // restores the type, detail and names held before a changed type.
     void EndSelect(const std::optional<std::wstring>& chosen);
-    bool IsSelecting() const { return selecting_ != ClassAttChooser::None; }
+    bool IsSelecting() const { return typePick_.IsSelecting(); }
 
     // What the disciplines and custom properties dialogs returned.
     void SetDisciplines(std::vector<std::wstring> names) { disciplines_ = std::move(names); }
@@ -88,16 +89,7 @@ public:
     EditResult Commit();
 
 private:
-    struct TypeState {
-        std::int32_t dataType = 0;
-        std::wstring typeItem;
-        std::wstring typeDetail;
-        std::wstring quantityType;
-    };
-
     void LoadType();
-    TypeState CurrentType() const;
-    void RestoreType(const TypeState& state);
     EditResult CommitStructure();
     EditResult CommitName();
     EditResult CommitDescription();
@@ -107,11 +99,7 @@ private:
     CCSClassAttribute& attribute_;
     bool editable_ = false;
     bool fullyWritable_ = false;
-    std::wstring typeItem_;
-    std::wstring typeDetail_;
-    std::wstring quantityType_;
+    AttributeTypePick typePick_;
     std::vector<std::wstring> disciplines_;
     StringPairMap customProperties_;
-    ClassAttChooser selecting_ = ClassAttChooser::None;
-    std::optional<TypeState> beforePick_;
 };

@@ -69,14 +69,14 @@ EditResult CompositeViewAttDlgRules::CommitTypeNames()
     const COMCompositeViewAttribute* primary = a.GetPrimaryDefinition();
     switch (fields.dataType) {
     case AttributeTypeEnumeration:
-        if (primary == nullptr || !CvAttDiffersNoCase(typeTarget_, primary->EnumName.c_str())) break;
-        return a.SetEnumName(typeTarget_.c_str());
+        if (primary == nullptr || !CvAttDiffersNoCase(typePick_.names.target, primary->EnumName.c_str())) break;
+        return a.SetEnumName(typePick_.names.target.c_str());
     case AttributeTypeObject:
-        if (primary == nullptr || !CvAttDiffersNoCase(typeTarget_, primary->ClassName.c_str())) break;
-        return a.SetClassName(typeTarget_.c_str());
+        if (primary == nullptr || !CvAttDiffersNoCase(typePick_.names.target, primary->ClassName.c_str())) break;
+        return a.SetClassName(typePick_.names.target.c_str());
     case AttributeTypeReal:
-        if (!CvAttDiffersNoCase(quantityType_, a.GetQuantityType())) break;
-        return a.SetQuantityTypeName(quantityType_.c_str());
+        if (!CvAttDiffersNoCase(typePick_.names.quantityType, a.GetQuantityType())) break;
+        return a.SetQuantityTypeName(typePick_.names.quantityType.c_str());
     default:
         break;
     }

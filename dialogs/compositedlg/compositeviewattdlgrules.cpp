@@ -42,17 +42,17 @@ void CompositeViewAttDlgRules::LoadType()
     fields.dataType = ParseDataTypeText(DataTypeText(attribute_.GetDataType()));
     const COMCompositeViewAttribute* primary = attribute_.GetPrimaryDefinition();
     if (primary != nullptr && fields.dataType == AttributeTypeEnumeration) {
-        typeTarget_ = std::wstring(primary->EnumName.view());
-        typeDetail_ = typeTarget_;
-        selectEnabled_ = fullyWritable_;
+        typePick_.names.target = std::wstring(primary->EnumName.view());
+        typePick_.names.detail = typePick_.names.target;
+        typePick_.names.selectEnabled = fullyWritable_;
     } else if (primary != nullptr && fields.dataType == AttributeTypeObject) {
-        typeTarget_ = std::wstring(primary->ClassName.view());
-        typeDetail_ = typeTarget_;
-        selectEnabled_ = fullyWritable_;
+        typePick_.names.target = std::wstring(primary->ClassName.view());
+        typePick_.names.detail = typePick_.names.target;
+        typePick_.names.selectEnabled = fullyWritable_;
     } else if (fields.dataType == AttributeTypeReal) {
-        typeDetail_ = CvAttText(attribute_.GetQuantityType());
+        typePick_.names.detail = CvAttText(attribute_.GetQuantityType());
     }
-    quantityType_ = CvAttText(attribute_.GetQuantityType());
+    typePick_.names.quantityType = CvAttText(attribute_.GetQuantityType());
 }
 
 CvAttControls CompositeViewAttDlgRules::Controls() const
@@ -61,7 +61,7 @@ CvAttControls CompositeViewAttDlgRules::Controls() const
     controls.name = fullyWritable_;
     controls.type = fullyWritable_;
     controls.multiplicity = fullyWritable_;
-    controls.select = selectEnabled_ && !IsSelecting();
+    controls.select = typePick_.names.selectEnabled && !IsSelecting();
     controls.description = editable_;
     // The route is written by either kind of edit.
     controls.route = fullyWritable_ || editable_;
@@ -69,68 +69,17 @@ CvAttControls CompositeViewAttDlgRules::Controls() const
     return controls;
 }
 
-CompositeViewAttDlgRules::TypeState CompositeViewAttDlgRules::CurrentType() const
-{
-    return {fields.dataType, typeTarget_, typeDetail_, quantityType_, selectEnabled_};
-}
-
-void CompositeViewAttDlgRules::RestoreType(const TypeState& state)
-{
-    fields.dataType = state.dataType;
-    typeTarget_ = state.typeTarget;
-    typeDetail_ = state.typeDetail;
-    quantityType_ = state.quantityType;
-    selectEnabled_ = state.selectEnabled;
-}
-
 CvAttChooser CompositeViewAttDlgRules::BeginSelect(std::int32_t pickedType)
 {
-    if (IsSelecting()) return CvAttChooser::None;
-    const TypeState before = CurrentType();
-    fields.dataType = pickedType;
-    const CvAttChooser chooser = AttributeChooserOf(pickedType);
-    if (chooser == CvAttChooser::None) {
-        typeTarget_.clear();
-        typeDetail_.clear();
-        quantityType_.clear();
-        selectEnabled_ = false;
-        return chooser;
-    }
-    beforePick_.reset();
-    if (pickedType != before.dataType) beforePick_ = before;
-    if (chooser == CvAttChooser::QuantityType) typeDetail_ = quantityType_;
-    selecting_ = chooser;
-    return chooser;
+    return typePick_.Begin(fields.dataType, pickedType);
 }
 
 std::wstring CompositeViewAttDlgRules::ChooserPreset() const
 {
-    return selecting_ == CvAttChooser::QuantityType ? quantityType_ : std::wstring();
+    return typePick_.Selecting() == CvAttChooser::QuantityType ? typePick_.names.quantityType : std::wstring();
 }
 
 void CompositeViewAttDlgRules::EndSelect(const std::optional<std::wstring>& chosen)
 {
-    const CvAttChooser chooser = std::exchange(selecting_, CvAttChooser::None);
-    const std::optional<TypeState> before = std::exchange(beforePick_, std::nullopt);
-    if (chooser == CvAttChooser::None) return;
-    // A type whose choice was cancelled would be written with a name of
-    // another kind, or with none.
-    if (!chosen && before) {
-        RestoreType(*before);
-        return;
-    }
-    selectEnabled_ = true;
-    if (chooser == CvAttChooser::QuantityType) {
-        if (chosen && *chosen != quantityType_) {
-            quantityType_ = *chosen;
-            typeDetail_ = *chosen;
-            CVXClassStore::AddRecentTypeName(chosen->c_str());
-        }
-        return;
-    }
-    if (chosen) {
-        typeTarget_ = *chosen;
-        typeDetail_ = *chosen;
-    }
-    quantityType_.clear();
+    typePick_.End(fields.dataType, chosen);
 }

@@ -2,6 +2,7 @@
 
 #include "classstore/editresult.h"
 #include "dialogs/itemdialog/attributechooser.h"
+#include "dialogs/itemdialog/attributetypepick.h"
 #include "globalinclude/stringpairmap.h"
 
 #include <cstdint>
@@ -51,9 +52,9 @@ public:
     CvAttFields fields;
 
     // The enumeration, class or quantity type named beside the type.
-    const std::wstring& TypeDetail() const { return typeDetail_; }
-    const std::wstring& TypeTarget() const { return typeTarget_; }
-    const std::wstring& QuantityType() const { return quantityType_; }
+    const std::wstring& TypeDetail() const { return typePick_.names.detail; }
+    const std::wstring& TypeTarget() const { return typePick_.names.target; }
+    const std::wstring& QuantityType() const { return typePick_.names.quantityType; }
     // The category the hidden combo holds: the last definition's non-empty one.
     const std::wstring& Category() const { return category_; }
     const StringPairMap& CustomProperties() const { return customProperties_; }
@@ -71,24 +72,14 @@ public:
     // The chooser's answer: the chosen name, or none after Cancel, which
     // restores the type, target and detail held before a changed type.
     void EndSelect(const std::optional<std::wstring>& chosen);
-    bool IsSelecting() const { return selecting_ != CvAttChooser::None; }
+    bool IsSelecting() const { return typePick_.IsSelecting(); }
 
     // Writes what differs from the attribute. Refused, with the reason on the
     // thread, when a setter refused; the writes before it stay.
     EditResult Commit();
 
 private:
-    struct TypeState {
-        std::int32_t dataType = 0;
-        std::wstring typeTarget;
-        std::wstring typeDetail;
-        std::wstring quantityType;
-        bool selectEnabled = false;
-    };
-
     void LoadType();
-    TypeState CurrentType() const;
-    void RestoreType(const TypeState& state);
     EditResult CommitStructure();
     EditResult CommitTypeNames();
     EditResult CommitDescriptive();
@@ -96,12 +87,7 @@ private:
     CCSCompositeViewAttribute& attribute_;
     bool editable_ = false;
     bool fullyWritable_ = false;
-    std::wstring typeTarget_;
-    std::wstring typeDetail_;
-    std::wstring quantityType_;
+    AttributeTypePick typePick_;
     std::wstring category_;
     StringPairMap customProperties_;
-    bool selectEnabled_ = false;
-    CvAttChooser selecting_ = CvAttChooser::None;
-    std::optional<TypeState> beforePick_;
 };

@@ -14,6 +14,7 @@
 
 namespace {
 
+// An item without a name lists as an empty text, never as the formatter's "(null)".
 std::wstring_view AttributeSearchNameOf(const wchar_t* name)
 {
     return name != nullptr ? std::wstring_view(name) : std::wstring_view();

@@ -29,7 +29,7 @@ struct TranslatedPiece {
     throw PatternError{message};
 }
 
-void AppendCharacter(std::string& out, wchar_t c)
+void PatternAppendCharacter(std::string& out, wchar_t c)
 {
     if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9')) {
         out += static_cast<char>(c);
@@ -41,7 +41,7 @@ void AppendCharacter(std::string& out, wchar_t c)
 }
 
 // The class and group each letter escape stands for.
-const char* EscapeClass(wchar_t letter)
+const char* PatternEscapeClass(wchar_t letter)
 {
     switch (letter) {
     case L'a': return "[a-zA-Z0-9]";
@@ -176,7 +176,7 @@ private:
     TranslatedPiece Literal(wchar_t c) const
     {
         TranslatedPiece out;
-        AppendCharacter(out.text, Fold(c));
+        PatternAppendCharacter(out.text, Fold(c));
         return out;
     }
 
@@ -199,7 +199,7 @@ private:
             if (group >= groups_) FailPattern(patternmessage::kMissingGroup);
             return {"\\g{" + std::to_string(group + 1) + "}", true, false};
         }
-        if (const char* cls = EscapeClass(c)) return {cls, true, false};
+        if (const char* cls = PatternEscapeClass(c)) return {cls, true, false};
         return Literal(c);
     }
 
@@ -227,7 +227,7 @@ private:
             if (AtEnd()) FailPattern(patternmessage::kBracketExpected);
             if (Peek() == L']') break;
             const wchar_t first = ClassCharacter();
-            AppendCharacter(out.text, first);
+            PatternAppendCharacter(out.text, first);
             const bool range = pos_ + 1 < pattern_.size() && Peek() == L'-' && pattern_[pos_ + 1] != L']';
             if (!range) continue;
             ++pos_;
@@ -236,7 +236,7 @@ private:
                 FailPattern(patternmessage::kInvalidRange);
             }
             out.text += '-';
-            AppendCharacter(out.text, last);
+            PatternAppendCharacter(out.text, last);
         }
         ++pos_;
         out.text += ']';
@@ -266,7 +266,7 @@ TranslatedPattern TranslateLiteral(std::wstring_view text, bool ignoreCase, bool
 {
     try {
         TranslatedPattern out;
-        for (const wchar_t c : text) AppendCharacter(out.pcre, ignoreCase ? vx::FoldAscii(c) : c);
+        for (const wchar_t c : text) PatternAppendCharacter(out.pcre, ignoreCase ? vx::FoldAscii(c) : c);
         if (wholeText) out.pcre = "\\A(?:" + out.pcre + ")\\z";
         return out;
     } catch (const std::bad_alloc&) {

@@ -58,7 +58,8 @@ TEST_F(AttrSearchClasses, ClassStartsListWhatTheOptionsReach)
     AttributeSearchOptions loops = AttrInheritance();
     loops.searchSubClasses = true;
     const AttrClassCase cases[] = {
-        {"an object attribute followed", L"Start", L"Power", AttrSubObjects(), {L"Start::Motor::Power | Motor.Power"}, false},
+        {"an object attribute followed", L"Start", L"Power", AttrSubObjects(), {L"Start::Motor::Power | Motor.Power"},
+         false},
         {"sub-objects off", L"Start", L"Power", {}, {}, false},
         {"roles followed with associations",
          L"Start",
@@ -67,7 +68,8 @@ TEST_F(AttrSearchClasses, ClassStartsListWhatTheOptionsReach)
          {L"Start::Motor::Power | Motor.Power", L"Start::Motor::Power | Driver.Power"},
          false},
         {"a chain cut at depth 1", L"A", L"", AttrSubObjects(1), {L"A::b | b", L"A::B::c | b.c"}, true},
-        {"a chain without limit", L"A", L"", AttrSubObjects(), {L"A::b | b", L"A::B::c | b.c", L"A::C::d | b.c.d"}, false},
+        {"a chain without limit", L"A", L"", AttrSubObjects(), {L"A::b | b", L"A::B::c | b.c", L"A::C::d | b.c.d"},
+         false},
         {"a class of its own type", L"Self", L"", AttrSubObjects(), {L"Self::x | x"}, false},
         {"a subclass's attribute", L"Equipment", L"Flow", AttrSubClasses(), {L"Pump::Flow | Flow"}, false},
         {"a sub-object of a subclass",
@@ -115,7 +117,8 @@ TEST_F(AttrSearchClasses, HitsCarryTheStartAndThePathAndAreLogged)
     FindName(L"Power");
     state.options = AttrSubObjects();
     state.SearchFromClass(Named<CCSClass>(L"Start"), list, notAll);
-    EXPECT_THAT(EntriesWithLocations(), ElementsAre(L"Start::Motor::Power | Motor.Power | 2 {2, Start, Motor.Power, 0}"));
+    EXPECT_THAT(EntriesWithLocations(),
+                ElementsAre(L"Start::Motor::Power | Motor.Power | 2 {2, Start, Motor.Power, 0}"));
     EXPECT_THAT(log.Lines(), ElementsAre(L"[2] Searching route: ", L"[2] Searching route: Motor",
                                          L"[1]     Matched attribute Motor.Power"));
 }

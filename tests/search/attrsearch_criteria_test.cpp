@@ -70,7 +70,8 @@ TEST_F(AttrSearchClassCriteria, ClassAttributesMatchOnTheTickedFieldsAndType)
 {
     const AttrCriteriaCase cases[] = {
         {"name", AttrName(), L"label", false, AttributeTypeNotSet, L"", {L"Start::Label | Label"}},
-        {"display name", {.displayName = true}, L"nameplate", false, AttributeTypeNotSet, L"", {L"Start::Label | Label"}},
+        {"display name", {.displayName = true}, L"nameplate", false, AttributeTypeNotSet, L"",
+         {L"Start::Label | Label"}},
         {"a role's display name", {.displayName = true}, L"driving", false, AttributeTypeNotSet, L"",
          {L"Start::Driver | Driver"}},
         {"description", {.description = true}, L"plate", false, AttributeTypeNotSet, L"", {L"Start::Label | Label"}},

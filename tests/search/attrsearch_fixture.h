@@ -19,7 +19,8 @@ namespace attrsearch {
 // with a search state, a find list and a not-all flag ready for one search.
 class AttrSearchTest : public vxtest::FixtureStoreTest {
 protected:
-    AttrSearchTest(const std::string& fixtureSet, const char* rootFile) : FixtureStoreTest("../search/attr/" + fixtureSet)
+    AttrSearchTest(const std::string& fixtureSet, const char* rootFile)
+        : FixtureStoreTest("../search/attr/" + fixtureSet)
     {
         EXPECT_EQ(store.LoadRootLibrary(set.WideFile(rootFile)).GetRootResult(), S_OK);
         log.Clear();

@@ -28,8 +28,8 @@ TEST_F(AttrSearchViews, ClassViewStartsFollowNodesAndWithSubObjectsReferences)
     const AttrViewCase cases[] = {
         {"a node's hidden view", L"Datasheet", L"Size", false, 0, {L"Datasheet::Size | Inlet.Size"}, false},
         {"a referenced view without sub-objects", L"Datasheet", L"Bore", false, 0, {}, false},
-        {"a referenced view with sub-objects", L"Datasheet", L"Bore", true, 0, {L"Datasheet::Nozzle::Bore | Outlet.Bore"},
-         false},
+        {"a referenced view with sub-objects", L"Datasheet", L"Bore", true, 0,
+         {L"Datasheet::Nozzle::Bore | Outlet.Bore"}, false},
         {"a hidden view listed under its top view", L"Nozzle", L"Size", true, 0,
          {L"Nozzle::Datasheet::Size | Back.Inlet.Size"}, false},
         {"a view referring back ends", L"Nozzle", L"", true, 0,
@@ -59,7 +59,8 @@ TEST_F(AttrSearchViews, ClassViewHitsAreOfKind16AtTheStart)
 {
     FindName(L"size");
     state.SearchFromClassView(Named<CCSClassView>(L"Datasheet"), list, notAll);
-    EXPECT_THAT(EntriesWithLocations(), ElementsAre(L"Datasheet::Size | Inlet.Size | 16 {16, Datasheet, Inlet.Size, 0}"));
+    EXPECT_THAT(EntriesWithLocations(),
+                ElementsAre(L"Datasheet::Size | Inlet.Size | 16 {16, Datasheet, Inlet.Size, 0}"));
     EXPECT_THAT(log.Lines(), ElementsAre(L"[2] Searching route: ", L"[2] Searching route: Inlet",
                                          L"[1]     Matched attribute Inlet.Size"));
 }

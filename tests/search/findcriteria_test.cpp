@@ -45,7 +45,7 @@ TEST(FindCriteria, MatchAnyNeedsAnEntry)
     EXPECT_TRUE(mech.MatchAny(onlyNull));
 }
 
-struct ExpressionCase {
+struct CriteriaExpressionCase {
     const wchar_t* pattern;
     bool wholeWord;
     const wchar_t* stored;
@@ -55,7 +55,7 @@ struct ExpressionCase {
 
 TEST(FindCriteria, ExpressionsMatchWithoutRegardToCaseAndWholeWordSpansTheText)
 {
-    const ExpressionCase cases[] = {
+    const CriteriaExpressionCase cases[] = {
         {L"p.mp", false, L"p.mp", L"Pump", true},
         {L"p.mp", false, L"p.mp", L"Main Pump house", true},
         {L"p.mp", false, L"p.mp", L"Pum", false},
@@ -77,7 +77,7 @@ TEST(FindCriteria, ExpressionsMatchWithoutRegardToCaseAndWholeWordSpansTheText)
         {L"x", false, L"x", nullptr, false},
         {L"", false, L"", nullptr, true},
     };
-    for (const ExpressionCase& c : cases) {
+    for (const CriteriaExpressionCase& c : cases) {
         CFindCriteria criteria;
         criteria.Set(c.pattern, c.wholeWord, true);
         EXPECT_EQ(criteria.GetPattern(), c.stored);

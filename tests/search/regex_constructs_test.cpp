@@ -28,6 +28,8 @@ TEST(RegexConstructs, EachConstructMatchesWhatItStandsFor)
         {L"a{2}", false, false, L"a2", 0, 2, {L"2"}},
         {L"a{2}", false, false, L"aa", kNone, 0},
         {L"a++", false, false, L"aaa", 0, 3},
+        {L"a++a", false, false, L"aaa", 0, 3},
+        {L"a+*a", false, false, L"aa", 0, 2},
         {L"a+?", false, false, L"aaa", 0, 1},
         {L"a*?b", false, false, L"aab", 0, 3},
         {L"a??b", false, false, L"ab", 0, 2},

@@ -1,6 +1,7 @@
 #include "globalinclude/capturingsinks.h"
 #include "search/findcriteria.h"
 #include "search/regex/compiledpattern.h"
+#include "search/replacematches.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,19 @@
 
 namespace {
 
-const std::wstring kBacktrackingText = std::wstring(30, L'x') + L"!y";
-const wchar_t kLimitLine[] =
+const std::wstring kRegexBacktrackingText = std::wstring(30, L'x') + L"!y";
+const wchar_t kRegexLimitLine[] =
     L"The regular expression (x+x+)+y took too long on some texts; they were treated as not matching\n";
 
 TEST(RegexLimit, ARunawayMatchIsNoMatchWithOneWarningPerPattern)
 {
     vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
     const CompiledPattern pattern(L"(x+x+)+y", true, false);
-    EXPECT_FALSE(pattern.Search(kBacktrackingText).has_value());
-    EXPECT_FALSE(pattern.Search(kBacktrackingText).has_value());
+    EXPECT_FALSE(pattern.Search(kRegexBacktrackingText).has_value());
+    EXPECT_FALSE(pattern.Search(kRegexBacktrackingText).has_value());
     EXPECT_TRUE(pattern.HitLimit());
     ASSERT_EQ(capture.pane.lines.size(), 1u);
-    EXPECT_EQ(capture.pane.lines[0].text, kLimitLine);
+    EXPECT_EQ(capture.pane.lines[0].text, kRegexLimitLine);
     EXPECT_EQ(capture.pane.lines[0].colour, kRgbRed);
 
     // The same pattern still matches where it needs no backtracking.
@@ -35,14 +36,26 @@ TEST(RegexLimit, CriteriaTreatALimitAsNoMatchAndLogOncePerSet)
     CFindCriteria criteria;
     criteria.Set(L"(x+x+)+y", false, true);
     OwnedStringArray texts;
-    texts.Add(OwnedString(kBacktrackingText.c_str()));
-    texts.Add(OwnedString(kBacktrackingText.c_str()));
+    texts.Add(OwnedString(kRegexBacktrackingText.c_str()));
+    texts.Add(OwnedString(kRegexBacktrackingText.c_str()));
     EXPECT_FALSE(criteria.MatchAny(texts));
-    EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{kLimitLine});
+    EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{kRegexLimitLine});
 
     criteria.Set(L"(x+x+)+y", false, true);
-    EXPECT_FALSE(criteria.Match(kBacktrackingText.c_str()));
+    EXPECT_FALSE(criteria.Match(kRegexBacktrackingText.c_str()));
     EXPECT_EQ(capture.pane.Texts().size(), 2u);
+}
+
+TEST(RegexLimit, ReplaceTreatsALimitAsNoMatchAndLogsOncePerPress)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+    const ReplacePattern pattern(L"(x+x+)+y", false, true);
+    for (int row = 0; row < 2; ++row) {
+        const ReplaceResult result = ReplaceMatches(pattern, kRegexBacktrackingText, L"z");
+        EXPECT_EQ(result.outcome, ReplaceOutcome::NoMatch);
+        EXPECT_EQ(result.text, kRegexBacktrackingText);
+    }
+    EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{kRegexLimitLine});
 }
 
 } // namespace

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct RefusedCase {
+struct RegexRefusedCase {
     std::wstring pattern;
     bool ignoreCase;
     const wchar_t* message;
 };
 
-std::wstring RefusalOf(const std::wstring& pattern, bool ignoreCase)
+std::wstring RegexRefusalOf(const std::wstring& pattern, bool ignoreCase)
 {
     try {
         CompiledPattern compiled(pattern, ignoreCase, false);
@@ -23,7 +23,7 @@ std::wstring RefusalOf(const std::wstring& pattern, bool ignoreCase)
     }
 }
 
-std::wstring Nested(std::size_t depth)
+std::wstring RegexNested(std::size_t depth)
 {
     return std::wstring(depth, L'(') + L"a" + std::wstring(depth, L')');
 }
@@ -39,7 +39,7 @@ TEST(RegexMessages, TheFirstFaultFromTheLeftIsReportedWithItsMessage)
     const wchar_t* const emptyRepeat = L"A possibly empty * or + was detected";
     const wchar_t* const invalid = L"The input string was invalid";
     const wchar_t* const fatal = L"An unspecified fatal error occurred";
-    const RefusedCase cases[] = {
+    const RegexRefusedCase cases[] = {
         {L"[a-z", true, bracket},
         {L"[abc", true, bracket},
         {L"[^", true, bracket},
@@ -77,28 +77,31 @@ TEST(RegexMessages, TheFirstFaultFromTheLeftIsReportedWithItsMessage)
         {L"a)", true, invalid},
         {L"a}", true, invalid},
         {L"^*", true, invalid},
-        {Nested(251), true, fatal},
+        {RegexNested(251), true, fatal},
         {std::wstring(251, L'!') + L"a", true, fatal},
     };
-    for (const RefusedCase& c : cases) {
-        EXPECT_EQ(RefusalOf(c.pattern, c.ignoreCase), c.message) << c.pattern;
+    for (const RegexRefusedCase& c : cases) {
+        EXPECT_EQ(RegexRefusalOf(c.pattern, c.ignoreCase), c.message) << c.pattern;
     }
 }
 
 TEST(RegexMessages, PatternsAtTheEdgeOfEachRuleCompile)
 {
-    const RefusedCase cases[] = {
-        {L"[Z-a]", false, nullptr}, {L"(a*)?", true, nullptr},  {L"{a}\\0", true, nullptr}, {L"{a\\0}", true, nullptr},
-        {L"a++", true, nullptr},    {L"(a|b)+", true, nullptr}, {L"!a+b", true, nullptr},   {Nested(250), true, nullptr},
-        {L"[a-a]", true, nullptr},  {L"a??", true, nullptr},    {L"a+?+", true, nullptr},
+    const RegexRefusedCase cases[] = {
+        {L"[Z-a]", false, nullptr}, {L"(a*)?", true, nullptr},  {L"{a}\\0", true, nullptr},
+        {L"{a\\0}", true, nullptr}, {L"a++", true, nullptr},    {L"(a|b)+", true, nullptr},
+        {L"!a+b", true, nullptr},   {L"[a-a]", true, nullptr},  {L"a??", true, nullptr},
+        {L"a+?+", true, nullptr},   {RegexNested(250), true, nullptr},
     };
-    for (const RefusedCase& c : cases) EXPECT_EQ(RefusalOf(c.pattern, c.ignoreCase), L"(compiled)") << c.pattern;
+    for (const RegexRefusedCase& c : cases) {
+        EXPECT_EQ(RegexRefusalOf(c.pattern, c.ignoreCase), L"(compiled)") << c.pattern;
+    }
 }
 
 TEST(RegexMessages, APatternPcreRefusesIsAFatalErrorTracedForDevelopers)
 {
     vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
-    EXPECT_EQ(RefusalOf(L"a" + std::wstring(1200, L'+'), true), L"An unspecified fatal error occurred");
+    EXPECT_EQ(RegexRefusalOf(L"a" + std::wstring(1200, L'+'), true), L"An unspecified fatal error occurred");
     ASSERT_EQ(capture.debug.lines.size(), 1u);
     EXPECT_TRUE(capture.debug.lines[0].starts_with(L"PCRE2 refused the translated pattern")) << capture.debug.lines[0];
     EXPECT_TRUE(capture.pane.lines.empty());

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct ReplaceCase {
+struct ReplaceMatchesCase {
     const wchar_t* findText;
     bool wholeWord;
     bool regularExpressions;
@@ -20,7 +20,7 @@ TEST(ReplaceMatches, EveryMatchIsReplacedInOnePassFromTheLeft)
 {
     constexpr ReplaceOutcome replaced = ReplaceOutcome::Replaced;
     constexpr ReplaceOutcome none = ReplaceOutcome::NoMatch;
-    const ReplaceCase cases[] = {
+    const ReplaceMatchesCase cases[] = {
         {L"{Pu}mp", false, true, L"Pump", L"$1ll", replaced, L"Pull"},
         {L"{Pu}mp", false, true, L"Pump", L"{$1}ll", replaced, L"{Pu}ll"},
         {L"{p}{u}", false, true, L"Pump", L"$2$1", replaced, L"uPmp"},
@@ -43,9 +43,10 @@ TEST(ReplaceMatches, EveryMatchIsReplacedInOnePassFromTheLeft)
         {L"", false, false, L"abc", L"X", none, L"abc"},
         {L"", false, true, L"abc", L"X", none, L"abc"},
         {L"aa", false, false, L"aaa", L"b", replaced, L"ba"},
+        {L"b", false, true, L"ABCB", L"x", replaced, L"AxCx"},
         {L"\u00c4", false, false, L"\u00e4", L"x", none, L"\u00e4"},
     };
-    for (const ReplaceCase& c : cases) {
+    for (const ReplaceMatchesCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.findText << " in \"" << c.text << "\" by " << c.replacement
                                         << " wholeWord " << c.wholeWord << " regex " << c.regularExpressions);
         const ReplacePattern pattern(c.findText, c.wholeWord, c.regularExpressions);

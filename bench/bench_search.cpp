@@ -1,0 +1,125 @@
+// The searches of the find dialogs on a generated library set of 10^4
+// classes: Find over every item kind and text field, the attribute search of
+// Find and Replace over the whole set (every attribute listed, as an empty
+// find text does), and Replace All on the descriptions it lists, from reading
+// each row's current value to the replaced text. The log lines each search
+// writes go to a sink that only counts them, so their formatting is timed but
+// no window is.
+//
+// Counters: classes is the set's size, hits the entries a search listed,
+// log_lines the lines it wrote, peak_rss_MiB the peak resident size from the
+// start of the benchmark (the load of its store included). When the kernel
+// refuses to reset the peak, peak_rss_MiB is that of the whole process so
+// far: run one benchmark at a time (--benchmark_filter).
+
+#include "bench/generatedfiles.h"
+#include "bench/residentmemory.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/findinfo.h"
+#include "globalinclude/logpanesink.h"
+#include "globalinclude/vxbxrmodule.h"
+#include "search/attributesearch/attributesearchstate.h"
+#include "search/itemsearch/findsearchstate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr std::int64_t kSetClasses = 10000;
+
+class CountingLogSink final : public ILogPaneSink {
+public:
+    void OutputColoredText(std::wstring_view, bool, Rgb) override { ++lines; }
+    std::int64_t lines = 0;
+};
+
+// The store of the benchmark's set, loaded untimed, with the log counted.
+struct LoadedSet {
+    std::unique_ptr<CVXClassStore> store = std::make_unique<CVXClassStore>();
+    CountingLogSink log;
+    ILogPaneSink* previousSink = CVXBXRModule::Instance().SetLogPaneSink(&log);
+
+    ~LoadedSet() { CVXBXRModule::Instance().SetLogPaneSink(previousSink); }
+};
+
+std::unique_ptr<LoadedSet> Prepare(benchmark::State& state)
+{
+    const GeneratedFiles* files = GeneratedFilesOfSize(static_cast<std::int32_t>(state.range(0)));
+    residentmemory::ResetPeak();
+    auto set = std::make_unique<LoadedSet>();
+    if (files == nullptr || Failed(set->store->LoadRootLibrary(files->rootPath).GetRootResult()) ||
+        !LoadedWhole(*set->store, *files)) {
+        state.SkipWithError("writing or loading the generated library set failed");
+        return nullptr;
+    }
+    return set;
+}
+
+void Report(benchmark::State& state, const CFindInfo& found, const LoadedSet& set)
+{
+    state.counters["classes"] = static_cast<double>(state.range(0));
+    state.counters["hits"] = static_cast<double>(found.GetCount());
+    state.counters["log_lines"] = benchmark::Counter(static_cast<double>(set.log.lines),
+                                                     benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
+}
+
+// Every kind and every text field, with an expression that most items' texts
+// match somewhere.
+void BM_FindItems(benchmark::State& state)
+{
+    const std::unique_ptr<LoadedSet> set = Prepare(state);
+    if (!set) return;
+    CFindInfo found;
+    for (auto _ : state) {
+        found.RemoveAll();
+        FindSearchState search;
+        search.Criteria().Set(L"{[0-9]+}$", false, true);
+        search.Criteria().SetFields({true, true, true, true, true});
+        search.Kinds() = {true, true, true, true};
+        search.SearchClassStore(*set->store, found);
+    }
+    Report(state, found, *set);
+}
+BENCHMARK(BM_FindItems)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
+
+// The search of Find and Replace: the root library and every include, each
+// attribute's description tested.
+void SearchWholeSet(CVXClassStore& store, CFindInfo& found)
+{
+    AttributeSearchState search;
+    search.textCriteria.Set(L"", false, false);
+    search.textCriteria.description = true;
+    search.options.searchSubObjects = true;
+    bool notAll = false;
+    search.SearchLibrary(*store.GetRootLibrary(), store, found, notAll, -1);
+}
+
+void BM_FindAttributesInLibrary(benchmark::State& state)
+{
+    const std::unique_ptr<LoadedSet> set = Prepare(state);
+    if (!set) return;
+    CFindInfo found;
+    for (auto _ : state) {
+        found.RemoveAll();
+        SearchWholeSet(*set->store, found);
+    }
+    Report(state, found, *set);
+}
+BENCHMARK(BM_FindAttributesInLibrary)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,20 @@
+# Writes CTEST_FILE: a test per suite of the GoogleTest program TEST_EXECUTABLE,
+# named PREFIX and the suite, running the suite's tests in one process.
+set(listing ${CTEST_FILE}.json)
+execute_process(COMMAND ${TEST_EXECUTABLE} --gtest_list_tests --gtest_output=json:${listing}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 60)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Listing the tests of ${TEST_EXECUTABLE} failed (${result}):\n${output}")
+endif()
+file(READ ${listing} json)
+string(JSON count LENGTH "${json}" testsuites)
+set(content "")
+if(count EQUAL 0)
+  message(FATAL_ERROR "${TEST_EXECUTABLE} has no tests")
+endif()
+math(EXPR last "${count} - 1")
+foreach(index RANGE 0 ${last})
+  string(JSON suite GET "${json}" testsuites ${index} name)
+  string(APPEND content "add_test([==[${PREFIX}${suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n")
+endforeach()
+file(WRITE ${CTEST_FILE} "${content}")

@@ -1,0 +1,7 @@
+#include "dialogs/findattributedlg/findattributememory.h"
+
+FindAttributeMemory& ProgramFindAttributeMemory()
+{
+    static FindAttributeMemory memory;
+    return memory;
+}

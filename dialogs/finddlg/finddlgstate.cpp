@@ -1,0 +1,7 @@
+#include "dialogs/finddlg/finddlgstate.h"
+
+FindDlgState& RememberedFindDlgState()
+{
+    static FindDlgState state;
+    return state;
+}
