@@ -20,12 +20,16 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "search/attributesearch/attributesearchstate.h"
 #include "search/itemsearch/findsearchstate.h"
+#include "search/replace/replacerows.h"
+#include "search/replacematches.h"
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <cstdint>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,28 @@ void BM_FindAttributesInLibrary(benchmark::State& state)
     Report(state, found, *set);
 }
 BENCHMARK(BM_FindAttributesInLibrary)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
+
+// Replace All on every listed description, with an expression and a group
+// put into the replacement: each row's current value is looked up in the
+// store, replaced and kept as the row's pending value. Nothing is written.
+void BM_ReplaceAllDescriptions(benchmark::State& state)
+{
+    const std::unique_ptr<LoadedSet> set = Prepare(state);
+    if (!set) return;
+    CFindInfo found;
+    SearchWholeSet(*set->store, found);
+    std::vector<FoundRow> rows;
+    for (const CFindEntry& entry : found.GetEntries()) rows.push_back({entry, {}});
+    std::vector<std::size_t> every(rows.size());
+    std::iota(every.begin(), every.end(), std::size_t{0});
+    const ReplacePattern pattern(L" of {[a-z]+}", false, true);
+    for (auto _ : state) {
+        ReplaceInRows(*set->store, ReplaceProperty::Description, pattern, L" for $1", rows, every);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    Report(state, found, *set);
+}
+BENCHMARK(BM_ReplaceAllDescriptions)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,12 @@
 
 namespace {
 
+template <class Control>
+Control* FrSessionControl(const QDialog& dialog, int id)
+{
+    return dialog.findChild<Control*>(QStringLiteral("ctl%1").arg(id));
+}
+
 // The editor with the window's own dialogs on the replace fixture set.
 class FrDlgSessionTest : public vxtest::PreferencesTest {
 protected:
@@ -49,13 +55,12 @@ TEST_F(FrDlgSessionTest, TheCommandFindsReplacesAndWrites)
     prompt.answers = {PromptAnswer::Yes};
     const bool shown = vxtest::DriveModalDialog<CFindReplaceDlg>(
         [](CFindReplaceDlg& dialog) {
-            dialog.findChild<QRadioButton*>(QStringLiteral("ctl%1").arg(kFrDescriptionId))->click();
-            dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFrFindTextId))->setEditText(QStringLiteral("speed"));
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kFrFindId)), Qt::LeftButton);
-            EXPECT_EQ(dialog.findChild<QTreeWidget*>(QStringLiteral("ctl%1").arg(kFrFoundListId))->topLevelItemCount(), 1);
-            dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFrReplaceTextId))->setEditText(QStringLiteral("rate"));
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kFrReplaceAllId)),
-                              Qt::LeftButton);
+            FrSessionControl<QRadioButton>(dialog, kFrDescriptionId)->click();
+            FrSessionControl<QComboBox>(dialog, kFrFindTextId)->setEditText(QStringLiteral("speed"));
+            QTest::mouseClick(FrSessionControl<QPushButton>(dialog, kFrFindId), Qt::LeftButton);
+            EXPECT_EQ(FrSessionControl<QTreeWidget>(dialog, kFrFoundListId)->topLevelItemCount(), 1);
+            FrSessionControl<QComboBox>(dialog, kFrReplaceTextId)->setEditText(QStringLiteral("rate"));
+            QTest::mouseClick(FrSessionControl<QPushButton>(dialog, kFrReplaceAllId), Qt::LeftButton);
             vxtest::PressOk(dialog);
         },
         [this] { vxtest::TriggerCommand(*editor, Cmd::FindReplaceAttributeProperty); });

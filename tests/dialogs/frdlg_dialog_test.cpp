@@ -145,7 +145,9 @@ TEST_F(FrDlgTest, OpensWithTheRememberedStateAndEmptyTexts)
     EXPECT_TRUE(RequireControl<QCheckBox>(*dialog, kFrWholeWordId).isChecked());
     EXPECT_FALSE(RequireControl<QCheckBox>(*dialog, kFrRegularExpressionsId).isChecked());
     EXPECT_TRUE(RequireControl<QRadioButton>(*dialog, kFrDescriptionId).isChecked());
-    for (int id : {kFrReplaceTextId, kFrReplaceId, kFrReplaceAllId, kFrRemoveId, kFrOkId}) EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {kFrReplaceTextId, kFrReplaceId, kFrReplaceAllId, kFrRemoveId, kFrOkId}) {
+        EXPECT_FALSE(Enabled(id)) << id;
+    }
     for (int id : {kFrFindTextId, kFrFindId, kFrCancelId, kFrRouteId}) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_EQ(List().columnCount(), 4);
     EXPECT_EQ(List().headerItem()->text(3), QStringLiteral("Value"));

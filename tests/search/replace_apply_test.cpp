@@ -72,7 +72,8 @@ TEST_F(ReplaceApply, RowsWithNothingToWriteLeaveEveryFileAsItWas)
     for (const Case& c : cases) {
         ApplyPendingValues(store, std::vector<FoundRow>{c.row}, c.property);
         for (const auto& library : store.GetLibraries()) {
-            EXPECT_FALSE(library->IsModified()) << c.row.entry.text << L" " << std::wstring(library->GetFileName().view());
+            EXPECT_FALSE(library->IsModified())
+                << c.row.entry.text << L" " << std::wstring(library->GetFileName().view());
         }
     }
     SaveModified();
