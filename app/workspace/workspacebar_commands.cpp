@@ -5,6 +5,8 @@
 #include "app/workspace/workspacecommands.h"
 #include "shell/icomparisontree.h"
 #include "shell/iinheritanceview.h"
+#include "shell/iuidialogs.h"
+#include "shell/librarydocument.h"
 
 #include <QTabWidget>
 

@@ -11,6 +11,7 @@
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/imainframeservices.h"
+#include "shell/iuidialogs.h"
 #include "shell/librarydocument.h"
 
 #include <variant>
