@@ -1,5 +1,7 @@
 #include "cmp_fixture.h"
 
+#include "viewsunits/cscompositeview.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,19 @@ TEST_F(CompareViews, EveryPropertyRowGivesItsMessageSectionAndValues)
 {
     Load("Working.vxcl", "Comparison.vxcl");
     EXPECT_EQ(Compare(), Expected("expected.txt"));
+}
+
+// The composite view attributes read the editable definition, which must be
+// looked up without being made.
+TEST_F(CompareViews, NeitherStoreChanges)
+{
+    Load("Working.vxcl", "Comparison.vxcl");
+    const bool workingModified = store.GetRootLibrary()->IsModified();
+    const bool comparisonModified = comparison.GetRootLibrary()->IsModified();
+    (void)Compare();
+    EXPECT_EQ(store.GetRootLibrary()->IsModified(), workingModified);
+    EXPECT_EQ(comparison.GetRootLibrary()->IsModified(), comparisonModified);
+    EXPECT_EQ(comparison.FindItem<CCSCompositeView>(L"Summary"), nullptr);
 }
 
 } // namespace
