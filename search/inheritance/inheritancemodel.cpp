@@ -126,7 +126,11 @@ void InheritanceModel::PlaceInLevel(InheritanceRecord& record)
 
 void InheritanceModel::RemoveNode(InheritanceRecord* record)
 {
-    for (const auto& other : records_) std::erase(other->linksTo, record);
+    for (const auto& other : records_) {
+        std::erase(other->linksTo, record);
+        // Only a superclass cycle lets a record outlive the one it is laid out under.
+        if (other->parent == record) other->parent = record->parent;
+    }
     const auto level = static_cast<std::size_t>(record->level);
     std::vector<InheritanceRecord*>& members = levels_[level];
     std::erase(members, record);
