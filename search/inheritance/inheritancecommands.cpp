@@ -5,7 +5,7 @@
 namespace {
 
 // Expand n Levels with no number goes as deep as any library nests.
-constexpr int kAllLevels = 100;
+constexpr int kExpandAllLevels = 100;
 
 } // namespace
 
@@ -35,7 +35,7 @@ void InheritanceModel::ExpandLevels(int levels)
     InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return;
     ExpandedDepths done;
-    ExpandLevels(*selected, levels == 0 ? kAllLevels : levels, done);
+    ExpandLevels(*selected, levels == 0 ? kExpandAllLevels : levels, done);
     LayoutDiagram();
 }
 

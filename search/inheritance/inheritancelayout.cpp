@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr float kMargin = 20;
-constexpr float kColumnGap = 180;
-constexpr float kRowGap = 40;
+constexpr float kDiagramMargin = 20;
+constexpr float kDiagramColumnGap = 180;
+constexpr float kDiagramRowGap = 40;
 
 // The top of the band that the record's subtree fills.
-float BandTop(const InheritanceRecord& record)
+float SubtreeBandTop(const InheritanceRecord& record)
 {
     return record.top - (record.subtreeHeight - record.height) / 2;
 }
@@ -49,7 +49,7 @@ float InheritanceModel::MeasureSubtree(InheritanceRecord& record, std::size_t le
     if (level + 1 < levels_.size()) {
         for (InheritanceRecord* child : levels_[level + 1]) {
             if (child->parent != &record) continue;
-            if (any) height += kRowGap;
+            if (any) height += kDiagramRowGap;
             height += MeasureSubtree(*child, level + 1);
             any = true;
         }
@@ -61,26 +61,26 @@ float InheritanceModel::MeasureSubtree(InheritanceRecord& record, std::size_t le
 void InheritanceModel::PlaceLevels()
 {
     InheritanceRecord& first = *levels_[0][0];
-    first.left = kMargin;
-    first.top = kMargin + (first.subtreeHeight - first.height) / 2;
-    float column = first.left + first.width + kColumnGap;
+    first.left = kDiagramMargin;
+    first.top = kDiagramMargin + (first.subtreeHeight - first.height) / 2;
+    float column = first.left + first.width + kDiagramColumnGap;
     for (std::size_t level = 1; level < levels_.size(); ++level) {
-        float top = kMargin;
+        float top = kDiagramMargin;
         float widest = 0;
         const InheritanceRecord* previousParent = nullptr;
         bool firstInLevel = true;
         for (InheritanceRecord* record : levels_[level]) {
             if ((firstInLevel || record->parent != previousParent) && record->parent != nullptr) {
-                top = BandTop(*record->parent);
+                top = SubtreeBandTop(*record->parent);
             }
             firstInLevel = false;
             previousParent = record->parent;
             record->left = column;
             record->top = top + (record->subtreeHeight - record->height) / 2;
-            top += record->subtreeHeight + kRowGap;
+            top += record->subtreeHeight + kDiagramRowGap;
             widest = std::max(widest, record->width);
         }
-        column += widest + kColumnGap;
+        column += widest + kDiagramColumnGap;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 // Room at the right of the text for the marker.
-constexpr wchar_t kMarkerRoom[] = L"   ";
+constexpr wchar_t kNodeMarkerRoom[] = L"   ";
 
 } // namespace
 
@@ -91,7 +91,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
     record->hasSubClasses = cls.HasSubClasses();
     record->text = record->className;
     if (record->hasSubClasses) {
-        record->text += kMarkerRoom;
+        record->text += kNodeMarkerRoom;
         record->marker = NodeMarker::Collapsed;
     }
     record->width = sizer_.NodeWidth(record->text);
@@ -105,13 +105,15 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
 
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
 {
+    const CVXClassStore* store = cls.GetClassStore();
+    if (store == nullptr) return;
     OwnedStringArray names;
     cls.GetSuperClassNames(names);
     if (names.size() == 0 && !vx::EqualNoCase(cls.GetName(), CCSClass::kGenericClassName)) {
         names.Add(OwnedString(CCSClass::kGenericClassName));
     }
     for (const OwnedString& name : names) {
-        const CCSClass* superClass = cls.GetClassStore()->FindClass(name.c_str());
+        const CCSClass* superClass = store->FindClass(name.c_str());
         if (superClass == nullptr) continue;
         if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) origin->linksTo.push_back(&record);
     }
