@@ -61,25 +61,36 @@ InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     std::vector<CCSClass*> inheritance;
     cls.GetInheritanceList(inheritance);
-    if (!rootClassName_.empty() && std::none_of(inheritance.begin(), inheritance.end(), [&](const CCSClass* c) {
-            return vx::EqualNoCase(c->GetName(), rootClassName_);
-        })) {
-        return nullptr;
-    }
+    if (!IsUnderRoot(inheritance)) return nullptr;
     inProgress_.insert(cls.GetGUID());
-    InheritanceRecord* parent = nullptr;
-    for (std::size_t i = inheritance.size(); i-- > 1;) {
-        const CCSClass& superClass = *inheritance[i];
-        InheritanceRecord* shown = FindClassNode(superClass.GetGUID());
-        if (shown == nullptr && !inProgress_.contains(superClass.GetGUID())) shown = GetOrAddClassNode(superClass);
-        if (shown != nullptr && (parent == nullptr || shown->level >= parent->level)) parent = shown;
-    }
+    InheritanceRecord* parent = ShowSuperClasses(inheritance);
     inProgress_.erase(cls.GetGUID());
     InheritanceRecord* record = CreateClassNode(cls);
     record->parent = parent;
     record->level = parent != nullptr ? parent->level + 1 : 0;
     PlaceInLevel(*record);
     return record;
+}
+
+bool InheritanceModel::IsUnderRoot(const std::vector<CCSClass*>& inheritance) const
+{
+    return rootClassName_.empty() || std::any_of(inheritance.begin(), inheritance.end(), [this](const CCSClass* c) {
+               return vx::EqualNoCase(c->GetName(), rootClassName_);
+           });
+}
+
+// Gets a record for every superclass in the inheritance list, the farthest
+// first, and answers the deepest of them, the nearest winning a tie.
+InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass*>& inheritance)
+{
+    InheritanceRecord* deepest = nullptr;
+    for (std::size_t i = inheritance.size(); i-- > 1;) {
+        const CCSClass& superClass = *inheritance[i];
+        InheritanceRecord* shown = FindClassNode(superClass.GetGUID());
+        if (shown == nullptr && !inProgress_.contains(superClass.GetGUID())) shown = GetOrAddClassNode(superClass);
+        if (shown != nullptr && (deepest == nullptr || shown->level >= deepest->level)) deepest = shown;
+    }
+    return deepest;
 }
 
 InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)

@@ -72,6 +72,9 @@ public:
 
 private:
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
+    // Nothing above the root class, nor beside it, is shown.
+    bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
+    InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
     InheritanceRecord* CreateClassNode(const CCSClass& cls);
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);

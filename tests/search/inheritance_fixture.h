@@ -79,7 +79,9 @@ public:
     std::vector<std::wstring> Links() const
     {
         std::vector<std::wstring> links;
-        for (const InheritanceLink& link : model.GetLinks()) links.push_back(link.from->className + L">" + link.to->className);
+        for (const InheritanceLink& link : model.GetLinks()) {
+            links.push_back(link.from->className + L">" + link.to->className);
+        }
         return links;
     }
 
