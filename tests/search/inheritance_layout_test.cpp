@@ -59,6 +59,17 @@ TEST(InheritanceLayout, ClassUnderTwoShownSuperclassesGoesBelowTheDeeperWithALin
                                                            L"A1>Joint"}));
 }
 
+// Both names B, then A: of two superclasses on one level the one nearer in
+// the inheritance list takes it.
+TEST(InheritanceLayout, OfTwoSuperclassesOnOneLevelTheFirstNamedIsTheParent)
+{
+    Diagram diagram("basic", "Basic.vxcl");
+    diagram.model.ShowClass(diagram.Class(L"Both"));
+    EXPECT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"B"));
+    EXPECT_EQ(diagram.Record(L"Both")->top, diagram.Record(L"B")->top);
+    EXPECT_EQ(diagram.Links(), (std::vector<std::wstring>{L"GenericClass>A", L"GenericClass>B", L"A>Both", L"B>Both"}));
+}
+
 TEST(InheritanceLayout, SuperclassNamedTwiceGivesTwoLinks)
 {
     Diagram diagram("tree", "Tree.vxcl");
