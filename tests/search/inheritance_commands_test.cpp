@@ -59,6 +59,22 @@ TEST(InheritanceCommands, ExpandShowsTheSubclassesUnderTheSelectedRecord)
     EXPECT_EQ(diagram.Record(L"B")->marker, NodeMarker::Expanded);
 }
 
+// Both is laid out under B, the first superclass it names, until A is expanded.
+TEST(InheritanceCommands, ExpandTakesOverASubclassOnTheNextLevel)
+{
+    Diagram diagram("basic", "Basic.vxcl");
+    diagram.model.ShowClass(diagram.Class(L"Both"));
+    ASSERT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"B"));
+    diagram.Select(L"A");
+    diagram.model.Expand();
+    EXPECT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"A"));
+    EXPECT_EQ(diagram.Record(L"Both")->top, diagram.Record(L"A")->top);
+    diagram.Select(L"B");
+    diagram.model.ExpandLevels(1);
+    EXPECT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"B"));
+    EXPECT_EQ(diagram.Expanded(), (Names{L"A", L"B"}));
+}
+
 TEST(InheritanceCommands, CollapseRemovesEveryShownDescendantAndEmptiedLevels)
 {
     Diagram diagram("tree", "Tree.vxcl");
