@@ -109,6 +109,13 @@ TEST(InheritanceLayout, StoreWithoutGenericClassShowsNothingUntilAClassIsShown)
     EXPECT_EQ(diagram.Levels(), (std::vector<std::wstring>{L"A", L"B"}));
     EXPECT_EQ(diagram.Record(L"A")->left, 20);
     EXPECT_EQ(diagram.Record(L"B")->left, 2200);
+    // Only the first record of the first level is placed; a second one keeps
+    // where it was made.
+    diagram.model.ShowClass(diagram.Class(L"Alone"));
+    EXPECT_EQ(diagram.Levels(), (std::vector<std::wstring>{L"A Alone", L"B"}));
+    EXPECT_EQ(diagram.Record(L"Alone")->left, 1);
+    EXPECT_EQ(diagram.Record(L"Alone")->top, 1);
+    EXPECT_EQ(diagram.Record(L"A")->top, 20);
 }
 
 } // namespace
