@@ -79,8 +79,8 @@ private:
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);
     void RemoveNode(InheritanceRecord* record);
-    // How deep each record was already expanded in one command, so that a
-    // class reached along several paths is expanded once per depth.
+    // How deep each record was already expanded in one command: a class
+    // reached along many paths is expanded again only with more levels to go.
     using ExpandedDepths = std::map<const InheritanceRecord*, int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
     void MarkExpanded(InheritanceRecord& record);
