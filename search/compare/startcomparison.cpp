@@ -1,0 +1,22 @@
+#include "search/compare/startcomparison.h"
+
+#include "classstore/vxclassstore.h"
+#include "globalinclude/vxcomexception.h"
+
+ComparisonOutcome StartComparison(DiffTree& tree, CVXClassStore& working, std::wstring_view path,
+                                  const ComparisonLoad& load, const ComparisonWalks& walks)
+{
+    VXComException record;
+    record.methodName = L"CVXBXRDifferenceTree::StartComparison";
+    ComparisonOutcome outcome;
+    tree.Clear();
+    outcome.result = RunMethod(record, [&] {
+        CVXClassStore* comparison = load(path);
+        tree.StartResults();
+        if (comparison == nullptr) ThrowVXComException(record, E_FAIL, kComparisonLoadFailed);
+        tree.AddSections();
+        RaiseOnFailure(record, walks(working, *comparison, tree));
+    });
+    outcome.resultsText = tree.ResultsText();
+    return outcome;
+}
