@@ -13,7 +13,11 @@ ComparisonOutcome StartComparison(DiffTree& tree, CVXClassStore& working, std::w
     outcome.result = RunMethod(record, [&] {
         CVXClassStore* comparison = load(path);
         tree.StartResults();
-        if (comparison == nullptr) ThrowVXComException(record, E_FAIL, kComparisonLoadFailed);
+        if (comparison == nullptr) {
+            // The load has shown its own error; the failure stands alone.
+            vx::com::SetErrorInfo(nullptr);
+            ThrowVXComException(record, E_FAIL, kComparisonLoadFailed);
+        }
         tree.AddSections();
         RaiseOnFailure(record, walks(working, *comparison, tree));
     });

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
             return comparison.get();
         };
     }
+    ~StartComparisonTest() override { vx::com::SetErrorInfo(nullptr); }
 
     // Each class of the comparison store whose description differs from the working one's.
     HRESULT CompareDescriptions(CVXClassStore& working, CVXClassStore& other, DiffTree& tree)
@@ -50,10 +52,12 @@ protected:
                                [this](CVXClassStore& w, CVXClassStore& c, DiffTree& t) { return CompareDescriptions(w, c, t); });
     }
 
-    static std::wstring ThreadDescription()
+    // The whole error text on the thread and its source, taken off it.
+    static std::pair<std::wstring, std::wstring> ThreadError()
     {
         const auto info = vx::com::GetErrorInfo();
-        return info ? std::wstring(GetVXErrorDescription(info->GetDescription()).View()) : L"";
+        if (!info) return {};
+        return {std::wstring(info->GetDescription().View()), std::wstring(info->GetSource().View())};
     }
 
     DiffTree tree;
@@ -89,7 +93,11 @@ TEST_F(StartComparisonTest, FileThatDoesNotLoadLeavesTheLoneRootAndFails)
         walks = 0;
         const ComparisonOutcome outcome = Run(file);
         EXPECT_EQ(outcome.result, E_FAIL);
-        EXPECT_EQ(ThreadDescription(), L"Comparison Library file failed to load");
+        // One error: the load's own was shown already.
+        const std::pair<std::wstring, std::wstring> expected{
+            L"<VXError Desc=\"Comparison Library file failed to load\" HR=\"E_FAIL\" />",
+            L"CVXBXRDifferenceTree::StartComparison"};
+        EXPECT_EQ(ThreadError(), expected);
         // The load showed its own error first.
         EXPECT_EQ(errors.shown.size(), 1u);
         EXPECT_EQ(walks, 0);
