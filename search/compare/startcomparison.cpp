@@ -3,7 +3,7 @@
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxcomexception.h"
 
-ComparisonOutcome StartComparison(DiffTree& tree, CVXClassStore& working, std::wstring_view path,
+ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, std::wstring_view path,
                                   const ComparisonLoad& load, const ComparisonWalks& walks)
 {
     VXComException record;
@@ -11,7 +11,7 @@ ComparisonOutcome StartComparison(DiffTree& tree, CVXClassStore& working, std::w
     ComparisonOutcome outcome;
     tree.Clear();
     outcome.result = RunMethod(record, [&] {
-        CVXClassStore* comparison = load(path);
+        const CVXClassStore* comparison = load(path);
         tree.StartResults();
         if (comparison == nullptr) {
             // The load has shown its own error; the failure stands alone.

@@ -11,10 +11,11 @@ class CVXClassStore;
 
 // Loads the file as the comparison store, freeing the one before; null when it
 // did not load, after the load has shown why.
-using ComparisonLoad = std::function<CVXClassStore*(std::wstring_view path)>;
+using ComparisonLoad = std::function<const CVXClassStore*(std::wstring_view path)>;
 // The walks of one comparison over the two stores, in their order, the first
 // failure ending them; each fills the tree's sections.
-using ComparisonWalks = std::function<HRESULT(CVXClassStore& working, CVXClassStore& comparison, DiffTree& tree)>;
+using ComparisonWalks =
+    std::function<HRESULT(const CVXClassStore& working, const CVXClassStore& comparison, DiffTree& tree)>;
 
 struct ComparisonOutcome {
     // With the thread's error info on failure.
@@ -30,5 +31,5 @@ inline constexpr wchar_t kComparisonLoadFailed[] = L"Comparison Library file fai
 // tree is emptied, the file loaded, and on a load that failed the tree keeps
 // the lone "Comparison Results" root and E_FAIL is answered; else the sections
 // go in and the walks fill them. Nodes added before a failing walk stay.
-[[nodiscard]] ComparisonOutcome StartComparison(DiffTree& tree, CVXClassStore& working, std::wstring_view path,
+[[nodiscard]] ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, std::wstring_view path,
                                                 const ComparisonLoad& load, const ComparisonWalks& walks);

@@ -161,8 +161,9 @@ TEST(DiffTreeTest, ItemAndMemberDifferencesShareOneNodeWithAttributesFirst)
     tree.AddMemberDifference(folder, L"PumpView", L"ClassView attribute Head not found in the working library",
                              ItemClassViewAttribute, node, L"NoValue", L"NoValue");
     ASSERT_EQ(folder->children.size(), 1u);
-    EXPECT_EQ(ChildTexts(*node), (std::vector<std::wstring>{
-                                     L"Attributes", L"ClassView PumpView has a different GUID in the working library"}));
+    const std::vector<std::wstring> expected{L"Attributes",
+                                             L"ClassView PumpView has a different GUID in the working library"};
+    EXPECT_EQ(ChildTexts(*node), expected);
     // Added under an existing owner, the folder takes the class folder's picture.
     EXPECT_EQ(node->children[0]->image, 7);
     EXPECT_EQ(node->children[0]->children.size(), 2u);

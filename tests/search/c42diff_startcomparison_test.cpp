@@ -19,7 +19,7 @@ protected:
     StartComparisonTest() : FixtureStoreTest("../compare/diff")
     {
         EXPECT_EQ(store.LoadRootLibrary(set.WideFile("Working.vxcl")).GetRootResult(), S_OK);
-        load = [this](std::wstring_view path) -> CVXClassStore* {
+        load = [this](std::wstring_view path) -> const CVXClassStore* {
             ++loads;
             comparison = std::make_unique<CVXClassStore>();
             if (Failed(comparison->LoadRootLibrary(path).GetRootResult())) comparison.reset();
@@ -29,19 +29,20 @@ protected:
     ~StartComparisonTest() override { vx::com::SetErrorInfo(nullptr); }
 
     // Each class of the comparison store whose description differs from the working one's.
-    HRESULT CompareDescriptions(CVXClassStore& working, CVXClassStore& other, DiffTree& tree)
+    HRESULT CompareDescriptions(const CVXClassStore& working, const CVXClassStore& other, DiffTree& tree)
     {
         ++walks;
         seenWorking = &working;
         DiffNode* folder = tree.Insert(tree.Information(), L"Classes", ItemClassFolder);
         for (const wchar_t* name : {L"Pump"}) {
-            CCSClass* mine = working.FindItem<CCSClass>(name);
-            CCSClass* theirs = other.FindItem<CCSClass>(name);
+            const CCSClass* mine = working.FindItem<CCSClass>(name);
+            const CCSClass* theirs = other.FindItem<CCSClass>(name);
             if (mine == nullptr || theirs == nullptr) return E_UNEXPECTED;
             DiffNode* item = nullptr;
             if (std::wstring_view(mine->GetDescription()) != theirs->GetDescription())
-                tree.AddDifference(folder, theirs->GetName(), L"Class Pump has a different description in the working library",
-                                   ItemClass, item, mine->GetDescription(), theirs->GetDescription());
+                tree.AddDifference(folder, theirs->GetName(),
+                                   L"Class Pump has a different description in the working library", ItemClass, item,
+                                   mine->GetDescription(), theirs->GetDescription());
         }
         return S_OK;
     }
@@ -49,7 +50,9 @@ protected:
     ComparisonOutcome Run(const std::string& file)
     {
         return StartComparison(tree, store, set.WideFile(file), load,
-                               [this](CVXClassStore& w, CVXClassStore& c, DiffTree& t) { return CompareDescriptions(w, c, t); });
+                               [this](const CVXClassStore& w, const CVXClassStore& c, DiffTree& t) {
+                                   return CompareDescriptions(w, c, t);
+                               });
     }
 
     // The whole error text on the thread and its source, taken off it.
@@ -63,7 +66,7 @@ protected:
     DiffTree tree;
     ComparisonLoad load;
     std::unique_ptr<CVXClassStore> comparison;
-    CVXClassStore* seenWorking = nullptr;
+    const CVXClassStore* seenWorking = nullptr;
     int loads = 0;
     int walks = 0;
 };
@@ -111,11 +114,11 @@ TEST_F(StartComparisonTest, FileThatDoesNotLoadLeavesTheLoneRootAndFails)
 
 TEST_F(StartComparisonTest, FailingWalkIsPassedUpWithTheNodesItAdded)
 {
-    const ComparisonOutcome outcome =
-        StartComparison(tree, store, set.WideFile("Comparison.vxcl"), load, [](CVXClassStore&, CVXClassStore&, DiffTree& t) {
-            t.Insert(t.Warning(), L"Classes", ItemClassFolder);
-            return E_OUTOFMEMORY;
-        });
+    const auto failing = [](const CVXClassStore&, const CVXClassStore&, DiffTree& t) {
+        t.Insert(t.Warning(), L"Classes", ItemClassFolder);
+        return E_OUTOFMEMORY;
+    };
+    const ComparisonOutcome outcome = StartComparison(tree, store, set.WideFile("Comparison.vxcl"), load, failing);
     EXPECT_EQ(outcome.result, E_OUTOFMEMORY);
     EXPECT_EQ(outcome.resultsText, L"\nInformation Items\n\nWarning Items\n   Classes");
 }
