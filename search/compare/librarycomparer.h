@@ -1,0 +1,43 @@
+#pragma once
+
+#include "search/compare/kindcomparison.h"
+
+class CVXClassStore;
+class DiffTree;
+struct DiffNode;
+
+// Compares the working library with a comparison library, items matched by
+// name without regard to case, and adds every difference to the tree, whose
+// two sections must exist. Neither store is changed and nothing is kept.
+class LibraryComparer {
+public:
+    LibraryComparer(const CVXClassStore& working, const CVXClassStore& comparison, DiffTree& tree);
+
+    // The four steps below in their order.
+    void Compare();
+
+    void SearchForNewWorkingLibItems();
+    void CompareClasses();
+    void CompareClassViews();
+    void CompareCompositeViews();
+
+private:
+    // The item nodes of the item being compared, made on its first
+    // difference in each section.
+    struct ItemNodes {
+        DiffNode* folders[2] = {nullptr, nullptr};
+        DiffNode* items[2] = {nullptr, nullptr};
+    };
+
+    template <class Item>
+    void ReportNewItems(DiffNode* folder, const wchar_t* message, int image);
+    template <class Item, class Attribute>
+    void CompareKind(const KindComparison<Item, Attribute>& kind);
+    template <class Item, class Attribute>
+    void CompareAttributes(const KindComparison<Item, Attribute>& kind, const Item& working, const Item& comparison,
+                           ItemNodes& nodes);
+
+    const CVXClassStore& working_;
+    const CVXClassStore& comparison_;
+    DiffTree& tree_;
+};
