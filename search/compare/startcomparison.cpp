@@ -2,6 +2,7 @@
 
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxcomexception.h"
+#include "search/compare/librarycomparer.h"
 
 ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, std::wstring_view path,
                                   const ComparisonLoad& load, const ComparisonWalks& walks)
@@ -23,4 +24,14 @@ ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, 
     });
     outcome.resultsText = tree.ResultsText();
     return outcome;
+}
+
+ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, std::wstring_view path,
+                                  const ComparisonLoad& load)
+{
+    return StartComparison(tree, working, path, load,
+                           [](const CVXClassStore& mine, const CVXClassStore& theirs, DiffTree& into) {
+                               LibraryComparer(mine, theirs, into).Compare();
+                               return S_OK;
+                           });
 }

@@ -33,3 +33,7 @@ inline constexpr wchar_t kComparisonLoadFailed[] = L"Comparison Library file fai
 // go in and the walks fill them. Nodes added before a failing walk stay.
 [[nodiscard]] ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, std::wstring_view path,
                                                 const ComparisonLoad& load, const ComparisonWalks& walks);
+// The same with the comparer's walks: new working items, classes, class views,
+// composite views.
+[[nodiscard]] ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, std::wstring_view path,
+                                                const ComparisonLoad& load);

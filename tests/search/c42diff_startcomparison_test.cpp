@@ -6,11 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
 namespace {
+
+std::wstring DescriptionOfPump(const CVXClassStore& store)
+{
+    const CCSClass* pump = store.FindItem<CCSClass>(L"Pump");
+    return pump != nullptr ? pump->GetDescription() : L"(none)";
+}
 
 // The working library of tests/fixtures/compare/diff loaded, and a load that
 // keeps the comparison store as the document does: none after a root that failed.
@@ -132,6 +139,51 @@ TEST_F(StartComparisonTest, EveryRunStartsFromAnEmptyTree)
     EXPECT_EQ(again.result, S_OK);
     EXPECT_EQ(again.resultsText, L"\nInformation Items\n   Classes\n\nWarning Items");
     EXPECT_EQ(loads, 3);
+}
+
+// The comparer's own walks: a library against its copy differs nowhere, and
+// says so in every folder.
+TEST_F(StartComparisonTest, LibraryAgainstItsCopyGivesTheEmptyResultsExactly)
+{
+    std::filesystem::copy_file(set.File("Working.vxcl"), set.File("Copy.vxcl"));
+    const ComparisonOutcome outcome = StartComparison(tree, store, set.WideFile("Copy.vxcl"), load);
+    ASSERT_EQ(outcome.result, S_OK);
+    const std::wstring folders = L"\n   Classes"
+                                 L"\n      No differences found in comparison library"
+                                 L"\n   ClassViews"
+                                 L"\n      No differences found in comparison library"
+                                 L"\n   CompositeViews"
+                                 L"\n      No differences found in comparison library";
+    EXPECT_EQ(outcome.resultsText,
+              L"\nInformation Items" + folders + L"\n   New Working Library Items\n\nWarning Items" + folders);
+    EXPECT_EQ(DescriptionOfPump(store), L"Centrifugal");
+    EXPECT_EQ(DescriptionOfPump(*comparison), L"Centrifugal");
+    EXPECT_NE(comparison.get(), &store);
+}
+
+// Both differences of Pump under one item node, sorted, with the folders that
+// found nothing marked.
+TEST_F(StartComparisonTest, ComparerWalksReportPumpsDifferences)
+{
+    const ComparisonOutcome outcome = StartComparison(tree, store, set.WideFile("Comparison.vxcl"), load);
+    ASSERT_EQ(outcome.result, S_OK);
+    const std::wstring nothing = L"\n      No differences found in comparison library";
+    EXPECT_EQ(outcome.resultsText,
+              L"\nInformation Items"
+              L"\n   Classes"
+              L"\n      Class Pump"
+              L"\n         Class Pump has a different category name in the working library"
+              L"\n            Comparison library value: Reciprocating"
+              L"\n            Working library value: Rotating"
+              L"\n         Class Pump has a different description in the working library"
+              L"\n            Comparison library value: Piston"
+              L"\n            Working library value: Centrifugal"
+              L"\n   ClassViews" + nothing + L"\n   CompositeViews" + nothing +
+              L"\n   New Working Library Items"
+              L"\n\nWarning Items"
+              L"\n   Classes" + nothing + L"\n   ClassViews" + nothing + L"\n   CompositeViews" + nothing);
+    EXPECT_EQ(DescriptionOfPump(store), L"Centrifugal");
+    EXPECT_EQ(DescriptionOfPump(*comparison), L"Piston");
 }
 
 } // namespace
