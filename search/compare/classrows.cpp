@@ -179,6 +179,7 @@ const KindComparison<CCSClass, CCSClassAttribute>& ClassComparison()
         .label = classtables::ClassLabel,
         .attributes = classtables::ClassAttributes,
         .attributeKind = ItemAttribute,
+        .attributeMethod = L"CVXBXRDifferenceTree::CompareClassAttributes",
         .attributeMissingInComparison = L"%s class attribute %s not found in the comparison library",
         .attributeMissingInWorking = L"Attribute %s not found in the working library",
         .attributeRows = classtables::kClassAttributeRows,

@@ -204,6 +204,7 @@ const KindComparison<CCSClassView, CCSClassViewAttribute>& ClassViewComparison()
         .label = classviewtables::ClassViewLabel,
         .attributes = classviewtables::ClassViewAttributes,
         .attributeKind = ItemClassViewAttribute,
+        .attributeMethod = L"CVXBXRDifferenceTree::CompareClassViewAttributes",
         .attributeMissingInComparison = L"%s classview attribute %s not found in the comparison library",
         .attributeMissingInWorking = L"ClassView attribute %s not found in the working library",
         .attributeRows = classviewtables::kClassViewAttributeRows,

@@ -120,6 +120,7 @@ const KindComparison<CCSCompositeView, CCSCompositeViewAttribute>& CompositeView
         .label = compositeviewtables::CompositeViewName,
         .attributes = compositeviewtables::CompositeViewAttributes,
         .attributeKind = ItemCompositeViewAttribute,
+        .attributeMethod = L"CVXBXRDifferenceTree::CompareCompositeViewAttributes",
         .attributeMissingInComparison = L"%s compositeview attribute %s not found in the comparison library",
         .attributeMissingInWorking = L"CompositeView attribute %s not found in the working library",
         .attributeRows = compositeviewtables::kCompositeViewAttributeRows,

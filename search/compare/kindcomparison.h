@@ -20,6 +20,8 @@ struct KindComparison {
     std::wstring (*label)(const Item& item);
     std::vector<Attribute*> (*attributes)(const Item& item);
     CSItemType attributeKind;
+    // The method an attribute comparison fails as.
+    const wchar_t* attributeMethod;
     // %s the working item's label, then the attribute's name.
     const wchar_t* attributeMissingInComparison;
     // %s the attribute's name.

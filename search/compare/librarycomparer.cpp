@@ -5,6 +5,7 @@
 #include "classstore/csclassattribute.h"
 #include "classstore/csitemtype.h"
 #include "classstore/vxclassstore.h"
+#include "globalinclude/vxcomexception.h"
 #include "platform/format.h"
 #include "platform/nocase.h"
 #include "search/compare/classrows.h"
@@ -35,6 +36,16 @@ std::size_t SectionIndex(CompareSection section)
     return section == CompareSection::Warning ? 1 : 0;
 }
 
+// Runs the body as the method of the name: what it throws becomes the
+// result, with the thread's error info.
+template <class Body>
+HRESULT RunStep(const wchar_t* methodName, Body&& body)
+{
+    VXComException record;
+    record.methodName = methodName;
+    return RunMethod(record, [&] { body(record); });
+}
+
 } // namespace
 
 LibraryComparer::LibraryComparer(const CVXClassStore& working, const CVXClassStore& comparison, DiffTree& tree)
@@ -42,15 +53,39 @@ LibraryComparer::LibraryComparer(const CVXClassStore& working, const CVXClassSto
 {
 }
 
-void LibraryComparer::Compare()
+HRESULT LibraryComparer::Compare()
 {
-    SearchForNewWorkingLibItems();
-    CompareClasses();
-    CompareClassViews();
-    CompareCompositeViews();
+    HRESULT hr = SearchForNewWorkingLibItems();
+    if (Succeeded(hr)) hr = CompareClasses();
+    if (Succeeded(hr)) hr = CompareClassViews();
+    if (Succeeded(hr)) hr = CompareCompositeViews();
+    return hr;
 }
 
-void LibraryComparer::SearchForNewWorkingLibItems()
+HRESULT LibraryComparer::SearchForNewWorkingLibItems()
+{
+    return RunStep(L"CVXBXRDifferenceTree::SearchForNewWorkingLibItems", [&](VXComException&) { AddNewItems(); });
+}
+
+HRESULT LibraryComparer::CompareClasses()
+{
+    return RunStep(L"CVXBXRDifferenceTree::CompareClasses",
+                   [&](VXComException& record) { CompareKind(ClassComparison(), record); });
+}
+
+HRESULT LibraryComparer::CompareClassViews()
+{
+    return RunStep(L"CVXBXRDifferenceTree::CompareClassViews",
+                   [&](VXComException& record) { CompareKind(ClassViewComparison(), record); });
+}
+
+HRESULT LibraryComparer::CompareCompositeViews()
+{
+    return RunStep(L"CVXBXRDifferenceTree::CompareCompositeViews",
+                   [&](VXComException& record) { CompareKind(CompositeViewComparison(), record); });
+}
+
+void LibraryComparer::AddNewItems()
 {
     DiffNode* folder = tree_.Insert(tree_.Information(), L"New Working Library Items", ItemClassFolder);
     ReportNewItems<CCSClass>(folder, L"Class %s not found in comparison library", ItemClass);
@@ -58,21 +93,6 @@ void LibraryComparer::SearchForNewWorkingLibItems()
     ReportNewItems<CCSCompositeView>(folder, L"CompositeView %s not found in comparison library", ItemCompositeView);
     ReportNewItems<CCSAssociation>(folder, L"Association %s not found in comparison library", ItemAssociation);
     ReportNewItems<CCSEnumeration>(folder, L"Enumeration %s not found in comparison library", ItemEnumeration);
-}
-
-void LibraryComparer::CompareClasses()
-{
-    CompareKind(ClassComparison());
-}
-
-void LibraryComparer::CompareClassViews()
-{
-    CompareKind(ClassViewComparison());
-}
-
-void LibraryComparer::CompareCompositeViews()
-{
-    CompareKind(CompositeViewComparison());
 }
 
 template <class Item>
@@ -86,7 +106,7 @@ void LibraryComparer::ReportNewItems(DiffNode* folder, const wchar_t* message, i
 }
 
 template <class Item, class Attribute>
-void LibraryComparer::CompareKind(const KindComparison<Item, Attribute>& kind)
+void LibraryComparer::CompareKind(const KindComparison<Item, Attribute>& kind, VXComException& record)
 {
     ItemNodes nodes;
     nodes.folders[0] = tree_.Insert(tree_.Information(), kind.folder, kind.folderImage);
@@ -108,7 +128,9 @@ void LibraryComparer::CompareKind(const KindComparison<Item, Attribute>& kind)
             tree_.AddDifference(nodes.folders[at], label, found.message, itemKind, nodes.items[at],
                                 found.workingValue, found.comparisonValue);
         });
-        CompareAttributes(kind, *working, *comparison, nodes);
+        RaiseOnFailure(record, RunStep(kind.attributeMethod, [&](VXComException&) {
+                           CompareAttributes(kind, *working, *comparison, nodes);
+                       }));
     }
     tree_.MarkIfEmpty(nodes.folders[0]);
     tree_.MarkIfEmpty(nodes.folders[1]);

@@ -33,7 +33,7 @@ protected:
         DiffTree tree;
         tree.StartResults();
         tree.AddSections();
-        LibraryComparer(store, comparison, tree).Compare();
+        EXPECT_EQ(LibraryComparer(store, comparison, tree).Compare(), S_OK);
         return tree.ResultsText();
     }
 
