@@ -31,7 +31,6 @@ ComparisonOutcome StartComparison(DiffTree& tree, const CVXClassStore& working, 
 {
     return StartComparison(tree, working, path, load,
                            [](const CVXClassStore& mine, const CVXClassStore& theirs, DiffTree& into) {
-                               LibraryComparer(mine, theirs, into).Compare();
-                               return S_OK;
+                               return LibraryComparer(mine, theirs, into).Compare();
                            });
 }
