@@ -125,7 +125,6 @@ DiffNode* DiffTree::Insert(DiffNode* parent, std::wstring text, int image)
     auto node = std::make_unique<DiffNode>();
     node->text = std::move(text);
     node->image = image;
-    node->parent = parent;
     auto& siblings = parent->children;
     const auto at = std::upper_bound(siblings.begin(), siblings.end(), node->text,
                                      [](const std::wstring& t, const std::unique_ptr<DiffNode>& sibling) {
