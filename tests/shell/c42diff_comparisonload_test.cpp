@@ -2,6 +2,8 @@
 
 #include "shell/librarydocument.h"
 #include "classstore/csclass.h"
+#include "platform/errorinfo.h"
+#include "search/compare/startcomparison.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +30,17 @@ std::wstring DescriptionOfPump(const CVXClassStore& store)
 }
 
 // The document with its working library open, watching what the views are told.
-class ComparisonLoad : public ::testing::Test {
+class DocumentComparison : public ::testing::Test {
 protected:
-    ComparisonLoad()
+    DocumentComparison()
     {
         EXPECT_TRUE(document.Open(Fixture("Working.vxcl")));
         QObject::connect(&document, &LibraryDocument::itemAdded, [this] { ++toldViews; });
         QObject::connect(&document, &LibraryDocument::updateHint, [this] { ++toldViews; });
         QObject::connect(&document, &LibraryDocument::documentChanged, [this] { ++toldViews; });
     }
+    // A failed comparison leaves its error on the thread.
+    ~DocumentComparison() override { vx::com::SetErrorInfo(nullptr); }
 
     ScriptedPrompt prompt;
     CapturedErrors errors;
@@ -44,7 +48,7 @@ protected:
     int toldViews = 0;
 };
 
-TEST_F(ComparisonLoad, SecondStoreStandsApartFromTheWorkingOne)
+TEST_F(DocumentComparison, SecondStoreStandsApartFromTheWorkingOne)
 {
     ASSERT_EQ(document.LoadComparisonLibrary(Fixture("Comparison.vxcl")), S_OK);
     const CVXClassStore* comparison = document.GetComparisonStore();
@@ -70,7 +74,7 @@ struct FailedLoadCase {
     std::size_t errorsShown;
 };
 
-class ComparisonLoadFailure : public ComparisonLoad, public ::testing::WithParamInterface<FailedLoadCase> {};
+class ComparisonLoadFailure : public DocumentComparison, public ::testing::WithParamInterface<FailedLoadCase> {};
 
 // Whatever store was there goes; a file that does not load leaves none in its
 // place rather than an empty one that would compare as "everything new".
@@ -93,5 +97,33 @@ INSTANTIATE_TEST_SUITE_P(Files, ComparisonLoadFailure,
                                            FailedLoadCase{"Malformed", "Malformed.vxcl", true, 1},
                                            FailedLoadCase{"EmptyPath", nullptr, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The document's load under a comparison: a good file is kept for the next
+// Refresh, one that fails ends with the lone root, no store and no results text.
+TEST_F(DocumentComparison, ComparisonRunsOnTheDocumentsStores)
+{
+    DiffTree tree;
+    const ComparisonLoad load = [this](std::wstring_view path) -> const CVXClassStore* {
+        return Succeeded(document.LoadComparisonLibrary(path)) ? document.GetComparisonStore() : nullptr;
+    };
+
+    const ComparisonOutcome good = StartComparison(tree, document.GetClassStore(), Fixture("Comparison.vxcl"), load);
+    EXPECT_EQ(good.result, S_OK);
+    EXPECT_NE(good.resultsText.find(L"\n            Comparison library value: Piston"), std::wstring::npos);
+    ASSERT_NE(document.GetComparisonStore(), nullptr);
+    EXPECT_EQ(DescriptionOfPump(*document.GetComparisonStore()), L"Piston");
+
+    const ComparisonOutcome bad = StartComparison(tree, document.GetClassStore(), Fixture("Malformed.vxcl"), load);
+    EXPECT_EQ(bad.result, E_FAIL);
+    EXPECT_EQ(bad.resultsText, L"");
+    EXPECT_EQ(document.GetComparisonStore(), nullptr);
+    ASSERT_NE(tree.Root(), nullptr);
+    EXPECT_TRUE(tree.Root()->children.empty());
+    EXPECT_EQ(errors.shown.size(), 1u);
+
+    EXPECT_EQ(DescriptionOfPump(document.GetClassStore()), L"Centrifugal");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(toldViews, 0);
+}
 
 } // namespace
