@@ -49,7 +49,7 @@ TEST(DiffTreeTest, SiblingsSortFoldingAToZOnlyAndEqualTextsKeepTheirOrder)
     DiffNode* root = tree.StartResults();
     for (const wchar_t* text : {L"beta", L"Alpha", L"_under", L"ALPHA", L"\u00e9clair", L"Zeta", L"alpha"})
         tree.Insert(root, text, 1);
-    // '_' lies between the folded letters and upper case; e-acute stays above 'z'.
+    // With A-Z folded to lower case '_' sorts before every letter; e-acute is not folded and stays above 'z'.
     EXPECT_EQ(ChildTexts(*root), (std::vector<std::wstring>{L"_under", L"Alpha", L"ALPHA", L"alpha", L"beta", L"Zeta",
                                                              L"\u00e9clair"}));
 }
