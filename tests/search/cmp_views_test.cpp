@@ -1,0 +1,24 @@
+#include "cmp_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CompareViews : public cmptest::CompareLibrariesTest {
+protected:
+    CompareViews() : CompareLibrariesTest("views") {}
+};
+
+// The pair differs in the application properties of a class view, in every
+// kind of class view and composite view attribute row, in attribute mappings
+// (another target, a mapping only in the comparison library, a binding only
+// there) and in a hidden view, which shows as its top view and node attribute,
+// while a hidden view only the working library has is listed by its own name.
+// Letter case alone, and an attribute unmapped on both sides, show nothing.
+TEST_F(CompareViews, EveryPropertyRowGivesItsMessageSectionAndValues)
+{
+    Load("Working.vxcl", "Comparison.vxcl");
+    EXPECT_EQ(Compare(), Expected("expected.txt"));
+}
+
+} // namespace
