@@ -55,6 +55,13 @@ public:
     const CVXClassStore& GetClassStore() const { return store_; }
     // The library the working library is compared with; none until one is loaded.
     CVXClassStore* GetComparisonStore() const { return comparison_.get(); }
+    // Frees the comparison store, then for a non-empty path loads the file into
+    // a new one. That store has no host, so its load neither marks the document
+    // modified nor reaches the views, and it is never saved. A root that did not
+    // load keeps no store: the failure, shown by the load, is answered.
+    [[nodiscard]] HRESULT LoadComparisonLibrary(std::wstring_view path);
+    // Frees the comparison store.
+    void ReleaseComparisonLibrary() { comparison_.reset(); }
 
     const std::wstring& GetPathName() const { return path_; }
     void SetPathName(std::wstring path) { path_ = std::move(path); }

@@ -32,6 +32,23 @@ OwnerPictures OwnerPicturesFor(CSItemType attributeKind)
     }
 }
 
+std::wstring ItemNodeText(CSItemType kind, std::wstring_view name)
+{
+    std::wstring text(DiffKindWord(kind));
+    text += L' ';
+    text += name;
+    return text;
+}
+
+// The first child of the text, without regard to case; null when none.
+DiffNode* FindChild(const DiffNode& node, std::wstring_view text)
+{
+    for (const auto& child : node.children) {
+        if (vx::EqualNoCase(child->text, text)) return child.get();
+    }
+    return nullptr;
+}
+
 void AppendLine(std::wstring& text, int depth, std::wstring_view line)
 {
     text += L'\n';
@@ -108,7 +125,6 @@ DiffNode* DiffTree::Insert(DiffNode* parent, std::wstring text, int image)
     auto node = std::make_unique<DiffNode>();
     node->text = std::move(text);
     node->image = image;
-    node->parent = parent;
     auto& siblings = parent->children;
     const auto at = std::upper_bound(siblings.begin(), siblings.end(), node->text,
                                      [](const std::wstring& t, const std::unique_ptr<DiffNode>& sibling) {
@@ -133,12 +149,7 @@ void DiffTree::AddValueLines(DiffNode* message, int image, std::wstring_view wor
 void DiffTree::AddDifference(DiffNode* folder, std::wstring_view itemName, std::wstring_view message, CSItemType kind,
                              DiffNode*& itemNode, std::wstring_view workingValue, std::wstring_view comparisonValue)
 {
-    if (!itemNode) {
-        std::wstring text(DiffKindWord(kind));
-        text += L' ';
-        text += itemName;
-        itemNode = Insert(folder, std::move(text), kind);
-    }
+    if (!itemNode) itemNode = Insert(folder, ItemNodeText(kind, itemName), kind);
     DiffNode* messageNode = Insert(itemNode, std::wstring(message), kind);
     AddValueLines(messageNode, kind, workingValue, comparisonValue);
 }
@@ -150,16 +161,11 @@ void DiffTree::AddMemberDifference(DiffNode* folder, std::wstring_view ownerName
     DiffNode* attributes = nullptr;
     if (!ownerNode) {
         const OwnerPictures pictures = OwnerPicturesFor(kind);
-        std::wstring text(DiffKindWord(pictures.owner));
-        text += L' ';
-        text += ownerName;
-        ownerNode = Insert(folder, std::move(text), pictures.owner);
+        ownerNode = Insert(folder, ItemNodeText(pictures.owner, ownerName), pictures.owner);
         attributes = Insert(ownerNode, kAttributesText, pictures.attributes);
     } else {
-        const auto found = std::find_if(ownerNode->children.begin(), ownerNode->children.end(),
-                                        [](const auto& child) { return vx::EqualNoCase(child->text, kAttributesText); });
-        attributes = found != ownerNode->children.end() ? found->get()
-                                                        : Insert(ownerNode, kAttributesText, ItemClassFolder);
+        attributes = FindChild(*ownerNode, kAttributesText);
+        if (!attributes) attributes = Insert(ownerNode, kAttributesText, ItemClassFolder);
     }
     DiffNode* messageNode = Insert(attributes, std::wstring(message), kind);
     AddValueLines(messageNode, kind, workingValue, comparisonValue);

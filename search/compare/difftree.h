@@ -12,7 +12,6 @@
 struct DiffNode {
     std::wstring text;
     int image = 0;
-    DiffNode* parent = nullptr;
     std::vector<std::unique_ptr<DiffNode>> children;
 };
 

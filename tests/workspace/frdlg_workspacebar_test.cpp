@@ -1,13 +1,6 @@
-#include "shell/documenttestsupport.h"
-#include "app/fakeoutputpane.h"
-#include "app/recordinguidialogs.h"
+#include "workspace/workspacebarframe.h"
 
-#include "app/frame/mainframe.h"
-#include "app/workspace/workspacebar.h"
 #include "shell/commandrouter.h"
-#include "shell/librarydocument.h"
-#include "shell/preferences.h"
-#include "support/scoped_temp_folder.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -19,30 +12,14 @@ namespace {
 
 // The frame hands Find and Replace Attribute Property to the workspace pane,
 // which opens the dialog only while a library is open.
-class FrDlgWorkspaceBarTest : public ::testing::Test {
+class FrDlgWorkspaceBarTest : public ::testing::Test, protected vxtest::WorkspaceBarFrame {
 protected:
     FrDlgWorkspaceBarTest()
     {
         std::filesystem::copy(std::string(VX_FIXTURES_DIR) + "/search/replace", folder.Path(),
                               std::filesystem::copy_options::recursive);
-        bar = new CWorkspaceBar(frame, dialogs);
-        frame.SetOutputPane(&output, nullptr);
-        frame.SetUiDialogs(&dialogs);
-        frame.SetPreferences(preferences);
-        frame.SetWorkspacePane(bar, bar);
-        QObject::connect(&document, &LibraryDocument::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
-                         Qt::DirectConnection);
+        FollowDocument();
     }
-
-    vxtest::ScopedTempFolder folder;
-    doctest::ScriptedPrompt prompt;
-    doctest::CapturedErrors errors;
-    Preferences preferences;
-    vxtest::FakeOutputPane output;
-    vxtest::RecordingUiDialogs dialogs;
-    CMainFrame frame;
-    CWorkspaceBar* bar = nullptr;
-    LibraryDocument document;
 
     // The menu entry as a user picks it; a disabled one does nothing.
     void Choose()

@@ -1,17 +1,11 @@
-#include "shell/documenttestsupport.h"
-#include "app/fakeoutputpane.h"
-#include "app/recordinguidialogs.h"
+#include "workspace/workspacebarframe.h"
 
-#include "app/frame/mainframe.h"
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/librarytree.h"
 #include "app/workspace/uomtree.h"
-#include "app/workspace/workspacebar.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
-#include "shell/librarydocument.h"
-#include "shell/preferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +26,7 @@ namespace {
 // The pane in the real main window, on the plant libraries: the root, a
 // read-only include and a compiled class store, copied into a temporary
 // folder so that edits may save.
-class WorkspaceBarTest : public ::testing::Test {
+class WorkspaceBarTest : public ::testing::Test, protected vxtest::WorkspaceBarFrame {
 protected:
     WorkspaceBarTest()
     {
@@ -42,18 +36,12 @@ protected:
         std::filesystem::permissions(folder.File("Equipment.vxci"), std::filesystem::perms::owner_read |
                                                                          std::filesystem::perms::group_read |
                                                                          std::filesystem::perms::others_read);
-        bar = new CWorkspaceBar(frame, dialogs);
         bar->SetActivateLibraryView([this] { ++activations; });
-        frame.SetOutputPane(&output, nullptr);
-        frame.SetUiDialogs(&dialogs);
-        frame.SetPreferences(preferences);
-        frame.SetWorkspacePane(bar, bar);
     }
 
     void Open()
     {
-        QObject::connect(&document, &LibraryDocument::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
-                         Qt::DirectConnection);
+        FollowDocument();
         ASSERT_TRUE(document.Open(folder.WideFile("Plant.vxcl")));
     }
 
@@ -83,15 +71,6 @@ protected:
         return found.isEmpty() ? nullptr : found.front();
     }
 
-    vxtest::ScopedTempFolder folder;
-    doctest::ScriptedPrompt prompt;
-    doctest::CapturedErrors errors;
-    Preferences preferences;
-    vxtest::FakeOutputPane output;
-    vxtest::RecordingUiDialogs dialogs;
-    CMainFrame frame;
-    CWorkspaceBar* bar = nullptr;
-    LibraryDocument document;
     int activations = 0;
 };
 

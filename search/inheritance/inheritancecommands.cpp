@@ -1,0 +1,116 @@
+#include "search/inheritance/inheritancemodel.h"
+
+#include "classstore/csclass.h"
+
+namespace {
+
+// Expand n Levels with no number goes as deep as any library nests.
+constexpr int kExpandAllLevels = 100;
+
+} // namespace
+
+void InheritanceModel::MarkExpanded(InheritanceRecord& record)
+{
+    record.marker = NodeMarker::Expanded;
+    record.expanded = true;
+}
+
+void InheritanceModel::Expand()
+{
+    InheritanceRecord* selected = GetSelectedNode();
+    const CCSClass* cls = GetSelectedClass();
+    if (selected == nullptr || cls == nullptr) return;
+    std::vector<CCSClass*> subClasses;
+    cls->GetSubClasses(subClasses);
+    for (const CCSClass* sub : subClasses) {
+        InheritanceRecord* shown = GetOrAddClassNode(*sub);
+        if (shown != nullptr && shown->level == selected->level + 1) shown->parent = selected;
+    }
+    if (!subClasses.empty()) MarkExpanded(*selected);
+    LayoutDiagram();
+}
+
+void InheritanceModel::ExpandLevels(int levels)
+{
+    InheritanceRecord* selected = GetSelectedNode();
+    if (selected == nullptr) return;
+    ExpandedDepths done;
+    ExpandLevels(*selected, levels == 0 ? kExpandAllLevels : levels, done);
+    LayoutDiagram();
+}
+
+void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done)
+{
+    int& depth = done[&record];
+    if (depth >= levels) return;
+    depth = levels;
+    const CCSClass* cls = ResolveClass(record.classGuid);
+    if (cls == nullptr) return;
+    std::vector<CCSClass*> subClasses;
+    cls->GetSubClasses(subClasses);
+    for (const CCSClass* sub : subClasses) {
+        InheritanceRecord* shown = GetOrAddClassNode(*sub);
+        if (shown == nullptr) continue;
+        if (levels >= 2) ExpandLevels(*shown, levels - 1, done);
+        if (shown->level == record.level + 1) shown->parent = &record;
+    }
+    if (!subClasses.empty()) MarkExpanded(record);
+}
+
+bool InheritanceModel::CanCollapse() const
+{
+    const InheritanceRecord* selected = GetSelectedNode();
+    return selected != nullptr && selected->hasSubClasses;
+}
+
+void InheritanceModel::Collapse()
+{
+    InheritanceRecord* selected = GetSelectedNode();
+    if (selected == nullptr || !selected->hasSubClasses) return;
+    for (std::size_t i = records_.size(); i-- > 0;) {
+        InheritanceRecord* record = records_[i].get();
+        if (record == selected) continue;
+        const CCSClass* cls = ResolveClass(record->classGuid);
+        if (cls != nullptr && cls->IsSubClassOf(selected->className.c_str(), 0)) RemoveNode(record);
+    }
+    selected->marker = NodeMarker::Collapsed;
+    selected->expanded = false;
+    LayoutDiagram();
+}
+
+void InheritanceModel::SetRootClass()
+{
+    const InheritanceRecord* selected = GetSelectedNode();
+    if (selected == nullptr) return;
+    rootClassName_ = selected->className;
+    Refresh();
+}
+
+void InheritanceModel::ResetRootClass()
+{
+    rootClassName_.clear();
+    Refresh();
+}
+
+void InheritanceModel::Refresh()
+{
+    ClearDiagram(true);
+    Rebuild();
+}
+
+void InheritanceModel::ShowClass(const CCSClass& cls)
+{
+    GetOrAddClassNode(cls);
+    LayoutDiagram();
+}
+
+void InheritanceModel::DoubleClick()
+{
+    const InheritanceRecord* selected = GetSelectedNode();
+    if (selected == nullptr) return;
+    if (selected->expanded) {
+        Collapse();
+    } else {
+        Expand();
+    }
+}

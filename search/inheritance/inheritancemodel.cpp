@@ -1,0 +1,181 @@
+#include "search/inheritance/inheritancemodel.h"
+
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
+#include "platform/format.h"
+#include "platform/nocase.h"
+#include "search/inheritance/nodesizer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Room at the right of the text for the marker.
+constexpr wchar_t kNodeMarkerRoom[] = L"   ";
+
+} // namespace
+
+void InheritanceModel::ClearDiagram(bool keep)
+{
+    levels_.clear();
+    kept_.clear();
+    if (keep) {
+        for (const auto& record : records_) kept_.push_back(record->classGuid);
+    }
+    records_.clear();
+    links_.clear();
+    selectedKey_.clear();
+    if (!keep) rootClassName_.clear();
+}
+
+void InheritanceModel::Rebuild()
+{
+    if (!kept_.empty()) {
+        const std::vector<vx::com::Guid> kept = std::move(kept_);
+        kept_.clear();
+        for (const vx::com::Guid& guid : kept) {
+            if (const CCSClass* cls = ResolveClass(guid)) GetOrAddClassNode(*cls);
+        }
+    } else if (store_ != nullptr) {
+        const wchar_t* rootName = rootClassName_.empty() ? CCSClass::kGenericClassName : rootClassName_.c_str();
+        if (const CCSClass* root = store_->FindClass(rootName)) {
+            GetOrAddClassNode(*root);
+            std::vector<CCSClass*> subClasses;
+            root->GetSubClasses(subClasses);
+            for (const CCSClass* sub : subClasses) GetOrAddClassNode(*sub);
+        }
+    }
+    LayoutDiagram();
+}
+
+InheritanceRecord* InheritanceModel::FindClassNode(const vx::com::Guid& classGuid) const
+{
+    for (const auto& record : records_) {
+        if (record->classGuid == classGuid) return record.get();
+    }
+    return nullptr;
+}
+
+InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
+{
+    if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
+    std::vector<CCSClass*> inheritance;
+    cls.GetInheritanceList(inheritance);
+    if (!IsUnderRoot(inheritance)) return nullptr;
+    inProgress_.insert(cls.GetGUID());
+    InheritanceRecord* parent = ShowSuperClasses(inheritance);
+    inProgress_.erase(cls.GetGUID());
+    InheritanceRecord* record = CreateClassNode(cls);
+    record->parent = parent;
+    record->level = parent != nullptr ? parent->level + 1 : 0;
+    PlaceInLevel(*record);
+    return record;
+}
+
+bool InheritanceModel::IsUnderRoot(const std::vector<CCSClass*>& inheritance) const
+{
+    return rootClassName_.empty() || std::any_of(inheritance.begin(), inheritance.end(), [this](const CCSClass* c) {
+               return vx::EqualNoCase(c->GetName(), rootClassName_);
+           });
+}
+
+// Gets a record for every superclass in the inheritance list, the farthest
+// first, and answers the deepest of them, the nearest winning a tie.
+InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass*>& inheritance)
+{
+    InheritanceRecord* deepest = nullptr;
+    for (std::size_t i = inheritance.size(); i-- > 1;) {
+        const CCSClass& superClass = *inheritance[i];
+        InheritanceRecord* shown = FindClassNode(superClass.GetGUID());
+        if (shown == nullptr && !inProgress_.contains(superClass.GetGUID())) shown = GetOrAddClassNode(superClass);
+        if (shown != nullptr && (deepest == nullptr || shown->level >= deepest->level)) deepest = shown;
+    }
+    return deepest;
+}
+
+InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
+{
+    auto record = std::make_unique<InheritanceRecord>();
+    record->classGuid = cls.GetGUID();
+    record->key = vx::Format(L"K%ld", keyCounter_++);
+    record->className = cls.GetName();
+    record->hasSubClasses = cls.HasSubClasses();
+    record->text = record->className;
+    if (record->hasSubClasses) {
+        record->text += kNodeMarkerRoom;
+        record->marker = NodeMarker::Collapsed;
+    }
+    record->width = sizer_.NodeWidth(record->text);
+    record->height = sizer_.NodeHeight();
+    record->colour = ClassNodeColour(cls);
+    records_.push_back(std::move(record));
+    InheritanceRecord& made = *records_.back();
+    LinkFromSuperClasses(cls, made);
+    return &made;
+}
+
+void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
+{
+    const CVXClassStore* store = cls.GetClassStore();
+    if (store == nullptr) return;
+    OwnedStringArray names;
+    cls.GetSuperClassNames(names);
+    if (names.size() == 0 && !vx::EqualNoCase(cls.GetName(), CCSClass::kGenericClassName)) {
+        names.Add(OwnedString(CCSClass::kGenericClassName));
+    }
+    for (const OwnedString& name : names) {
+        const CCSClass* superClass = store->FindClass(name.c_str());
+        if (superClass == nullptr) continue;
+        if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) origin->linksTo.push_back(&record);
+    }
+}
+
+void InheritanceModel::PlaceInLevel(InheritanceRecord& record)
+{
+    const auto level = static_cast<std::size_t>(record.level);
+    if (level >= levels_.size()) levels_.resize(level + 1);
+    levels_[level].push_back(&record);
+}
+
+void InheritanceModel::RemoveNode(InheritanceRecord* record)
+{
+    for (const auto& other : records_) {
+        std::erase(other->linksTo, record);
+        // Only a superclass cycle lets a record outlive the one it is laid out under.
+        if (other->parent == record) other->parent = record->parent;
+    }
+    const auto level = static_cast<std::size_t>(record->level);
+    std::vector<InheritanceRecord*>& members = levels_[level];
+    std::erase(members, record);
+    if (members.empty()) {
+        for (std::size_t later = level + 1; later < levels_.size(); ++later) {
+            for (InheritanceRecord* moved : levels_[later]) --moved->level;
+        }
+        levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(level));
+    }
+    std::erase_if(records_, [record](const auto& owned) { return owned.get() == record; });
+}
+
+CCSClass* InheritanceModel::ResolveClass(const vx::com::Guid& classGuid) const
+{
+    if (store_ == nullptr) return nullptr;
+    for (const auto& entry : store_->Index<CCSClass>()) {
+        if (entry.item != nullptr && entry.item->GetGUID() == classGuid) return entry.item.get();
+    }
+    return nullptr;
+}
+
+InheritanceRecord* InheritanceModel::GetSelectedNode() const
+{
+    if (selectedKey_.empty()) return nullptr;
+    for (const auto& record : records_) {
+        if (record->key == selectedKey_) return record.get();
+    }
+    return nullptr;
+}
+
+CCSClass* InheritanceModel::GetSelectedClass() const
+{
+    const InheritanceRecord* selected = GetSelectedNode();
+    return selected != nullptr ? ResolveClass(selected->classGuid) : nullptr;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/guid.h"
+#include "search/inheritance/inheritancerecord.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class CCSClass;
+class CVXClassStore;
+class INodeSizer;
+
+// What the class inheritance diagram shows: one record per shown class, laid
+// out in twips as a tree growing to the right, one column per level, with a
+// link from every shown superclass to each shown subclass. The window draws
+// the records and links and forwards the user's commands; the selection is
+// kept here by key, so that the commands act on it.
+class InheritanceModel {
+public:
+    explicit InheritanceModel(const INodeSizer& sizer) : sizer_(sizer) {}
+    InheritanceModel(const InheritanceModel&) = delete;
+    InheritanceModel& operator=(const InheritanceModel&) = delete;
+
+    // Not owned; null shows nothing.
+    void SetClassStore(CVXClassStore* store) { store_ = store; }
+
+    // Empties the diagram. With keep, the shown classes come back at the next
+    // Rebuild; without it the root class is forgotten too.
+    void ClearDiagram(bool keep);
+    // Shows the kept classes again, or the root class and its direct
+    // subclasses, then lays out.
+    void Rebuild();
+    // The record of the class, made with its shown superclasses when missing;
+    // null for a class outside the root's subtree.
+    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls);
+    InheritanceRecord* FindClassNode(const vx::com::Guid& classGuid) const;
+    void LayoutDiagram();
+
+    // Commands on the selected record.
+    void Expand();
+    // n levels below the selected record; 0 stands for as deep as the classes go.
+    void ExpandLevels(int levels);
+    void Collapse();
+    void SetRootClass();
+    void ResetRootClass();
+    void Refresh();
+    // Shows the class chosen by the user with its superclasses.
+    void ShowClass(const CCSClass& cls);
+    // Collapses an expanded selected record, expands any other.
+    void DoubleClick();
+
+    bool CanExpand() const { return GetSelectedNode() != nullptr; }
+    bool CanCollapse() const;
+    bool CanSetRootClass() const { return GetSelectedNode() != nullptr; }
+
+    // Selects the record of the key; an unknown or empty key selects nothing.
+    void Select(const std::wstring& key) { selectedKey_ = key; }
+    InheritanceRecord* GetSelectedNode() const;
+    // The selected record's class while it is in the store.
+    CCSClass* GetSelectedClass() const;
+
+    // In the order made.
+    const std::vector<std::unique_ptr<InheritanceRecord>>& GetRecords() const { return records_; }
+    const std::vector<std::vector<InheritanceRecord*>>& GetLevels() const { return levels_; }
+    // As the last layout placed them.
+    const std::vector<InheritanceLink>& GetLinks() const { return links_; }
+    // Empty when none is chosen.
+    const std::wstring& GetRootClassName() const { return rootClassName_; }
+
+private:
+    CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
+    // Nothing above the root class, nor beside it, is shown.
+    bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
+    InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
+    InheritanceRecord* CreateClassNode(const CCSClass& cls);
+    void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
+    void PlaceInLevel(InheritanceRecord& record);
+    void RemoveNode(InheritanceRecord* record);
+    // How deep each record was already expanded in one command: a class
+    // reached along many paths is expanded again only with more levels to go.
+    using ExpandedDepths = std::map<const InheritanceRecord*, int>;
+    void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
+    void MarkExpanded(InheritanceRecord& record);
+
+    void OrderLevels();
+    float MeasureSubtree(InheritanceRecord& record, std::size_t level);
+    void PlaceLevels();
+    void PlaceLinks();
+
+    const INodeSizer& sizer_;
+    CVXClassStore* store_ = nullptr;
+    long keyCounter_ = 1;
+    std::vector<std::unique_ptr<InheritanceRecord>> records_;
+    std::vector<std::vector<InheritanceRecord*>> levels_;
+    std::vector<vx::com::Guid> kept_;
+    std::wstring rootClassName_;
+    std::wstring selectedKey_;
+    std::vector<InheritanceLink> links_;
+    // Classes whose records are being made: a superclass cycle meets them again.
+    std::unordered_set<vx::com::Guid, vx::com::GuidHash> inProgress_;
+};

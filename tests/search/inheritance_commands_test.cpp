@@ -1,0 +1,196 @@
+#include "inheritance_fixture.h"
+
+using inheritance::Diagram;
+using Names = std::vector<std::wstring>;
+
+namespace {
+
+TEST(InheritanceCommands, SetRootDropsEverythingOutsideTheRootsSubtree)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.model.ShowClass(diagram.Class(L"Joint"));
+    diagram.model.ShowClass(diagram.Class(L"A2"));
+    diagram.Select(L"A");
+    diagram.model.SetRootClass();
+    EXPECT_EQ(diagram.model.GetRootClassName(), L"A");
+    EXPECT_EQ(diagram.Levels(), (Names{L"A", L"A1 A2", L"Joint"}));
+    EXPECT_EQ(diagram.Links(), (Names{L"A>A1", L"A>A2", L"A1>Joint"}));
+    EXPECT_EQ(diagram.Record(L"A")->left, 20);
+
+    diagram.model.ShowClass(diagram.Class(L"Twice"));
+    diagram.model.ShowClass(diagram.Class(L"GenericClass"));
+    EXPECT_EQ(diagram.Record(L"Twice"), nullptr);
+    EXPECT_EQ(diagram.Record(L"GenericClass"), nullptr);
+}
+
+TEST(InheritanceCommands, ResetRootAddsTheSuperclassesButNotTheirOtherSubclasses)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"A");
+    diagram.model.SetRootClass();
+    diagram.Select(L"A");
+    diagram.model.Expand();
+    diagram.model.ResetRootClass();
+    EXPECT_EQ(diagram.model.GetRootClassName(), L"");
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A", L"A1 A2"}));
+    EXPECT_EQ(diagram.Expanded(), Names{});
+}
+
+TEST(InheritanceCommands, RootNameIsMatchedWithoutRegardToCase)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.model.ShowClass(diagram.Class(L"A1"));
+    diagram.Select(L"A1");
+    diagram.model.SetRootClass();
+    diagram.model.ShowClass(diagram.Class(L"Joint"));
+    EXPECT_EQ(diagram.Levels(), (Names{L"A1", L"Joint"}));
+}
+
+TEST(InheritanceCommands, ExpandShowsTheSubclassesUnderTheSelectedRecord)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"B");
+    diagram.model.Expand();
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B", L"A1 Twice", L"Joint"}));
+    EXPECT_EQ(diagram.Record(L"Twice")->parent, diagram.Record(L"B"));
+    // Joint goes under A1, its deeper superclass, and B still links to it.
+    EXPECT_EQ(diagram.Record(L"Joint")->parent, diagram.Record(L"A1"));
+    EXPECT_EQ(diagram.Expanded(), Names{L"B"});
+    EXPECT_EQ(diagram.Record(L"B")->marker, NodeMarker::Expanded);
+}
+
+// Both is laid out under B, the first superclass it names, until A is expanded.
+TEST(InheritanceCommands, ExpandTakesOverASubclassOnTheNextLevel)
+{
+    Diagram diagram("basic", "Basic.vxcl");
+    diagram.model.ShowClass(diagram.Class(L"Both"));
+    ASSERT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"B"));
+    diagram.Select(L"A");
+    diagram.model.Expand();
+    EXPECT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"A"));
+    EXPECT_EQ(diagram.Record(L"Both")->top, diagram.Record(L"A")->top);
+    diagram.Select(L"B");
+    diagram.model.ExpandLevels(1);
+    EXPECT_EQ(diagram.Record(L"Both")->parent, diagram.Record(L"B"));
+    EXPECT_EQ(diagram.Expanded(), (Names{L"A", L"B"}));
+}
+
+TEST(InheritanceCommands, CollapseRemovesEveryShownDescendantAndEmptiedLevels)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"GenericClass");
+    diagram.model.ExpandLevels(0);
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B", L"A1 A2 Twice", L"Joint", L"Leaf"}));
+    // Joint is reached through B as well; collapsing A still takes it.
+    diagram.Select(L"A");
+    diagram.model.Collapse();
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B", L"Twice"}));
+    EXPECT_EQ(diagram.Record(L"A")->marker, NodeMarker::Collapsed);
+    EXPECT_FALSE(diagram.Record(L"A")->expanded);
+    EXPECT_EQ(diagram.Links(), (Names{L"GenericClass>A", L"GenericClass>B", L"B>Twice", L"B>Twice"}));
+    EXPECT_EQ(diagram.Record(L"Twice")->level, 2);
+}
+
+TEST(InheritanceCommands, RemovingAnEmptiedMiddleLevelMovesTheLaterLevelsUp)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"A");
+    diagram.model.SetRootClass();
+    diagram.Select(L"A");
+    diagram.model.ExpandLevels(3);
+    diagram.model.ShowClass(diagram.Class(L"Leaf"));
+    EXPECT_EQ(diagram.Levels(), (Names{L"A", L"A1 A2", L"Joint", L"Leaf"}));
+    diagram.Select(L"Joint");
+    diagram.model.Collapse();
+    EXPECT_EQ(diagram.Levels(), (Names{L"A", L"A1 A2", L"Joint"}));
+    diagram.Select(L"A1");
+    diagram.model.Collapse();
+    EXPECT_EQ(diagram.Levels(), (Names{L"A", L"A1 A2"}));
+}
+
+TEST(InheritanceCommands, RefreshAfterADeleteKeepsTheOtherClassesCollapsedWithNewKeys)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"A");
+    diagram.model.Expand();
+    ASSERT_TRUE(diagram.Class(L"B").Delete(nullptr));
+    diagram.model.Refresh();
+    EXPECT_EQ(diagram.Keys(), (Names{L"GenericClass K6", L"A K7", L"A1 K8", L"A2 K9"}));
+    EXPECT_EQ(diagram.Expanded(), Names{});
+    EXPECT_EQ(diagram.Record(L"B"), nullptr);
+}
+
+TEST(InheritanceCommands, ClearingWithoutKeepForgetsTheRootAndNeverReusesKeys)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"A");
+    diagram.model.SetRootClass();
+    diagram.model.ClearDiagram(false);
+    EXPECT_EQ(diagram.model.GetRootClassName(), L"");
+    EXPECT_TRUE(diagram.model.GetRecords().empty());
+    diagram.model.Rebuild();
+    EXPECT_EQ(diagram.Keys(), (Names{L"GenericClass K5", L"A K6", L"B K7"}));
+}
+
+// A record whose class left the store behind the diagram's back is passed
+// over by the commands instead of being used.
+TEST(InheritanceCommands, CommandsSkipARecordWhoseClassIsGone)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    ASSERT_TRUE(diagram.Class(L"A").Delete(nullptr));
+    diagram.Select(L"A");
+    EXPECT_EQ(diagram.model.GetSelectedClass(), nullptr);
+    diagram.model.Expand();
+    diagram.model.ExpandLevels(2);
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B"}));
+    diagram.Select(L"GenericClass");
+    diagram.model.Collapse();
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A"}));
+}
+
+TEST(InheritanceCommands, DoubleClickExpandsThenCollapses)
+{
+    Diagram diagram("basic", "Basic.vxcl");
+    diagram.model.DoubleClick();
+    EXPECT_EQ(diagram.Expanded(), Names{});
+    diagram.Select(L"GenericClass");
+    diagram.model.DoubleClick();
+    EXPECT_EQ(diagram.Expanded(), Names{L"GenericClass"});
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B"}));
+    diagram.model.DoubleClick();
+    EXPECT_EQ(diagram.Expanded(), Names{});
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass"}));
+}
+
+TEST(InheritanceCommands, StatesFollowTheSelection)
+{
+    struct Case {
+        const wchar_t* selected;
+        bool expand;
+        bool collapse;
+    };
+    for (const Case& c : {Case{L"", false, false}, Case{L"A", true, true}, Case{L"Twice", true, false}}) {
+        SCOPED_TRACE(testing::Message() << "selected " << std::wstring(c.selected));
+        Diagram diagram("tree", "Tree.vxcl");
+        diagram.model.ShowClass(diagram.Class(L"Twice"));
+        if (*c.selected != L'\0') diagram.Select(c.selected);
+        EXPECT_EQ(diagram.model.CanExpand(), c.expand);
+        EXPECT_EQ(diagram.model.CanSetRootClass(), c.expand);
+        EXPECT_EQ(diagram.model.CanCollapse(), c.collapse);
+    }
+}
+
+TEST(InheritanceCommands, SelectionIsLostWithItsRecord)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"A");
+    diagram.model.Expand();
+    diagram.Select(L"A1");
+    EXPECT_EQ(diagram.model.GetSelectedClass(), &diagram.Class(L"A1"));
+    diagram.Select(L"A");
+    diagram.model.Collapse();
+    diagram.model.Select(L"K4");
+    EXPECT_EQ(diagram.model.GetSelectedNode(), nullptr);
+}
+
+} // namespace
