@@ -25,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -140,12 +139,4 @@ BENCHMARK(BM_ReplaceAllDescriptions)->Arg(kSetClasses)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    std::setlocale(LC_ALL, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
