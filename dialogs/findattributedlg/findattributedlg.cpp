@@ -7,7 +7,6 @@
 #include "dialogs/findcommon/historycombo.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/vxcomexception.h"
-#include "globalinclude/waitcursor.h"
 #include "search/attributesearch/attributesearchstate.h"
 #include "shell/imainframeservices.h"
 #include "shell/iuidialogs.h"
@@ -25,22 +24,6 @@
 namespace {
 
 constexpr std::int32_t kFattrStatusPane = 0;
-
-// Clears the running-search pointer however the search ends, so that Cancel
-// never reaches a search that is gone.
-class FattrRunningSearch {
-public:
-    FattrRunningSearch(AttributeSearchState*& running, AttributeSearchState& search) : running_(running)
-    {
-        running_ = &search;
-    }
-    ~FattrRunningSearch() { running_ = nullptr; }
-    FattrRunningSearch(const FattrRunningSearch&) = delete;
-    FattrRunningSearch& operator=(const FattrRunningSearch&) = delete;
-
-private:
-    AttributeSearchState*& running_;
-};
 
 } // namespace
 
@@ -182,20 +165,17 @@ void CFindAttributeDlg::OnBrowse()
 
 void CFindAttributeDlg::OnFind()
 {
-    find_->setEnabled(false);
     cancel_->setEnabled(true);
     services_.frame.SetStatusText(kFattrStatusPane, L"Searching - Press Cancel to abort.");
     AttributeSearchState search(pump_);
     VXComException record;
     HRESULT found = S_OK;
     {
-        const CWaitCursor wait;
-        const FattrRunningSearch running(running_, search);
+        const RunningSearch running(*find_, running_, search.CancelFlag());
         found = RunMethod(record, [&] { RunSearch(search); });
     }
     // Also after an error, so the status bar never claims a search that ended.
     services_.frame.SetStatusText(kFattrStatusPane, L"Ready");
-    find_->setEnabled(true);
     cancel_->setEnabled(true);
     if (Failed(found)) ReportError(record, static_cast<WindowHandle>(parentWidget() ? parentWidget()->window() : this));
     if (!search.IsCanceled()) QDialog::accept();
@@ -211,8 +191,7 @@ void CFindAttributeDlg::RunSearch(AttributeSearchState& search)
 
 void CFindAttributeDlg::reject()
 {
-    if (running_ != nullptr) {
-        running_->Cancel();
+    if (running_.Cancel()) {
         cancel_->setEnabled(false);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "dialogs/findattributedlg/findattributedlgrules.h"
 #include "dialogs/findattributedlg/findattributesearch.h"
+#include "dialogs/findcommon/runningsearch.h"
 #include "search/searchpump.h"
 #include "shell/dialogresizer.h"
 
@@ -46,7 +47,7 @@ public:
     // Called between the items a search examines; the window's pump unless
     // another is set, none when an empty one is.
     void SetPump(SearchPump::Callback pump) { pump_ = std::move(pump); }
-    bool IsSearching() const { return running_ != nullptr; }
+    bool IsSearching() const { return running_.IsRunning(); }
     const FindAttributeDlgRules& Rules() const { return rules_; }
 
     // During a search it only asks the search to stop; otherwise the dialog
@@ -80,7 +81,7 @@ private:
     FindAttributeStart start_;
     FindAttributeServices services_;
     SearchPump::Callback pump_;
-    AttributeSearchState* running_ = nullptr;
+    RunningSearchLink running_;
 
     QComboBox* findWhat_ = nullptr;
     QCheckBox* wholeWord_ = nullptr;

@@ -1,8 +1,8 @@
 #include "dialogs/findattributedlg/findattributesearch.h"
 
 #include "globalinclude/findinfo.h"
-#include "platform/format.h"
 #include "search/attributesearch/attributesearchstate.h"
+#include "search/itemsearch/findsummary.h"
 #include "shell/ioutputpane.h"
 
 #include <variant>
@@ -52,10 +52,7 @@ void PrepareFindAttributeSearch(AttributeSearchState& search, const FindAttribut
 
 std::wstring FindAttributeSummary(bool canceled, std::size_t count, bool notAll)
 {
-    const wchar_t* how = canceled ? L"canceled" : L"completed";
-    std::wstring summary = count > 0
-                               ? vx::Format(L"Search %ls - %ld matches found", how, static_cast<std::int32_t>(count))
-                               : vx::Format(L"Search %ls - No matches found", how);
+    std::wstring summary = FindSummaryText(canceled, count);
     if (notAll) summary += L" (not all sub-objects have been searched)";
     return summary;
 }

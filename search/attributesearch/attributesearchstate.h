@@ -59,6 +59,8 @@ public:
     void SetPump(SearchPump::Callback pump);
     // Ends the search at the next attribute; what was found stays listed.
     void Cancel() { canceled_ = true; }
+    // The flag Cancel sets, for whoever runs the pump to set it.
+    bool& CancelFlag() { return canceled_; }
     bool IsCanceled() const { return canceled_; }
 
     void SearchFromClass(CCSClass& item, CFindInfo& list, bool& notAll);
