@@ -41,10 +41,7 @@ const COMAssociation* RoleAssociation(const CCSClassAttribute& attribute)
 
 const COMRole* Role(const CCSClassAttribute& attribute)
 {
-    const COMAssociation* association = RoleAssociation(attribute);
-    const std::int32_t index = attribute.GetRoleIndex();
-    if (association == nullptr || index < 0 || index > 1) return nullptr;
-    return &association->Roles[static_cast<std::size_t>(index)];
+    return attribute.IsRoleAttribute() ? attribute.GetAssociation()->GetRole(attribute.GetRoleIndex()) : nullptr;
 }
 
 std::wstring AttributeCategory(const CCSClassAttribute& attribute)

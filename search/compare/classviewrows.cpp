@@ -19,8 +19,7 @@ namespace classviewtables {
 std::wstring ClassViewLabel(const CCSClassView& view)
 {
     if (!view.HasParentView()) return compare::Text(view.GetName());
-    // Finding the top view only reads; the store hands it out as changeable.
-    const CCSClassView* top = const_cast<CCSClassView&>(view).GetTopParentView();
+    const CCSClassView* top = view.GetTopParentView();
     const CCSClassViewAttribute* node = view.GetParentAttribute();
     return (top != nullptr ? compare::Text(top->GetName()) : std::wstring()) + L"..." +
            (node != nullptr ? compare::Text(node->GetName()) : std::wstring());

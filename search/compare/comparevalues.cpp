@@ -3,7 +3,6 @@
 #include "platform/nocase.h"
 
 #include <algorithm>
-#include <array>
 
 namespace compare {
 
@@ -19,10 +18,8 @@ bool TextsDiffer(const std::wstring& working, const std::wstring& comparison)
 
 std::wstring DataTypeWord(AttributeType type)
 {
-    static constexpr std::array<const wchar_t*, 9> kWords = {
-        L"", L"Binary", L"Boolean", L"Date", L"Enumeration", L"Integer", L"Object", L"Real", L"String"};
-    if (type < 0 || static_cast<std::size_t>(type) >= kWords.size()) return {};
-    return kWords[static_cast<std::size_t>(type)];
+    const wchar_t* word = GetAttributeTypeName(type);
+    return word != nullptr ? word : L"";
 }
 
 std::wstring BooleanWord(bool value)
