@@ -16,13 +16,6 @@
 
 namespace {
 
-template <class Item>
-bool FoundTargetLocked(const Item& owner)
-{
-    const COMVXClassLibrary* library = owner.GetLibraryForEdits();
-    return library == nullptr || library->IsReadOnly();
-}
-
 // Each part of the path in the class view reached so far; an Object part leads
 // on to the view it refers to.
 CCSClassViewAttribute* FoundTargetFollowPath(CCSClassView* view, std::wstring_view path)
@@ -54,7 +47,7 @@ FoundTarget FoundTargetOfClass(const CVXClassStore& store, const CFindEntry& ent
     FoundTarget target;
     const CCSClass* owner = store.FindClass(entry.location.constructName.c_str());
     if (owner == nullptr) return target;
-    target.readOnly = FoundTargetLocked(*owner);
+    target.readOnly = !owner->CanEdit();
     target.classAttribute = owner->FindAttribute(entry.text.c_str(), true);
     return target;
 }
@@ -64,7 +57,7 @@ FoundTarget FoundTargetOfCompositeView(const CVXClassStore& store, const CFindEn
     FoundTarget target;
     const CCSCompositeView* owner = store.FindItem<CCSCompositeView>(entry.location.constructName.c_str());
     if (owner == nullptr) return target;
-    target.readOnly = FoundTargetLocked(*owner);
+    target.readOnly = !owner->CanEdit();
     target.compositeAttribute = owner->FindAttribute(entry.text.c_str());
     return target;
 }
@@ -74,7 +67,7 @@ FoundTarget FoundTargetOfClassView(const CVXClassStore& store, const CFindEntry&
     FoundTarget target;
     CCSClassView* owner = store.FindItem<CCSClassView>(entry.location.constructName.c_str());
     if (owner == nullptr) return target;
-    target.readOnly = FoundTargetLocked(*owner);
+    target.readOnly = !owner->CanEdit();
     target.viewAttribute = FoundTargetFollowPath(owner, entry.location.subName);
     return target;
 }
@@ -87,7 +80,7 @@ FoundTarget FoundTargetOfEnumeration(const CVXClassStore& store, const CFindEntr
     target.option = FoundTargetOption(*owner, entry.text);
     // The option is written into the definition that holds it, which need not
     // lie in the library the enumeration's edits go to.
-    target.readOnly = FoundTargetLocked(*owner) || (target.option != nullptr && target.option->IsReadOnly());
+    target.readOnly = !owner->CanEdit() || (target.option != nullptr && target.option->IsReadOnly());
     return target;
 }
 
