@@ -6,6 +6,7 @@
 #include "globalinclude/textref.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -76,16 +77,21 @@ bool CCSClassView::HasParentView() const
     return primary != nullptr && !primary->ParentViewGUID.IsNull();
 }
 
-CCSClassView* CCSClassView::GetTopParentView()
+const CCSClassView* CCSClassView::GetTopParentView() const
 {
     std::vector<const CCSClassView*> visited{this};
-    CCSClassView* top = this;
-    while (CCSClassView* parent = top->GetParentView()) {
+    const CCSClassView* top = this;
+    while (const CCSClassView* parent = top->GetParentView()) {
         if (std::find(visited.begin(), visited.end(), parent) != visited.end()) break;
         visited.push_back(parent);
         top = parent;
     }
     return top;
+}
+
+CCSClassView* CCSClassView::GetTopParentView()
+{
+    return const_cast<CCSClassView*>(std::as_const(*this).GetTopParentView());
 }
 
 CCSClassView* CCSClassView::GetParentView() const

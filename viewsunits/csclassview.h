@@ -60,6 +60,7 @@ public:
     // The last view reached going up through the parent views; the view itself
     // for a public view. A parent met twice ends the walk.
     CCSClassView* GetTopParentView();
+    const CCSClassView* GetTopParentView() const;
     // The attribute of the parent view whose item GUID the primary names.
     CCSClassViewAttribute* GetParentAttribute() const;
     // The node attribute names from the top view down to this view, joined by
