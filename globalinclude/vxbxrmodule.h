@@ -33,6 +33,9 @@ public:
         // A compile logs a line for every item; most go nowhere and need no text.
         if (Reaches(severity)) LogText(severity, vx::Format(format, args...));
     }
+    // Whether a line of the severity would reach a sink, for a caller whose
+    // arguments cost more to build than the line.
+    bool IsLogged(LogSeverity severity) const { return Reaches(severity); }
     // As LogMessage for a text that is already formatted.
     void LogText(LogSeverity severity, std::wstring_view text);
 

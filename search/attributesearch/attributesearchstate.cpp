@@ -2,6 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "globalinclude/findinfo.h"
+#include "globalinclude/textref.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/nocase.h"
 #include "search/attributesearch/routepathtext.h"
@@ -11,16 +12,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-
-namespace {
-
-// An item without a name lists as an empty text, never as the formatter's "(null)".
-std::wstring_view AttributeSearchNameOf(const wchar_t* name)
-{
-    return name != nullptr ? std::wstring_view(name) : std::wstring_view();
-}
-
-} // namespace
 
 AttributeSearchState::AttributeSearchState(SearchPump::Callback pump) : pump_(std::move(pump)) {}
 
@@ -52,7 +43,11 @@ bool AttributeSearchState::Step()
 
 void AttributeSearchState::LogSearchingRoute() const
 {
-    CVXBXRModule::Instance().LogMessage(LogSeverity::Progress, L"Searching route: %ls\n", RoutePathText(route_));
+    // The path is built only for a line that is shown: a large library visits tens of thousands of classes.
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    if (module.IsLogged(LogSeverity::Progress)) {
+        module.LogMessage(LogSeverity::Progress, L"Searching route: %ls\n", RoutePathText(route_));
+    }
 }
 
 bool AttributeSearchState::IsPassedOver(const CCSBase& item, const ItemSet& noHit) const
@@ -99,9 +94,9 @@ void AttributeSearchState::PopSegment()
 void AttributeSearchState::RecordHit(CFindInfo& list, std::int32_t kind, const CCSBase& start,
                                      const wchar_t* ownerName, const wchar_t* attributeName) const
 {
-    const std::wstring_view startName = AttributeSearchNameOf(start.GetName());
-    const std::wstring_view owner = AttributeSearchNameOf(ownerName);
-    const std::wstring_view attribute = AttributeSearchNameOf(attributeName);
+    const std::wstring_view startName = TextRef(start.GetName()).view();
+    const std::wstring_view owner = TextRef(ownerName).view();
+    const std::wstring_view attribute = TextRef(attributeName).view();
     std::wstring path = RoutePathText(route_);
     if (!path.empty()) path += L'.';
     path += attribute;
