@@ -2,6 +2,7 @@
 
 #include "classstore/vxclassstore.h"
 #include "dialogs/choosers/chooseitem.h"
+#include "dialogs/choosers/chooselevel.h"
 #include "dialogs/choosers/chooseqtypedlg.h"
 #include "dialogs/custommetadata/custommetadatadlg.h"
 #include "dialogs/disciplinedlg/disciplinedlgrunner.h"
@@ -77,3 +78,5 @@ void QtUiDialogs::RunFindAttributeDialog(std::int32_t kind, const ItemHandle& it
     CVXClassStore* store = document != nullptr ? &document->GetClassStore() : nullptr;
     ExecFindAttributeDialog(store, kind, item, *findOutput_, *findFrame_, *this, parent);
 }
+
+std::optional<int> QtUiDialogs::ChooseLevel(QWidget* parent) { return ::ChooseLevel(parent); }

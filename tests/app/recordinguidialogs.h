@@ -94,9 +94,24 @@ public:
         findAttributeRequests.push_back({kind, item});
     }
     void RunFindReplaceDialog(LibraryDocument&, QWidget*) override { ++findReplaceRequests; }
+    std::optional<std::wstring> RunComparisonSettingsDialog() override
+    {
+        ++comparisonSettingsRequests;
+        return Next(comparisonPaths);
+    }
+    std::optional<int> ChooseLevel(QWidget*) override
+    {
+        ++levelRequests;
+        return Next(levels);
+    }
 
     std::deque<std::optional<std::wstring>> folders;
     int findReplaceRequests = 0;
+    // The comparison settings' "Compare To:" texts and the chosen levels.
+    std::deque<std::optional<std::wstring>> comparisonPaths;
+    std::deque<std::optional<int>> levels;
+    int comparisonSettingsRequests = 0;
+    int levelRequests = 0;
     std::deque<std::function<ItemDialogResult(const ItemDialogRequest&)>> itemAnswers;
     std::vector<FolderRequest> folderRequests;
     std::vector<ItemDialogRequest> itemRequests;

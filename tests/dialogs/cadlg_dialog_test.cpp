@@ -98,6 +98,8 @@ public:
     {
         inner_.RunFindReplaceDialog(document, p);
     }
+    std::optional<std::wstring> RunComparisonSettingsDialog() override { return inner_.RunComparisonSettingsDialog(); }
+    std::optional<int> ChooseLevel(QWidget* p) override { return inner_.ChooseLevel(p); }
 
 private:
     vxtest::RecordingUiDialogs& inner_;

@@ -1,0 +1,3 @@
+#include "app/frame/qtuidialogs.h"
+
+std::optional<std::wstring> QtUiDialogs::RunComparisonSettingsDialog() { return std::nullopt; }
