@@ -1,6 +1,9 @@
 #include "search/inheritance/inheritancemodel.h"
 
 #include "classstore/csclass.h"
+#include "search/inheritance/classesforcommand.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -17,11 +20,11 @@ void InheritanceModel::MarkExpanded(InheritanceRecord& record)
 
 void InheritanceModel::Expand()
 {
+    const ClassesForCommand classes(*this);
     InheritanceRecord* selected = GetSelectedNode();
     const CCSClass* cls = GetSelectedClass();
     if (selected == nullptr || cls == nullptr) return;
-    std::vector<CCSClass*> subClasses;
-    cls->GetSubClasses(subClasses);
+    const std::vector<CCSClass*>& subClasses = SubClassesOf(*cls);
     for (const CCSClass* sub : subClasses) {
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown != nullptr && shown->level == selected->level + 1) shown->parent = selected;
@@ -34,6 +37,7 @@ void InheritanceModel::ExpandLevels(int levels)
 {
     InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return;
+    const ClassesForCommand classes(*this);
     ExpandedDepths done;
     ExpandLevels(*selected, levels == 0 ? kExpandAllLevels : levels, done);
     LayoutDiagram();
@@ -46,8 +50,7 @@ void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, Expan
     depth = levels;
     const CCSClass* cls = ResolveClass(record.classGuid);
     if (cls == nullptr) return;
-    std::vector<CCSClass*> subClasses;
-    cls->GetSubClasses(subClasses);
+    const std::vector<CCSClass*>& subClasses = SubClassesOf(*cls);
     for (const CCSClass* sub : subClasses) {
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown == nullptr) continue;
@@ -67,12 +70,14 @@ void InheritanceModel::Collapse()
 {
     InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr || !selected->hasSubClasses) return;
-    for (std::size_t i = records_.size(); i-- > 0;) {
-        InheritanceRecord* record = records_[i].get();
-        if (record == selected) continue;
+    const ClassesForCommand classes(*this);
+    std::unordered_set<const InheritanceRecord*> descendants;
+    for (const auto& record : records_) {
+        if (record.get() == selected) continue;
         const CCSClass* cls = ResolveClass(record->classGuid);
-        if (cls != nullptr && cls->IsSubClassOf(selected->className.c_str(), 0)) RemoveNode(record);
+        if (cls != nullptr && cls->IsSubClassOf(selected->className.c_str(), 0)) descendants.insert(record.get());
     }
+    RemoveNodes(descendants);
     selected->marker = NodeMarker::Collapsed;
     selected->expanded = false;
     LayoutDiagram();
@@ -100,6 +105,7 @@ void InheritanceModel::Refresh()
 
 void InheritanceModel::ShowClass(const CCSClass& cls)
 {
+    const ClassesForCommand classes(*this);
     GetOrAddClassNode(cls);
     LayoutDiagram();
 }

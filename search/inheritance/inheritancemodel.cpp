@@ -4,6 +4,7 @@
 #include "classstore/vxclassstore.h"
 #include "platform/format.h"
 #include "platform/nocase.h"
+#include "search/inheritance/classesforcommand.h"
 #include "search/inheritance/nodesizer.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ void InheritanceModel::ClearDiagram(bool keep)
         for (const auto& record : records_) kept_.push_back(record->classGuid);
     }
     records_.clear();
+    recordsByGuid_.clear();
     links_.clear();
     selectedKey_.clear();
     if (!keep) rootClassName_.clear();
@@ -30,6 +32,7 @@ void InheritanceModel::ClearDiagram(bool keep)
 
 void InheritanceModel::Rebuild()
 {
+    const ClassesForCommand classes(*this);
     if (!kept_.empty()) {
         const std::vector<vx::com::Guid> kept = std::move(kept_);
         kept_.clear();
@@ -40,9 +43,7 @@ void InheritanceModel::Rebuild()
         const wchar_t* rootName = rootClassName_.empty() ? CCSClass::kGenericClassName : rootClassName_.c_str();
         if (const CCSClass* root = store_->FindClass(rootName)) {
             GetOrAddClassNode(*root);
-            std::vector<CCSClass*> subClasses;
-            root->GetSubClasses(subClasses);
-            for (const CCSClass* sub : subClasses) GetOrAddClassNode(*sub);
+            for (const CCSClass* sub : SubClassesOf(*root)) GetOrAddClassNode(*sub);
         }
     }
     LayoutDiagram();
@@ -50,15 +51,14 @@ void InheritanceModel::Rebuild()
 
 InheritanceRecord* InheritanceModel::FindClassNode(const vx::com::Guid& classGuid) const
 {
-    for (const auto& record : records_) {
-        if (record->classGuid == classGuid) return record.get();
-    }
-    return nullptr;
+    const auto found = recordsByGuid_.find(classGuid);
+    return found == recordsByGuid_.end() ? nullptr : found->second;
 }
 
 InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
 {
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
+    const ClassesForCommand classes(*this);
     std::vector<CCSClass*> inheritance;
     cls.GetInheritanceList(inheritance);
     if (!IsUnderRoot(inheritance)) return nullptr;
@@ -99,7 +99,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
     record->classGuid = cls.GetGUID();
     record->key = vx::Format(L"K%ld", keyCounter_++);
     record->className = cls.GetName();
-    record->hasSubClasses = cls.HasSubClasses();
+    record->hasSubClasses = !SubClassesOf(cls).empty();
     record->text = record->className;
     if (record->hasSubClasses) {
         record->text += kNodeMarkerRoom;
@@ -110,6 +110,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
     record->colour = ClassNodeColour(cls);
     records_.push_back(std::move(record));
     InheritanceRecord& made = *records_.back();
+    recordsByGuid_.emplace(made.classGuid, &made);
     LinkFromSuperClasses(cls, made);
     return &made;
 }
@@ -137,32 +138,32 @@ void InheritanceModel::PlaceInLevel(InheritanceRecord& record)
     levels_[level].push_back(&record);
 }
 
-void InheritanceModel::RemoveNode(InheritanceRecord* record)
+void InheritanceModel::RemoveNodes(const std::unordered_set<const InheritanceRecord*>& removed)
 {
-    for (const auto& other : records_) {
-        std::erase(other->linksTo, record);
+    const auto gone = [&removed](const InheritanceRecord* record) { return removed.contains(record); };
+    for (const auto& record : records_) {
+        std::erase_if(record->linksTo, gone);
         // Only a superclass cycle lets a record outlive the one it is laid out under.
-        if (other->parent == record) other->parent = record->parent;
+        while (record->parent != nullptr && gone(record->parent)) record->parent = record->parent->parent;
     }
-    const auto level = static_cast<std::size_t>(record->level);
-    std::vector<InheritanceRecord*>& members = levels_[level];
-    std::erase(members, record);
-    if (members.empty()) {
-        for (std::size_t later = level + 1; later < levels_.size(); ++later) {
-            for (InheritanceRecord* moved : levels_[later]) --moved->level;
-        }
-        levels_.erase(levels_.begin() + static_cast<std::ptrdiff_t>(level));
+    for (std::vector<InheritanceRecord*>& members : levels_) std::erase_if(members, gone);
+    std::erase_if(levels_, [](const auto& members) { return members.empty(); });
+    for (std::size_t level = 0; level < levels_.size(); ++level) {
+        for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
-    std::erase_if(records_, [record](const auto& owned) { return owned.get() == record; });
+    for (const InheritanceRecord* record : removed) recordsByGuid_.erase(record->classGuid);
+    std::erase_if(records_, [&gone](const auto& owned) { return gone(owned.get()); });
 }
 
 CCSClass* InheritanceModel::ResolveClass(const vx::com::Guid& classGuid) const
 {
-    if (store_ == nullptr) return nullptr;
-    for (const auto& entry : store_->Index<CCSClass>()) {
-        if (entry.item != nullptr && entry.item->GetGUID() == classGuid) return entry.item.get();
-    }
-    return nullptr;
+    return classes_ != nullptr ? classes_->Find(classGuid) : nullptr;
+}
+
+const std::vector<CCSClass*>& InheritanceModel::SubClassesOf(const CCSClass& cls) const
+{
+    static const std::vector<CCSClass*> kNone;
+    return classes_ != nullptr ? classes_->SubClassesOf(cls) : kNone;
 }
 
 InheritanceRecord* InheritanceModel::GetSelectedNode() const
@@ -177,5 +178,7 @@ InheritanceRecord* InheritanceModel::GetSelectedNode() const
 CCSClass* InheritanceModel::GetSelectedClass() const
 {
     const InheritanceRecord* selected = GetSelectedNode();
-    return selected != nullptr ? ResolveClass(selected->classGuid) : nullptr;
+    if (selected == nullptr) return nullptr;
+    const ClassesForCommand classes(*this);
+    return ResolveClass(selected->classGuid);
 }

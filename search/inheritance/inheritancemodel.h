@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/guid.h"
+#include "search/inheritance/classindex.h"
 #include "search/inheritance/inheritancerecord.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -71,14 +73,21 @@ public:
     const std::wstring& GetRootClassName() const { return rootClassName_; }
 
 private:
+    // Lends the commands the store's class index for as long as the outermost
+    // of them runs, so that an edit between two commands is always seen.
+    class ClassesForCommand;
+
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
+    const std::vector<CCSClass*>& SubClassesOf(const CCSClass& cls) const;
     // Nothing above the root class, nor beside it, is shown.
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
     InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
     InheritanceRecord* CreateClassNode(const CCSClass& cls);
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);
-    void RemoveNode(InheritanceRecord* record);
+    // Removes the records at once; a level left empty goes, and the later
+    // levels move up.
+    void RemoveNodes(const std::unordered_set<const InheritanceRecord*>& removed);
     // How deep each record was already expanded in one command: a class
     // reached along many paths is expanded again only with more levels to go.
     using ExpandedDepths = std::map<const InheritanceRecord*, int>;
@@ -94,6 +103,7 @@ private:
     CVXClassStore* store_ = nullptr;
     long keyCounter_ = 1;
     std::vector<std::unique_ptr<InheritanceRecord>> records_;
+    std::unordered_map<vx::com::Guid, InheritanceRecord*, vx::com::GuidHash> recordsByGuid_;
     std::vector<std::vector<InheritanceRecord*>> levels_;
     std::vector<vx::com::Guid> kept_;
     std::wstring rootClassName_;
@@ -101,4 +111,6 @@ private:
     std::vector<InheritanceLink> links_;
     // Classes whose records are being made: a superclass cycle meets them again.
     std::unordered_set<vx::com::Guid, vx::com::GuidHash> inProgress_;
+    // Only while a command runs; null without a store.
+    mutable std::unique_ptr<ClassIndex> classes_;
 };

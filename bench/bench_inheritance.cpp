@@ -1,0 +1,100 @@
+// The class inheritance diagram on a library set of 10^4 classes: the root
+// class expanded as deep as the classes go, the Refresh that shows the same
+// classes again, as the "Class Inheritance" tab runs it after an edit, and the
+// root collapsed.
+//
+// Counters: classes is the set's size, nodes the records shown before the collapse, peak_rss_MiB
+// the peak resident size from the start of the benchmark (the load included).
+// The generated set has no "GenericClass"; it is added in memory, above the
+// set's root classes, before the diagram is built.
+
+#include "bench/generatedfiles.h"
+#include "bench/residentmemory.h"
+#include "classstore/csclass.h"
+#include "globalinclude/ownedstringarray.h"
+#include "classstore/vxclassstore.h"
+#include "search/inheritance/inheritancemodel.h"
+#include "search/inheritance/nodesizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kSetClasses = 10000;
+
+class BenchSizer final : public INodeSizer {
+public:
+    float NodeWidth(std::wstring_view text) const override { return 2000.0f + 90.0f * static_cast<float>(text.size()); }
+    float NodeHeight() const override { return 240; }
+};
+
+// The generated trees hang below the class every real library has, named as
+// their roots' superclass.
+bool AddGenericClass(CVXClassStore& store)
+{
+    if (store.NewClass(CCSClass::kGenericClassName, store.GetRootLibrary()) == nullptr) return false;
+    std::vector<CCSClass*> roots;
+    for (const auto& entry : store.Index<CCSClass>()) {
+        OwnedStringArray superClasses;
+        entry.item->GetSuperClassNames(superClasses);
+        if (superClasses.empty() && entry.item->GetName() != std::wstring_view(CCSClass::kGenericClassName)) {
+            roots.push_back(entry.item.get());
+        }
+    }
+    for (CCSClass* root : roots) {
+        if (root->AddSuperClassName(CCSClass::kGenericClassName) != EditResult::Written) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CVXClassStore> LoadSet(std::int64_t classes)
+{
+    const GeneratedFiles* files = GeneratedFilesOfSize(static_cast<std::int32_t>(classes));
+    if (files == nullptr) return nullptr;
+    auto store = std::make_unique<CVXClassStore>();
+    if (Failed(store->LoadRootLibrary(files->rootPath).GetRootResult()) || !LoadedWhole(*store, *files)) return nullptr;
+    return AddGenericClass(*store) ? std::move(store) : nullptr;
+}
+
+void SelectRoot(InheritanceModel& model)
+{
+    model.Select(model.GetRecords().empty() ? std::wstring() : model.GetRecords().front()->key);
+}
+
+void BM_ExpandRefreshCollapse(benchmark::State& state)
+{
+    residentmemory::ResetPeak();
+    const std::unique_ptr<CVXClassStore> store = LoadSet(state.range(0));
+    if (!store) {
+        state.SkipWithError("writing or loading the generated library set failed");
+        return;
+    }
+    const BenchSizer sizer;
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        InheritanceModel model(sizer);
+        model.SetClassStore(store.get());
+        model.Rebuild();
+        SelectRoot(model);
+        model.ExpandLevels(0);
+        model.Refresh();
+        nodes = model.GetRecords().size();
+        SelectRoot(model);
+        model.Collapse();
+        benchmark::DoNotOptimize(model.GetLinks().data());
+    }
+    state.counters["classes"] = static_cast<double>(state.range(0));
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
+}
+
+BENCHMARK(BM_ExpandRefreshCollapse)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
