@@ -15,7 +15,6 @@ class ICommandTarget;
 class IResultsViewOpener;
 class IUiDialogs;
 class QMenu;
-struct DiffNode;
 
 // The "Compare Library" tab: the differences between the open library and
 // the library file last chosen, shown in the comparison's own sorted order.
@@ -46,6 +45,8 @@ public:
     // IComparisonTree
     QWidget* Widget() override { return this; }
     void SetDocument(LibraryDocument* document) override;
+    // Empties the tree and the results text; with a document, offers the
+    // comparison again ("Select a comparison library").
     void ResetTree() override;
     bool HandlesCommand(Cmd id) const override;
     bool IsCommandEnabled(Cmd id) const override;
