@@ -33,6 +33,15 @@ inline constexpr MenuEntry kResultsViewMenu[] = {
     {Cmd::PrintSetup, "P&rint Setup..."},
 };
 
+// The root of the "Compare Library" tab.
+inline constexpr MenuEntry kComparisonTreeMenu[] = {
+    {Cmd::ComparisonSettings},
+    {Cmd::RefreshComparisonResults},
+    {Cmd::OpenResultsView},
+    kMenuSeparator,
+    {Cmd::ClearComparisonResults},
+};
+
 // The workspace pane's context menus, by the node or list they belong to. Their
 // entries show the pane's own texts where they differ from the main menu's.
 

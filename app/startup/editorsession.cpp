@@ -50,6 +50,7 @@ void CEditorSession::WirePanes()
     InstallItemDialogRunners(uiDialogs_, dialogs_, [this] { return application_.GetLibraryDocument(); });
     workspaceBar_ = new CWorkspaceBar(frame_, dialogs_);
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
+    workspaceBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
     RegisterItemForms(formFactory_);
     itemViews_.SetItemViews(&formFactory_);

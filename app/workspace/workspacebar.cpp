@@ -1,5 +1,6 @@
 #include "app/workspace/workspacebar.h"
 
+#include "app/workspace/differencetree.h"
 #include "app/workspace/emptyworkspacetabs.h"
 #include "app/workspace/workspaceitemhandles.h"
 #include "app/workspace/itemlistctrl.h"
@@ -11,7 +12,6 @@
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/waitcursor.h"
-#include "shell/icomparisontree.h"
 #include "shell/imainframeservices.h"
 #include "shell/iinheritanceview.h"
 #include "shell/itemtypeicons.h"
@@ -36,7 +36,7 @@ CWorkspaceBar::CWorkspaceBar(IMainFrameServices& frame, IUiDialogs& dialogs, QWi
     : QWidget(parent),
       frame_(frame),
       dialogs_(dialogs),
-      comparison_(std::make_unique<EmptyComparisonTree>()),
+      comparison_(std::make_unique<CVXBXRDifferenceTree>(*this, dialogs_)),
       inheritance_(std::make_unique<EmptyInheritanceView>())
 {
     setObjectName(QStringLiteral("workspacePane"));
@@ -114,6 +114,8 @@ bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void CWorkspaceBar::SetResultsViewOpener(IResultsViewOpener* opener) { comparison_->SetResultsViewOpener(opener); }
 
 LibraryDocument* CWorkspaceBar::Document() const { return document_; }
 

@@ -11,8 +11,9 @@
 #include <functional>
 #include <memory>
 
-class IComparisonTree;
+class CVXBXRDifferenceTree;
 class IInheritanceView;
+class IResultsViewOpener;
 class IMainFrameServices;
 class IUiDialogs;
 class ItemListCtrl;
@@ -44,10 +45,14 @@ public:
     // in the pane.
     void SetActivateLibraryView(std::function<void()> activate) { activateLibraryView_ = std::move(activate); }
 
+    // Where the comparison tab opens its results views.
+    void SetResultsViewOpener(IResultsViewOpener* opener);
+
     QTabWidget& Tabs() { return *tabs_; }
     CVXBXRTree& Tree() { return *tree_; }
     ItemListCtrl& List(WorkspaceTab tab);
     CVXBXRUOMTree& Units() { return *uomTree_; }
+    CVXBXRDifferenceTree& Comparison() { return *comparison_; }
     LibraryDocument* Document() const;
 
     // IWorkspacePane
@@ -119,7 +124,7 @@ private:
     ItemListCtrl* classViewList_ = nullptr;
     ItemListCtrl* compositeViewList_ = nullptr;
     CVXBXRUOMTree* uomTree_ = nullptr;
-    std::unique_ptr<IComparisonTree> comparison_;
+    std::unique_ptr<CVXBXRDifferenceTree> comparison_;
     std::unique_ptr<IInheritanceView> inheritance_;
     std::unique_ptr<WorkspaceCommands> commands_;
     std::unique_ptr<Seeder> seeder_;
