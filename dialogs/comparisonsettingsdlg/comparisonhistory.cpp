@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -57,8 +58,8 @@ std::vector<std::wstring> ComparisonHistoryToWrite(const std::vector<std::wstrin
 {
     std::vector<std::wstring> ordered(paths);
     if (chosen < ordered.size()) {
-        const auto first = ordered.begin();
-        std::rotate(first, first + static_cast<std::ptrdiff_t>(chosen), first + static_cast<std::ptrdiff_t>(chosen) + 1);
+        const auto entry = ordered.begin() + static_cast<std::ptrdiff_t>(chosen);
+        std::rotate(ordered.begin(), entry, entry + 1);
     }
     if (ordered.size() > kComparisonHistoryLength) ordered.resize(kComparisonHistoryLength);
     return ordered;

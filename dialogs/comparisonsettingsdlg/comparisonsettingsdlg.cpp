@@ -141,7 +141,10 @@ void CComparisonSettingsDlg::OnBnClickedDiffTreeCompareto()
     BrowseIntoComparisonCombo(*compareTo_, kComparisonLibraryFilter);
 }
 
-void CComparisonSettingsDlg::OnBnClickedDiffTreeMappings() { BrowseIntoComparisonCombo(*mappings_, kMappingFileFilter); }
+void CComparisonSettingsDlg::OnBnClickedDiffTreeMappings()
+{
+    BrowseIntoComparisonCombo(*mappings_, kMappingFileFilter);
+}
 
 // The dialog has ended with OK before the paths are remembered: a failure to
 // remember them is shown, and the comparison goes ahead all the same.
