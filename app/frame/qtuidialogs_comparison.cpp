@@ -1,3 +1,14 @@
 #include "app/frame/qtuidialogs.h"
 
-std::optional<std::wstring> QtUiDialogs::RunComparisonSettingsDialog() { return std::nullopt; }
+#include "app/settings/productsettings.h"
+#include "dialogs/comparisonsettingsdlg/comparisonsettingsdlg.h"
+
+#include <memory>
+
+std::optional<std::wstring> QtUiDialogs::RunComparisonSettingsDialog()
+{
+    const std::unique_ptr<QSettings> settings = OpenProductSettings();
+    CComparisonSettingsDlg dialog(*settings, GetProductRegistryPath(QStringLiteral("VXBXR\\FileComparisonSettings")));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.GetComparisonPath();
+}
