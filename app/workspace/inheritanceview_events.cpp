@@ -1,0 +1,30 @@
+#include "app/workspace/inheritanceview.h"
+
+#include "app/workspace/inheritancenodeitem.h"
+#include "shell/menus.h"
+#include "shell/ownercontextmenu.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+std::unique_ptr<QMenu> CVXBXRInheritanceView::ContextMenuAt(QPoint point)
+{
+    if (const InheritanceNodeItem* node = AsNodeItem(itemAt(point))) scene_->SelectKey(node->Key());
+    return BuildOwnerContextMenu(menuOwner_, kInheritanceViewMenu, this);
+}
+
+void CVXBXRInheritanceView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    model_.DoubleClick();
+    Redraw();
+}
+
+void CVXBXRInheritanceView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (event->button() != Qt::RightButton) return;
+    const QPoint point = event->position().toPoint();
+    if (const std::unique_ptr<QMenu> menu = ContextMenuAt(point)) menu->exec(viewport()->mapToGlobal(point));
+}
