@@ -21,10 +21,25 @@ void CVXBXRInheritanceView::mouseDoubleClickEvent(QMouseEvent* event)
     Redraw();
 }
 
+// The right button never reaches the scene, which would empty the selection
+// on a press beside the nodes: only its release acts, selecting the node
+// under it when there is one.
+void CVXBXRInheritanceView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
 void CVXBXRInheritanceView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QGraphicsView::mouseReleaseEvent(event);
-    if (event->button() != Qt::RightButton) return;
+    if (event->button() != Qt::RightButton) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
     const QPoint point = event->position().toPoint();
     if (const std::unique_ptr<QMenu> menu = ContextMenuAt(point)) menu->exec(viewport()->mapToGlobal(point));
 }

@@ -194,6 +194,8 @@ TEST_F(InheritanceViewTest, ContextMenuSelectsTheNodeUnderThePointAndSendsItsCom
     EXPECT_EQ(menuOwner.executed, std::vector<Cmd>{Cmd::Expand});
     EXPECT_EQ(DrawnClasses().size(), 3u) << "the owner, not the view, runs the menu's commands";
 
+    QTest::mousePress(view.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(700, 500));
+    EXPECT_EQ(SelectedName(), L"B") << "a right press beside the nodes keeps the selection";
     const std::unique_ptr<QMenu> elsewhere = view.ContextMenuAt(QPoint(700, 500));
     EXPECT_NE(elsewhere, nullptr);
     EXPECT_EQ(SelectedName(), L"B") << "no node under the point keeps the selection";
