@@ -23,7 +23,6 @@ InheritanceNodeItem::InheritanceNodeItem(const InheritanceRecord& record, int do
     setBrush(QColor(record.colour.red, record.colour.green, record.colour.blue));
     setPen(QPen(Qt::black, 0));
     setFlag(ItemIsSelectable);
-    setToolTip(text_);
 }
 
 void InheritanceNodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
