@@ -200,6 +200,27 @@ inline constexpr MenuEntry kWorkspaceIncludedLibraryMenu[] = {
     {Cmd::Properties, "Properties..."},
 };
 
+// The class inheritance diagram; its commands act on the selected node's class.
+inline constexpr MenuEntry kInheritanceViewMenu[] = {
+    {Cmd::OpenItem},
+    kMenuSeparator,
+    {Cmd::InsertClassItem},
+    {Cmd::InsertSubclass},
+    {Cmd::ShowClass},
+    kMenuSeparator,
+    {Cmd::Delete, "&Delete\tShift+Del"},
+    {Cmd::CheckConstruct, "&Check for Errors\tCtrl+F5"},
+    {Cmd::ShowUsage, "&Show Usage"},
+    {Cmd::FindAttribute, "Find Attribute..."},
+    kMenuSeparator,
+    {Cmd::ExpandLevels},
+    {Cmd::Expand},
+    {Cmd::Collapse},
+    {Cmd::SetRootClass},
+    {Cmd::ResetRootClass},
+    {Cmd::RefreshDiagram},
+};
+
 // The main window's menu bar, toolbars and File > Import; its actions carry
 // the table's texts. The window adds the recent files before Exit and the
 // open windows after the Window menu's entries. One menu bar serves every
@@ -344,4 +365,5 @@ inline constexpr NamedMenu kMenus[] = {
     {"workspace quantitytype", kWorkspaceQuantityTypeMenu},
     {"workspace unitset", kWorkspaceUnitSetMenu},
     {"workspace includedlibrary", kWorkspaceIncludedLibraryMenu},
+    {"inheritance view", kInheritanceViewMenu},
 };

@@ -1,6 +1,6 @@
 #include "app/workspace/differencetree.h"
 
-#include "app/workspace/emptyworkspacetabs.h"
+#include "app/workspace/diagramtabcommands.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/vxcomexception.h"
 #include "globalinclude/waitcursor.h"

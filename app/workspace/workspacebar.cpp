@@ -1,7 +1,7 @@
 #include "app/workspace/workspacebar.h"
 
 #include "app/workspace/differencetree.h"
-#include "app/workspace/emptyworkspacetabs.h"
+#include "app/workspace/inheritanceview.h"
 #include "app/workspace/workspaceitemhandles.h"
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/librarytree.h"
@@ -37,7 +37,7 @@ CWorkspaceBar::CWorkspaceBar(IMainFrameServices& frame, IUiDialogs& dialogs, QWi
       frame_(frame),
       dialogs_(dialogs),
       comparison_(std::make_unique<CVXBXRDifferenceTree>(*this, dialogs_)),
-      inheritance_(std::make_unique<EmptyInheritanceView>())
+      inheritance_(std::make_unique<CVXBXRInheritanceView>(dialogs_, *this))
 {
     setObjectName(QStringLiteral("workspacePane"));
     CreateTabs();

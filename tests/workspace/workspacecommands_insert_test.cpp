@@ -1,9 +1,11 @@
 #include "workspace/workspacecommandstestsupport.h"
 
+#include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewbinding.h"
 #include "viewsunits/cscompositeview.h"
+#include "viewsunits/csenumeration.h"
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 

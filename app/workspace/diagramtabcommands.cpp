@@ -1,16 +1,7 @@
-#include "app/workspace/emptyworkspacetabs.h"
+#include "app/workspace/diagramtabcommands.h"
 
 #include <algorithm>
 #include <array>
-
-// The widgets go into the pane's tab widget, which owns them from then on.
-EmptyComparisonTree::EmptyComparisonTree() : widget_(new QWidget) {}
-
-bool EmptyComparisonTree::HandlesCommand(Cmd id) const { return IsComparisonCommand(id); }
-
-EmptyInheritanceView::EmptyInheritanceView() : widget_(new QWidget) {}
-
-bool EmptyInheritanceView::HandlesCommand(Cmd id) const { return IsInheritanceCommand(id); }
 
 bool IsComparisonCommand(Cmd id)
 {
