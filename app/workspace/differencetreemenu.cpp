@@ -1,5 +1,6 @@
 #include "app/workspace/differencetree.h"
 
+#include "app/workspace/treecontextmenu.h"
 #include "shell/menus.h"
 #include "shell/ownercontextmenu.h"
 
@@ -17,15 +18,7 @@ std::unique_ptr<QMenu> CVXBXRDifferenceTree::ContextMenuAt(QPoint point)
     return BuildOwnerContextMenu(menuOwner_, kComparisonTreeMenu, this);
 }
 
-// Taken here, so the window's own menu never shows over the tree. The menu
-// key shows the menu of the current node.
 void CVXBXRDifferenceTree::contextMenuEvent(QContextMenuEvent* event)
 {
-    event->accept();
-    QPoint point = event->pos();
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        if (currentItem() == nullptr) return;
-        point = visualItemRect(currentItem()).center();
-    }
-    if (const std::unique_ptr<QMenu> menu = ContextMenuAt(point)) menu->exec(viewport()->mapToGlobal(point));
+    ShowTreeContextMenu(*this, *event, [this](QPoint point) { return ContextMenuAt(point); });
 }

@@ -1,6 +1,7 @@
 #include "app/workspace/librarytree.h"
 
 #include "app/workspace/librarytreenode.h"
+#include "app/workspace/treecontextmenu.h"
 #include "app/workspace/workspacemenus.h"
 #include "classstore/vxclassstore.h"
 #include "shell/ownercontextmenu.h"
@@ -23,16 +24,7 @@ std::unique_ptr<QMenu> CVXBXRTree::ContextMenuAt(QPoint point)
 
 void CVXBXRTree::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Taken here, so the window's own menu never shows over the tree. A mouse
-    // event comes in viewport coordinates; the menu key shows the menu of
-    // the current node.
-    event->accept();
-    QPoint point = event->pos();
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        if (currentItem() == nullptr) return;
-        point = visualItemRect(currentItem()).center();
-    }
-    if (const std::unique_ptr<QMenu> menu = ContextMenuAt(point)) menu->exec(viewport()->mapToGlobal(point));
+    ShowTreeContextMenu(*this, *event, [this](QPoint point) { return ContextMenuAt(point); });
 }
 
 void CVXBXRTree::mouseDoubleClickEvent(QMouseEvent* event)

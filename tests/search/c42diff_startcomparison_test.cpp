@@ -3,6 +3,7 @@
 #include "classstore/csclass.h"
 #include "classstore/loadfixture.h"
 #include "platform/errorinfo.h"
+#include "support/goldentext.h"
 
 #include <gtest/gtest.h>
 
@@ -167,21 +168,7 @@ TEST_F(StartComparisonTest, ComparerWalksReportPumpsDifferences)
 {
     const ComparisonOutcome outcome = StartComparison(tree, store, set.WideFile("Comparison.vxcl"), load);
     ASSERT_EQ(outcome.result, S_OK);
-    const std::wstring nothing = L"\n      No differences found in comparison library";
-    EXPECT_EQ(outcome.resultsText,
-              L"\nInformation Items"
-              L"\n   Classes"
-              L"\n      Class Pump"
-              L"\n         Class Pump has a different category name in the working library"
-              L"\n            Comparison library value: Reciprocating"
-              L"\n            Working library value: Rotating"
-              L"\n         Class Pump has a different description in the working library"
-              L"\n            Comparison library value: Piston"
-              L"\n            Working library value: Centrifugal"
-              L"\n   ClassViews" + nothing + L"\n   CompositeViews" + nothing +
-              L"\n   New Working Library Items"
-              L"\n\nWarning Items"
-              L"\n   Classes" + nothing + L"\n   ClassViews" + nothing + L"\n   CompositeViews" + nothing);
+    EXPECT_EQ(outcome.resultsText, vxtest::ReadGoldenText(set.File("expected.txt")));
     EXPECT_EQ(DescriptionOfPump(store), L"Centrifugal");
     EXPECT_EQ(DescriptionOfPump(*comparison), L"Piston");
 }

@@ -3,11 +3,10 @@
 #include "classstore/loadfixture.h"
 #include "search/compare/difftree.h"
 #include "search/compare/librarycomparer.h"
+#include "support/goldentext.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace cmptest {
@@ -37,14 +36,8 @@ protected:
         return tree.ResultsText();
     }
 
-    // The golden results text of the set, an ASCII file, without its final line feed.
-    std::wstring Expected(const char* file) const
-    {
-        std::ifstream in(set.File(file), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
-        return std::wstring(bytes.begin(), bytes.end());
-    }
+    // The golden results text of the set.
+    std::wstring Expected(const char* file) const { return vxtest::ReadGoldenText(set.File(file)); }
 
     CVXClassStore comparison;
 };

@@ -4,6 +4,7 @@
 #include "app/workspace/differencetree.h"
 #include "app/workspace/workspacetabs.h"
 #include "shell/ownercontextmenu.h"
+#include "support/goldentext.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,22 +28,8 @@ const std::wstring kNothingFound = L"\n      No differences found in comparison 
 
 // Pump differs in its category and its description: what the comparer finds
 // in tests/fixtures/compare/diff, in its sorted order.
-const std::wstring kPumpDifferences = L"\nInformation Items"
-                                      L"\n   Classes"
-                                      L"\n      Class Pump"
-                                      L"\n         Class Pump has a different category name in the working library"
-                                      L"\n            Comparison library value: Reciprocating"
-                                      L"\n            Working library value: Rotating"
-                                      L"\n         Class Pump has a different description in the working library"
-                                      L"\n            Comparison library value: Piston"
-                                      L"\n            Working library value: Centrifugal"
-                                      L"\n   ClassViews" +
-                                      kNothingFound + L"\n   CompositeViews" + kNothingFound +
-                                      L"\n   New Working Library Items"
-                                      L"\n\nWarning Items"
-                                      L"\n   Classes" +
-                                      kNothingFound + L"\n   ClassViews" + kNothingFound + L"\n   CompositeViews" +
-                                      kNothingFound;
+const std::wstring kPumpDifferences =
+    vxtest::ReadGoldenText(std::string(VX_FIXTURES_DIR) + "/compare/diff/expected.txt");
 
 const std::vector<Cmd> kResultCommands = {Cmd::RefreshComparisonResults, Cmd::OpenResultsView,
                                           Cmd::ClearComparisonResults};
