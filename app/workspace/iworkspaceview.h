@@ -42,6 +42,8 @@ public:
     // Inheritance diagram: the class's node added (when missing) and laid
     // out; a rebuild that keeps the classes shown.
     virtual void ShowClassInDiagram(const ItemHandle& item) = 0;
+    // Brings the "Class Inheritance" tab forward.
+    virtual void ShowDiagramTab() = 0;
     virtual void RebuildDiagram() = 0;
 
     // Starts the label edit of the active tab's selected node or current row;

@@ -88,6 +88,7 @@ public:
     void AddUomNode(std::int32_t kind, ItemPtr item) override;
     void RemoveUomNode(const ItemHandle& item) override;
     void ShowClassInDiagram(const ItemHandle& item) override;
+    void ShowDiagramTab() override;
     void RebuildDiagram() override;
     void StartRename() override;
 

@@ -60,6 +60,8 @@ void CWorkspaceBar::ShowClassInDiagram(const ItemHandle& item)
     inheritance_->ShowClass(item);
 }
 
+void CWorkspaceBar::ShowDiagramTab() { tabs_->setCurrentWidget(inheritance_->Widget()); }
+
 void CWorkspaceBar::StartRename()
 {
     switch (const WorkspaceTab tab = ActiveTab()) {

@@ -106,7 +106,9 @@ void WorkspaceCommands::OnImportDatasheetMigration()
 void WorkspaceCommands::OnShowInInheritanceView()
 {
     const ItemPtr item = selection_.SelectedItem();
-    if (std::holds_alternative<CCSClass*>(item)) view_.ShowClassInDiagram(HandleOf(item));
+    if (!std::holds_alternative<CCSClass*>(item)) return;
+    view_.ShowClassInDiagram(HandleOf(item));
+    view_.ShowDiagramTab();
 }
 
 bool WorkspaceCommands::AskYesNo(std::wstring_view text, std::wstring_view caption)

@@ -1,6 +1,7 @@
 #include "workspace/c42view_fixture.h"
 #include "workspace/workspacebarframe.h"
 
+#include "app/workspace/itemlistctrl.h"
 #include "app/workspace/workspaceitemhandles.h"
 #include "app/workspace/workspacetabs.h"
 #include "classstore/vxclassstore.h"
@@ -91,6 +92,19 @@ TEST_F(InheritancePaneTest, TheMenuActsOnTheClassOfTheRightClickedNode)
     RunFromMenu("B", Cmd::Expand);
     EXPECT_EQ(DrawnClassesOf(View()), (std::vector<std::string>{"A", "B", "Both", "GenericClass"}));
     EXPECT_EQ(ShownNodeOf(View(), "B").Marker(), NodeMarker::Expanded);
+}
+
+TEST_F(InheritancePaneTest, ShowInInheritanceViewDrawsTheListsClassAndBringsTheDiagramForward)
+{
+    Open();
+    ItemListCtrl& classes = bar->List(WorkspaceTab::Classes);
+    bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::Classes));
+    const QModelIndexList both = classes.model()->match(classes.model()->index(0, 0), Qt::DisplayRole, "Both");
+    ASSERT_EQ(both.size(), 1);
+    classes.setCurrentIndex(both.front());
+    bar->Execute(Cmd::ShowInInheritanceView);
+    EXPECT_EQ(bar->Tabs().currentIndex(), static_cast<int>(WorkspaceTab::ClassInheritance));
+    EXPECT_EQ(DrawnClassesOf(View()), (std::vector<std::string>{"A", "B", "Both", "GenericClass"}));
 }
 
 TEST_F(InheritancePaneTest, DeletingAClassFromTheDiagramRedrawsTheShownClasses)

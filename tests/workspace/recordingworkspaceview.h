@@ -54,6 +54,7 @@ public:
     {
         calls.push_back({"ShowClassInDiagram", 0, {}, {}, item, {}});
     }
+    void ShowDiagramTab() override { calls.push_back({"ShowDiagramTab", 0, {}, {}, {}, {}}); }
     void RebuildDiagram() override { calls.push_back({"RebuildDiagram", 0, {}, {}, {}, {}}); }
     void StartRename() override { calls.push_back({"StartRename", 0, {}, {}, {}, {}}); }
 

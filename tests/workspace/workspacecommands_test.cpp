@@ -163,7 +163,7 @@ TEST_F(WorkspaceCommandsTest, ShowInInheritanceViewAddsTheClassToTheDiagram)
     commands.Execute(Cmd::ShowInInheritanceView);
     Select(WorkspaceTab::Library, 4, Item<CCSEnumeration>(L"Colour"), root);
     commands.Execute(Cmd::ShowInInheritanceView);
-    ASSERT_EQ(view.Names(), std::vector<std::string>{"ShowClassInDiagram"});
+    ASSERT_EQ(view.Names(), (std::vector<std::string>{"ShowClassInDiagram", "ShowDiagramTab"}));
     EXPECT_EQ(view.calls[0].handle, Store().HandleOf(*pump));
 }
 
