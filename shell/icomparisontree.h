@@ -12,7 +12,7 @@ class IComparisonTree {
 public:
     virtual QWidget* Widget() = 0;
     virtual void SetDocument(LibraryDocument* document) = 0;
-    // Empties the tree and the results text.
+    // Empties the tree, keeping the library to compare with.
     virtual void ResetTree() = 0;
     virtual bool HandlesCommand(Cmd id) const = 0;
     virtual bool IsCommandEnabled(Cmd id) const = 0;

@@ -33,15 +33,6 @@ inline constexpr MenuEntry kResultsViewMenu[] = {
     {Cmd::PrintSetup, "P&rint Setup..."},
 };
 
-// The root of the "Compare Library" tab.
-inline constexpr MenuEntry kComparisonTreeMenu[] = {
-    {Cmd::ComparisonSettings},
-    {Cmd::RefreshComparisonResults},
-    {Cmd::OpenResultsView},
-    kMenuSeparator,
-    {Cmd::ClearComparisonResults},
-};
-
 // The workspace pane's context menus, by the node or list they belong to. Their
 // entries show the pane's own texts where they differ from the main menu's.
 
@@ -198,6 +189,15 @@ inline constexpr MenuEntry kWorkspaceIncludedLibraryMenu[] = {
     {Cmd::FindAttribute},
     kMenuSeparator,
     {Cmd::Properties, "Properties..."},
+};
+
+// The root of the "Compare Library" tab.
+inline constexpr MenuEntry kComparisonTreeMenu[] = {
+    {Cmd::ComparisonSettings},
+    {Cmd::RefreshComparisonResults},
+    {Cmd::OpenResultsView},
+    kMenuSeparator,
+    {Cmd::ClearComparisonResults},
 };
 
 // The class inheritance diagram; its commands act on the selected node's class.
@@ -365,5 +365,6 @@ inline constexpr NamedMenu kMenus[] = {
     {"workspace quantitytype", kWorkspaceQuantityTypeMenu},
     {"workspace unitset", kWorkspaceUnitSetMenu},
     {"workspace includedlibrary", kWorkspaceIncludedLibraryMenu},
+    {"comparison tree", kComparisonTreeMenu},
     {"inheritance view", kInheritanceViewMenu},
 };

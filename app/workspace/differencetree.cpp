@@ -41,9 +41,10 @@ CVXBXRDifferenceTree::~CVXBXRDifferenceTree() = default;
 void CVXBXRDifferenceTree::SetDocument(LibraryDocument* document) { document_ = document; }
 
 // Without a document the tab stays empty; with one it offers the comparison.
+// The path and the results text stay, so that Refresh compares the new
+// document with the library chosen last.
 void CVXBXRDifferenceTree::ResetTree()
 {
-    resultsText_.clear();
     if (document_) {
         ShowInitialTree();
     } else {

@@ -45,8 +45,8 @@ public:
     // IComparisonTree
     QWidget* Widget() override { return this; }
     void SetDocument(LibraryDocument* document) override;
-    // Empties the tree and the results text; with a document, offers the
-    // comparison again ("Select a comparison library").
+    // Empties the tree; with a document, offers the comparison again
+    // ("Select a comparison library").
     void ResetTree() override;
     bool HandlesCommand(Cmd id) const override;
     bool IsCommandEnabled(Cmd id) const override;

@@ -21,7 +21,6 @@ public:
     // In the store's order, each subclass once, as CCSClass::GetSubClasses
     // gives them.
     const std::vector<CCSClass*>& SubClassesOf(const CCSClass& cls) const;
-    bool HasSubClasses(const CCSClass& cls) const { return !SubClassesOf(cls).empty(); }
 
 private:
     std::unordered_map<vx::com::Guid, CCSClass*, vx::com::GuidHash> byGuid_;

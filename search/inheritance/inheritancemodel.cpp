@@ -179,6 +179,12 @@ CCSClass* InheritanceModel::GetSelectedClass() const
 {
     const InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return nullptr;
-    const ClassesForCommand classes(*this);
-    return ResolveClass(selected->classGuid);
+    if (classes_ != nullptr) return classes_->Find(selected->classGuid);
+    // Asked for every command state the window updates: one walk over the
+    // classes costs less than indexing them.
+    if (store_ == nullptr) return nullptr;
+    for (const auto& entry : store_->Index<CCSClass>()) {
+        if (entry.item != nullptr && entry.item->GetGUID() == selected->classGuid) return entry.item.get();
+    }
+    return nullptr;
 }

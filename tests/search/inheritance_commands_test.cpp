@@ -75,6 +75,21 @@ TEST(InheritanceCommands, ExpandTakesOverASubclassOnTheNextLevel)
     EXPECT_EQ(diagram.Expanded(), (Names{L"A", L"B"}));
 }
 
+// Superclass names are matched without regard to case, also for a class made
+// after the diagram was drawn.
+TEST(InheritanceCommands, ExpandFindsASubclassThatNamesItsSuperclassInOtherCase)
+{
+    Diagram diagram("basic", "Basic.vxcl");
+    CCSClass* lower = diagram.store.NewClass(L"Lower", diagram.store.GetRootLibrary());
+    ASSERT_NE(lower, nullptr);
+    ASSERT_EQ(lower->AddSuperClassName(L"a"), EditResult::Written);
+    diagram.Select(L"A");
+    diagram.model.Expand();
+    ASSERT_NE(diagram.Record(L"Lower"), nullptr);
+    EXPECT_EQ(diagram.Record(L"Lower")->parent, diagram.Record(L"A"));
+    EXPECT_EQ(diagram.Links(), (Names{L"GenericClass>A", L"GenericClass>B", L"A>Both", L"A>Lower", L"B>Both"}));
+}
+
 TEST(InheritanceCommands, CollapseRemovesEveryShownDescendantAndEmptiedLevels)
 {
     Diagram diagram("tree", "Tree.vxcl");

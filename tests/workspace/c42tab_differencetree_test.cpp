@@ -274,8 +274,9 @@ TEST_F(DifferenceTreeTest, TheMenuShowsOnTheRootOnlyAndItsCommandsReachTheTab)
     EXPECT_FALSE(OwnerMenuAction(*cleared, Cmd::RefreshComparisonResults)->isEnabled());
 }
 
-// The path outlives the document; the tree and the text do not.
-TEST_F(DifferenceTreeTest, DocumentChangeKeepsThePath)
+// The path and the results text outlive the document, so that Refresh
+// compares the next document with the library chosen last; the tree does not.
+TEST_F(DifferenceTreeTest, DocumentChangeKeepsThePathForRefresh)
 {
     OpenWorking();
     CompareWith(folder.WideFile("Comparison.vxcl"));
@@ -288,10 +289,10 @@ TEST_F(DifferenceTreeTest, DocumentChangeKeepsThePath)
     frame.OnDocumentChanged(&other);
     EXPECT_EQ(ShownText(), L"\nSelect a comparison library");
     EXPECT_EQ(other.GetComparisonStore(), nullptr);
-    ExpectResultCommandsEnabled(false);
+    ExpectResultCommandsEnabled(true);
     EXPECT_EQ(Tab().ComparisonPath(), folder.WideFile("Comparison.vxcl"));
 
-    Tab().ExecuteCommand(Cmd::RefreshComparisonResults);
+    bar->Execute(Cmd::RefreshComparisonResults);
     EXPECT_NE(other.GetComparisonStore(), nullptr);
     EXPECT_EQ(Tab().ResultsText().find(L"Class Pump has a different"), std::wstring::npos)
         << "the library against itself";

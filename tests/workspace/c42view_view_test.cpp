@@ -3,7 +3,9 @@
 #include "shell/ownercontextmenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -199,6 +201,23 @@ TEST_F(InheritanceViewTest, ContextMenuSelectsTheNodeUnderThePointAndSendsItsCom
     const std::unique_ptr<QMenu> elsewhere = view.ContextMenuAt(QPoint(700, 500));
     EXPECT_NE(elsewhere, nullptr);
     EXPECT_EQ(SelectedName(), L"B") << "no node under the point keeps the selection";
+}
+
+// The release of the right button, not its press, selects and shows the menu.
+TEST_F(InheritanceViewTest, RightButtonReleaseSelectsTheNodeAndShowsTheMenu)
+{
+    QString shownFirst;
+    QTimer::singleShot(0, [&shownFirst] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shownFirst = menu->actions().value(0) != nullptr ? menu->actions().value(0)->text() : QString();
+            menu->close();
+        }
+    });
+    QTest::mousePress(view.viewport(), Qt::RightButton, Qt::NoModifier, Centre("A"));
+    EXPECT_EQ(SelectedName(), L"");
+    QTest::mouseRelease(view.viewport(), Qt::RightButton, Qt::NoModifier, Centre("A"));
+    EXPECT_EQ(SelectedName(), L"A");
+    EXPECT_EQ(shownFirst, QStringLiteral("&Open"));
 }
 
 } // namespace
