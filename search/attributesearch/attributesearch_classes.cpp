@@ -116,12 +116,5 @@ std::int32_t AttributeSearchState::FollowClassAttribute(const CCSBase& nameItem,
     const CCSBase& nameOfSearch = throughSubclass ? static_cast<const CCSBase&>(item) : nameItem;
     const std::int32_t count = SearchClass(nameOfSearch, *type, list, throughSubclass, localNotAll);
     PopSegment();
-
-    if (count > 0) found += count;
-    if (localNotAll) {
-        notAll = true;
-    } else if (count == 0) {
-        noHitSubObjectTypes_.insert(type);
-    }
-    return found;
+    return TallySubObject(*type, count, localNotAll, notAll, found);
 }

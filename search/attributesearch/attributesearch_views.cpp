@@ -61,14 +61,7 @@ std::int32_t AttributeSearchState::FollowClassViewAttribute(const CCSBase& nameI
     bool localNotAll = false;
     const std::int32_t count = SearchClassView(nameItem, *referenced, list, localNotAll);
     PopSegment();
-
-    if (count > 0) found += count;
-    if (localNotAll) {
-        notAll = true;
-    } else if (count == 0) {
-        noHitSubObjectTypes_.insert(referenced);
-    }
-    return found;
+    return TallySubObject(*referenced, count, localNotAll, notAll, found);
 }
 
 std::int32_t AttributeSearchState::SearchCompositeView(const CCSBase& nameItem, CCSCompositeView& view,

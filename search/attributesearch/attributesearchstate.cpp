@@ -77,6 +77,18 @@ bool AttributeSearchState::AtDepthLimit(bool& notAll) const
     return true;
 }
 
+std::int32_t AttributeSearchState::TallySubObject(const CCSBase& type, std::int32_t count, bool typeNotAll,
+                                                  bool& notAll, std::int32_t found)
+{
+    if (count > 0) found += count;
+    if (typeNotAll) {
+        notAll = true;
+    } else if (count == 0) {
+        noHitSubObjectTypes_.insert(&type);
+    }
+    return found;
+}
+
 CRouteSegment& AttributeSearchState::PushSegment(const wchar_t* name, const CCSBase& item)
 {
     CRouteSegment& segment = route_.InsertSegmentAt(route_.GetCount());

@@ -120,6 +120,10 @@ private:
     // Following one more attribute would pass the sub-object depth: the
     // not-all flag is set.
     bool AtDepthLimit(bool& notAll) const;
+    // Adds what the search through a sub-object type found; a type whose
+    // whole search found nothing is not searched again.
+    std::int32_t TallySubObject(const CCSBase& type, std::int32_t count, bool typeNotAll, bool& notAll,
+                                std::int32_t found);
     // Appends a segment for the attribute followed from the item searched.
     CRouteSegment& PushSegment(const wchar_t* name, const CCSBase& item);
     void PopSegment();
