@@ -1,5 +1,7 @@
 #include "search/compare/difftree.h"
 
+#include "support/goldentext.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,14 +66,7 @@ TEST(DiffTreeTest, SameLibraryGivesTheFullTextExactly)
     AddEmptyFolders(tree, tree.Warning());
     EXPECT_EQ(tree.Information()->children.back().get(), newItems);
 
-    const std::wstring folders = L"\n   Classes"
-                                 L"\n      No differences found in comparison library"
-                                 L"\n   ClassViews"
-                                 L"\n      No differences found in comparison library"
-                                 L"\n   CompositeViews"
-                                 L"\n      No differences found in comparison library";
-    EXPECT_EQ(tree.ResultsText(),
-              L"\nInformation Items" + folders + L"\n   New Working Library Items\n\nWarning Items" + folders);
+    EXPECT_EQ(tree.ResultsText(), vxtest::ReadGoldenText(VX_FIXTURES_DIR "/compare/no-differences.txt"));
     EXPECT_EQ(tree.Information()->children[1]->children[0]->image, 12);
 }
 

@@ -149,14 +149,7 @@ TEST_F(StartComparisonTest, LibraryAgainstItsCopyGivesTheEmptyResultsExactly)
     std::filesystem::copy_file(set.File("Working.vxcl"), set.File("Copy.vxcl"));
     const ComparisonOutcome outcome = StartComparison(tree, store, set.WideFile("Copy.vxcl"), load);
     ASSERT_EQ(outcome.result, S_OK);
-    const std::wstring folders = L"\n   Classes"
-                                 L"\n      No differences found in comparison library"
-                                 L"\n   ClassViews"
-                                 L"\n      No differences found in comparison library"
-                                 L"\n   CompositeViews"
-                                 L"\n      No differences found in comparison library";
-    EXPECT_EQ(outcome.resultsText,
-              L"\nInformation Items" + folders + L"\n   New Working Library Items\n\nWarning Items" + folders);
+    EXPECT_EQ(outcome.resultsText, vxtest::ReadGoldenText(VX_FIXTURES_DIR "/compare/no-differences.txt"));
     EXPECT_EQ(DescriptionOfPump(store), L"Centrifugal");
     EXPECT_EQ(DescriptionOfPump(*comparison), L"Centrifugal");
     EXPECT_NE(comparison.get(), &store);

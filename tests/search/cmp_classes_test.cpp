@@ -26,16 +26,7 @@ TEST_F(CompareClasses, EveryPropertyRowGivesItsMessageSectionAndValues)
 TEST_F(CompareClasses, LibraryAgainstItselfFindsNoDifference)
 {
     Load("Working.vxcl", "Working.vxcl");
-    EXPECT_EQ(Compare(), L"\nInformation Items"
-                         L"\n   Classes\n      No differences found in comparison library"
-                         L"\n   ClassViews\n      No differences found in comparison library"
-                         L"\n   CompositeViews\n      No differences found in comparison library"
-                         L"\n   New Working Library Items"
-                         L"\n"
-                         L"\nWarning Items"
-                         L"\n   Classes\n      No differences found in comparison library"
-                         L"\n   ClassViews\n      No differences found in comparison library"
-                         L"\n   CompositeViews\n      No differences found in comparison library");
+    EXPECT_EQ(Compare(), vxtest::ReadGoldenText(VX_FIXTURES_DIR "/compare/no-differences.txt"));
 }
 
 TEST_F(CompareClasses, NeitherStoreChanges)

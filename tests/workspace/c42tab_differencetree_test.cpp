@@ -24,8 +24,6 @@
 
 namespace {
 
-const std::wstring kNothingFound = L"\n      No differences found in comparison library";
-
 // Pump differs in its category and its description: what the comparer finds
 // in tests/fixtures/compare/diff, in its sorted order.
 const std::wstring kPumpDifferences =
@@ -235,10 +233,7 @@ TEST_F(DifferenceTreeTest, RefreshComparesAgainWithTheFileAsItIsNow)
     std::filesystem::copy_file(folder.File("Working.vxcl"), folder.File("Comparison.vxcl"),
                                std::filesystem::copy_options::overwrite_existing);
     bar->Execute(Cmd::RefreshComparisonResults);
-    EXPECT_EQ(ShownText(), L"\nInformation Items\n   Classes" + kNothingFound + L"\n   ClassViews" + kNothingFound +
-                               L"\n   CompositeViews" + kNothingFound +
-                               L"\n   New Working Library Items\n\nWarning Items\n   Classes" + kNothingFound +
-                               L"\n   ClassViews" + kNothingFound + L"\n   CompositeViews" + kNothingFound);
+    EXPECT_EQ(ShownText(), vxtest::ReadGoldenText(VX_FIXTURES_DIR "/compare/no-differences.txt"));
 }
 
 // Only the root has the menu; every node is selected first, and a chosen
