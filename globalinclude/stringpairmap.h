@@ -45,3 +45,12 @@ public:
 private:
     CountedArray<StringPair> pairs_;
 };
+
+// The merged custom properties of a store item, as a map of its own.
+template <class Item>
+StringPairMap ItemCustomProperties(const Item& item)
+{
+    StringPairMap properties;
+    item.GetCustomProperties(properties);
+    return properties;
+}

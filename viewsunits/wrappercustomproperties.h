@@ -12,20 +12,12 @@
 // items share. Item is a merged item (GetCustomProperties, SetCustomProperties);
 // the wrapper has tested the connection, and the puts their editability.
 
-template <class Item>
-StringPairMap EffectiveCustomProperties(const Item& item)
-{
-    StringPairMap properties;
-    item.GetCustomProperties(properties);
-    return properties;
-}
-
 // The value of the key, "" when the item has no such property.
 template <class Item>
 void AnswerCustomProperty(VXComException& record, const Item& item, const vx::com::Bstr& key, vx::com::Bstr* value)
 {
     CheckOutPointer(record, value);
-    const StringPairMap properties = EffectiveCustomProperties(item);
+    const StringPairMap properties = ItemCustomProperties(item);
     const wchar_t* text = CustomPropertyValue(properties, key.Get());
     *value = vx::com::Bstr(text != nullptr ? text : L"");
 }
@@ -34,7 +26,7 @@ template <class Item>
 void AnswerCustomPropertyMatrix(VXComException& record, const Item& item, vx::com::SafeArrayPtr* properties)
 {
     CheckOutPointer(record, properties);
-    record.SetResult(CreateCustomPropertyMatrix(EffectiveCustomProperties(item), *properties));
+    record.SetResult(CreateCustomPropertyMatrix(ItemCustomProperties(item), *properties));
     if (Failed(record.hr)) Rethrow(record);
 }
 
@@ -42,7 +34,7 @@ void AnswerCustomPropertyMatrix(VXComException& record, const Item& item, vx::co
 template <class Item>
 EditResult SetOneCustomProperty(Item& item, const vx::com::Bstr& key, const vx::com::Bstr& value)
 {
-    StringPairMap properties = EffectiveCustomProperties(item);
+    StringPairMap properties = ItemCustomProperties(item);
     properties.SetAt(key.Get(), value.Get());
     return item.SetCustomProperties(properties);
 }

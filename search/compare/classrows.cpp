@@ -53,7 +53,7 @@ std::wstring AttributeCategory(const CCSClassAttribute& attribute)
 
 StringPairMap AttributeCustomProperties(const CCSClassAttribute& attribute)
 {
-    if (!attribute.IsRoleAttribute()) return compare::CustomProperties(attribute);
+    if (!attribute.IsRoleAttribute()) return ItemCustomProperties(attribute);
     const COMRole* role = Role(attribute);
     return role != nullptr ? role->CustomProperties : StringPairMap();
 }

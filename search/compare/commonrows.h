@@ -1,5 +1,6 @@
 #pragma once
 
+#include "globalinclude/stringpairmap.h"
 #include "search/compare/comparevalues.h"
 
 #include <string>
@@ -38,23 +39,15 @@ bool GuidsDiffer(const Item& working, const Item& comparison)
 }
 
 template <class Item>
-StringPairMap CustomProperties(const Item& item)
-{
-    StringPairMap properties;
-    item.GetCustomProperties(properties);
-    return properties;
-}
-
-template <class Item>
 std::wstring CustomPropertiesOf(const Item& item)
 {
-    return compare::CustomPropertiesText(compare::CustomProperties(item));
+    return compare::CustomPropertiesText(ItemCustomProperties(item));
 }
 
 template <class Item>
 bool ItemCustomPropertiesDiffer(const Item& working, const Item& comparison)
 {
-    return compare::CustomPropertiesDiffer(compare::CustomProperties(working), compare::CustomProperties(comparison));
+    return compare::CustomPropertiesDiffer(ItemCustomProperties(working), ItemCustomProperties(comparison));
 }
 
 // The data types are equal and Enumeration, and the enumeration names differ.
