@@ -147,7 +147,7 @@ constexpr std::array kClassAttributeRows = {
                  L"Attribute %s has different custom properties in the working library",
                  [](const CCSClassAttribute& a) { return compare::CustomPropertiesText(AttributeCustomProperties(a)); },
                  [](const CCSClassAttribute& w, const CCSClassAttribute& c) {
-                     return compare::CustomPropertiesDiffer(AttributeCustomProperties(w), AttributeCustomProperties(c));
+                     return CustomPropertiesDiffer(AttributeCustomProperties(w), AttributeCustomProperties(c));
                  }},
 };
 

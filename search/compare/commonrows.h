@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/custompropertyedits.h"
 #include "globalinclude/stringpairmap.h"
 #include "search/compare/comparevalues.h"
 
@@ -47,7 +48,7 @@ std::wstring CustomPropertiesOf(const Item& item)
 template <class Item>
 bool ItemCustomPropertiesDiffer(const Item& working, const Item& comparison)
 {
-    return compare::CustomPropertiesDiffer(ItemCustomProperties(working), ItemCustomProperties(comparison));
+    return CustomPropertiesDiffer(ItemCustomProperties(working), ItemCustomProperties(comparison));
 }
 
 // The data types are equal and Enumeration, and the enumeration names differ.

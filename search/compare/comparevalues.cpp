@@ -42,15 +42,6 @@ std::wstring CustomPropertiesText(const StringPairMap& properties)
     return text;
 }
 
-bool CustomPropertiesDiffer(const StringPairMap& working, const StringPairMap& comparison)
-{
-    if (working.size() != comparison.size()) return true;
-    return !std::equal(working.begin(), working.end(), comparison.begin(), [](const auto& a, const auto& b) {
-        return vx::EqualNoCase(Text(a.name.c_str()), Text(b.name.c_str())) &&
-               vx::EqualNoCase(Text(a.value.c_str()), Text(b.value.c_str()));
-    });
-}
-
 bool ListsDiffer(const std::vector<std::wstring>& working, const std::vector<std::wstring>& comparison)
 {
     if (working.size() != comparison.size()) return true;

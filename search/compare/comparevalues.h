@@ -19,8 +19,6 @@ std::wstring BooleanWord(bool value);
 std::wstring GuidText(const vx::com::Guid& guid);
 // "name=value" pairs joined by ";".
 std::wstring CustomPropertiesText(const StringPairMap& properties);
-// The counts differ, or a name or a value at one position differs.
-bool CustomPropertiesDiffer(const StringPairMap& working, const StringPairMap& comparison);
 // The counts differ, or a name at one position differs.
 bool ListsDiffer(const std::vector<std::wstring>& working, const std::vector<std::wstring>& comparison);
 // A name of one list is missing from the other; the order does not count.

@@ -11,7 +11,8 @@ enum class CompareSection { Information, Warning };
 
 // One compared property of an item kind: how each side's value is read and
 // shown, the message (its %s the item's name) and the section it goes to.
-// Without a test of its own, two values differ when their texts do.
+// Without a test of its own, two values differ when their texts do; with one,
+// the texts are made only for a difference.
 template <class Item>
 struct PropertyRow {
     CompareSection section;
@@ -33,11 +34,10 @@ void CompareRows(std::span<const PropertyRow<Item>> rows, const Item& working, c
                  const std::wstring& name, Report report)
 {
     for (const PropertyRow<Item>& row : rows) {
+        if (row.differs != nullptr && !row.differs(working, comparison)) continue;
         std::wstring workingValue = row.value(working);
         std::wstring comparisonValue = row.value(comparison);
-        const bool differs = row.differs != nullptr ? row.differs(working, comparison)
-                                                    : compare::TextsDiffer(workingValue, comparisonValue);
-        if (!differs) continue;
+        if (row.differs == nullptr && !compare::TextsDiffer(workingValue, comparisonValue)) continue;
         report(FoundDifference{row.section, vx::Format(row.message, name), std::move(workingValue),
                                std::move(comparisonValue)});
     }

@@ -1,5 +1,7 @@
 #include "search/compare/comparevalues.h"
 
+#include "classstore/custompropertyedits.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -44,7 +46,7 @@ TEST(CompareValues, CustomPropertiesDifferByCountNameOrValueButNotByCase)
         {"both empty", Pairs({}), Pairs({}), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(compare::CustomPropertiesDiffer(c.working, c.comparison), c.differ) << c.what;
+        EXPECT_EQ(CustomPropertiesDiffer(c.working, c.comparison), c.differ) << c.what;
     }
     EXPECT_EQ(compare::CustomPropertiesText(Pairs({{L"b", L"2"}, {L"a", L"1"}})), L"a=1;b=2");
 }
