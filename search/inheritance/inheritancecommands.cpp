@@ -12,12 +12,6 @@ constexpr int kExpandAllLevels = 100;
 
 } // namespace
 
-void InheritanceModel::MarkExpanded(InheritanceRecord& record)
-{
-    record.marker = NodeMarker::Expanded;
-    record.expanded = true;
-}
-
 void InheritanceModel::Expand()
 {
     const ClassesForCommand classes(*this);
@@ -29,7 +23,7 @@ void InheritanceModel::Expand()
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown != nullptr && shown->level == selected->level + 1) shown->parent = selected;
     }
-    if (!subClasses.empty()) MarkExpanded(*selected);
+    if (!subClasses.empty()) selected->marker = NodeMarker::Expanded;
     LayoutDiagram();
 }
 
@@ -57,7 +51,7 @@ void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, Expan
         if (levels >= 2) ExpandLevels(*shown, levels - 1, done);
         if (shown->level == record.level + 1) shown->parent = &record;
     }
-    if (!subClasses.empty()) MarkExpanded(record);
+    if (!subClasses.empty()) record.marker = NodeMarker::Expanded;
 }
 
 bool InheritanceModel::CanCollapse() const
@@ -79,7 +73,6 @@ void InheritanceModel::Collapse()
     }
     RemoveNodes(descendants);
     selected->marker = NodeMarker::Collapsed;
-    selected->expanded = false;
     LayoutDiagram();
 }
 
@@ -114,7 +107,7 @@ void InheritanceModel::DoubleClick()
 {
     const InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return;
-    if (selected->expanded) {
+    if (selected->IsExpanded()) {
         Collapse();
     } else {
         Expand();

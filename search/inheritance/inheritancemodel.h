@@ -92,7 +92,6 @@ private:
     // reached along many paths is expanded again only with more levels to go.
     using ExpandedDepths = std::map<const InheritanceRecord*, int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
-    void MarkExpanded(InheritanceRecord& record);
 
     void OrderLevels();
     float MeasureSubtree(InheritanceRecord& record, std::size_t level);

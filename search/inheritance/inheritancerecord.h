@@ -17,7 +17,6 @@ struct InheritanceRecord {
     // The class name, with room at the right for the marker when it has one.
     std::wstring text;
     bool hasSubClasses = false;
-    bool expanded = false;
     int level = 0;
     // The shown superclass this record is laid out under; null at level 0.
     InheritanceRecord* parent = nullptr;
@@ -30,6 +29,8 @@ struct InheritanceRecord {
     NodeMarker marker = NodeMarker::None;
     // The subclass records this one links to, one entry per naming.
     std::vector<InheritanceRecord*> linksTo;
+
+    bool IsExpanded() const { return marker == NodeMarker::Expanded; }
 };
 
 struct DiagramPoint {

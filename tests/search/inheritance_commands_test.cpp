@@ -101,7 +101,7 @@ TEST(InheritanceCommands, CollapseRemovesEveryShownDescendantAndEmptiedLevels)
     diagram.model.Collapse();
     EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B", L"Twice"}));
     EXPECT_EQ(diagram.Record(L"A")->marker, NodeMarker::Collapsed);
-    EXPECT_FALSE(diagram.Record(L"A")->expanded);
+    EXPECT_FALSE(diagram.Record(L"A")->IsExpanded());
     EXPECT_EQ(diagram.Links(), (Names{L"GenericClass>A", L"GenericClass>B", L"B>Twice", L"B>Twice"}));
     EXPECT_EQ(diagram.Record(L"Twice")->level, 2);
 }

@@ -38,7 +38,7 @@ TEST(InheritanceCycle, ExpandingAllLevelsOfADiamondLatticeVisitsEachClassOnce)
     EXPECT_EQ(diagram.Levels()[11], L"L10a L10b L10c L10d");
     for (const auto& record : diagram.model.GetRecords()) {
         SCOPED_TRACE(testing::Message() << "class " << record->className);
-        EXPECT_EQ(record->expanded, record->hasSubClasses);
+        EXPECT_EQ(record->IsExpanded(), record->hasSubClasses);
     }
     const InheritanceRecord& last = *diagram.Record(L"L10d");
     EXPECT_EQ(last.left, 20 + 11 * (2000 + 180));

@@ -90,7 +90,7 @@ public:
     {
         std::vector<std::wstring> names;
         for (const auto& record : model.GetRecords()) {
-            if (record->expanded) names.push_back(record->className);
+            if (record->IsExpanded()) names.push_back(record->className);
         }
         return names;
     }
