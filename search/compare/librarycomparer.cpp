@@ -129,7 +129,7 @@ void LibraryComparer::CompareKind(const KindComparison<Item, Attribute>& kind, V
                                 found.workingValue, found.comparisonValue);
         });
         RaiseOnFailure(record, RunStep(kind.attributeMethod, [&](VXComException&) {
-                           CompareAttributes(kind, *working, *comparison, nodes);
+                           CompareAttributes(kind, *working, *comparison, label, nodes);
                        }));
     }
     tree_.MarkIfEmpty(nodes.folders[0]);
@@ -138,9 +138,9 @@ void LibraryComparer::CompareKind(const KindComparison<Item, Attribute>& kind, V
 
 template <class Item, class Attribute>
 void LibraryComparer::CompareAttributes(const KindComparison<Item, Attribute>& kind, const Item& working,
-                                        const Item& comparison, ItemNodes& nodes)
+                                        const Item& comparison, const std::wstring& owner, ItemNodes& nodes)
 {
-    const std::wstring owner = kind.label(comparison);
+    const std::wstring workingLabel = kind.label(working);
     const std::vector<Attribute*> workingAttributes = kind.attributes(working);
     const std::vector<Attribute*> comparisonAttributes = kind.attributes(comparison);
     const auto report = [&](const FoundDifference& found) {
@@ -151,7 +151,7 @@ void LibraryComparer::CompareAttributes(const KindComparison<Item, Attribute>& k
     for (const Attribute* attribute : workingAttributes) {
         if (FindItemByName(comparisonAttributes, attribute->GetName()) != nullptr) continue;
         report({CompareSection::Information,
-                vx::Format(kind.attributeMissingInComparison, kind.label(working), compare::Text(attribute->GetName())),
+                vx::Format(kind.attributeMissingInComparison, workingLabel, compare::Text(attribute->GetName())),
                 DiffTree::kNoValue, DiffTree::kNoValue});
     }
     for (const Attribute* attribute : comparisonAttributes) {

@@ -3,6 +3,8 @@
 #include "platform/hresult.h"
 #include "search/compare/kindcomparison.h"
 
+#include <string>
+
 class CVXClassStore;
 class DiffTree;
 class VXComException;
@@ -39,8 +41,10 @@ private:
     template <class Item, class Attribute>
     void CompareKind(const KindComparison<Item, Attribute>& kind, VXComException& record);
     template <class Item, class Attribute>
+    // owner: the label of the comparison library's item, which names the
+    // attributes' owner node.
     void CompareAttributes(const KindComparison<Item, Attribute>& kind, const Item& working, const Item& comparison,
-                           ItemNodes& nodes);
+                           const std::wstring& owner, ItemNodes& nodes);
 
     const CVXClassStore& working_;
     const CVXClassStore& comparison_;
