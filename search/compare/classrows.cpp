@@ -151,11 +151,6 @@ constexpr std::array kClassAttributeRows = {
                  }},
 };
 
-std::wstring ClassLabel(const CCSClass& item)
-{
-    return compare::Text(item.GetName());
-}
-
 std::vector<CCSClassAttribute*> ClassAttributes(const CCSClass& item)
 {
     std::vector<CCSClassAttribute*> attributes;
@@ -173,7 +168,7 @@ const KindComparison<CCSClass, CCSClassAttribute>& ClassComparison()
         .kind = ItemClass,
         .missingInWorking = L"Class %s not found in the working library",
         .rows = classtables::kClassRows,
-        .label = classtables::ClassLabel,
+        .label = compare::Name<CCSClass>,
         .attributes = classtables::ClassAttributes,
         .attributeKind = ItemAttribute,
         .attributeMethod = L"CVXBXRDifferenceTree::CompareClassAttributes",

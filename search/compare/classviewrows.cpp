@@ -25,20 +25,6 @@ std::wstring ClassViewLabel(const CCSClassView& view)
            (node != nullptr ? compare::Text(node->GetName()) : std::wstring());
 }
 
-std::vector<CCSClassViewAttribute*> ClassViewAttributes(const CCSClassView& view)
-{
-    std::vector<CCSClassViewAttribute*> attributes;
-    view.GetAttributes(attributes);
-    return attributes;
-}
-
-template <OwnedString COMClassView::*Field>
-std::wstring ClassViewPrimaryText(const CCSClassView& view)
-{
-    const COMClassView* primary = view.GetPrimaryDefinition();
-    return primary != nullptr ? compare::Text((primary->*Field).c_str()) : std::wstring();
-}
-
 std::wstring JoinApplicationClasses(const CCSClassView& view)
 {
     const COMClassView* primary = view.GetPrimaryDefinition();
@@ -73,22 +59,22 @@ constexpr std::array kClassViewRows = {
             compare::ItemCustomPropertiesDiffer<CCSClassView>},
     ItemRow{Section::Information,
             L"ClassView %s has different application name in the working library",
-            ClassViewPrimaryText<&COMClassView::Application>},
+            compare::PrimaryText<&COMClassView::Application, CCSClassView>},
     ItemRow{Section::Information,
             L"ClassView %s has different application activity in the working library",
-            ClassViewPrimaryText<&COMClassView::Activity>},
+            compare::PrimaryText<&COMClassView::Activity, CCSClassView>},
     ItemRow{Section::Information,
             L"ClassView %s has different application class in the working library",
             JoinApplicationClasses},
     ItemRow{Section::Information,
             L"ClassView %s has different application owner in the working library",
-            ClassViewPrimaryText<&COMClassView::ApplicationOwner>},
+            compare::PrimaryText<&COMClassView::ApplicationOwner, CCSClassView>},
     ItemRow{Section::Information,
             L"ClassView %s has different application usage in the working library",
-            ClassViewPrimaryText<&COMClassView::Usage>},
+            compare::PrimaryText<&COMClassView::Usage, CCSClassView>},
     ItemRow{Section::Information,
             L"ClassView %s has different application version in the working library",
-            ClassViewPrimaryText<&COMClassView::ApplicationVersion>},
+            compare::PrimaryText<&COMClassView::ApplicationVersion, CCSClassView>},
 };
 
 using AttributeRow = PropertyRow<CCSClassViewAttribute>;
@@ -144,8 +130,7 @@ std::vector<CCSClassViewBinding*> Bindings(const CCSClassViewAttribute& attribut
 
 std::wstring CompositeName(const CCSClassViewBinding& binding)
 {
-    const COMClassViewBinding* primary = binding.GetPrimaryDefinition();
-    return primary != nullptr ? compare::Text(primary->CompositeName.c_str()) : std::wstring();
+    return compare::PrimaryText<&COMClassViewBinding::CompositeName>(binding);
 }
 
 // Takes the first binding for the composite view of the name out of the list.
@@ -201,7 +186,7 @@ const KindComparison<CCSClassView, CCSClassViewAttribute>& ClassViewComparison()
         .missingInWorking = L"ClassView %s not found in the working library",
         .rows = classviewtables::kClassViewRows,
         .label = classviewtables::ClassViewLabel,
-        .attributes = classviewtables::ClassViewAttributes,
+        .attributes = compare::ViewAttributes<CCSClassView, CCSClassViewAttribute>,
         .attributeKind = ItemClassViewAttribute,
         .attributeMethod = L"CVXBXRDifferenceTree::CompareClassViewAttributes",
         .attributeMissingInComparison = L"%s classview attribute %s not found in the comparison library",

@@ -12,37 +12,13 @@ using Section = CompareSection;
 
 namespace compositeviewtables {
 
-std::wstring CompositeViewName(const CCSCompositeView& view)
-{
-    return compare::Text(view.GetName());
-}
-
-std::vector<CCSCompositeViewAttribute*> CompositeViewAttributes(const CCSCompositeView& view)
-{
-    std::vector<CCSCompositeViewAttribute*> attributes;
-    view.GetAttributes(attributes);
-    return attributes;
-}
-
-std::wstring CompositePrimaryClassName(const CCSCompositeViewAttribute& attribute)
-{
-    const COMCompositeViewAttribute* primary = attribute.GetPrimaryDefinition();
-    return primary != nullptr ? compare::Text(primary->ClassName.c_str()) : std::wstring();
-}
-
-std::wstring CompositePrimaryEnumName(const CCSCompositeViewAttribute& attribute)
-{
-    const COMCompositeViewAttribute* primary = attribute.GetPrimaryDefinition();
-    return primary != nullptr ? compare::Text(primary->EnumName.c_str()) : std::wstring();
-}
-
-bool CompositeEnumerationNamesDiffer(const CCSCompositeViewAttribute& working,
-                                     const CCSCompositeViewAttribute& comparison)
-{
-    return working.GetDataType() == AttributeTypeEnumeration &&
-           comparison.GetDataType() == AttributeTypeEnumeration &&
-           compare::TextsDiffer(CompositePrimaryEnumName(working), CompositePrimaryEnumName(comparison));
-}
+// The class and enumeration names as the primary definition holds them.
+constexpr auto CompositePrimaryClassName = compare::PrimaryText<&COMCompositeViewAttribute::ClassName,
+                                                                CCSCompositeViewAttribute>;
+constexpr auto CompositePrimaryEnumName = compare::PrimaryText<&COMCompositeViewAttribute::EnumName,
+                                                               CCSCompositeViewAttribute>;
+constexpr auto CompositeEnumerationNamesDiffer =
+    compare::EnumerationNamesDiffer<CCSCompositeViewAttribute, CompositePrimaryEnumName>;
 
 using ItemRow = PropertyRow<CCSCompositeView>;
 
@@ -117,8 +93,8 @@ const KindComparison<CCSCompositeView, CCSCompositeViewAttribute>& CompositeView
         .kind = ItemCompositeView,
         .missingInWorking = L"CompositeView %s not found in the working library",
         .rows = compositeviewtables::kCompositeViewRows,
-        .label = compositeviewtables::CompositeViewName,
-        .attributes = compositeviewtables::CompositeViewAttributes,
+        .label = compare::Name<CCSCompositeView>,
+        .attributes = compare::ViewAttributes<CCSCompositeView, CCSCompositeViewAttribute>,
         .attributeKind = ItemCompositeViewAttribute,
         .attributeMethod = L"CVXBXRDifferenceTree::CompareCompositeViewAttributes",
         .attributeMissingInComparison = L"%s compositeview attribute %s not found in the comparison library",

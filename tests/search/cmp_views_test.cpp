@@ -23,8 +23,8 @@ TEST_F(CompareViews, EveryPropertyRowGivesItsMessageSectionAndValues)
     EXPECT_EQ(Compare(), Expected("expected.txt"));
 }
 
-// The composite view attributes read the editable definition, which must be
-// looked up without being made.
+// The comparison only reads: neither library is marked modified, and no item
+// of one appears in the other.
 TEST_F(CompareViews, NeitherStoreChanges)
 {
     Load("Working.vxcl", "Comparison.vxcl");
