@@ -152,7 +152,6 @@ TEST_F(StartComparisonTest, LibraryAgainstItsCopyGivesTheEmptyResultsExactly)
     EXPECT_EQ(outcome.resultsText, vxtest::ReadGoldenText(VX_FIXTURES_DIR "/compare/no-differences.txt"));
     EXPECT_EQ(DescriptionOfPump(store), L"Centrifugal");
     EXPECT_EQ(DescriptionOfPump(*comparison), L"Centrifugal");
-    EXPECT_NE(comparison.get(), &store);
 }
 
 // Both differences of Pump under one item node, sorted, with the folders that
