@@ -180,9 +180,11 @@ CCSClass* InheritanceModel::GetSelectedClass() const
     const InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return nullptr;
     if (classes_ != nullptr) return classes_->Find(selected->classGuid);
-    // Asked for every command state the window updates: one walk over the
-    // classes costs less than indexing them.
+    // Asked for every command state the window updates: the name finds the
+    // class unless it was renamed; only then are the classes walked.
     if (store_ == nullptr) return nullptr;
+    CCSClass* named = store_->FindClass(selected->className.c_str());
+    if (named != nullptr && named->GetGUID() == selected->classGuid) return named;
     for (const auto& entry : store_->Index<CCSClass>()) {
         if (entry.item != nullptr && entry.item->GetGUID() == selected->classGuid) return entry.item.get();
     }
