@@ -179,6 +179,10 @@ TEST_F(WorkspaceBarTest, AMousePressInThePaneBringsTheLibraryViewForward)
     QTest::mousePress(bar->List(WorkspaceTab::Classes).viewport(), Qt::LeftButton);
     QTest::mousePress(bar->Tree().viewport(), Qt::RightButton);
     EXPECT_EQ(activations, 2);
+    // QTest remembers the buttons held down; later tests' clicks must not
+    // start with them pressed.
+    QTest::mouseRelease(bar->Tree().viewport(), Qt::RightButton);
+    QTest::mouseRelease(bar->List(WorkspaceTab::Classes).viewport(), Qt::LeftButton);
 }
 
 TEST_F(WorkspaceBarTest, TheFramesServicesActOnThePane)
