@@ -46,6 +46,9 @@ public:
     COutputBar& GetOutputBar() { return *outputBar_; }
     CWorkspaceBar& GetWorkspaceBar() { return *workspaceBar_; }
     ItemViewWindows& GetItemViewWindows() { return itemViews_; }
+    // Who answers questions and shows errors; an automation server hands it
+    // to the user while he has control of the window.
+    CUserControlShell& GetUserControlShell() { return shell_; }
 
 private:
     void WirePanes();
