@@ -115,7 +115,8 @@ void CItemForm::OnUpdate(const UpdateHint& hint)
 {
     // A form on its way out shows an item that may be gone already.
     if (closing_) return;
-    if (!HoldsAnyItem(hint.item) && !hint.location) return;
+    // A hint of a kind without an item stands for every item of the kind.
+    if (hint.number == UpdateHint::PlainUpdate) return;
     OnHint(hint);
 }
 

@@ -61,8 +61,8 @@ public:
     ICommandTarget* GetCommandTarget() override { return this; }
     // The first item runs the initial update; another one retitles and refills.
     void SetItem(const ItemHandle& item) override;
-    // A hint without an item or location, or one reaching a form that is
-    // closing, does nothing; any other goes to OnHint.
+    // A plain update, or a hint reaching a form that is closing, does
+    // nothing; any other goes to OnHint, with or without its item.
     void OnUpdate(const UpdateHint& hint) override;
 
     // ICommandTarget: the commands the form added.

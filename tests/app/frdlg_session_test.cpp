@@ -5,6 +5,7 @@
 #include "classstore/csclassattribute.h"
 #include "dialogs/findreplacedlg/findreplacedlg.h"
 #include "dialogs/findreplacedlg/findreplacedlgids.h"
+#include "objectmodel/omvxclasslibrary.h"
 #include "shell/documenttestsupport.h"
 #include "shell/librarydocument.h"
 
@@ -73,6 +74,37 @@ TEST_F(FrDlgSessionTest, TheCommandFindsReplacesAndWrites)
     vxtest::TriggerCommand(*editor, Cmd::Save);
     EXPECT_NE(vxtest::ReadBytes(set.File("Project/Parts.vxci")).find("<Description>Shaft rate</Description>"),
               std::string::npos);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+// Only an enumeration option's description matches: writing it marks the
+// root library modified, so that saving the document writes the new text.
+TEST_F(FrDlgSessionTest, ReplacingOnlyAnOptionMarksItsLibraryAndSavesIt)
+{
+    prompt.answers = {PromptAnswer::Yes};
+    const bool shown = vxtest::DriveModalDialog<CFindReplaceDlg>(
+        [](CFindReplaceDlg& dialog) {
+            FrSessionControl<QRadioButton>(dialog, kFrDescriptionId)->click();
+            FrSessionControl<QComboBox>(dialog, kFrFindTextId)->setEditText(QStringLiteral("casing"));
+            QTest::mouseClick(FrSessionControl<QPushButton>(dialog, kFrFindId), Qt::LeftButton);
+            const QTreeWidget& found = *FrSessionControl<QTreeWidget>(dialog, kFrFoundListId);
+            ASSERT_EQ(found.topLevelItemCount(), 1);
+            EXPECT_EQ(found.topLevelItem(0)->text(0), QStringLiteral("Enumeration Option"));
+            EXPECT_EQ(found.topLevelItem(0)->text(1), QStringLiteral("Painted"));
+            FrSessionControl<QComboBox>(dialog, kFrReplaceTextId)->setEditText(QStringLiteral("housing"));
+            QTest::mouseClick(FrSessionControl<QPushButton>(dialog, kFrReplaceAllId), Qt::LeftButton);
+            vxtest::PressOk(dialog);
+        },
+        [this] { vxtest::TriggerCommand(*editor, Cmd::FindReplaceAttributeProperty); });
+    ASSERT_TRUE(shown);
+
+    EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>{L"Save changes?"});
+    EXPECT_TRUE(Store().GetRootLibrary()->IsModified());
+    EXPECT_TRUE(editor->GetApplication().GetLibraryDocument()->IsModified());
+    vxtest::TriggerCommand(*editor, Cmd::Save);
+    const std::string saved = vxtest::ReadBytes(set.File("Project/Works.vxcl"));
+    EXPECT_NE(saved.find("<Description>Painted pump housing</Description>"), std::string::npos);
+    EXPECT_FALSE(Store().GetRootLibrary()->IsModified());
     EXPECT_TRUE(errors.shown.empty());
 }
 

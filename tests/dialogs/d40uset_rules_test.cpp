@@ -72,8 +72,8 @@ TEST(UnitSetRules, OffersTheUnitsOfTheBaseAndEverySetSorted)
     EXPECT_THAT(rules.UOMChoices(UsetRowIndex(rules, L"Depth")), ElementsAre(L"ft", L"m", L"mm"));
     EXPECT_THAT(rules.UnitSetChoices(), ElementsAre(L"Metric", L"SI", L"Site"));
     const std::size_t temperature = UsetRowIndex(rules, L"Temperature");
-    rules.SetRowUOM(temperature, L"K");
-    EXPECT_EQ(rules.Rows()[temperature].uom, L"degC");
+    rules.SetRowUOM(temperature, L"degC");
+    EXPECT_EQ(rules.Rows()[temperature].uom, L"K");
     const std::size_t length = UsetRowIndex(rules, L"Length");
     rules.SetRowUOM(length, L"");
     EXPECT_EQ(rules.Rows()[length].uom, L"mm");
@@ -89,6 +89,7 @@ TEST(UnitSetRules, CopyingTakesTheOtherSetsDefaultsWhereTheyMayChange)
     rules.CopyUnitSet(L"Metric");
     EXPECT_EQ(UsetRowsOf(rules), opened);
 
+    // SI would give Temperature K, but its locked row keeps the set's own.
     rules.CopyUnitSet(L"SI");
     EXPECT_THAT(UsetRowsOf(rules), ElementsAre(UsetShown{L"Depth", L"mm", L"Yes"}, UsetShown{L"Length", L"mm", L"Yes"},
                                                UsetShown{L"Mass", L"kg", L"Yes"},

@@ -125,7 +125,9 @@ TEST_F(ItemForm, RefillDeletesTheRowsAndFillsAgainUnderTheModelTester)
     EXPECT_EQ(form.list->GetDisplayText(*form.list->Roots()[0], 0), L"Seal");
 }
 
-TEST_F(ItemForm, AHintWithoutItemOrLocationDoesNothingAndAnyOtherReachesTheForm)
+// A hint of a kind without its item (associations changed) still reaches
+// the form: only the plain update carries nothing a form acts on.
+TEST_F(ItemForm, APlainUpdateDoesNothingAndAnyOtherHintReachesTheForm)
 {
     ItemFormTestForm form(Context());
     form.SetItem(PumpHandle());
@@ -134,9 +136,10 @@ TEST_F(ItemForm, AHintWithoutItemOrLocationDoesNothingAndAnyOtherReachesTheForm)
         bool heard;
     } cases[] = {
         {UpdateHint{}, false},
-        {UpdateHint{UpdateHint::ItemChanged, ItemClass, {}, std::nullopt}, false},
+        {UpdateHint{UpdateHint::ItemChanged, ItemClass, {}, std::nullopt}, true},
+        {UpdateHint{UpdateHint::ItemChanged, ItemAssociation, {}, std::nullopt}, true},
         {UpdateHint{UpdateHint::ItemChanged, ItemClass, ItemPtr{static_cast<CCSClass*>(nullptr)}, std::nullopt},
-         false},
+         true},
         {UpdateHint{UpdateHint::ItemChanged, ItemClass, Pump(), std::nullopt}, true},
         {UpdateHint{UpdateHint::LocateItem, ItemAttribute, {}, CLocationObject{}}, true},
     };
