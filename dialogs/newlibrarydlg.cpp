@@ -3,6 +3,7 @@
 #include "dialogs/classstorescan.h"
 #include "dialogs/editclassstores.h"
 #include "dialogs/editlibraryname.h"
+#include "dialogs/multilineedit.h"
 #include "dialogs/newlibraryfolder.h"
 #include "dialogs/newlibraryrules.h"
 #include "shell/controlid.h"
@@ -164,8 +165,7 @@ void CNewLibraryDlg::BuildControls()
     status_ = AdoptNewLibraryControl(this, newlibid::kStatus, new QLabel);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NewLibraryLine(this, newlibid::kLowerLine);
-    description_ = AdoptNewLibraryControl(this, newlibid::kDescription, new QPlainTextEdit);
-    description_->setTabChangesFocus(true);
+    description_ = AdoptNewLibraryControl(this, newlibid::kDescription, NewMultiLineEdit());
     NewLibraryLabel(this, newlibid::kDescriptionLabel, "&Description:", description_);
     author_ = AdoptNewLibraryControl(this, newlibid::kAuthor, new QLineEdit);
     NewLibraryLabel(this, newlibid::kAuthorLabel, "&Author:", author_);

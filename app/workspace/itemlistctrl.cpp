@@ -7,6 +7,7 @@
 #include "app/workspace/workspacemenus.h"
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/ownercontextmenu.h"
 #include "shell/qstringwide.h"
 
@@ -60,7 +61,7 @@ ItemListCtrl::ItemListCtrl(std::int32_t kind, ICommandTarget& owner, QWidget* pa
     setSortingEnabled(true);
     header()->setStretchLastSection(false);
     const auto columns = FindItemListKind(kind_)->columns;
-    for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+    for (std::size_t i = 0; i < columns.size(); ++i) SetFontScaledColumnWidth(*this, static_cast<int>(i), columns[i].width);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { OnDblClk(); });
 }
 
