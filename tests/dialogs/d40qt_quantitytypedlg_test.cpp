@@ -320,7 +320,8 @@ TEST_F(QuantityTypeDialog, EditedUnitRowIsRewrittenAndOkStoresOnlyWhatChanged)
 }
 
 // A click makes the row current before it selects it: the buttons follow
-// the selection, so one click is enough.
+// the selection, so one click is enough, and a row left unselected disables
+// them again.
 TEST_F(QuantityTypeDialog, ClickedRowsEnableTheirButtons)
 {
     auto dialog = Open(L"Mass");
@@ -339,6 +340,8 @@ TEST_F(QuantityTypeDialog, ClickedRowsEnableTheirButtons)
     RequireControl<QTreeWidget>(*dialog, kQtDlgUomListId).clearSelection();
     EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
     EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    RequireControl<QTreeWidget>(*dialog, kQtDlgUnitSetListId).clearSelection();
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgChangeDefaultId).isEnabled());
 }
 
 TEST_F(QuantityTypeDialog, CancelDropsUnitAndDefaultEdits)
