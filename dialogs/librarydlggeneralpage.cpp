@@ -1,6 +1,7 @@
 #include "dialogs/librarydlggeneralpage.h"
 
 #include "dialogs/librarydlg.h"
+#include "dialogs/multilineedit.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/controlid.h"
 #include "shell/qstringwide.h"
@@ -45,7 +46,7 @@ void CLibraryPropPage::BuildControls()
     name_ = LibraryGeneralControl(new QLineEdit, 1008);
     path_ = LibraryGeneralControl(new QLineEdit, 1014);
     path_->setReadOnly(true);
-    description_ = LibraryGeneralControl(new QPlainTextEdit, 1009);
+    description_ = LibraryGeneralControl(NewMultiLineEdit(), 1009);
     author_ = LibraryGeneralControl(new QLineEdit, 1012);
     organisation_ = LibraryGeneralControl(new QLineEdit, 1013);
     auto* header = new QFormLayout;

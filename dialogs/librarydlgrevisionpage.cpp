@@ -5,6 +5,7 @@
 #include "dialogs/revisiondetailsdlg.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/controlid.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/qstringwide.h"
 
 #include <QHBoxLayout>
@@ -53,9 +54,9 @@ void CLibraryRevisionPage::BuildControls()
     list_ = new QTreeWidget;
     SetControlId(*list_, 1141);
     list_->setHeaderLabels({QStringLiteral("Label"), QStringLiteral("Display Name"), QStringLiteral("Description")});
-    list_->setColumnWidth(0, 75);
-    list_->setColumnWidth(1, 150);
-    list_->setColumnWidth(2, 150);
+    SetFontScaledColumnWidth(*list_, 0, 75);
+    SetFontScaledColumnWidth(*list_, 1, 150);
+    SetFontScaledColumnWidth(*list_, 2, 150);
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAllColumnsShowFocus(true);

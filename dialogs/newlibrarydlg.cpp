@@ -3,6 +3,8 @@
 #include "dialogs/classstorescan.h"
 #include "dialogs/editclassstores.h"
 #include "dialogs/editlibraryname.h"
+#include "dialogs/middleelidedlabel.h"
+#include "dialogs/multilineedit.h"
 #include "dialogs/newlibraryfolder.h"
 #include "dialogs/newlibraryrules.h"
 #include "shell/controlid.h"
@@ -161,11 +163,10 @@ void CNewLibraryDlg::BuildControls()
     auto* browse = AdoptNewLibraryControl(this, newlibid::kBrowse, new QPushButton(QStringLiteral("Browse...")));
     browse->setAutoDefault(false);
     NewLibraryLine(this, newlibid::kUpperLine);
-    status_ = AdoptNewLibraryControl(this, newlibid::kStatus, new QLabel);
+    status_ = AdoptNewLibraryControl(this, newlibid::kStatus, new MiddleElidedLabel);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     NewLibraryLine(this, newlibid::kLowerLine);
-    description_ = AdoptNewLibraryControl(this, newlibid::kDescription, new QPlainTextEdit);
-    description_->setTabChangesFocus(true);
+    description_ = AdoptNewLibraryControl(this, newlibid::kDescription, NewMultiLineEdit());
     NewLibraryLabel(this, newlibid::kDescriptionLabel, "&Description:", description_);
     author_ = AdoptNewLibraryControl(this, newlibid::kAuthor, new QLineEdit);
     NewLibraryLabel(this, newlibid::kAuthorLabel, "&Author:", author_);
@@ -218,8 +219,12 @@ void CNewLibraryDlg::FillClassStores(std::wstring_view modulePath)
 
 void CNewLibraryDlg::UpdateStatus()
 {
-    const NewLibraryStatus status = NewLibraryStatusOf(ToWide(name_->text()), ToWide(folder_->text()));
-    status_->setText(ToQString(status.text));
+    const std::wstring name = ToWide(name_->text());
+    const std::wstring folder = ToWide(folder_->text());
+    const NewLibraryStatus status = NewLibraryStatusOf(name, folder);
+    // A long path loses its middle on the line; the tip shows it whole.
+    status_->SetFullText(ToQString(status.text));
+    status_->setToolTip(status.okEnabled ? ToQString(NewLibraryFilePath(folder, name)) : QString());
     ok_->setEnabled(status.okEnabled);
 }
 

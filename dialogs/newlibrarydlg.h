@@ -11,6 +11,7 @@
 class CEditClassStores;
 class CEditLibraryName;
 class IUiDialogs;
+class MiddleElidedLabel;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -49,7 +50,7 @@ private:
     std::wstring createdPath_;
     CEditLibraryName* name_ = nullptr;
     QLineEdit* folder_ = nullptr;
-    QLabel* status_ = nullptr;
+    MiddleElidedLabel* status_ = nullptr;
     QPlainTextEdit* description_ = nullptr;
     QLineEdit* author_ = nullptr;
     QLineEdit* organisation_ = nullptr;

@@ -1,5 +1,6 @@
 #include "dialogs/revisiondetailsdlg.h"
 
+#include "dialogs/multilineedit.h"
 #include "globalinclude/userpromptregistry.h"
 #include "objectmodel/omrevision.h"
 #include "shell/controlid.h"
@@ -67,9 +68,9 @@ void CRevisionDetailsDlg::BuildControls()
     };
     addRow("Label: ", label_ = new QLineEdit(this), kRevisionLabelId, kDetailsLineHeight, kDetailsFieldWidth);
     addRow("Display Name:", name_ = new QLineEdit(this), kRevisionNameId, kDetailsLineHeight, kDetailsFieldWidth);
-    addRow("Description:", description_ = new QPlainTextEdit(this), kRevisionDescriptionId, kDetailsTextHeight,
+    addRow("Description:", description_ = NewMultiLineEdit(this), kRevisionDescriptionId, kDetailsTextHeight,
            kDetailsFieldWidth);
-    addRow("Note:", note_ = new QPlainTextEdit(this), kRevisionNoteId, kDetailsTextHeight, kDetailsFieldWidth);
+    addRow("Note:", note_ = NewMultiLineEdit(this), kRevisionNoteId, kDetailsTextHeight, kDetailsFieldWidth);
     const int mappingTop = top;
     addRow("Mapping File:", mappingFile_ = new QLineEdit(this), kRevisionMappingFileId, kDetailsLineHeight,
            kDetailsFieldWidth - kDetailsBrowseWidth - 5);

@@ -1,5 +1,6 @@
 #include "app/output/resultlistctrl.h"
 
+#include "shell/fontscaledpixels.h"
 #include "shell/imainframeservices.h"
 #include "shell/iresultsview.h"
 #include "shell/menus.h"
@@ -39,7 +40,7 @@ CResultListCtrl::CResultListCtrl(std::unique_ptr<ResultListModel> model, const w
     setSortingEnabled(true);
     header()->setStretchLastSection(false);
     const auto columns = ResultListColumns(model_->Kind());
-    for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+    for (std::size_t i = 0; i < columns.size(); ++i) SetFontScaledColumnWidth(*this, static_cast<int>(i), columns[i].width);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { OnDblClk(); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/workspace/workspacemenus.h"
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/ownercontextmenu.h"
 #include "shell/qstringwide.h"
 
@@ -14,15 +15,30 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace itemlistctrl {
+
+const QColor kGridLineColour(192, 192, 192);
 
 // Hands the edited name to the list instead of writing it into the model:
 // the rename decides what the row shows.
 class NameEditDelegate final : public QStyledItemDelegate {
 public:
     explicit NameEditDelegate(ItemListCtrl& list) : QStyledItemDelegate(&list), list_(list) {}
+
+    // The lists draw grid lines: each cell is closed on its right and below.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect cell = option.rect;
+        painter->save();
+        painter->setPen(kGridLineColour);
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->restore();
+    }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& shown) const override
     {
@@ -60,7 +76,7 @@ ItemListCtrl::ItemListCtrl(std::int32_t kind, ICommandTarget& owner, QWidget* pa
     setSortingEnabled(true);
     header()->setStretchLastSection(false);
     const auto columns = FindItemListKind(kind_)->columns;
-    for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+    for (std::size_t i = 0; i < columns.size(); ++i) SetFontScaledColumnWidth(*this, static_cast<int>(i), columns[i].width);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { OnDblClk(); });
 }
 

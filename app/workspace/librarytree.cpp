@@ -9,6 +9,8 @@
 #include "shell/librarydocument.h"
 #include "shell/qstringwide.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 #include <utility>
 
@@ -34,6 +36,10 @@ CVXBXRTree::CVXBXRTree(ICommandTarget& menuOwner, QWidget* parent) : QTreeWidget
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // Long names stay whole: the column is as wide as its widest name and
+    // the tree scrolls sideways to it.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::SelectedClicked);
     setDragEnabled(true);

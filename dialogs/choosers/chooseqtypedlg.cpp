@@ -4,6 +4,7 @@
 #include "dialogs/choosers/qtyperows.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "shell/controlid.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/qstringwide.h"
 
 #include <QCheckBox>
@@ -85,7 +86,7 @@ void ChooseQTypeDlg::BuildControls()
     QStringList titles;
     for (const char* title : kQTypeColumnTitles) titles.append(QString::fromLatin1(title));
     list_->setHeaderLabels(titles);
-    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, kQTypeColumnWidths[column]);
+    for (int column = 0; column < 4; ++column) SetFontScaledColumnWidth(*list_, column, kQTypeColumnWidths[column]);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionsClickable(true);
     list_->header()->setSortIndicatorShown(true);

@@ -3,6 +3,7 @@
 #include "dialogs/classattdlg/classattdlgids.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ void CClassAttDlg::BuildControls()
     top += kClassAttRowStep;
     PlaceControl(new QLabel(QStringLiteral("Description:"), this), kClassAttDescriptionLabelId,
                  ClassAttLabelRect(top));
-    description_ = PlaceControl(new QPlainTextEdit(this), kClassAttDescriptionId,
+    description_ = PlaceControl(NewMultiLineEdit(this), kClassAttDescriptionId,
                                 ClassAttFieldRect(top, kClassAttDescriptionHeight));
     top += kClassAttDescriptionHeight + 6;
     PlaceControl(new QLabel(QStringLiteral("Category:"), this), kClassAttNoId, ClassAttLabelRect(top));

@@ -4,6 +4,7 @@
 #include "classstore/csitemtype.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "shell/iuidialogs.h"
 #include "shell/librarydocument.h"
 #include "shell/qstringwide.h"
@@ -132,7 +133,7 @@ void CAssociationDlg::BuildRole(int role, int left, int top)
         PlaceControl(new QPushButton(QStringLiteral("Custom Properties..."), group),
                      kCustomPropertiesIds[slot], QRect(inner, y, 140, kAssociationDlgLine));
     y += kAssociationDlgLine + 6;
-    controls.description = PlaceControl(new QPlainTextEdit(group), kDescriptionIds[slot],
+    controls.description = PlaceControl(NewMultiLineEdit(group), kDescriptionIds[slot],
                                         QRect(inner, y + 20, kAssociationRoleWidth - 2 * inner,
                                                             kAssociationRoleHeight - y - 20 - inner));
     AssociationDlgLabel("&Description:", group, inner, y, controls.description);

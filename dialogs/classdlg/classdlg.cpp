@@ -3,6 +3,7 @@
 #include "dialogs/classdlg/superclassedit.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "shell/controlid.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
@@ -50,7 +51,7 @@ void CClassDlg::BuildControls()
     };
     labelled(QStringLiteral("&Name:"), name_ = new QLineEdit(this), kNameId, kClassDlgLine);
     labelled(QStringLiteral("&Display Name:"), displayName_ = new QLineEdit(this), kDisplayNameId, kClassDlgLine);
-    labelled(QStringLiteral("&Description:"), description_ = new QPlainTextEdit(this), kDescriptionId, 60);
+    labelled(QStringLiteral("&Description:"), description_ = NewMultiLineEdit(this), kDescriptionId, 60);
     category_ = new QComboBox(this);
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);

@@ -1,6 +1,7 @@
 #include "dialogs/classviewdlg/classviewappdlg.h"
 
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "shell/qstringwide.h"
 
 #include <QCloseEvent>
@@ -59,7 +60,7 @@ void CClassViewAppDlg::BuildControls()
     addRow("&Application:", application_ = new QLineEdit(this), kClassViewAppApplicationId, kClassViewAppLineHeight);
     addRow("&Owner:", owner_ = new QLineEdit(this), kClassViewAppOwnerId, kClassViewAppLineHeight);
     addRow("&Version:", version_ = new QLineEdit(this), kClassViewAppVersionId, kClassViewAppLineHeight);
-    addRow("&Class:", classes_ = new QPlainTextEdit(this), kClassViewAppClassId, kClassViewAppClassHeight);
+    addRow("&Class:", classes_ = NewMultiLineEdit(this), kClassViewAppClassId, kClassViewAppClassHeight);
     addRow("&Usage:", usage_ = new QLineEdit(this), kClassViewAppUsageId, kClassViewAppLineHeight);
     addRow("Ac&tivity:", activity_ = new QLineEdit(this), kClassViewAppActivityId, kClassViewAppLineHeight);
     classes_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -3,6 +3,8 @@
 #include "dialogs/classviewdlg/classviewappdlg.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 
@@ -86,7 +88,7 @@ void CClassViewDlg::BuildControls()
     addRow("&Name:", 0, name_ = new QLineEdit(this), kClassViewNameId, kClassViewLineHeight);
     addRow("D&isplay Name:", kClassViewDisplayLabelId, displayName_ = new QLineEdit(this), kClassViewDisplayNameId,
            kClassViewLineHeight);
-    addRow("&Description:", 0, description_ = new QPlainTextEdit(this), kClassViewDescriptionId, kClassViewTextHeight);
+    addRow("&Description:", 0, description_ = NewMultiLineEdit(this), kClassViewDescriptionId, kClassViewTextHeight);
     addRow("&Category:", 0, category_ = new QComboBox(this), kClassViewCategoryId, kClassViewLineHeight);
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);
@@ -188,7 +190,7 @@ void CClassViewDlg::FillBindings()
     bindings_->setHeaderLabels({QStringLiteral("Composite"), QStringLiteral("Read"), QStringLiteral("Write"),
                                 QStringLiteral("MultiMap")});
     const int widths[] = {135, 40, 40, 60};
-    for (int column = 0; column < 4; ++column) bindings_->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < 4; ++column) SetFontScaledColumnWidth(*bindings_, column, widths[column]);
     for (const ClassViewBindingRow& row : rules_.Rows()) {
         bindings_->addTopLevelItem(new QTreeWidgetItem(CvDlgRowTexts(row)));
     }

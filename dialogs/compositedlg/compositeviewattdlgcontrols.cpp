@@ -3,6 +3,7 @@
 #include "dialogs/compositedlg/compositeviewattdlgids.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,7 +85,7 @@ void CCompositeViewAttDlg::BuildLowerControls(int top)
     category_->hide();
     PlaceControl(new QLabel(QStringLiteral("Description:"), this), kCvAttDescriptionLabelId,
                  CvAttLabelRect(kCvAttDescriptionTop));
-    description_ = PlaceControl(new QPlainTextEdit(this), kCvAttDescriptionId,
+    description_ = PlaceControl(NewMultiLineEdit(this), kCvAttDescriptionId,
                                 QRect(kCvAttFieldLeft, kCvAttDescriptionTop, kCvAttFieldWidth,
                                            kCvAttDescriptionHeight));
     const int routeTop = kCvAttDescriptionTop + kCvAttDescriptionHeight + 8;

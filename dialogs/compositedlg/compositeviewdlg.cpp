@@ -4,6 +4,7 @@
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "globalinclude/textref.h"
 #include "globalinclude/userpromptregistry.h"
 #include "shell/iuidialogs.h"
@@ -61,7 +62,7 @@ void CCompositeViewDlg::BuildControls()
     library_->setEnabled(false);
     CvDlgLabel(this, QStringLiteral("Library:"), nullptr, top + 3);
     top += kCvDlgStep;
-    description_ = PlaceControl(new QPlainTextEdit(this), kDescriptionId,
+    description_ = PlaceControl(NewMultiLineEdit(this), kDescriptionId,
                                 QRect(kCvDlgFieldLeft, top, kCvDlgFieldWidth, 70));
     CvDlgLabel(this, QStringLiteral("&Description:"), description_, top + 3);
     top += 70 + 6;

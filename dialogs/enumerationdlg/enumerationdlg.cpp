@@ -2,6 +2,7 @@
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "shell/qstringwide.h"
 
 #include <QButtonGroup>
@@ -68,7 +69,7 @@ void CEnumerationDlg::BuildControls()
     };
     labelled(QStringLiteral("&Name:"), name_ = new QLineEdit(this), kNameId, kEnumDlgLine);
     labelled(QStringLiteral("&Display Name:"), displayName_ = new QLineEdit(this), kDisplayNameId, kEnumDlgLine);
-    labelled(QStringLiteral("&Description:"), description_ = new QPlainTextEdit(this), kDescriptionId, 60);
+    labelled(QStringLiteral("&Description:"), description_ = NewMultiLineEdit(this), kDescriptionId, 60);
     category_ = new QComboBox(this);
     category_->setEditable(true);
     category_->setInsertPolicy(QComboBox::NoInsert);

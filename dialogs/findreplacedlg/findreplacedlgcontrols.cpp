@@ -15,6 +15,8 @@
 #include <QRadioButton>
 
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,25 @@ constexpr int kFrPropertyTop = 40;
 constexpr int kFrReplaceTop = 100;
 
 QRect FrButtonRect(int top) { return {kFrButtonLeft, top, kFrButtonWidth, kFrLineHeight}; }
+
+// Controls side by side within the row, each as wide as its text wants and
+// the room left over shared out between them; when the row is too narrow for
+// that, each gives up room in proportion, so that none leaves the row.
+std::vector<QRect> FrSpreadInRow(const QRect& row, const std::vector<int>& wanted)
+{
+    const int count = static_cast<int>(wanted.size());
+    const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
+    const int spare = row.width() - total;
+    const int gap = count > 1 && spare > 0 ? spare / (count - 1) : 0;
+    std::vector<QRect> places;
+    int x = row.left();
+    for (const int width : wanted) {
+        const int fitted = spare >= 0 || total == 0 ? width : width * row.width() / total;
+        places.emplace_back(x, row.top(), fitted, row.height());
+        x += fitted + gap;
+    }
+    return places;
+}
 
 } // namespace
 
@@ -59,28 +80,33 @@ void CFindReplaceDlg::BuildControls()
 void CFindReplaceDlg::BuildPropertyGroup()
 {
     const int left = 190;
+    const int width = kFrColumnRight - left;
     // The group is made before what it frames, so that it lies below it.
     PlaceControl(new QGroupBox(QStringLiteral("Property"), this), kFrPropertyGroupId,
-                 QRect(left, kFrPropertyTop, kFrColumnRight - left, 52));
+                 QRect(left, kFrPropertyTop, width, 52));
     property_ = new QButtonGroup(this);
     struct Choice {
         const char* text;
         int id;
         ReplaceProperty property;
-        int width;
     };
     static constexpr std::array<Choice, 4> kFrChoices{{
-        {"Name", kFrNameId, ReplaceProperty::Name, 60},
-        {"Display Name", kFrDisplayNameId, ReplaceProperty::DisplayName, 115},
-        {"Description", kFrDescriptionId, ReplaceProperty::Description, 100},
-        {"Route", kFrRouteId, ReplaceProperty::Route, 60},
+        {"Name", kFrNameId, ReplaceProperty::Name},
+        {"Display Name", kFrDisplayNameId, ReplaceProperty::DisplayName},
+        {"Description", kFrDescriptionId, ReplaceProperty::Description},
+        {"Route", kFrRouteId, ReplaceProperty::Route},
     }};
-    int x = left + 10;
+    std::vector<QRadioButton*> radios;
+    std::vector<int> wanted;
     for (const Choice& choice : kFrChoices) {
-        auto* radio = PlaceControl(new QRadioButton(QString::fromLatin1(choice.text), this), choice.id,
-                                   QRect(x, kFrPropertyTop + 22, choice.width, 20));
+        auto* radio = new QRadioButton(QString::fromLatin1(choice.text), this);
         property_->addButton(radio, static_cast<int>(choice.property));
-        x += choice.width + 5;
+        radios.push_back(radio);
+        wanted.push_back(radio->sizeHint().width());
+    }
+    const std::vector<QRect> places = FrSpreadInRow(QRect(left + 8, kFrPropertyTop + 22, width - 16, 20), wanted);
+    for (std::size_t index = 0; index < radios.size(); ++index) {
+        PlaceControl(radios[index], kFrChoices[index].id, places[index]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/findreplacedlg/foundlistctrl.h"
 
 #include "platform/nocase.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/itemtypeicons.h"
 #include "shell/qstringwide.h"
 
@@ -68,7 +69,7 @@ CFoundListCtrl::CFoundListCtrl(QWidget* parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Name"), QStringLiteral("In"), QStringLiteral("Value")});
     const int widths[] = {50, 75, 75, 100};
-    for (int column = 0; column < 4; ++column) setColumnWidth(column, widths[column]);
+    for (int column = 0; column < 4; ++column) SetFontScaledColumnWidth(*this, column, widths[column]);
     // Rows keep the order found until a header is clicked; from then on the
     // view sorts, and each further click on the same header turns the order.
     header()->setSectionsClickable(true);

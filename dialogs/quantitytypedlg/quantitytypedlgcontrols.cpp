@@ -2,8 +2,10 @@
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "dialogs/quantitytypedlg/quantitytypedlgids.h"
 #include "dialogs/quantitytypedlg/uomorderlist.h"
+#include "shell/fontscaledpixels.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -46,7 +48,7 @@ QTreeWidget* MakeQtDlgList(QWidget* parent, const QStringList& columns, const st
     list->setAllColumnsShowFocus(true);
     list->setHeaderLabels(columns);
     for (std::size_t column = 0; column < widths.size(); ++column) {
-        list->setColumnWidth(static_cast<int>(column), widths[column]);
+        SetFontScaledColumnWidth(*list, static_cast<int>(column), widths[column]);
     }
     list->setSortingEnabled(true);
     list->header()->setSortIndicatorShown(false);
@@ -67,7 +69,7 @@ void CQuantityTypeDlg::BuildControls()
                              QRect(395, m, kQtDlgWidth - 395 - m, kQtDlgLine));
     PlaceControl(new QLabel(QStringLiteral("Description:"), this), kQtDlgDescriptionLabelId,
                  QtDlgLabelRect(m, 40));
-    description_ = PlaceControl(new QPlainTextEdit(this), kQtDlgDescriptionId,
+    description_ = PlaceControl(NewMultiLineEdit(this), kQtDlgDescriptionId,
                                 QRect(kQtDlgFieldLeft, 40, kQtDlgWidth - kQtDlgFieldLeft - m, 52));
     PlaceControl(new QLabel(QStringLiteral("Category:"), this), kQtDlgCategoryLabelId, QtDlgLabelRect(m, 100));
     category_ = PlaceControl(new QComboBox(this), kQtDlgCategoryId,
@@ -88,7 +90,7 @@ void CQuantityTypeDlg::BuildLists()
     PlaceControl(new QGroupBox(QStringLiteral("Unit Set Defaults"), this), kQtDlgUnitSetGroupId,
                  QRect(m, top, 300, 185));
     unitSets_ = PlaceControl(MakeQtDlgList(this, {QStringLiteral("Unit Set"), QStringLiteral("Default UOM")},
-                                                {130, 130}),
+                                                {75, 75}),
                              kQtDlgUnitSetListId, QRect(m + 10, top + 20, 280, 125));
     changeDefault_ = PlaceControl(new QPushButton(QStringLiteral("Change Unit Set Default..."), this),
                                   kQtDlgChangeDefaultId, QRect(m + 10, top + 151, 200, kQtDlgLine));
@@ -100,7 +102,7 @@ void CQuantityTypeDlg::BuildLists()
         MakeQtDlgList(this,
                       {QStringLiteral("Name"), QStringLiteral("Display Name"), QStringLiteral("Formula"),
                        QStringLiteral("Offset"), QStringLiteral("Factor"), QStringLiteral("Description")},
-                      {60, 90, 90, 65, 65, 120}),
+                      {50, 75, 50, 65, 65, 100}),
         kQtDlgUomListId, QRect(m + 10, kQtDlgUomTop + 20, kQtDlgWidth - 2 * m - 30 - kQtDlgButtonWidth, 110));
 }
 
@@ -133,10 +135,12 @@ void CQuantityTypeDlg::ConnectControls()
     connect(remove_, &QPushButton::clicked, this, &CQuantityTypeDlg::OnRemoveUom);
     connect(customProperties_, &QPushButton::clicked, this, &CQuantityTypeDlg::OnCustomProperties);
     connect(baseType_, &QComboBox::activated, this, &CQuantityTypeDlg::OnBaseTypePicked);
-    connect(uoms_, &QTreeWidget::currentItemChanged, this, &CQuantityTypeDlg::UpdateUomButtons);
+    // A click makes a row current before it selects it: the buttons follow
+    // the selection, which is complete only afterwards.
+    connect(uoms_, &QTreeWidget::itemSelectionChanged, this, &CQuantityTypeDlg::UpdateUomButtons);
     connect(uoms_, &QTreeWidget::itemDoubleClicked, this, &CQuantityTypeDlg::OnUomActivated);
-    connect(unitSets_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
-        changeDefault_->setEnabled(row != nullptr && rules_.IsEditable());
+    connect(unitSets_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        changeDefault_->setEnabled(!unitSets_->selectedItems().isEmpty() && rules_.IsEditable());
     });
     connect(unitSets_, &QTreeWidget::itemDoubleClicked, this, &CQuantityTypeDlg::OnUnitSetActivated);
     uoms_->installEventFilter(this);

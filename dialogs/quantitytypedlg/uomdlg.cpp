@@ -2,6 +2,7 @@
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "globalinclude/userpromptregistry.h"
 #include "shell/iuidialogs.h"
@@ -52,7 +53,7 @@ void CUOMDlg::BuildControls()
     name_ = WithUomLabel(PlaceControl(new QLineEdit(this), 1163, UomFieldRect(10)), QStringLiteral("&Name:"), 1164);
     displayName_ = WithUomLabel(PlaceControl(new QLineEdit(this), 1186, UomFieldRect(40)),
                                 QStringLiteral("&Display Name:"), 1184);
-    description_ = WithUomLabel(PlaceControl(new QPlainTextEdit(this), 1166, UomFieldRect(70, 60)),
+    description_ = WithUomLabel(PlaceControl(NewMultiLineEdit(this), 1166, UomFieldRect(70, 60)),
                                 QStringLiteral("&Description:"), 1165);
     formula_ = WithUomLabel(PlaceControl(new QComboBox(this), 1187, UomFieldRect(140)), QStringLiteral("Form&ula:"),
                             1188);

@@ -3,7 +3,9 @@
 #include "classstore/csitemtype.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "dialogs/unitsetdlg/unitsetdlgids.h"
+#include "shell/fontscaledpixels.h"
 #include "shell/itemtypeicons.h"
 
 #include <QGroupBox>
@@ -48,7 +50,7 @@ void CUnitSetDlg::BuildControls()
     PlaceControl(new QLabel(QStringLiteral("Description:"), this), kUnitSetDescriptionLabelId,
                  QRect(kUnitSetMargin, kUnitSetDescriptionTop + 3, 75, 18));
     description_ = PlaceControl(
-        new QPlainTextEdit(this), kUnitSetDescriptionId,
+        NewMultiLineEdit(this), kUnitSetDescriptionId,
         QRect(kUnitSetFieldLeft, kUnitSetDescriptionTop, kUnitSetFieldWidth, kUnitSetDescriptionHeight));
     ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), kUnitSetOkId,
                        QRect(kUnitSetButtonLeft, kUnitSetMargin, kUnitSetButtonWidth, kUnitSetLineHeight));
@@ -83,9 +85,9 @@ void CUnitSetDlg::BuildDefaultsGroup()
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setHeaderLabels(
         {QStringLiteral("Quantity Type"), QStringLiteral("Default UOM"), QStringLiteral("Can Edit")});
-    list_->setColumnWidth(0, 150);
-    list_->setColumnWidth(1, 75);
-    list_->setColumnWidth(2, 75);
+    SetFontScaledColumnWidth(*list_, 0, 150);
+    SetFontScaledColumnWidth(*list_, 1, 75);
+    SetFontScaledColumnWidth(*list_, 2, 75);
     list_->header()->setSortIndicatorShown(true);
     changeUOM_ = PlaceControl(new QPushButton(QStringLiteral("Change UOM..."), this), kUnitSetChangeUOMId,
                               QRect(inner, buttonTop, 120, kUnitSetLineHeight));

@@ -3,6 +3,7 @@
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/multilineedit.h"
 #include "shell/qstringwide.h"
 
 #include <QComboBox>
@@ -90,9 +91,9 @@ void CClassViewAttDlg::BuildControls()
     CvaLabel(this, "Display Name:", kCvaDisplayNameLabelId, top);
     addField(displayName_ = new QLineEdit(this), kCvaDisplayNameId, kCvaLineHeight);
     CvaLabel(this, "Description:", kCvaDescriptionLabelId, top);
-    addField(description_ = new QPlainTextEdit(this), kCvaDescriptionId, kCvaTextHeight);
+    addField(description_ = NewMultiLineEdit(this), kCvaDescriptionId, kCvaTextHeight);
     CvaLabel(this, "Help Text:", kCvaHelpTextLabelId, top);
-    addField(helpText_ = new QPlainTextEdit(this), kCvaHelpTextId, kCvaTextHeight);
+    addField(helpText_ = NewMultiLineEdit(this), kCvaHelpTextId, kCvaTextHeight);
     CvaLabel(this, "Category:", kCvaLabelId, top);
     addField(category_ = new QComboBox(this), kCvaCategoryId, kCvaLineHeight);
     category_->setEditable(true);

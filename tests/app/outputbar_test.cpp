@@ -5,7 +5,9 @@
 #include "fakemainframeservices.h"
 #include "globalinclude/logseverity.h"
 #include "globalinclude/vxbxrmodule.h"
+#include "shell/fontscaledpixels.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +46,17 @@ protected:
         for (int i = 0; i < model->columnCount(); ++i) {
             headers.push_back(model->headerData(i, Qt::Horizontal).toString() + " " +
                               QString::number(list.header()->sectionSize(i)));
+        }
+        return headers;
+    }
+    // The titles with the widths given for the original dialog font, as the
+    // lists size them for the dialog font they are made with.
+    static std::vector<QString> Given(std::initializer_list<std::pair<const char*, int>> columns)
+    {
+        std::vector<QString> headers;
+        for (const auto& [title, width] : columns) {
+            headers.push_back(QString::fromLatin1(title) + " " +
+                              QString::number(FontScaledPixels(width, QApplication::font())));
         }
         return headers;
     }
@@ -72,10 +87,10 @@ TEST_F(OutputPane, TabsAtTheBottomWithTheirColumnsAndFont)
     EXPECT_TRUE(tabs.tabIcon(0).isNull());
     EXPECT_EQ(tabs.widget(3), &pane->Log());
 
-    EXPECT_EQ(Headers(pane->ReportList()),
-              (std::vector<QString>{"Construct 100", "Name 100", "In 100", "Severity 100", "ID 100", "Description 500"}));
-    EXPECT_EQ(Headers(pane->UsageList()), (std::vector<QString>{"Construct 100", "Name 100", "In 100", "Description 500"}));
-    EXPECT_EQ(Headers(pane->FindList()), (std::vector<QString>{"Construct 100", "Name 100", "Address 500"}));
+    EXPECT_EQ(Headers(pane->ReportList()), Given({{"Construct", 100}, {"Name", 100}, {"In", 100}, {"Severity", 100},
+                                                  {"ID", 100}, {"Description", 500}}));
+    EXPECT_EQ(Headers(pane->UsageList()), Given({{"Construct", 100}, {"Name", 100}, {"In", 100}, {"Description", 500}}));
+    EXPECT_EQ(Headers(pane->FindList()), Given({{"Construct", 100}, {"Name", 100}, {"Address", 500}}));
 
     for (QWidget* control : {static_cast<QWidget*>(&pane->ReportList()), static_cast<QWidget*>(&pane->FindList()),
                              static_cast<QWidget*>(&pane->Log())}) {

@@ -12,11 +12,13 @@
 #include "globalinclude/findinfo.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/usageinfo.h"
+#include "support/scoped_app_font.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/csenumeration.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QIcon>
@@ -276,6 +278,29 @@ TEST(ResultListCtrls, ReportAndUsageCopyTheirOwnLayout)
     EXPECT_EQ(opener.views[0]->frameTitles, (std::vector<std::wstring>{L"Report Results for Pump"}));
     EXPECT_EQ(opener.views[1]->text, L"Class Pump\n     Used by Skid\n");
     EXPECT_EQ(opener.views[1]->frameTitles, (std::vector<std::wstring>{L"Usage Results for Pump"}));
+}
+
+// On a screen whose font is far larger than the one the widths were made
+// for, every list still shows its column titles whole.
+TEST(ResultListCtrls, ColumnsGrowWithTheFont)
+{
+    const vxtest::ScopedAppFont large(30);
+    CReportInfo report;
+    CUsageInfo usages;
+    CFindInfo found;
+    CReportListCtrl reportList(report);
+    CUsageListCtrl usageList(usages);
+    CFindListCtrl findList(found);
+    for (const CResultListCtrl* list : {static_cast<CResultListCtrl*>(&reportList),
+                                        static_cast<CResultListCtrl*>(&usageList),
+                                        static_cast<CResultListCtrl*>(&findList)}) {
+        const QHeaderView& header = *list->header();
+        for (int column = 0; column < header.count(); ++column) {
+            const QString title = list->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(title))
+                << title.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogs/choosers/chooseitem.h"
 #include "dialogs/choosers/chooseqtypedlg.h"
 #include "dialogs/choosers/qtypefiltermemory.h"
+#include "shell/fontscaledpixels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +73,7 @@ TEST_F(ChooseQTypeDialog, ShowsEveryTypeInFourColumnsWithTheCallersOneSelected)
     QTreeWidget& list = List(dialog);
     ASSERT_EQ(list.columnCount(), 4);
     EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("Derived From"));
-    EXPECT_EQ(list.columnWidth(3), 200);
+    EXPECT_EQ(list.columnWidth(3), FontScaledPixels(200, list.font()));
     EXPECT_EQ(Names(dialog), (QStringList{"Diameter", "Length", "Mass", "Thickness", "Volume", "Volume Flow"}));
     EXPECT_EQ(Selected(dialog), QStringLiteral("Diameter"));
     const QTreeWidgetItem* diameter = list.topLevelItem(0);

@@ -4,6 +4,7 @@
 #include "dialogs/classviewdlg/classviewappdlg.h"
 #include "dialogs/classviewdlg/classviewdlg.h"
 #include "dialogs/custommetadata/custommetadatadlg.h"
+#include "shell/fontscaledpixels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +55,7 @@ TEST(ClassViewDialog, CellsToggleOnDoubleClickTheBoxesFollowTheRowAndOkStoresThe
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ClassView Properties"));
     auto& list = ClassViewControl<QTreeWidget>(dialog, 1062);
     EXPECT_EQ(list.headerItem()->text(3), QStringLiteral("MultiMap"));
-    EXPECT_EQ(list.columnWidth(0), 135);
+    EXPECT_EQ(list.columnWidth(0), FontScaledPixels(135, list.font()));
     for (const int id : {1262, 1272, 1268, 1269}) EXPECT_FALSE(libdlgtest::ControlOf<QWidget>(dialog, id)->isEnabled());
     QTreeWidgetItem* pumpCV = BindingRow(dialog, QStringLiteral("PumpCV"));
     ASSERT_NE(pumpCV, nullptr);

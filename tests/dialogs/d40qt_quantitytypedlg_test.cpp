@@ -319,6 +319,31 @@ TEST_F(QuantityTypeDialog, EditedUnitRowIsRewrittenAndOkStoresOnlyWhatChanged)
     EXPECT_EQ(fx.QuantityType(L"Mass")->FindUOM(L"kg")->GetDisplayName(), nullptr);
 }
 
+// A click makes the row current before it selects it: the buttons follow
+// the selection, so one click is enough, and a row left unselected disables
+// them again.
+TEST_F(QuantityTypeDialog, ClickedRowsEnableTheirButtons)
+{
+    auto dialog = Open(L"Mass");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto clickRow = [&](int listId, const QString& text) {
+        auto& list = RequireControl<QTreeWidget>(*dialog, listId);
+        const QList<QTreeWidgetItem*> rows = list.findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << text.toStdString();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(rows.front()).center());
+    };
+    clickRow(kQtDlgUomListId, QStringLiteral("t"));
+    EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    clickRow(kQtDlgUnitSetListId, QStringLiteral("SI"));
+    EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgChangeDefaultId).isEnabled());
+    RequireControl<QTreeWidget>(*dialog, kQtDlgUomListId).clearSelection();
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgEditId).isEnabled());
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgRemoveId).isEnabled());
+    RequireControl<QTreeWidget>(*dialog, kQtDlgUnitSetListId).clearSelection();
+    EXPECT_FALSE(RequireControl<QPushButton>(*dialog, kQtDlgChangeDefaultId).isEnabled());
+}
+
 TEST_F(QuantityTypeDialog, CancelDropsUnitAndDefaultEdits)
 {
     const std::string before = fx.SavedLibrary("Forms.vxcl");

@@ -7,9 +7,11 @@
 #include "dialogs/findreplacedlg/findreplacedlgids.h"
 #include "dialogs/findreplacedlg/foundlistctrl.h"
 #include "shell/qstringwide.h"
+#include "support/scoped_app_font.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTest>
@@ -122,6 +124,38 @@ public:
     FindReplaceDlgState state;
     std::unique_ptr<CFindReplaceDlg> dialog;
 };
+
+// On a screen whose font is far larger than the one the widths were made
+// for, the found list still shows its column titles whole.
+TEST_F(FrDlgTest, ColumnsGrowWithTheFont)
+{
+    const vxtest::ScopedAppFont large(30);
+    Open();
+    const QHeaderView& header = *List().header();
+    for (int column = 0; column < header.count(); ++column) {
+        const QString title = List().headerItem()->text(column);
+        EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(title)) << title.toStdString();
+    }
+}
+
+// Each property radio shows its whole text and stays inside its group, also
+// once the dialog is made wider.
+TEST_F(FrDlgTest, PropertyRadiosFitInsideTheirGroup)
+{
+    Open();
+    const auto check = [&] {
+        const QRect group = RequireControl<QGroupBox>(*dialog, kFrPropertyGroupId).geometry();
+        for (const int id : {kFrNameId, kFrDisplayNameId, kFrDescriptionId, kFrRouteId}) {
+            const auto& radio = RequireControl<QRadioButton>(*dialog, id);
+            EXPECT_TRUE(group.contains(radio.geometry())) << radio.text().toStdString();
+            EXPECT_GE(radio.width(), radio.sizeHint().width()) << radio.text().toStdString();
+        }
+    };
+    check();
+    dialog->resize(dialog->width() + 150, dialog->height());
+    QTest::qWait(20);
+    check();
+}
 
 // The combo texts start empty over their histories, the remembered flags and
 // property are shown, and only Find, Cancel and the criteria can be used.

@@ -143,6 +143,32 @@ TEST_F(NewLibraryDialog, StatusFollowsTheNameAndTheFolder)
     EXPECT_FALSE(Ok()->isEnabled());
 }
 
+// A path too long for the line loses its middle: its start and its file name
+// stay in view, and the tip shows it whole; a short one shows whole again.
+TEST_F(NewLibraryDialog, LongPathIsElidedInTheMiddleWithTheWholePathAsTip)
+{
+    Open();
+    Type(Name(), QStringLiteral("Plant"));
+    const QString folder = QStringLiteral("/start") + QStringLiteral("/deep").repeated(40);
+    Folder()->setText(folder);
+    const QString path = folder + QStringLiteral("/Plant/Plant.vxcl");
+    const QLabel& status = *Child<QLabel>(1239);
+    const QStringList lines = Status().split(QChar(u'\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("The new Class Library will be saved to:"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("    /start/deep"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("/Plant.vxcl"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QChar(0x2026))) << lines[1].toStdString();
+    EXPECT_LE(status.fontMetrics().horizontalAdvance(lines[1]), status.contentsRect().width());
+    EXPECT_EQ(status.toolTip(), path);
+
+    Folder()->setText(QStringLiteral("/t"));
+    EXPECT_EQ(Status(), QStringLiteral("The new Class Library will be saved to:\n    /t/Plant/Plant.vxcl"));
+    EXPECT_EQ(status.toolTip(), QStringLiteral("/t/Plant/Plant.vxcl"));
+    Name()->clear();
+    EXPECT_EQ(status.toolTip(), QString());
+}
+
 TEST_F(NewLibraryDialog, BrowseOffersTheFolderChooserAndTakesItsChoice)
 {
     dialogs.folders = {std::nullopt, L"/chosen"};

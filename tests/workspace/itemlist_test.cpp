@@ -6,6 +6,7 @@
 #include "classstore/allitemkinds.h"
 #include "itemlistfixture.h"
 #include "shell/qstringwide.h"
+#include "shell/fontscaledpixels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,8 +132,10 @@ TEST_F(ItemListOnFixture, EachKindShowsItsListedItemsWithTheirEffectiveValues)
             titles.push_back(ToWide(shown.model()->headerData(column, Qt::Horizontal).toString()));
             widths.push_back(shown.columnWidth(column));
         }
+        std::vector<int> scaled;
+        for (const int width : c.widths) scaled.push_back(FontScaledPixels(width, shown.font()));
         EXPECT_EQ(titles, c.titles) << "kind " << c.kind;
-        EXPECT_EQ(widths, c.widths) << "kind " << c.kind;
+        EXPECT_EQ(widths, scaled) << "kind " << c.kind;
         EXPECT_FALSE(shown.rootIsDecorated());
         EXPECT_EQ(shown.selectionBehavior(), QAbstractItemView::SelectRows);
     }
