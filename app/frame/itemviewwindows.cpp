@@ -213,6 +213,8 @@ void ItemViewWindows::ReclaimActiveView(QObject* watched)
     auto* frame = area_ != nullptr ? qobject_cast<CChildFrame*>(area_->activeSubWindow()) : nullptr;
     if (frame == nullptr || RoutedView() == frame->GetViewTarget() || !LiesInFrame(watched, *frame)) return;
     SetActiveView(frame);
+    // A key that is a shortcut runs its action next, in the view's state.
+    if (router_ != nullptr) router_->UpdateActions();
 }
 
 void ItemViewWindows::OnDocumentChanged(LibraryDocument* document)
