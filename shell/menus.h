@@ -20,7 +20,8 @@ inline constexpr MenuEntry kResultListMenu[] = {{Cmd::OpenResultsView}};
 // A results view's context menu.
 inline constexpr MenuEntry kResultsViewMenu[] = {
     {Cmd::Undo},
-    {Cmd::Redo},
+    // No key runs Redo.
+    {Cmd::Redo, "&Redo"},
     kMenuSeparator,
     {Cmd::Cut},
     {Cmd::Copy},

@@ -58,13 +58,20 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The key into the focused widget, as the user presses it.
+    void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &Frame(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
     // Shift+Enter where the focus is: the item dialog it asked for, as its
     // kind; 0 for none.
     std::int32_t PropertiesKindOfShiftEnter()
     {
         const std::size_t before = dialogs.itemRequests.size();
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : &Frame(), Qt::Key_Return, Qt::ShiftModifier);
+        PressInFocus(Qt::Key_Return, Qt::ShiftModifier);
         QCoreApplication::processEvents();
         return dialogs.itemRequests.size() > before ? dialogs.itemRequests.back().kind : 0;
     }
@@ -237,15 +244,17 @@ TEST_F(ItemViewActivation, TheStatusPaneFollowsTheActiveClassForm)
     EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::Label"));
 }
 
-// Delete in the Workspace tree deletes the selected item as Edit > Delete does.
+// Delete in the Workspace tree deletes the selected item as Edit > Delete
+// does. The tree keeps the focus after its context menu or a label edit,
+// and its Delete key never reaches the window's shortcut.
 TEST_F(ItemViewActivation, DeleteInTheWorkspaceTreeDeletesTheSelectedItem)
 {
     ASSERT_TRUE(ShowActive());
     ClickWorkspaceClass(L"Valve");
+    editor->GetWorkspaceBar().Tree().setFocus(Qt::OtherFocusReason);
     prompt.answers = {PromptAnswer::Yes};
 
-    Press(Qt::Key_Delete);
-    QCoreApplication::processEvents();
+    PressInFocus(Qt::Key_Delete);
 
     EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>{L"Are you sure that you wish to delete this Class ?"});
     EXPECT_EQ(Store().FindClass(L"Valve"), nullptr);
