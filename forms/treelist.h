@@ -168,6 +168,10 @@ public:
     // column in display order lie exactly left of the view.
     void SyncFixedColumn();
 
+    // Wide enough for every shown column at its width and tall enough for a
+    // page of rows: a new form's frame opens at the size its list asks for.
+    QSize sizeHint() const override;
+
     // IColumnLayoutList
     CColumnSet& ColumnSet() override { return columns_; }
     bool FixedColumnScrolling() const override { return fixedColumn_; }

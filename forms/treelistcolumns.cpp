@@ -1,6 +1,7 @@
 #include "forms/headerorder.h"
 #include "forms/scopedflag.h"
 #include "forms/treelist.h"
+#include "forms/treelistgeometry.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int kTreeListHintRows = 20;
 
 // The number of list columns without the filler: the shown entries, which
 // stand first in the set.
@@ -155,4 +158,19 @@ void CTreeList::EnsureColumnVisible(int listColumn, bool partialOk)
         ApplyShownSectionOrder(*this, *header(), order);
     }
     SyncFixedColumn();
+}
+
+QSize CTreeList::sizeHint() const
+{
+    const QHeaderView& columns = *header();
+    // The filler only takes up what the others leave of the view.
+    const int filler = FillerColumnId(columns_);
+    int width = 0;
+    for (int section = 0; section < columns.count(); ++section) {
+        if (section != filler && !columns.isSectionHidden(section)) width += columns.sectionSize(section);
+    }
+    const int frame = 2 * frameWidth();
+    const int rows = kTreeListHintRows * TreeListRowHeight(fontMetrics());
+    return {width + frame + verticalScrollBar()->sizeHint().width(),
+            columns.sizeHint().height() + rows + frame + horizontalScrollBar()->sizeHint().height()};
 }

@@ -76,6 +76,7 @@ void CommandRouter::UpdateActions()
         if (action == nullptr) continue;
         ShowCommandState(*action, StateOf(id));
     }
+    emit actionsUpdated();
 }
 
 void CommandRouter::RequestUpdate()

@@ -49,6 +49,11 @@ public:
     void RequestUpdate();
     int GetUpdatePassCount() const { return updatePasses_; }
 
+signals:
+    // An update pass is over: what shows states beside the actions may ask
+    // for them now.
+    void actionsUpdated();
+
 private:
     std::array<ICommandTarget*, 4> targets_{};
     std::map<Cmd, QPointer<QAction>> actions_;

@@ -20,7 +20,8 @@ inline constexpr MenuEntry kResultListMenu[] = {{Cmd::OpenResultsView}};
 // A results view's context menu.
 inline constexpr MenuEntry kResultsViewMenu[] = {
     {Cmd::Undo},
-    {Cmd::Redo},
+    // No key runs Redo.
+    {Cmd::Redo, "&Redo"},
     kMenuSeparator,
     {Cmd::Cut},
     {Cmd::Copy},
@@ -208,8 +209,8 @@ inline constexpr MenuEntry kInheritanceViewMenu[] = {
     {Cmd::InsertSubclass},
     {Cmd::ShowClass},
     kMenuSeparator,
-    {Cmd::Delete, "&Delete\tShift+Del"},
-    {Cmd::CheckConstruct, "&Check for Errors\tCtrl+F5"},
+    {Cmd::Delete, "&Delete\tDel"},
+    {Cmd::CheckConstruct, "&Check for Errors\tF7"},
     {Cmd::ShowUsage, "&Show Usage"},
     {Cmd::FindAttribute, "Find Attribute..."},
     kMenuSeparator,

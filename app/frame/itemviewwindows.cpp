@@ -1,6 +1,7 @@
 #include "app/frame/itemviewwindows.h"
 
 #include "app/frame/childframe.h"
+#include "app/frame/itemviewplacement.h"
 #include "shell/commandrouter.h"
 #include "shell/iitemviews.h"
 #include "shell/librarydocument.h"
@@ -10,6 +11,8 @@
 #include "app/frame/vxbxrview.h"
 #include "platform/nocase.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -27,6 +30,30 @@ std::wstring_view TrimBlanks(std::wstring_view text)
     return text.substr(first, last - first + 1);
 }
 
+// What a user does in a view to make it the one the commands go to.
+bool IsInputToView(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::FocusIn: return true;
+    default: return false;
+    }
+}
+
+// Whether the object is the frame or a widget inside it; a dialog that a
+// view opens is a window of its own and is not.
+bool LiesInFrame(const QObject* watched, const QWidget& frame)
+{
+    for (auto* widget = qobject_cast<const QWidget*>(watched); widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == &frame) return true;
+        if (widget->isWindow()) return false;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CaptionNamesItem(std::wstring_view caption, std::wstring_view name)
@@ -38,6 +65,7 @@ ItemViewWindows::ItemViewWindows(QMdiArea& area, CommandRouter& router, IPrintDi
     : QObject(parent), area_(&area), router_(&router), printing_(printing)
 {
     connect(area_, &QMdiArea::subWindowActivated, this, &ItemViewWindows::OnSubWindowActivated);
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
 }
 
 ItemViewWindows::~ItemViewWindows()
@@ -111,10 +139,26 @@ void ItemViewWindows::AddFrame(CChildFrame* frame, FormView form, IItemView* vie
 {
     frames_.push_back({frame, form, view});
     connect(frame, &CChildFrame::frameGoing, this, &ItemViewWindows::OnFrameGoing);
+    const QMdiSubWindow* active = area_->activeSubWindow();
+    const bool maximised = active != nullptr && active->isMaximized();
     area_->addSubWindow(frame);
-    frame->show();
+    PlaceNewFrame(*frame, maximised);
     area_->setActiveSubWindow(frame);
     SetActiveView(frame);
+}
+
+void ItemViewWindows::PlaceNewFrame(CChildFrame& frame, bool maximised)
+{
+    if (maximised) {
+        frame.showMaximized();
+        return;
+    }
+    // One title bar further down and right than the frame before.
+    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    const CascadePlace place = CascadedPlace(frame.sizeHint(), area_->viewport()->size(), cascadeIndex_, step);
+    cascadeIndex_ = place.nextIndex;
+    frame.setGeometry(place.geometry);
+    frame.show();
 }
 
 IItemView* ItemViewWindows::ItemViewOf(const CChildFrame* frame) const
@@ -141,6 +185,36 @@ void ItemViewWindows::ActivateLibraryView()
     }
     area_->setActiveSubWindow(nullptr);
     SetActiveView(nullptr);
+}
+
+void ItemViewWindows::ActivateFrame(QMdiSubWindow* frame)
+{
+    if (area_ == nullptr || frame == nullptr) return;
+    area_->setActiveSubWindow(frame);
+    auto* childFrame = qobject_cast<CChildFrame*>(frame);
+    if (childFrame == nullptr || area_->activeSubWindow() != frame) return;
+    SetActiveView(childFrame);
+    // Its keys go to the chosen view, as after a click into it.
+    if (QWidget* view = frame->widget()) {
+        QWidget* focus = view->focusWidget() != nullptr ? view->focusWidget() : view;
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool ItemViewWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (IsInputToView(event->type())) ReclaimActiveView(watched);
+    return QObject::eventFilter(watched, event);
+}
+
+// Qt tells of no activation when the frame clicked is the active one already.
+void ItemViewWindows::ReclaimActiveView(QObject* watched)
+{
+    auto* frame = area_ != nullptr ? qobject_cast<CChildFrame*>(area_->activeSubWindow()) : nullptr;
+    if (frame == nullptr || RoutedView() == frame->GetViewTarget() || !LiesInFrame(watched, *frame)) return;
+    SetActiveView(frame);
+    // A key that is a shortcut runs its action next, in the view's state.
+    if (router_ != nullptr) router_->UpdateActions();
 }
 
 void ItemViewWindows::OnDocumentChanged(LibraryDocument* document)

@@ -56,6 +56,9 @@ public:
     // Makes the library's own view the active one, the frames staying visible;
     // with a maximised active frame there is then no active view at all.
     void ActivateLibraryView();
+    // The frame chosen from the Window menu: it becomes the active frame, its
+    // view the active view, even when the frame was the active one already.
+    void ActivateFrame(QMdiSubWindow* frame);
 
     CVXBXRView* GetLibraryView() const { return libraryView_.get(); }
     // Close All Windows: every visible frame of an item view closes; results
@@ -78,6 +81,11 @@ public slots:
     void OnItemRemoved(std::int32_t kind, ItemHandle item);
     void OnStoreClosing();
 
+protected:
+    // A click, a key or the focus going into the active frame makes its view
+    // the active view again, which a click on the workspace pane took away.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // One item form: the form and its item.
     using ItemViewKey = std::tuple<FormView, std::uint64_t, std::int32_t, std::uint64_t>;
@@ -86,6 +94,10 @@ private:
     CChildFrame* FindItemView(FormView form, const ItemHandle& item, std::wstring_view name) const;
     CChildFrame* CreateItemView(FormView form, const ItemHandle& item);
     void AddFrame(CChildFrame* frame, FormView form, IItemView* view);
+    // A new frame opens maximised when the active one is, else cascaded at
+    // the size its view asks for, within the area.
+    void PlaceNewFrame(CChildFrame& frame, bool maximised);
+    void ReclaimActiveView(QObject* watched);
     // The item view of a frame this made that has not gone; null for others.
     IItemView* ItemViewOf(const CChildFrame* frame) const;
     void CloseItemViews(const ItemHandle* onlyOf);
@@ -113,6 +125,8 @@ private:
     };
     std::vector<Frame> frames_;
     FormView activeForm_ = FormView::None;
+    // The place in the cascade of the next frame that opens not maximised.
+    int cascadeIndex_ = 0;
 };
 
 // Whether an item view's caption names the item: the caption before its first

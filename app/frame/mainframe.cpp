@@ -25,6 +25,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateDocks();
     CreateCommands();
     router_.SetTarget(CommandRouter::Level::Frame, this);
+    connect(&router_, &CommandRouter::actionsUpdated, this, &CMainFrame::ShowViewStatus);
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
     // No window state is stored yet to restore a size from.
     resize(1000, 700);

@@ -33,6 +33,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolBar;
 struct Preferences;
 
@@ -71,6 +72,10 @@ public:
     void SetFormViewOpener(FormViewOpener opener) { openFormView_ = std::move(opener); }
     // Close All Windows closes the item views through this; none: it does nothing.
     void SetCloseAllWindows(std::function<void()> closeAll) { closeAllWindows_ = std::move(closeAll); }
+    // A window chosen from the Window menu or its list is activated through
+    // this; none: the MDI area activates it.
+    using SubWindowActivator = std::function<void(QMdiSubWindow* window)>;
+    void SetSubWindowActivator(SubWindowActivator activate) { activateSubWindow_ = std::move(activate); }
     // The File menu's recent files, newest first, and how one is opened.
     using RecentFiles = std::function<std::vector<std::wstring>()>;
     using RecentFileOpener = std::function<void(const std::wstring& path)>;
@@ -159,6 +164,9 @@ private:
     void TileSubWindows(Qt::Orientation bands);
     void ArrangeMinimisedSubWindows();
     void ShowWindowList();
+    void ActivateSubWindow(QMdiSubWindow* window);
+    // Pane 123 takes the text the active view gives it, when the view gives one.
+    void ShowViewStatus();
 
     void OnItemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
     bool ShowWarnings() const;
@@ -177,6 +185,7 @@ private:
     FormViewOpener openFormView_;
     std::function<bool()> mayClose_;
     std::function<void()> closeAllWindows_;
+    SubWindowActivator activateSubWindow_;
     RecentFiles recentFiles_;
     RecentFileOpener openRecentFile_;
     std::vector<QAction*> recentFileActions_;

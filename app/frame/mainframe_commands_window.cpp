@@ -84,5 +84,14 @@ void CMainFrame::ShowWindowList()
     const std::optional<std::wstring> chosen = UserPromptRegistry::Current().ChooseItem(L"Windows", titles, initial);
     if (!chosen) return;
     const auto at = std::find(titles.begin(), titles.end(), *chosen);
-    if (at != titles.end()) mdiArea_->setActiveSubWindow(windows[static_cast<int>(at - titles.begin())]);
+    if (at != titles.end()) ActivateSubWindow(windows[static_cast<int>(at - titles.begin())]);
+}
+
+void CMainFrame::ActivateSubWindow(QMdiSubWindow* window)
+{
+    if (activateSubWindow_) {
+        activateSubWindow_(window);
+    } else {
+        mdiArea_->setActiveSubWindow(window);
+    }
 }

@@ -140,7 +140,7 @@ void CMainFrame::FillWindowList(QMenu& windowMenu)
         action->setChecked(window == mdiArea_->activeSubWindow());
         QPointer<QMdiSubWindow> target = window;
         connect(action, &QAction::triggered, this, [this, target] {
-            if (target != nullptr) mdiArea_->setActiveSubWindow(target);
+            if (target != nullptr) ActivateSubWindow(target);
         });
         windowActions_.push_back(action);
     }

@@ -110,6 +110,19 @@ void CMainFrame::SetStatusText(std::int32_t paneId, std::wstring_view text)
     label->repaint();
 }
 
+// As the framework's idle update of the status bar: a form writes the pane
+// when it becomes the active view and after whatever edit renamed its class
+// or the attribute of its current row.
+void CMainFrame::ShowViewStatus()
+{
+    const ICommandTarget* view = router_.GetTarget(CommandRouter::Level::ActiveView);
+    if (view == nullptr || !view->Handles(Cmd::StatusPane)) return;
+    CommandState state;
+    view->Update(Cmd::StatusPane, state);
+    const auto pane = static_cast<std::int32_t>(Cmd::StatusPane);
+    if (GetStatusLabel(*StatusLabelIndex(pane))->text() != ToQString(state.text)) SetStatusText(pane, state.text);
+}
+
 void CMainFrame::ShowOutputPane()
 {
     outputDock_->show();

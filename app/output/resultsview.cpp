@@ -9,10 +9,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMarginsF>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -41,6 +43,16 @@ CResultsView::CResultsView(IPrintDialogs& printing, QWidget* parent) : QTextEdit
 }
 
 CResultsView::~CResultsView() = default;
+
+QSize CResultsView::sizeHint() const
+{
+    constexpr int kCharactersAcross = 100;
+    constexpr int kLinesDown = 25;
+    const QFontMetrics metrics(font());
+    const int frame = 2 * frameWidth();
+    return {kCharactersAcross * metrics.averageCharWidth() + frame + verticalScrollBar()->sizeHint().width(),
+            kLinesDown * metrics.lineSpacing() + frame + horizontalScrollBar()->sizeHint().height()};
+}
 
 void CResultsView::SetResultsText(std::wstring text)
 {

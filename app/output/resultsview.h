@@ -39,6 +39,10 @@ public:
     void Update(Cmd id, CommandState& state) const override;
     void Execute(Cmd id) override;
 
+    // Room for a result list's row across and a page of rows: a new frame
+    // opens at the size its view asks for.
+    QSize sizeHint() const override;
+
     // Prints the text on the printer with the view's margins.
     void PrintTo(QPrinter& printer) const;
     // The view's context menu with its commands' states as they are now.

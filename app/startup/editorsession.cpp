@@ -85,6 +85,7 @@ void CEditorSession::WireCommands()
     });
     application_.SetFileNewCommand([this] { applicationCommands_.OnFileNew(); });
     frame_.SetCloseAllWindows([this] { itemViews_.CloseAllItemViews(); });
+    frame_.SetSubWindowActivator([this](QMdiSubWindow* window) { itemViews_.ActivateFrame(window); });
     frame_.SetRecentFiles([this] { return application_.GetRecentFileList().GetFiles(); },
                           [this](const std::wstring& path) { (void)application_.OpenDocumentFile(path); });
 }

@@ -107,7 +107,16 @@ void CWorkspaceBar::WatchKeysAndMouse(QWidget& control)
 bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        if (ShortcutOverrideFilter::IsDeleteOrEscape(static_cast<const QKeyEvent&>(*event))) tree_->ClearMark();
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (ShortcutOverrideFilter::IsDeleteOrEscape(key)) tree_->ClearMark();
+        // Delete reaches the control instead of the window's key, so that an
+        // open label editor keeps it; the control itself deletes the selected
+        // item under the rule of Edit > Delete.
+        if (event->type() == QEvent::KeyPress && key.key() == Qt::Key_Delete &&
+            ShortcutOverrideFilter::IsDeleteOrEscape(key)) {
+            Execute(Cmd::Delete);
+            return true;
+        }
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (activateLibraryView_) activateLibraryView_();
         if (static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);

@@ -11,6 +11,8 @@ void CClassForm::AddClassCommands()
     AddDialogCommands();
     AddTransferCommands();
     AddListCommands();
+    // The status bar asks the active view for pane 123's text at every update.
+    AddCommand(Cmd::StatusPane, [this](CommandState& state) { state.text = StatusText(); }, [] {});
 }
 
 void CClassForm::AddEditCommands()

@@ -173,7 +173,7 @@ TEST_F(ResultsViewTest, ItsContextMenuHoldsItsOwnCommands)
         texts.push_back(action->text());
         enabled.push_back(action->isEnabled());
     }
-    const std::vector<QString> expected{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "Cu&t\tCtrl+X",
+    const std::vector<QString> expected{"&Undo\tCtrl+Z", "&Redo", "Cu&t\tCtrl+X",
                                         "&Copy\tCtrl+C", "&Paste\tCtrl+V", "&Find...",
                                         "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup..."};
     EXPECT_EQ(texts, expected);

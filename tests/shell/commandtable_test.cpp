@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,27 @@ TEST(CommandTable, NoKeyRunsTwoCommands)
     }
     EXPECT_EQ(owners.at(QStringLiteral("Shift+Ins")), "Paste");
     EXPECT_EQ(owners.at(QStringLiteral("F7")), "CheckConstruct");
+}
+
+// A context menu shows its entries' texts as they are, key text and all: the
+// key it shows runs the entry's command. The menu bar and the toolbars show
+// their actions' own keys instead.
+TEST(CommandTable, AKeyAContextMenuShowsRunsItsCommand)
+{
+    const std::set<std::string_view> actionMenus = {"toolbars", "file",   "file import", "edit",
+                                                    "view",     "insert", "tools",       "window",
+                                                    "help",     "standard toolbar", "attributes toolbar"};
+    for (const NamedMenu& menu : kMenus) {
+        if (actionMenus.contains(menu.name)) continue;
+        for (const MenuEntry& entry : menu.entries) {
+            const std::string_view text = entry.separator ? std::string_view{} : MenuEntryText(entry);
+            const std::size_t tab = text.find('\t');
+            if (tab == std::string_view::npos) continue;
+            const QKeySequence shown =
+                QKeySequence::fromString(QString::fromUtf8(text.substr(tab + 1)), QKeySequence::PortableText);
+            EXPECT_TRUE(CommandKeys(*FindCommand(entry.id)).contains(shown)) << Text(menu.name) << ": " << Text(text);
+        }
+    }
 }
 
 TEST(CommandTable, NumbersAreUnique)

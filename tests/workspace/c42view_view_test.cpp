@@ -187,7 +187,7 @@ TEST_F(InheritanceViewTest, ContextMenuSelectsTheNodeUnderThePointAndSendsItsCom
         texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"&Open", "-", "&Insert Class...", "I&nsert Subclass...", "Show Class...",
-                                               "-", "&Delete\tShift+Del", "&Check for Errors\tCtrl+F5", "&Show Usage",
+                                               "-", "&Delete\tDel", "&Check for Errors\tF7", "&Show Usage",
                                                "Find Attribute...", "-", "Expand n Levels...", "Expand", "Collapse",
                                                "Set Root Class", "Reset Root Class", "Refresh"}));
     QAction* expand = OwnerMenuAction(*menu, Cmd::Expand);

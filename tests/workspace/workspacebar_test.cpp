@@ -145,7 +145,8 @@ TEST_F(WorkspaceBarTest, TheSelectionIsTheActiveTabs)
 }
 
 // Delete and Escape in the pane go to the focused control: they take the cut
-// mark away and never delete through the main window's commands.
+// mark away and never reach the main window's commands. Delete then asks to
+// delete the selected item, as the pane's own Delete does.
 TEST_F(WorkspaceBarTest, DeleteAndEscapeClearTheMarkAndRunNoFrameCommand)
 {
     Open();
@@ -162,6 +163,7 @@ TEST_F(WorkspaceBarTest, DeleteAndEscapeClearTheMarkAndRunNoFrameCommand)
     delAction.setShortcutContext(Qt::WindowShortcut);
     frame.addAction(&delAction);
     QObject::connect(&delAction, &QAction::triggered, [&] { ++frameDeletes; });
+    prompt.answers = {PromptAnswer::No};
     for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Escape}) {
         bar->ExecuteCommand(Cmd::Cut);
         ASSERT_NE(bar->Tree().MarkedNodeId(), 0u);
@@ -170,7 +172,7 @@ TEST_F(WorkspaceBarTest, DeleteAndEscapeClearTheMarkAndRunNoFrameCommand)
     }
     EXPECT_EQ(frameDeletes, 0);
     EXPECT_NE(Store().FindClass(L"Pump"), nullptr);
-    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>{L"Are you sure that you wish to delete this Class ?"});
 }
 
 TEST_F(WorkspaceBarTest, AMousePressInThePaneBringsTheLibraryViewForward)

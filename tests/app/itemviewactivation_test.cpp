@@ -1,0 +1,263 @@
+#include "itemformsessionsupport.h"
+
+#include "app/frame/childframe.h"
+#include "app/frame/mainframerules.h"
+#include "app/workspace/librarytree.h"
+#include "app/workspace/workspacebar.h"
+#include "app/workspace/workspaceitemhandles.h"
+#include "classstore/csclass.h"
+#include "classstore/csclassattribute.h"
+#include "forms/classform/classform.h"
+#include "forms/classform/classtreelist.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The editor's window with class forms of the forms' library set: which view
+// the commands go to, and where and how large a new view opens.
+class ItemViewActivation : public vxtest::ItemFormSessionTest {
+protected:
+    QMdiSubWindow* OpenClassForm(const wchar_t* name)
+    {
+        CCSClass* shown = Store().FindClass(name);
+        if (shown == nullptr) return nullptr;
+        QMdiSubWindow* frame =
+            editor->GetItemViewWindows().OpenItemView(FormView::ClassForm, Store().HandleOf(*shown), name);
+        QCoreApplication::processEvents();
+        return frame;
+    }
+    static CClassForm& FormOf(QMdiSubWindow& frame) { return *qobject_cast<CClassForm*>(frame.widget()); }
+
+    bool ShowsAttributeMenu()
+    {
+        for (const QAction* menu : Frame().menuBar()->actions()) {
+            if (menu->text() == QStringLiteral("&Attribute")) return true;
+        }
+        return false;
+    }
+
+    // A click on the class's node in the Workspace tree, as the user makes it.
+    void ClickWorkspaceClass(const wchar_t* name)
+    {
+        CVXBXRTree& tree = editor->GetWorkspaceBar().Tree();
+        ASSERT_TRUE(tree.SelectItemNode(WorkspaceHandleOf(Store(), Store().FindClass(name))));
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.currentItem()).center());
+        QCoreApplication::processEvents();
+    }
+
+    // A click on the first row's Description cell of the form.
+    static void ClickFirstRow(CClassForm& form)
+    {
+        CTreeList& list = form.ClassList();
+        const QRect cell = list.CellRect(list.Roots().front().get(), 3);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    }
+
+    // The key into the focused widget, as the user presses it.
+    void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &Frame(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    // Shift+Enter where the focus is: the item dialog it asked for, as its
+    // kind; 0 for none.
+    std::int32_t PropertiesKindOfShiftEnter()
+    {
+        const std::size_t before = dialogs.itemRequests.size();
+        PressInFocus(Qt::Key_Return, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        return dialogs.itemRequests.size() > before ? dialogs.itemRequests.back().kind : 0;
+    }
+
+    QMdiSubWindow* MaximisedPumpFormAfterAWorkspaceClick()
+    {
+        QMdiSubWindow* frame = OpenClassForm(L"Pump");
+        if (frame == nullptr) return nullptr;
+        frame->showMaximized();
+        ClickWorkspaceClass(L"Valve");
+        return frame;
+    }
+
+    QString StatusPane() { return Frame().GetStatusLabel(*StatusLabelIndex(123))->text(); }
+};
+
+// The workspace's click leaves a maximised form in front without an active
+// view; a click on a row of the form makes it the command target again.
+TEST_F(ItemViewActivation, AClickIntoAMaximisedFormMakesItTheTargetAgain)
+{
+    ASSERT_TRUE(ShowActive());
+    QMdiSubWindow* frame = MaximisedPumpFormAfterAWorkspaceClick();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(ShowsAttributeMenu());
+    ASSERT_TRUE(frame->isMaximized());
+
+    ClickFirstRow(FormOf(*frame));
+
+    EXPECT_TRUE(ShowsAttributeMenu());
+    EXPECT_EQ(Router().GetTarget(CommandRouter::Level::ActiveView), &FormOf(*frame));
+    EXPECT_EQ(PropertiesKindOfShiftEnter(), ItemAttribute);
+}
+
+// A key into the form, its focus kept there while the workspace took the
+// active view away, goes to the form.
+TEST_F(ItemViewActivation, AKeyIntoAMaximisedFormGoesToTheForm)
+{
+    ASSERT_TRUE(ShowActive());
+    QMdiSubWindow* frame = OpenClassForm(L"Pump");
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    ClickFirstRow(FormOf(*frame));
+    editor->GetItemViewWindows().ActivateLibraryView();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(ShowsAttributeMenu());
+
+    EXPECT_EQ(PropertiesKindOfShiftEnter(), ItemAttribute);
+    EXPECT_TRUE(ShowsAttributeMenu());
+}
+
+// Window > "1 Pump" chooses the form that is in front already.
+TEST_F(ItemViewActivation, TheWindowMenusEntryMakesAMaximisedFormTheTargetAgain)
+{
+    ASSERT_TRUE(ShowActive());
+    QMdiSubWindow* frame = MaximisedPumpFormAfterAWorkspaceClick();
+    ASSERT_NE(frame, nullptr);
+    ClickFirstRow(FormOf(*frame));
+    ClickWorkspaceClass(L"Valve");
+    ASSERT_FALSE(ShowsAttributeMenu());
+
+    QMenu* window = Frame().GetMenu("&Window");
+    emit window->aboutToShow();
+    QAction* pump = nullptr;
+    for (QAction* entry : window->actions()) {
+        if (entry->text() == QStringLiteral("&1 Pump")) pump = entry;
+    }
+    ASSERT_NE(pump, nullptr);
+    pump->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(ShowsAttributeMenu());
+    EXPECT_EQ(PropertiesKindOfShiftEnter(), ItemAttribute);
+}
+
+// A new form shows every column at its width, one step right of and below
+// the one before, both within the area.
+TEST_F(ItemViewActivation, ANewFormOpensCascadedShowingItsColumns)
+{
+    Frame().resize(2600, 1400);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    QMdiSubWindow* valve = OpenClassForm(L"Valve");
+    ASSERT_NE(pump, nullptr);
+    ASSERT_NE(valve, nullptr);
+    const QRect area = Area().viewport()->rect();
+    for (QMdiSubWindow* frame : {pump, valve}) {
+        EXPECT_TRUE(area.contains(frame->geometry())) << frame->windowTitle().toStdString();
+        CTreeList& list = FormOf(*frame).ClassList();
+        int columns = 0;
+        for (int listColumn = 0; listColumn < list.ListColumnCount(); ++listColumn) {
+            const int columnId = list.ColumnIdOfListColumn(listColumn);
+            if (!list.IsFiller(columnId)) columns += list.header()->sectionSize(columnId);
+        }
+        EXPECT_GE(columns, 13 * 40);
+        EXPECT_GE(list.viewport()->width(), columns) << frame->windowTitle().toStdString();
+    }
+    EXPECT_GT(valve->x(), pump->x());
+    EXPECT_GT(valve->y(), pump->y());
+    EXPECT_FALSE(valve->isMaximized());
+}
+
+// In a small window the new form fills the area and no more.
+TEST_F(ItemViewActivation, ANewFormIsNoLargerThanTheArea)
+{
+    Frame().resize(700, 500);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    const QRect area = Area().viewport()->rect();
+    EXPECT_EQ(pump->geometry(), area);
+}
+
+// With the active form maximised, a new form and a results view open
+// maximised too.
+TEST_F(ItemViewActivation, ANewViewOpensMaximisedWhenTheActiveOneIs)
+{
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    pump->showMaximized();
+    QMdiSubWindow* valve = OpenClassForm(L"Valve");
+    ASSERT_NE(valve, nullptr);
+    EXPECT_TRUE(valve->isMaximized());
+    ASSERT_NE(editor->GetItemViewWindows().OpenResultsView(L"Find Results"), nullptr);
+    ASSERT_NE(Area().activeSubWindow(), nullptr);
+    EXPECT_TRUE(Area().activeSubWindow()->isMaximized());
+}
+
+// A results view opens wide enough for a line of a result list.
+TEST_F(ItemViewActivation, AResultsViewOpensAtAWorkingSize)
+{
+    ASSERT_NE(editor->GetItemViewWindows().OpenResultsView(L"Find Results"), nullptr);
+    QMdiSubWindow* frame = Area().activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    const QFontMetrics metrics(frame->widget()->font());
+    EXPECT_GE(frame->widget()->width(), 80 * metrics.averageCharWidth());
+    EXPECT_GE(frame->widget()->height(), 20 * metrics.lineSpacing());
+    EXPECT_TRUE(Area().viewport()->rect().contains(frame->geometry()));
+}
+
+// Pane 123 names the active form's class and current row: when the form
+// becomes active again, and after the class or the row's attribute is renamed.
+TEST_F(ItemViewActivation, TheStatusPaneFollowsTheActiveClassForm)
+{
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    ClickFirstRow(FormOf(*pump));
+    ASSERT_EQ(StatusPane(), QStringLiteral("Pump::Tag"));
+    ASSERT_NE(OpenClassForm(L"Valve"), nullptr);
+    ASSERT_EQ(StatusPane(), QStringLiteral("Valve::"));
+
+    Area().setActiveSubWindow(pump);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatusPane(), QStringLiteral("Pump::Tag"));
+
+    CCSClass* pumpClass = Store().FindClass(L"Pump");
+    ASSERT_EQ(pumpClass->SetName(L"Rotary Pump"), EditResult::Written);
+    Frame().OnItemChanged(ItemClass, pumpClass);
+    QCoreApplication::processEvents();
+    // The form fills again, without a current row.
+    EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::"));
+    ClickFirstRow(FormOf(*pump));
+    ASSERT_EQ(StatusPane(), QStringLiteral("Rotary Pump::Tag"));
+
+    CCSClassAttribute* tag = pumpClass->FindAttribute(L"Tag", true);
+    ASSERT_NE(tag, nullptr);
+    ASSERT_EQ(tag->SetName(L"Label"), EditResult::Written);
+    // As the form's own cell edit tells it: every view but the form hears it.
+    Document()->UpdateViewsItemChanged(ItemAttribute, tag, &FormOf(*pump));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::Label"));
+}
+
+// Delete in the Workspace tree deletes the selected item as Edit > Delete
+// does. The tree keeps the focus after its context menu or a label edit,
+// and its Delete key never reaches the window's shortcut.
+TEST_F(ItemViewActivation, DeleteInTheWorkspaceTreeDeletesTheSelectedItem)
+{
+    ASSERT_TRUE(ShowActive());
+    ClickWorkspaceClass(L"Valve");
+    editor->GetWorkspaceBar().Tree().setFocus(Qt::OtherFocusReason);
+    prompt.answers = {PromptAnswer::Yes};
+
+    PressInFocus(Qt::Key_Delete);
+
+    EXPECT_EQ(prompt.Texts(), std::vector<std::wstring>{L"Are you sure that you wish to delete this Class ?"});
+    EXPECT_EQ(Store().FindClass(L"Valve"), nullptr);
+}
+
+} // namespace
