@@ -186,7 +186,9 @@ TEST(ClassAttDlgRules, AChooserCancelledAfterATypeChangeRestoresTheType)
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 
-TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassShowsIsRefused)
+// Another own attribute's name is refused; an inherited one's makes an
+// override.
+TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassHoldsIsRefused)
 {
     vxtest::FormFixture fixture;
     CCSClassAttribute* size = fixture.Attribute(L"Pump", L"Size");
@@ -197,9 +199,10 @@ TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassShowsIsRefused)
     };
     const std::vector<Case> cases{
         {L"tag", EditResult::Refused, L"Size"},
-        {L"Weight", EditResult::Refused, L"Size"},
+        {L"NOZZLE", EditResult::Refused, L"Size"},
         {L"SIZE", EditResult::Unchanged, L"Size"},
         {L"Width", EditResult::Written, L"Width"},
+        {L"weight", EditResult::Written, L"weight"},
     };
     for (const Case& c : cases) {
         ClassAttDlgRules rules(*size);
