@@ -199,9 +199,10 @@ TEST(ClassRowsTransfer, ViewAttributeDropOverridesAnInheritedAttribute)
 
     EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
     EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Pump")), ElementsAre(L"Tag", L"Weight", L"Size", L"Nozzle"));
-    const CCSClassAttribute& made = *harness.fixture.Class(L"Pump")->FindAttribute(L"Weight", true);
-    EXPECT_EQ(made.GetDataType(), AttributeTypeReal);
-    EXPECT_STREQ(made.GetQuantityTypeName(), L"Mass");
+    const CCSClassAttribute* made = harness.fixture.Class(L"Pump")->FindAttribute(L"Weight", true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetDataType(), AttributeTypeReal);
+    EXPECT_STREQ(made->GetQuantityTypeName(), L"Mass");
     EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Weight", L"Size", L"Nozzle", L"Weight"));
 }
 
