@@ -4,6 +4,7 @@
 #include "classstore/definitionlibrary.h"
 #include "dialogs/classattdlg/classattdlgrules.h"
 #include "objectmodel/omattribute.h"
+#include "platform/utf8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,32 @@ TEST(ClassAttDlgRules, OpeningShowsTheEffectiveValuesAndTheTypeDetail)
     EXPECT_FALSE(tag.fields.multiple);
     EXPECT_FALSE(tag.Controls().select);
     EXPECT_TRUE(tag.TypeDetail().empty());
+}
+
+// Select opens the quantity type chooser of a Real attribute whatever the
+// flags: fully writable (Weight), defined in an include and extended in the
+// root (Material, compiled), or locked (Seal Type); OK of a locked one writes
+// nothing.
+TEST(ClassAttDlgRules, RealAttributesOfferSelectWhateverTheFlags)
+{
+    vxtest::FormFixture fixture;
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes{
+        {L"Equipment", L"Weight"}, {L"Casing", L"Material"}, {L"Seal", L"Seal Type"}};
+    for (const auto& [owner, name] : attributes) {
+        CCSClassAttribute& attribute = *fixture.Attribute(owner, name);
+        attribute.GetPrimaryDefinition()->Type = AttributeTypeReal;
+        ClassAttDlgRules rules(attribute);
+        EXPECT_TRUE(rules.Controls().select) << vx::WideToUtf8(name);
+        EXPECT_EQ(rules.BeginSelect(AttributeTypeReal), ClassAttChooser::QuantityType) << vx::WideToUtf8(name);
+        rules.EndSelect(L"Length");
+        EXPECT_EQ(rules.QuantityType(), L"Length") << vx::WideToUtf8(name);
+    }
+    ClassAttDlgRules locked(*fixture.Attribute(L"Seal", L"Seal Type"));
+    locked.BeginSelect(AttributeTypeReal);
+    locked.EndSelect(L"Length");
+    EXPECT_EQ(locked.Commit(), EditResult::Unchanged);
+    EXPECT_EQ(fixture.Attribute(L"Seal", L"Seal Type")->GetQuantityTypeName(), nullptr);
+    EXPECT_FALSE(CadlgAnyLibraryModified(fixture));
 }
 
 struct CadlgTypeCase {
