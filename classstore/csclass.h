@@ -176,6 +176,16 @@ public:
     EditResult SetSuperClasses(const OwnedStringArray& names);
     // Whether SetSuperClasses would take the whole list, asked before any change.
     bool CanSetSuperClasses(const OwnedStringArray& names) const;
+    // Makes the names the class's superclasses in the order given, once each
+    // without regard to case; null and empty names are passed over. A name
+    // that a definition which may not be edited holds stays there and is not
+    // listed again; the others all go into the editable definition (made when
+    // needed), in order, and every other definition that may be edited loses
+    // its names. An order or case change is a change; definitions whose list
+    // stays as it was are not marked modified. Refused, changing nothing, when
+    // a name to drop is held by a definition that may not be edited, or no
+    // definition can take the names.
+    EditResult RewriteSuperClasses(const OwnedStringArray& names);
     // Removes every entry of the name from the definitions whose library may be
     // edited, and every null entry whatever its library; true when an entry of
     // the name went. A null name removes nothing.

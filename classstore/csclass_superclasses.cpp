@@ -30,6 +30,28 @@ bool Names(const std::vector<const wchar_t*>& names, const wchar_t* name)
                        [name](const wchar_t* listed) { return StringEqualNoCase(listed, name); });
 }
 
+// The names that definitions which may not be edited hold.
+std::vector<const wchar_t*> LockedSuperClassNames(const CCSClass& item)
+{
+    std::vector<const wchar_t*> names;
+    for (const COMClass* definition : item.GetDefinitions()) {
+        if (!definition->IsReadOnly()) continue;
+        for (const OwnedString& name : definition->Superclasses) {
+            if (!IsEmptyText(name.c_str())) names.push_back(name.c_str());
+        }
+    }
+    return names;
+}
+
+// The same names in the same order, case and null entries included.
+bool SameNameList(const OwnedStringArray& first, const OwnedStringArray& second)
+{
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                      [](const OwnedString& a, const OwnedString& b) {
+                          return a.IsNull() == b.IsNull() && a.view() == b.view();
+                      });
+}
+
 } // namespace
 
 EditResult CCSClass::SetSuperClasses(const OwnedStringArray& names)
@@ -62,6 +84,30 @@ bool CCSClass::CanSetSuperClasses(const OwnedStringArray& names) const
         if (!Names(requested, name) && !CanRemoveSuperClass(name)) return false;
     }
     return true;
+}
+
+EditResult CCSClass::RewriteSuperClasses(const OwnedStringArray& names)
+{
+    const std::vector<const wchar_t*> requested = DistinctNames(names);
+    const std::vector<const wchar_t*> locked = LockedSuperClassNames(*this);
+    const auto dropped = [&requested](const wchar_t* name) { return !Names(requested, name); };
+    if (std::any_of(locked.begin(), locked.end(), dropped)) return RefuseEdit(E_FAIL, kNotEditable, GetName());
+    OwnedStringArray placed;
+    for (const wchar_t* name : requested) {
+        if (!Names(locked, name)) placed.Add(OwnedString(name));
+    }
+    COMClass* editable = placed.empty() ? nullptr : GetEditableDefinition(true, nullptr, false);
+    if (!placed.empty() && editable == nullptr) return RefuseEdit(E_FAIL, kNotEditable, GetName());
+    bool written = false;
+    for (COMClass* definition : GetDefinitions()) {
+        if (definition->IsReadOnly()) continue;
+        const OwnedStringArray wanted = definition == editable ? placed : OwnedStringArray();
+        if (SameNameList(definition->Superclasses, wanted)) continue;
+        definition->Superclasses = wanted;
+        definition->SetModified(true);
+        written = true;
+    }
+    return written ? EditResult::Written : EditResult::Unchanged;
 }
 
 // Last to first, as entries are taken out while the walk goes on.

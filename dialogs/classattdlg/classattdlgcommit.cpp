@@ -121,13 +121,13 @@ EditResult ClassAttDlgRules::CommitDescription()
     });
 }
 
-// A name that another attribute of the class shows, its own or inherited,
-// is refused as the class form refuses it: the rows, routes and checks
-// find an attribute by its name.
+// A name that another own or role attribute of the class holds is refused
+// as the class form refuses it: the rows, routes and checks find an
+// attribute by its name. An inherited attribute's name makes an override.
 EditResult ClassAttDlgRules::CommitName()
 {
     const CCSClass* owner = attribute_.GetOwnerClass();
-    const CCSClassAttribute* holder = owner != nullptr ? owner->FindAttribute(fields.name.c_str(), false) : nullptr;
+    const CCSClassAttribute* holder = owner != nullptr ? owner->FindAttribute(fields.name.c_str(), true) : nullptr;
     if (holder != nullptr && holder != &attribute_) {
         return RefuseEdit(E_FAIL, kItemNameTaken, ItemKindWithArticle(ItemAttribute), fields.name);
     }

@@ -90,9 +90,10 @@ ClassAttControls ClassAttDlgRules::Controls() const
 {
     const std::int32_t type = fields.dataType;
     const bool namesItem = type == AttributeTypeEnumeration || type == AttributeTypeObject;
-    // A quantity type is written by either kind of edit; the names of an
-    // enumeration or class only with every definition writable.
-    const bool mayChoose = type == AttributeTypeReal ? editable_ || fullyWritable_ : fullyWritable_;
+    // A Real attribute's quantity type may always be chosen: OK writes it
+    // only where a flag lets it. The names of an enumeration or class only
+    // with every definition writable.
+    const bool mayChoose = type == AttributeTypeReal || fullyWritable_;
     ClassAttControls controls;
     controls.name = fullyWritable_;
     controls.type = fullyWritable_;

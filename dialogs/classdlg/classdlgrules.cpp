@@ -48,8 +48,7 @@ void ReportIfRefused(EditResult result, const std::function<void()>& onRefusal)
 
 bool SuperclassListDiffers(const std::vector<std::wstring>& entered, const std::vector<std::wstring>& current)
 {
-    return !std::equal(entered.begin(), entered.end(), current.begin(), current.end(),
-                       [](const std::wstring& a, const std::wstring& b) { return vx::EqualNoCase(a, b); });
+    return entered != current;
 }
 
 ClassDlgRules::ClassDlgRules(CVXClassStore& store, CCSClass* item, COMVXClassLibrary* library,
@@ -150,15 +149,15 @@ void ClassDlgRules::WriteDescriptive(const ClassDlgFields& entered, const std::f
     WriteDisplayNameAttribute(entered.displayNameAttributeIndex, onRefusal);
 }
 
-// Only a list that differs is written, and then only what differs: names no
-// longer listed leave the definitions that may be edited, new ones join the
-// editable definition, and names that a locked definition holds stay there.
+// Only a list that differs is written, and then in the order shown, which
+// decides the inheritance list: the editable definition takes the names, and
+// names that a locked definition holds stay there.
 void ClassDlgRules::WriteSuperclasses(const std::vector<std::wstring>& entered, const std::function<void()>& onRefusal)
 {
     if (!SuperclassListDiffers(entered, ClassDlgSuperclassNames(*item_))) return;
     OwnedStringArray names;
     for (const std::wstring& name : entered) names.Add(OwnedString(name));
-    ReportIfRefused(item_->SetSuperClasses(names), onRefusal);
+    ReportIfRefused(item_->RewriteSuperClasses(names), onRefusal);
 }
 
 void ClassDlgRules::WriteDisplayNameAttribute(int selected, const std::function<void()>& onRefusal)

@@ -99,5 +99,5 @@ private:
 };
 
 // The superclass list differs from the class's: another count, or a name at
-// the same place that differs without regard to case.
+// the same place that differs, if only in case.
 bool SuperclassListDiffers(const std::vector<std::wstring>& entered, const std::vector<std::wstring>& current);

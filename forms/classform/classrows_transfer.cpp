@@ -146,7 +146,8 @@ void ClassRows::PasteClassAttribute(CTreeItem* current, CCSClassAttribute& sourc
 }
 
 // The view attribute's name, quantity type, description, type with its class
-// or enumeration, and multiplicity.
+// or enumeration, and multiplicity. The name of an inherited attribute makes
+// the new one its override.
 void ClassRows::PasteViewAttribute(CTreeItem* current, const CCSCompositeViewAttribute& source)
 {
     CCSClassAttribute* made = InsertPasted(current);

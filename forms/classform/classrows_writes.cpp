@@ -94,12 +94,13 @@ void ClassRows::WriteCell(CCSClassAttribute& attribute, int columnId, const std:
     }
 }
 
-// A name another attribute of the class holds, its own or inherited, is
-// refused with an error; the row keeps the old name.
+// A name another own or role attribute of the class holds is refused with an
+// error; the row keeps the old name. An inherited attribute's name is taken:
+// the new attribute overrides it.
 void ClassRows::Rename(CCSClassAttribute& attribute, const std::wstring& name)
 {
     const CCSClass* owner = OwnerClassOf(attribute);
-    const CCSClassAttribute* holder = owner != nullptr ? owner->FindAttribute(name.c_str(), false) : nullptr;
+    const CCSClassAttribute* holder = owner != nullptr ? owner->FindAttribute(name.c_str(), true) : nullptr;
     if (!name.empty() && holder != nullptr && holder != &attribute) {
         AllowRefusal(RefuseEdit(E_INVALIDARG, kItemNameTaken, ItemKindWithArticle(ItemAttribute), name));
         ShowRefusal();

@@ -14,7 +14,9 @@
 #include "viewsunits/cscompositeviewattribute.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 
 #include <array>
@@ -24,7 +26,7 @@
 namespace {
 
 // Context menu 206.
-constexpr std::array<MenuEntry, 18> kCompositeRowMenu{{
+constexpr std::array<MenuEntry, 21> kCompositeRowMenu{{
     {Cmd::InsertBefore},
     {Cmd::InsertAfter},
     {Cmd::Delete, "&Delete\tShift+Del"},
@@ -42,6 +44,9 @@ constexpr std::array<MenuEntry, 18> kCompositeRowMenu{{
     kMenuSeparator,
     {Cmd::ShowUsage, "Show &Usage of Attribute"},
     {Cmd::CheckConstruct, "C&heck Attribute"},
+    {Cmd::FindAttribute, "&Find Attribute..."},
+    kMenuSeparator,
+    {Cmd::ItemFormProperties, "Composite Properties..."},
     {Cmd::Properties, "Attribute &Properties...\tShift+Enter"},
 }};
 
@@ -113,7 +118,12 @@ IUiDialogs& CCompositeViewForm::Dialogs() const
 
 void CCompositeViewForm::ShowRowMenu()
 {
-    ShowContextMenu(kCompositeRowMenu);
+    MakeRowMenu()->exec(QCursor::pos());
+}
+
+std::unique_ptr<QMenu> CCompositeViewForm::MakeRowMenu()
+{
+    return MakeContextMenu(kCompositeRowMenu);
 }
 
 void CCompositeViewForm::ShowColumnMenu()
@@ -135,12 +145,7 @@ void CCompositeViewForm::AddAttributeCommands()
 {
     AddCommand(
         Cmd::InsertBefore, [this](CommandState& state) { UpdateInsertBefore(View(), Selected(), state); },
-        [this] {
-            const CCSCompositeView* view = View();
-            const CCSCompositeViewAttribute* selected = Selected();
-            const bool beforeRow = selected != nullptr && view != nullptr && view->CanEditAttribute(selected, false);
-            InsertWithDialog(beforeRow ? SelectedRow() : nullptr, false);
-        });
+        [this] { InsertWithDialog(InsertsBeforeSelected(View(), Selected()) ? SelectedRow() : nullptr, false); });
     AddCommand(
         Cmd::InsertAfter, [this](CommandState& state) { UpdateInsertAfter(View(), Selected(), state); },
         [this] { InsertWithDialog(SelectedRow(), true); });

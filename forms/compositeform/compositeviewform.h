@@ -2,11 +2,14 @@
 
 #include "forms/itemform/itemform.h"
 
+#include <memory>
+
 class CCSClassViewAttribute;
 class CCSCompositeView;
 class CCSCompositeViewAttribute;
 class CCompositeViewTreeList;
 class CTreeItem;
+class QMenu;
 class IUiDialogs;
 struct CLocationObject;
 
@@ -25,6 +28,8 @@ public:
 
     // What the list asks of its form.
     void ShowRowMenu();
+    // Context menu 206 as it would open.
+    std::unique_ptr<QMenu> MakeRowMenu();
     void ShowColumnMenu();
     IUiDialogs& Dialogs() const;
     // The attribute leaves every composite view form, this one too.

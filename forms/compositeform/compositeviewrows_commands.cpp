@@ -7,10 +7,19 @@
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/cscompositeviewattribute.h"
 
+bool InsertsBeforeSelected(const CCSCompositeView* view, const CCSCompositeViewAttribute* selected)
+{
+    return view != nullptr && selected != nullptr && view->CanEditAttribute(selected, false);
+}
+
 void UpdateInsertBefore(const CCSCompositeView* view, const CCSCompositeViewAttribute* selected, CommandState& state)
 {
-    state.enabled = view != nullptr && view->CanEditAttribute(selected, false);
-    if (selected == nullptr && state.enabled) state.text = L"Insert &Top";
+    if (InsertsBeforeSelected(view, selected)) {
+        state.enabled = true;
+        return;
+    }
+    state.enabled = view != nullptr && view->CanEditAttribute(nullptr, false);
+    if (state.enabled) state.text = L"Insert &Top";
 }
 
 void UpdateInsertAfter(const CCSCompositeView* view, const CCSCompositeViewAttribute* selected, CommandState& state)

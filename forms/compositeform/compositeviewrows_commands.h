@@ -6,8 +6,11 @@ class CCSCompositeView;
 class CCSCompositeViewAttribute;
 struct CommandState;
 
-// Insert Before: before the selected row's attribute, or with no row at the
-// top, where the entry reads "Insert &Top" while it may.
+// Whether a new attribute may go before the selected row's attribute.
+bool InsertsBeforeSelected(const CCSCompositeView* view, const CCSCompositeViewAttribute* selected);
+// Insert Before: before the selected row's attribute; with no row, or one
+// before which nothing may go, at the top, where the entry reads
+// "Insert &Top" while it may.
 void UpdateInsertBefore(const CCSCompositeView* view, const CCSCompositeViewAttribute* selected, CommandState& state);
 // Insert After: after the selected row's attribute.
 void UpdateInsertAfter(const CCSCompositeView* view, const CCSCompositeViewAttribute* selected, CommandState& state);

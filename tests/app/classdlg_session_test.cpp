@@ -6,16 +6,21 @@
 #include "classstore/csclass.h"
 #include "dialogs/classdlg/associationdlg.h"
 #include "dialogs/classdlg/classdlg.h"
+#include "dialogs/editablelistbox.h"
 #include "globalinclude/ownedstringarray.h"
 #include "objectmodel/omassociation.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +99,64 @@ TEST_F(ClassDlgSessionTest, PropertiesOpenTheClassAndAssociationDialogs)
     }));
     const CCSAssociation* association = Store().FindItem<CCSAssociation>(L"PumpMotor");
     EXPECT_EQ(std::wstring(association->GetPrimaryDefinition()->Roles[1].Description.view()), L"The motor.");
+}
+
+// Equipment names Weight for display names, Valve names Tag; Pump, naming
+// neither itself, inherits from its first superclass. Up in the dialog puts
+// Valve first: OK writes that order, which the saved file, the inheritance
+// list and the dialog opened again show. A change of case alone is written
+// too.
+TEST_F(ClassDlgSessionTest, ReorderedSuperclassesAreWrittenInTheirNewOrder)
+{
+    CCSClass* pump = Store().FindClass(L"Pump");
+    ASSERT_EQ(pump->AddSuperClassName(L"Valve"), EditResult::Written);
+    ASSERT_EQ(Store().FindClass(L"Equipment")->SetDisplayNameAttribute(L"Weight"), EditResult::Written);
+    ASSERT_EQ(Store().FindClass(L"Valve")->SetDisplayNameAttribute(L"Tag"), EditResult::Written);
+    const auto superclassList = [](CClassDlg& dialog) {
+        return dialog.findChild<EditableListBox*>(QStringLiteral("ctl%1").arg(CClassDlg::kSuperclassesId));
+    };
+    const auto inheritedShown = [](CClassDlg& dialog) {
+        return dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(CClassDlg::kDisplayNameAttributeId))
+            ->currentText();
+    };
+
+    SelectNode(QStringLiteral("Pump"));
+    EXPECT_TRUE(ChooseWithDialog<CClassDlg>(Cmd::Properties, [&](CClassDlg& dialog) {
+        EXPECT_EQ(inheritedShown(dialog), QStringLiteral("Weight"));
+        EditableListBox* list = superclassList(dialog);
+        ASSERT_NE(list, nullptr);
+        list->Select(1);
+        QTest::mouseClick(list->findChild<QToolButton*>(EditableListBox::kUpButtonName), Qt::LeftButton);
+        EXPECT_EQ(list->Texts(), (QStringList{QStringLiteral("Valve"), QStringLiteral("Equipment")}));
+        PressOk(dialog);
+    }));
+    EXPECT_TRUE(errors.shown.empty());
+    OwnedStringArray names;
+    pump->GetSuperClassNames(names);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].view(), L"Valve");
+    EXPECT_EQ(names[1].view(), L"Equipment");
+    std::vector<CCSClass*> inheritance;
+    pump->GetInheritanceList(inheritance);
+    ASSERT_GE(inheritance.size(), 3u);
+    EXPECT_EQ(inheritance[1], Store().FindClass(L"Valve"));
+
+    vxtest::TriggerCommand(*editor, Cmd::Save);
+    const std::string saved = vxtest::ReadBytes(set.File("Forms.vxcl"));
+    const std::size_t valve = saved.find("<Superclass>Valve</Superclass>");
+    ASSERT_NE(valve, std::string::npos);
+    EXPECT_LT(valve, saved.find("<Superclass>Equipment</Superclass>", saved.find("<Class Name=\"Pump\"")));
+
+    SelectNode(QStringLiteral("Pump"));
+    EXPECT_TRUE(ChooseWithDialog<CClassDlg>(Cmd::Properties, [&](CClassDlg& dialog) {
+        EXPECT_EQ(inheritedShown(dialog), QStringLiteral("Tag"));
+        superclassList(dialog)->SetText(1, QStringLiteral("EQUIPMENT"));
+        PressOk(dialog);
+    }));
+    pump->GetSuperClassNames(names);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].view(), L"EQUIPMENT");
+    EXPECT_TRUE(editor->GetApplication().GetLibraryDocument()->IsModified());
 }
 
 } // namespace

@@ -133,6 +133,77 @@ TEST_F(SuperClasses, TheListAsReadBackChangesNothing)
     EXPECT_TRUE(capture.pane.lines.empty());
 }
 
+struct RewriteCase {
+    const char* what;
+    const wchar_t* className;
+    std::vector<const wchar_t*> names;
+    bool rootReadOnly;
+    EditResult result;
+    NameLists after;
+    // Root, Base, Compiled.
+    std::vector<bool> modified;
+};
+
+void PrintTo(const RewriteCase& test, std::ostream* out) { *out << test.what; }
+
+// Pump's editable definition is its primary in Base; Skid's is an extension
+// yet to be made in the root.
+const std::vector<RewriteCase> kRewriteCases = {
+    {"another order is written in that order", L"Pump", {L"Rotating", L"Equipment"}, false, EditResult::Written,
+     {{L"Rotating", L"Equipment"}, {}}, {true, true, false}},
+    {"another case is written", L"Pump", {L"EQUIPMENT", L"Rotating"}, false, EditResult::Written,
+     {{L"EQUIPMENT", L"Rotating"}, {}}, {true, true, false}},
+    {"names once each, empty ones passed over", L"Pump",
+     {L"Equipment", L"equipment", L"", nullptr, L"Rotating", L"Tank"}, false, EditResult::Written,
+     {{L"Equipment", L"Rotating", L"Tank"}, {}}, {true, true, false}},
+    {"an empty list empties every writable definition", L"Pump", {}, false, EditResult::Written, {{}, {}},
+     {true, true, false}},
+    {"the compiled name stays, the others go to a new extension", L"Skid", {L"Tank", L"equipment", L"Rotating"},
+     false, EditResult::Written, {{L"Equipment"}, {L"Tank", L"Rotating"}}, {true, false, false}},
+    {"the compiled name alone changes nothing", L"Skid", {L"EQUIPMENT"}, false, EditResult::Unchanged,
+     {{L"Equipment"}}, {false, false, false}},
+    {"a compiled name cannot be dropped", L"Skid", {L"Tank"}, false, EditResult::Refused, {{L"Equipment"}},
+     {false, false, false}},
+    {"nothing can take a new name", L"Skid", {L"Equipment", L"Tank"}, true, EditResult::Refused, {{L"Equipment"}},
+     {false, false, false}},
+};
+
+class RewriteTable : public SuperClasses, public ::testing::WithParamInterface<RewriteCase> {};
+
+// The list is written in the order given; a refusal changes nothing.
+TEST_P(RewriteTable, ASuperclassListIsRewrittenInItsOrder)
+{
+    const RewriteCase& test = GetParam();
+    if (test.rootReadOnly) libraries.MakeReadOnly(libraries.Root());
+    CCSClass& item = Class(test.className);
+
+    EXPECT_EQ(item.RewriteSuperClasses(NameArray(test.names)), test.result);
+    EXPECT_EQ(ListsOf(test.className), test.after);
+    EXPECT_EQ(Modified(), test.modified);
+    if (test.result == EditResult::Refused) {
+        EXPECT_EQ(ThreadErrorDescription(), L"Class " + std::wstring(test.className) + L" is not in an editable library");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, RewriteTable, ::testing::ValuesIn(kRewriteCases));
+
+// The order decides the inheritance list; the same list again writes nothing.
+TEST_F(SuperClasses, ARewrittenOrderOrdersTheInheritanceList)
+{
+    CCSClass& pump = Class(L"Pump");
+    ASSERT_EQ(pump.RewriteSuperClasses(NameArray({L"Rotating", L"Equipment"})), EditResult::Written);
+    std::vector<CCSClass*> inheritance;
+    pump.GetInheritanceList(inheritance);
+    ASSERT_GE(inheritance.size(), 3u);
+    EXPECT_STREQ(inheritance[1]->GetName(), L"Rotating");
+    EXPECT_STREQ(inheritance[2]->GetName(), L"Equipment");
+
+    libraries.Root().SetModified(false);
+    base->SetModified(false);
+    EXPECT_EQ(pump.RewriteSuperClasses(NameArray({L"Rotating", L"Equipment"})), EditResult::Unchanged);
+    EXPECT_EQ(Modified(), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(SuperClasses, RemovingANameSkipsReadOnlyLibrariesAndTellsSoBeforehand)
 {
     Extend(libraries.Root(), L"Skid", 5).Superclasses.Add(OwnedString(L"EQUIPMENT"));

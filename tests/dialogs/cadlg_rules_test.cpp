@@ -4,6 +4,7 @@
 #include "classstore/definitionlibrary.h"
 #include "dialogs/classattdlg/classattdlgrules.h"
 #include "objectmodel/omattribute.h"
+#include "platform/utf8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,32 @@ TEST(ClassAttDlgRules, OpeningShowsTheEffectiveValuesAndTheTypeDetail)
     EXPECT_FALSE(tag.fields.multiple);
     EXPECT_FALSE(tag.Controls().select);
     EXPECT_TRUE(tag.TypeDetail().empty());
+}
+
+// Select opens the quantity type chooser of a Real attribute whatever the
+// flags: fully writable (Weight), defined in an include and extended in the
+// root (Material, compiled), or locked (Seal Type); OK of a locked one writes
+// nothing.
+TEST(ClassAttDlgRules, RealAttributesOfferSelectWhateverTheFlags)
+{
+    vxtest::FormFixture fixture;
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes{
+        {L"Equipment", L"Weight"}, {L"Casing", L"Material"}, {L"Seal", L"Seal Type"}};
+    for (const auto& [owner, name] : attributes) {
+        CCSClassAttribute& attribute = *fixture.Attribute(owner, name);
+        attribute.GetPrimaryDefinition()->Type = AttributeTypeReal;
+        ClassAttDlgRules rules(attribute);
+        EXPECT_TRUE(rules.Controls().select) << vx::WideToUtf8(name);
+        EXPECT_EQ(rules.BeginSelect(AttributeTypeReal), ClassAttChooser::QuantityType) << vx::WideToUtf8(name);
+        rules.EndSelect(L"Length");
+        EXPECT_EQ(rules.QuantityType(), L"Length") << vx::WideToUtf8(name);
+    }
+    ClassAttDlgRules locked(*fixture.Attribute(L"Seal", L"Seal Type"));
+    locked.BeginSelect(AttributeTypeReal);
+    locked.EndSelect(L"Length");
+    EXPECT_EQ(locked.Commit(), EditResult::Unchanged);
+    EXPECT_EQ(fixture.Attribute(L"Seal", L"Seal Type")->GetQuantityTypeName(), nullptr);
+    EXPECT_FALSE(CadlgAnyLibraryModified(fixture));
 }
 
 struct CadlgTypeCase {
@@ -186,7 +213,9 @@ TEST(ClassAttDlgRules, AChooserCancelledAfterATypeChangeRestoresTheType)
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 
-TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassShowsIsRefused)
+// Another own attribute's name is refused; an inherited one's makes an
+// override.
+TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassHoldsIsRefused)
 {
     vxtest::FormFixture fixture;
     CCSClassAttribute* size = fixture.Attribute(L"Pump", L"Size");
@@ -197,9 +226,10 @@ TEST(ClassAttDlgRules, ANameAnotherAttributeOfTheClassShowsIsRefused)
     };
     const std::vector<Case> cases{
         {L"tag", EditResult::Refused, L"Size"},
-        {L"Weight", EditResult::Refused, L"Size"},
+        {L"NOZZLE", EditResult::Refused, L"Size"},
         {L"SIZE", EditResult::Unchanged, L"Size"},
         {L"Width", EditResult::Written, L"Width"},
+        {L"weight", EditResult::Written, L"weight"},
     };
     for (const Case& c : cases) {
         ClassAttDlgRules rules(*size);

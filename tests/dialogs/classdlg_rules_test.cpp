@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ClassDlgRules, SuperclassListDiffersInOrderAndWithoutRegardToCase)
+TEST(ClassDlgRules, SuperclassListDiffersInOrderAndInCase)
 {
     using Names = std::vector<std::wstring>;
     const struct {
@@ -17,7 +17,8 @@ TEST(ClassDlgRules, SuperclassListDiffersInOrderAndWithoutRegardToCase)
         Names current;
         bool differs;
     } cases[] = {
-        {{L"Pump", L"Equipment"}, {L"PUMP", L"equipment"}, false},
+        {{L"Pump", L"Equipment"}, {L"Pump", L"Equipment"}, false},
+        {{L"Pump", L"Equipment"}, {L"PUMP", L"Equipment"}, true},
         {{}, {}, false},
         {{L"Pump"}, {L"Pump", L"Equipment"}, true},
         {{L"Equipment", L"Pump"}, {L"Pump", L"Equipment"}, true},

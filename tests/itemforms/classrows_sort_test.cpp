@@ -63,6 +63,20 @@ TEST(ClassRowsSort, SortsSiblingsAndKeepsChildrenBelowTheirRow)
     }
 }
 
+// A name in lower case takes its place among the others as if it were not,
+// in either direction.
+TEST(ClassRowsSort, ALowerCaseNameSortsInItsCaseInsensitivePlace)
+{
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    ASSERT_EQ(harness.fixture.Attribute(L"Centrifugal Pump", L"Impeller")->SetName(L"impeller"), EditResult::Written);
+    harness.list->SortByColumn(Column::ColumnName, true);
+    EXPECT_THAT(ClassListShownPaths(*harness.list),
+                ElementsAre(L"Driver", L"impeller", L"Nozzle", L"Size", L"Tag", L"Weight"));
+    harness.list->SortByColumn(Column::ColumnName, false);
+    EXPECT_THAT(ClassListShownPaths(*harness.list),
+                ElementsAre(L"Weight", L"Tag", L"Size", L"Nozzle", L"impeller", L"Driver"));
+}
+
 // Flags sort false before true; equal values compare equal; without a sort
 // column the shown class's order decides.
 TEST(ClassRowsSort, CompareByFlagsAndByTheClassOrder)

@@ -189,6 +189,23 @@ TEST(ClassRowsTransfer, ViewAttributeDropMakesAnAttribute)
     }
 }
 
+// Dropped on a class that inherits an attribute of its name, the view
+// attribute becomes that attribute's override, shown above the inherited row.
+TEST(ClassRowsTransfer, ViewAttributeDropOverridesAnInheritedAttribute)
+{
+    vxtest::ClassListHarness harness(L"Pump");
+    const TransferPayload payload = ClassListViewRow(harness.fixture, L"PumpCV", L"Weight");
+    harness.list->Rows().DropRows(harness.Row(L"Tag"), payload, RowTransferEffect::Copy);
+
+    EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
+    EXPECT_THAT(ClassListOwnNames(*harness.fixture.Class(L"Pump")), ElementsAre(L"Tag", L"Weight", L"Size", L"Nozzle"));
+    const CCSClassAttribute* made = harness.fixture.Class(L"Pump")->FindAttribute(L"Weight", true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetDataType(), AttributeTypeReal);
+    EXPECT_STREQ(made->GetQuantityTypeName(), L"Mass");
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Weight", L"Size", L"Nozzle", L"Weight"));
+}
+
 // Payloads are read when they land: a deleted source, a handle of another
 // store, a role, a class view row or no target row change nothing.
 TEST(ClassRowsTransfer, StaleForeignAndRefusedPayloadsChangeNothing)

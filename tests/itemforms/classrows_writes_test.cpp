@@ -163,11 +163,11 @@ TEST(ClassRowsWrites, CloneFixedWarnsWhenSet)
     EXPECT_EQ(harness.fixture.prompt.Texts().size(), 2u);
 }
 
-// A name that another attribute of the class holds, own or inherited, in any
-// case, is refused with an error and the old name stays.
+// A name that another own or role attribute of the class holds, in any case,
+// is refused with an error and the old name stays.
 TEST(ClassRowsWrites, RenameOntoATakenNameIsRefused)
 {
-    for (const wchar_t* taken : {L"Size", L"WEIGHT"}) {
+    for (const wchar_t* taken : {L"Size", L"NOZZLE"}) {
         vxtest::ClassListHarness harness(L"Pump");
         harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnName, taken);
         EXPECT_NE(harness.fixture.Attribute(L"Pump", L"Tag"), nullptr) << vx::WideToUtf8(taken);
@@ -184,6 +184,22 @@ TEST(ClassRowsWrites, RenameOntoATakenNameIsRefused)
     harness.list->Rows().SetCellText(*harness.Row(L"Tag"), Column::ColumnName, L"TAG");
     EXPECT_EQ(harness.Cell(L"TAG", Column::ColumnName), L"TAG") << "a change of case is a rename";
     EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
+}
+
+// The name of an inherited attribute, in any case, makes the own attribute
+// its override: renamed, saved, and shown above the inherited row.
+TEST(ClassRowsWrites, RenameOntoAnInheritedNameOverridesIt)
+{
+    vxtest::ClassListHarness harness(L"Pump");
+    harness.list->Rows().SetCellText(*harness.Row(L"Size"), Column::ColumnName, L"WEIGHT");
+    EXPECT_THAT(harness.fixture.errors.shown, IsEmpty());
+    const CCSClass& pump = *harness.fixture.Class(L"Pump");
+    const CCSClassAttribute* renamed = pump.FindAttribute(L"Weight", true);
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_STREQ(renamed->GetName(), L"WEIGHT");
+    EXPECT_NE(pump.FindAttribute(L"Weight", false), harness.fixture.Attribute(L"Equipment", L"Weight"));
+    EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"WEIGHT", L"Nozzle", L"Weight"));
+    EXPECT_THAT(harness.fixture.SavedLibrary("Forms.vxcl"), HasSubstr("<Attribute Name=\"WEIGHT\""));
 }
 
 // A class of the read-only include opens no cell and takes no text: nothing

@@ -270,9 +270,9 @@ TEST_F(ClassTreeListShown, AnUnnamedPasteStartsEditingItsName)
 {
     std::vector<CCSCompositeViewAttribute*> attributes;
     harness.fixture.CompositeView(L"PumpCV")->GetAttributes(attributes);
-    const TransferPayload weight = FormRowTransfer(ItemCompositeViewAttribute, harness.fixture.Handle(*attributes[1]));
-    harness.list->Rows().PasteRows(harness.Row(L"Size"), weight, RowTransferEffect::Copy);
-    EXPECT_EQ(harness.fixture.errors.shown.size(), 1u) << "Weight is taken by Equipment";
+    const TransferPayload tag = FormRowTransfer(ItemCompositeViewAttribute, harness.fixture.Handle(*attributes[0]));
+    harness.list->Rows().PasteRows(harness.Row(L"Size"), tag, RowTransferEffect::Copy);
+    EXPECT_EQ(harness.fixture.errors.shown.size(), 1u) << "Pump has a Tag of its own";
     EXPECT_THAT(harness.Names(), ElementsAre(L"Tag", L"Size", L"", L"Nozzle", L"Weight"));
     EXPECT_NE(Editor(), nullptr);
     EXPECT_EQ(harness.list->GetCurrentColumnId(), Column::ColumnName);

@@ -4,6 +4,7 @@
 #include "forms/mimepayload.h"
 #include "forms/treelistmodel.h"
 #include "objectmodel/omclassviewmapping.h"
+#include "shell/ownercontextmenu.h"
 #include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/csclassviewbinding.h"
 
@@ -421,6 +422,31 @@ TEST_F(CompositeViewFormTest, CopyAttributeThenPasteAddsACopyAfterTheCurrentRow)
     EXPECT_EQ(List().CurrentItem(), Row(L"Copy Of Tag"));
     EXPECT_NE(Attribute(L"Tag"), nullptr);
     QGuiApplication::clipboard()->clear();
+}
+
+// The row menu offers Find Attribute and the view's own properties, enabled,
+// and each opens its dialog for the shown view.
+TEST_F(CompositeViewFormTest, RowMenuFindsAttributesAndOpensTheViewsProperties)
+{
+    Select(L"Weight");
+    const std::unique_ptr<QMenu> menu = form->MakeRowMenu();
+    QAction* find = OwnerMenuAction(*menu, Cmd::FindAttribute);
+    QAction* properties = OwnerMenuAction(*menu, Cmd::ItemFormProperties);
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(find->text(), QStringLiteral("&Find Attribute..."));
+    EXPECT_EQ(properties->text(), QStringLiteral("Composite Properties..."));
+    EXPECT_TRUE(find->isEnabled());
+    EXPECT_TRUE(properties->isEnabled());
+
+    find->trigger();
+    ASSERT_EQ(fixture.dialogs.findAttributeRequests.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.findAttributeRequests[0].kind, ItemCompositeView);
+    EXPECT_EQ(fixture.dialogs.findAttributeRequests[0].item, fixture.Handle(View()));
+    properties->trigger();
+    ASSERT_EQ(fixture.dialogs.itemRequests.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.itemRequests[0].kind, ItemCompositeView);
+    EXPECT_EQ(fixture.dialogs.itemRequests[0].item, fixture.Handle(View()));
 }
 
 TEST_F(CompositeViewFormTest, ItemCommandsReachTheWindowsServicesAndDialogs)

@@ -3,6 +3,8 @@
 #include "forms/compositeform/compositeviewrows_sync.h"
 #include "viewsunits/route.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <string>
