@@ -109,8 +109,9 @@ bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         if (ShortcutOverrideFilter::IsDeleteOrEscape(static_cast<const QKeyEvent&>(*event))) tree_->ClearMark();
     } else if (event->type() == QEvent::MouseButtonPress) {
+        // The clicked control keeps the focus Qt gave it, so that the arrow
+        // keys move in it.
         if (activateLibraryView_) activateLibraryView_();
-        if (static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
     }
     return QWidget::eventFilter(watched, event);
 }
