@@ -86,7 +86,7 @@ void CEditorSession::WireCommands()
     application_.SetFileNewCommand([this] { applicationCommands_.OnFileNew(); });
     frame_.SetCloseAllWindows([this] { itemViews_.CloseAllItemViews(); });
     frame_.SetRecentFiles([this] { return application_.GetRecentFileList().GetFiles(); },
-                          [this](const std::wstring& path) { (void)application_.OpenDocumentFile(path); });
+                          [this](const std::wstring& path) { (void)application_.OpenRecentFile(path); });
 }
 
 bool CEditorSession::OpenCommandLineFile(std::wstring_view path)
