@@ -8,6 +8,7 @@
 #include "dialogs/librarydlgtestsupport.h"
 #include "forms/compositeform/compositeviewform.h"
 #include "forms/enumform/enumerationform.h"
+#include "forms/itemform/itemform.h"
 #include "globalinclude/findinfo.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "classstore/loadfixture.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,19 +53,14 @@ TEST_F(FindResultDoubleClick, OpensTheFormOfTheItemThatHoldsTheResult)
         std::int32_t kind;
         const wchar_t* item;
         const wchar_t* part;
-        std::function<bool(QWidget*)> showsItem;
+        const char* form;
+        ItemHandle shown;
     };
     const std::vector<Case> cases = {
-        {ItemCompositeViewAttribute, L"PumpCV", L"Weight",
-         [this](QWidget* widget) {
-             auto* form = qobject_cast<CCompositeViewForm*>(widget);
-             return form != nullptr && form->ShownItem<CCSCompositeView>() == Store().FindItem<CCSCompositeView>(L"PumpCV");
-         }},
-        {ItemEnumerationOption, L"Colour", L"Green",
-         [this](QWidget* widget) {
-             auto* form = qobject_cast<CEnumerationForm*>(widget);
-             return form != nullptr && form->ShownItem<CCSEnumeration>() == Store().FindItem<CCSEnumeration>(L"Colour");
-         }},
+        {ItemCompositeViewAttribute, L"PumpCV", L"Weight", "CCompositeViewForm",
+         Store().HandleOf(*Store().FindItem<CCSCompositeView>(L"PumpCV"))},
+        {ItemEnumerationOption, L"Colour", L"Green", "CEnumerationForm",
+         Store().HandleOf(*Store().FindItem<CCSEnumeration>(L"Colour"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -83,7 +78,10 @@ TEST_F(FindResultDoubleClick, OpensTheFormOfTheItemThatHoldsTheResult)
 
         QMdiSubWindow* active = Area().activeSubWindow();
         ASSERT_NE(active, nullptr);
-        EXPECT_TRUE(c.showsItem(active->widget()));
+        auto* form = qobject_cast<CItemForm*>(active->widget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->metaObject()->className(), c.form);
+        EXPECT_EQ(form->ShownHandle(), c.shown);
     }
 }
 

@@ -133,7 +133,9 @@ std::optional<StartedDrag> DragWithTheMouse(QTreeWidget& tree, QPoint from)
     if (drags.isEmpty() || drags.back()->mimeData() == nullptr) return std::nullopt;
     const QDrag& drag = *drags.back();
     StartedDrag started{drag.supportedActions()};
-    for (const QString& format : drag.mimeData()->formats()) started.data->setData(format, drag.mimeData()->data(format));
+    for (const QString& format : drag.mimeData()->formats()) {
+        started.data->setData(format, drag.mimeData()->data(format));
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return started;
 }
