@@ -31,7 +31,7 @@ void CDragDropManager::Register(QWidget* widget, CDragDropHandler* handler, cons
     }
 }
 
-void CDragDropManager::BeginDrag(bool copyOnly)
+void CDragDropManager::BeginDrag(Qt::DropActions allowed)
 {
     if (!widget_) return;
     auto* data = new QMimeData;
@@ -42,7 +42,6 @@ void CDragDropManager::BeginDrag(bool copyOnly)
         drag->setPixmap(dragImage_);
         drag->setHotSpot(kDragImageHotSpot);
     }
-    const Qt::DropActions allowed = copyOnly ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
     (void)drag->exec(allowed, Qt::MoveAction);  // a drop did its work in the target; the source removes nothing
 }
 

@@ -25,8 +25,8 @@ public:
     // The picture that follows the pointer while dragging; none by default.
     void SetDragImage(const QPixmap& image) { dragImage_ = image; }
     // Drags the handler's payload from the widget; returns when the drag ends.
-    // With copyOnly the drop may only copy.
-    void BeginDrag(bool copyOnly);
+    // The drop may only carry one of the allowed effects.
+    void BeginDrag(Qt::DropActions allowed);
 
     // The effect of a drop under the keys held: none moves, Ctrl copies,
     // Ctrl+Shift links; a move that the source does not allow becomes a copy,

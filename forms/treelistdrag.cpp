@@ -9,5 +9,6 @@ void CTreeList::startDrag(Qt::DropActions)
     currentListColumn_ = -1;
     currentColumnId_ = -1;
     if (const CTreeItem* item = CurrentItem()) RedrawItem(item);
-    dropTarget_.BeginDrag(!source_->MayMoveRows(CurrentItem(), currentColumnId_));
+    const bool mayMove = source_->MayMoveRows(CurrentItem(), currentColumnId_);
+    dropTarget_.BeginDrag(mayMove ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction);
 }

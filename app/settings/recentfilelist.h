@@ -15,9 +15,13 @@ public:
     // Reads the list; the settings must outlive it.
     explicit RecentFileList(QSettings& settings);
 
-    // Puts the path first; the same path in another case moves up rather than
-    // being listed twice. The settings are written at once.
+    // Puts the path first, as its canonical absolute path, so that it opens
+    // from any working folder; the same path in another case moves up rather
+    // than being listed twice. The settings are written at once.
     void Add(std::wstring_view path);
+    // Takes the entry of the path (in any case) out of the list and the
+    // settings.
+    void Remove(std::wstring_view path);
     const std::vector<std::wstring>& GetFiles() const { return files_; }
 
 private:

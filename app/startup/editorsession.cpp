@@ -87,7 +87,7 @@ void CEditorSession::WireCommands()
     frame_.SetCloseAllWindows([this] { itemViews_.CloseAllItemViews(); });
     frame_.SetSubWindowActivator([this](QMdiSubWindow* window) { itemViews_.ActivateFrame(window); });
     frame_.SetRecentFiles([this] { return application_.GetRecentFileList().GetFiles(); },
-                          [this](const std::wstring& path) { (void)application_.OpenDocumentFile(path); });
+                          [this](const std::wstring& path) { (void)application_.OpenRecentFile(path); });
 }
 
 bool CEditorSession::OpenCommandLineFile(std::wstring_view path)

@@ -54,6 +54,9 @@ public:
     // cancelled prompt or a failed save keeps the open document, which is
     // returned; a failed open leaves none (null).
     LibraryDocument* OpenDocumentFile(std::wstring_view path);
+    // OpenDocumentFile for an entry of the recent files: an entry that does
+    // not open, after the open has shown why, leaves the list.
+    LibraryDocument* OpenRecentFile(std::wstring_view path);
     // Writes a new library file and opens it. A failure of the file is the
     // result, with its error on the thread; S_OK otherwise, even when the save
     // prompt kept the old document open.

@@ -30,3 +30,10 @@ LibraryDocument* CVXBXRApp::OpenDocumentFile(std::wstring_view path)
     if (!vx::EqualNoCase(document_->GetPathName(), path)) recent_.Add(document_->GetPathName());
     return document_.get();
 }
+
+LibraryDocument* CVXBXRApp::OpenRecentFile(std::wstring_view path)
+{
+    LibraryDocument* document = OpenDocumentFile(path);
+    if (document == nullptr) recent_.Remove(path);
+    return document;
+}

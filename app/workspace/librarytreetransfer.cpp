@@ -26,6 +26,19 @@ bool OnExpandButton(const QTreeWidget& tree, const QTreeWidgetItem& node, QPoint
     return node.childCount() > 0 && point.x() < rect.left() && point.x() >= rect.left() - tree.indentation();
 }
 
+// What a drag of a node offers the drop target: a move-only node offers no
+// copy, so Ctrl held over the target refuses the drop instead of moving.
+Qt::DropActions OfferedActions(TreeDragEffects effects)
+{
+    switch (effects) {
+    case TreeDragEffects::MoveOnly: return Qt::MoveAction;
+    case TreeDragEffects::CopyOnly: return Qt::CopyAction;
+    case TreeDragEffects::CopyOrMove: return Qt::CopyAction | Qt::MoveAction;
+    case TreeDragEffects::None: break;
+    }
+    return {};
+}
+
 } // namespace librarytreetransfer
 
 void CVXBXRTree::Mark(LibraryTreeNode* node, bool cut)
@@ -110,9 +123,7 @@ void CVXBXRTree::startDrag(Qt::DropActions)
     const TreeDragEffects effects = MarkForDrag(node != nullptr ? node->Id() : 0);
     if (effects == TreeDragEffects::None) return;
     dropManager_.SetDragImage(viewport()->grab(visualItemRect(node)));
-    // The manager offers copy or move; a copy of a node that only moves
-    // changes nothing when it lands.
-    dropManager_.BeginDrag(effects == TreeDragEffects::CopyOnly);
+    dropManager_.BeginDrag(librarytreetransfer::OfferedActions(effects));
 }
 
 void CVXBXRTree::SetDropHighlight(LibraryTreeNode* node)

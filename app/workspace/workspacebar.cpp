@@ -118,8 +118,9 @@ bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
+        // The clicked control keeps the focus Qt gave it, so that the arrow
+        // keys move in it.
         if (activateLibraryView_) activateLibraryView_();
-        if (static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
     }
     return QWidget::eventFilter(watched, event);
 }

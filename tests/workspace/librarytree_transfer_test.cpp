@@ -139,7 +139,7 @@ TEST_F(LibraryTreeTransfer, AClassViewMovesWithItsNodeView)
 }
 
 // An association is never copied: a copy pasted on another library moves it,
-// as does a drop with Ctrl held.
+// as does a drop that carries the copy effect all the same.
 TEST_F(LibraryTreeTransfer, AssociationsAlwaysMove)
 {
     Select(Node({"Root", "Associations", "Drives"}));

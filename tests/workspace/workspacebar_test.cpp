@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +75,84 @@ protected:
         return found.isEmpty() ? nullptr : found.front();
     }
 
+    // The main window shown and active, so that keys go to the focused control.
+    void ShowActive()
+    {
+        frame.resize(900, 700);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+
+    // The tree's node at the path of texts from the top.
+    QTreeWidgetItem* NodeAt(const std::vector<QString>& path) const
+    {
+        QTreeWidgetItem* node = nullptr;
+        for (const QString& text : path) {
+            QTreeWidgetItem* next = nullptr;
+            const int count = node != nullptr ? node->childCount() : bar->Tree().topLevelItemCount();
+            for (int at = 0; at < count && next == nullptr; ++at) {
+                QTreeWidgetItem* child = node != nullptr ? node->child(at) : bar->Tree().topLevelItem(at);
+                if (child->text(0) == text) next = child;
+            }
+            if (next == nullptr) return nullptr;
+            node = next;
+        }
+        return node;
+    }
+
+    QPoint Centre(QTreeWidgetItem* node)
+    {
+        bar->Tree().scrollToItem(node);
+        return bar->Tree().visualItemRect(node).center();
+    }
+
     int activations = 0;
 };
+
+// What a drag started by the mouse carried off: the actions it offered and
+// its data.
+struct StartedDrag {
+    Qt::DropActions offered;
+    std::unique_ptr<QMimeData> data = std::make_unique<QMimeData>();
+};
+
+// The node dragged with the mouse as a user drags it. Offscreen the
+// platform's drag loop ends at once, leaving the drag to be freed later, so
+// what it carried can still be read.
+std::optional<StartedDrag> DragWithTheMouse(QTreeWidget& tree, QPoint from)
+{
+    QWidget* viewport = tree.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    // The view goes into its dragging state on one move and starts the drag
+    // on the next, once it is far enough away.
+    QTest::mouseMove(viewport, from + QPoint(0, 1));
+    QTest::mouseMove(viewport, from + QPoint(0, 3 * QApplication::startDragDistance()));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    const QList<QDrag*> drags = viewport->findChildren<QDrag*>();
+    if (drags.isEmpty() || drags.back()->mimeData() == nullptr) return std::nullopt;
+    const QDrag& drag = *drags.back();
+    StartedDrag started{drag.supportedActions()};
+    for (const QString& format : drag.mimeData()->formats()) {
+        started.data->setData(format, drag.mimeData()->data(format));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return started;
+}
+
+// The drag's data over the point of the tree and dropped there with the keys
+// held, offering what the drag offered; whether the drop was taken.
+bool DropOn(QTreeWidget& tree, const StartedDrag& drag, QPoint at, Qt::KeyboardModifiers keys)
+{
+    QDragEnterEvent enter(at, drag.offered, drag.data.get(), Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(tree.viewport(), &enter);
+    QDragMoveEvent move(at, drag.offered, drag.data.get(), Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(tree.viewport(), &move);
+    QDropEvent drop(QPointF(at), drag.offered, drag.data.get(), Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(tree.viewport(), &drop);
+    return drop.isAccepted();
+}
+
 
 TEST_F(WorkspaceBarTest, OpeningFillsEveryTabOnTheLibraryTabAndClosingEmptiesThem)
 {
@@ -251,6 +331,67 @@ TEST_F(WorkspaceBarTest, AnItemInsertedOffTheLibraryTabShowsUnderTheRoot)
     ASSERT_NE(made, nullptr);
     ASSERT_NE(made->parent(), nullptr);
     EXPECT_EQ(made->parent()->parent(), bar->Tree().topLevelItem(0)) << "under the root's own Classes folder";
+}
+
+// A click leaves the focus in the clicked tree or list, so that the arrow
+// keys move in it.
+TEST_F(WorkspaceBarTest, TheArrowKeysMoveInTheControlClickedLast)
+{
+    Open();
+    ShowActive();
+    QTreeWidgetItem* pump = NodeAt({"Plant", "Classes", "Pump"});
+    ASSERT_NE(pump, nullptr);
+    QTest::mouseClick(bar->Tree().viewport(), Qt::LeftButton, Qt::NoModifier, Centre(pump));
+    ASSERT_EQ(bar->Tree().currentItem(), pump);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(bar->Tree().currentItem(), bar->Tree().itemBelow(pump));
+
+    bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::Classes));
+    ItemListCtrl& classes = bar->List(WorkspaceTab::Classes);
+    const QModelIndex first = classes.model()->index(0, 0);
+    QTest::mouseClick(classes.viewport(), Qt::LeftButton, Qt::NoModifier, classes.visualRect(first).center());
+    ASSERT_EQ(classes.currentIndex().row(), 0);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(classes.currentIndex().row(), 1);
+}
+
+// Associations, quantity types and unit sets only move: their drag offers no
+// copy, so a drop with Ctrl held is refused and leaves the item where it was,
+// while a plain drop moves it.
+TEST_F(WorkspaceBarTest, MoveOnlyNodesDragAsMovesAlone)
+{
+    std::filesystem::permissions(folder.File("Equipment.vxci"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    Open();
+    ShowActive();
+    const std::vector<QString> equipment = {"Plant", "Included Libraries", "Equipment"};
+    struct Case {
+        QString folder;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"Associations", "Pump Driven By"},
+        {"Quantity Types", "Mass Flow"},
+        {"Unit Sets", "SI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QTreeWidgetItem* node = NodeAt({"Plant", c.folder, c.name});
+        ASSERT_NE(node, nullptr);
+        const std::optional<StartedDrag> drag = DragWithTheMouse(bar->Tree(), Centre(node));
+        ASSERT_TRUE(drag.has_value());
+        EXPECT_EQ(drag->offered, Qt::DropActions(Qt::MoveAction));
+
+        EXPECT_FALSE(DropOn(bar->Tree(), *drag, Centre(NodeAt(equipment)), Qt::ControlModifier));
+        EXPECT_NE(NodeAt({"Plant", c.folder, c.name}), nullptr);
+        EXPECT_EQ(NodeAt({"Plant", "Included Libraries", "Equipment", c.folder, c.name}), nullptr);
+
+        EXPECT_TRUE(DropOn(bar->Tree(), *drag, Centre(NodeAt(equipment)), Qt::NoModifier));
+        EXPECT_EQ(NodeAt({"Plant", c.folder, c.name}), nullptr);
+        EXPECT_NE(NodeAt({"Plant", "Included Libraries", "Equipment", c.folder, c.name}), nullptr);
+    }
 }
 
 } // namespace
