@@ -44,7 +44,6 @@ void WorkspaceCommands::OnDelete()
 {
     const ItemPtr item = selection_.SelectedItem();
     const std::int32_t kind = selection_.SelectedKind();
-    const CWaitCursor busy;
     if (COMVXClassLibrary* const* library = std::get_if<COMVXClassLibrary*>(&item)) {
         if (kind == ItemLibrary && *library != nullptr) RemoveLibrary(**library);
         return;
@@ -57,6 +56,8 @@ void WorkspaceCommands::RemoveLibrary(COMVXClassLibrary& library)
     CVXClassStore* store = Store();
     if (store == nullptr || library.IsRoot()) return;
     if (!AskYesNo(L"Are you sure that you wish to remove this library ?", L"Remove Library")) return;
+    // The user waits for the work, not for his own answer.
+    const CWaitCursor busy;
     const HRESULT hr = store->RemoveInclude(&library);
     if (Failed(hr)) {
         ShowThreadError(hr);
@@ -73,6 +74,7 @@ void WorkspaceCommands::DeleteItem(std::int32_t kind, const ItemPtr& item)
     if (store == nullptr || word == nullptr || ItemBaseOf(item) == nullptr) return;
     const std::wstring question = vx::Format(L"Are you sure that you wish to delete this %s ?", word);
     if (!AskYesNo(question, vx::Format(L"Delete %s", word))) return;
+    const CWaitCursor busy;
     const ItemHandle handle = HandleOf(item);
     const COMVXClassLibrary* library = selection_.SelectedLibrary();
     const ItemHandle libraryHandle = library != nullptr ? store->HandleOf(*library) : ItemHandle{};

@@ -108,35 +108,45 @@ TEST_F(LibraryPropertiesSession, TheTreeShowsTheLibraryRenamedThere)
 
 using WorkspaceSession = MenuSessionTest;
 
-// The wait cursor shows while Delete and Remove Library ask their question,
-// and is gone once they are done.
-TEST_F(WorkspaceSession, DeleteAndRemoveLibraryAskUnderTheWaitCursor)
+// Delete and Remove Library ask their question with the normal cursor: the
+// user is not kept waiting for his own answer, only for the work it starts.
+TEST_F(WorkspaceSession, DeleteAndRemoveLibraryShowTheWaitCursorOnlyAfterTheAnswer)
 {
     doctest::PumpFiles files;
     Open(files.Path("Pumps.vxcl"));
     ASSERT_TRUE(ShowActive());
-    QTreeWidgetItem* root = editor->GetWorkspaceBar().Tree().topLevelItem(0);
-    ASSERT_NE(root, nullptr);
     std::vector<int> waitWhileAsking;
     prompt.whileAsking = [this, &waitWhileAsking] { waitWhileAsking.push_back(prompt.waitDepth); };
-    prompt.answers = {PromptAnswer::No, PromptAnswer::No};
-
-    vxtest::SelectTreeNode(*editor, QStringLiteral("Pump"));
-    Choose(Cmd::Delete);
     CVXBXRTree& tree = editor->GetWorkspaceBar().Tree();
-    QTreeWidgetItem* include = root->child(root->childCount() - 1)->child(0);
-    tree.scrollToItem(include);
-    const std::unique_ptr<QMenu> menu = tree.ContextMenuAt(tree.visualItemRect(include).center());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Remove &Library")) action->trigger();
-    }
+    const auto removeLibrary = [&tree] {
+        QTreeWidgetItem* root = tree.topLevelItem(0);
+        QTreeWidgetItem* include = root->child(root->childCount() - 1)->child(0);
+        tree.scrollToItem(include);
+        const std::unique_ptr<QMenu> menu = tree.ContextMenuAt(tree.visualItemRect(include).center());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Remove &Library")) action->trigger();
+        }
+    };
 
-    ASSERT_EQ(prompt.asked.size(), 2u);
-    EXPECT_EQ(prompt.asked[0].caption, L"Delete Class");
-    EXPECT_EQ(prompt.asked[1].caption, L"Remove Library");
-    EXPECT_EQ(waitWhileAsking, (std::vector<int>{1, 1}));
-    EXPECT_EQ(prompt.waitDepth, 0);
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        SCOPED_TRACE(answer == PromptAnswer::Yes ? "Yes" : "No");
+        prompt.answers = {answer, answer};
+        prompt.asked.clear();
+        waitWhileAsking.clear();
+        const int waitsBefore = prompt.waitCursors;
+        vxtest::SelectTreeNode(*editor, QStringLiteral("Pump"));
+        Choose(Cmd::Delete);
+        removeLibrary();
+
+        ASSERT_EQ(prompt.asked.size(), 2u);
+        EXPECT_EQ(prompt.asked[0].caption, L"Delete Class");
+        EXPECT_EQ(prompt.asked[1].caption, L"Remove Library");
+        EXPECT_EQ(waitWhileAsking, (std::vector<int>{0, 0}));
+        // After No nothing runs; after Yes the delete and the removal each run under it.
+        EXPECT_EQ(prompt.waitCursors - waitsBefore >= 2, answer == PromptAnswer::Yes);
+        EXPECT_EQ(prompt.waitDepth, 0);
+    }
 }
 
 // The working folder while it lives, and the one before it afterwards.
