@@ -23,21 +23,11 @@
 namespace {
 
 // The editor with the window's own dialogs on the forms' library set.
-class ClassFormAssociationSession : public vxtest::PreferencesTest {
+class ClassFormAssociationSession : public vxtest::WindowDialogsSessionTest {
 protected:
     void SetUp() override { vxtest::OpenFormsSession(*editor, set); }
-    ~ClassFormAssociationSession() override
-    {
-        editor->ShutDown();
-        editor.reset();
-    }
 
-    CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
-
-    doctest::ScriptedPrompt prompt;
-    doctest::CapturedErrors errors;
     vxtest::ScopedTempFolder set;
-    std::unique_ptr<CEditorSession> editor = std::make_unique<CEditorSession>(false, nullptr);
 };
 
 std::vector<std::wstring> RoleRowNames(CClassForm& form)

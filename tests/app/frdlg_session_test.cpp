@@ -26,7 +26,7 @@ Control* FrSessionControl(const QDialog& dialog, int id)
 }
 
 // The editor with the window's own dialogs on the replace fixture set.
-class FrDlgSessionTest : public vxtest::PreferencesTest {
+class FrDlgSessionTest : public vxtest::WindowDialogsSessionTest {
 protected:
     void SetUp() override
     {
@@ -35,18 +35,8 @@ protected:
         ASSERT_NE(editor->GetApplication().OpenDocumentFile(set.WideFile("Project/Works.vxcl")), nullptr);
         vxtest::ShowSessionWindow(*editor);
     }
-    ~FrDlgSessionTest() override
-    {
-        editor->ShutDown();
-        editor.reset();
-    }
 
-    CVXClassStore& Store() { return editor->GetApplication().GetLibraryDocument()->GetClassStore(); }
-
-    doctest::ScriptedPrompt prompt;
-    doctest::CapturedErrors errors;
     vxtest::ScopedTempFolder set;
-    std::unique_ptr<CEditorSession> editor = std::make_unique<CEditorSession>(false, nullptr);
 };
 
 // The Edit menu's command opens the dialog; Find, Replace All and Yes change

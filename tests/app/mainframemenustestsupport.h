@@ -22,7 +22,9 @@ namespace vxtest {
 // errors kept: what the menus, toolbars and keys of its window do.
 class MenuSessionTest : public PreferencesTest {
 protected:
-    MenuSessionTest() : editor(std::make_unique<CEditorSession>(false, &dialogs)) {}
+    MenuSessionTest() : MenuSessionTest(&dialogs) {}
+    // Null: the window's own dialogs, which the test answers as a user would.
+    explicit MenuSessionTest(IUiDialogs* uiDialogs) : editor(std::make_unique<CEditorSession>(false, uiDialogs)) {}
     ~MenuSessionTest() override
     {
         editor->ShutDown();
@@ -33,6 +35,7 @@ protected:
     CommandRouter& Router() { return Frame().GetCommandRouter(); }
     QAction* Action(Cmd id) { return Router().Action(id); }
     LibraryDocument* Document() { return editor->GetApplication().GetLibraryDocument(); }
+    CVXClassStore& Store() { return Document()->GetClassStore(); }
 
     // The state after an update pass, as a menu shows it when it opens.
     bool Enabled(Cmd id)
@@ -74,6 +77,12 @@ protected:
     doctest::CapturedErrors errors;
     RecordingUiDialogs dialogs;
     std::unique_ptr<CEditorSession> editor;
+};
+
+// The real editor with the window's own dialogs.
+class WindowDialogsSessionTest : public MenuSessionTest {
+protected:
+    WindowDialogsSessionTest() : MenuSessionTest(nullptr) {}
 };
 
 } // namespace vxtest
