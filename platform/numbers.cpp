@@ -42,7 +42,7 @@ std::optional<ParsedDouble> ParseDouble(std::wstring_view text)
     return ParsedDouble{value, static_cast<std::size_t>(end - ascii.c_str())};
 }
 
-std::optional<std::int32_t> ParseInt32(std::wstring_view text)
+std::optional<ParsedInt32> ParseInt32Checked(std::wstring_view text)
 {
     std::size_t pos = 0;
     while (pos < text.size() && IsNumberBlank(text[pos])) ++pos;
@@ -60,9 +60,20 @@ std::optional<std::int32_t> ParseInt32(std::wstring_view text)
     }
     if (pos == digitsStart) return std::nullopt;
     if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return ParsedInt32{std::numeric_limits<std::int32_t>::max(), true};
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return ParsedInt32{std::numeric_limits<std::int32_t>::min(), true};
+    }
+    return ParsedInt32{static_cast<std::int32_t>(value), false};
+}
+
+std::optional<std::int32_t> ParseInt32(std::wstring_view text)
+{
+    const std::optional<ParsedInt32> parsed = ParseInt32Checked(text);
+    if (!parsed) return std::nullopt;
+    return parsed->value;
 }
 
 } // namespace vx

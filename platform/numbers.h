@@ -26,4 +26,13 @@ std::optional<ParsedDouble> ParseDouble(std::wstring_view text);
 // 32-bit range. Nothing numeric at the start gives no value.
 std::optional<std::int32_t> ParseInt32(std::wstring_view text);
 
+struct ParsedInt32 {
+    std::int32_t value = 0;   // the nearest 32-bit value when out of range
+    bool outOfRange = false;  // the number lies outside the 32-bit range
+};
+
+// Reads as ParseInt32 does, telling a number outside the 32-bit range apart
+// from one that lies on a limit, for the places that refuse it.
+std::optional<ParsedInt32> ParseInt32Checked(std::wstring_view text);
+
 } // namespace vx

@@ -221,10 +221,10 @@ void CQuantityTypeDlg::OnBaseTypePicked()
     ShowState();
 }
 
-void CQuantityTypeDlg::OnChooseOrderName(int row)
+void CQuantityTypeDlg::OnChooseOrderName(int row, bool offerOwnName)
 {
     ReadControls();
-    const std::vector<std::wstring> choices = rules_.OrderChoices(row);
+    const std::vector<std::wstring> choices = rules_.OrderChoices(offerOwnName ? row : -1);
     if (choices.empty()) {
         static_cast<void>(UserPromptRegistry::Current().Ask(
             {kQTAllUOMsListed, {}, PromptIcon::Information, PromptButtons::Ok}));
@@ -249,6 +249,14 @@ void CQuantityTypeDlg::ChangeUnitSetDefault(QTreeWidgetItem* row, bool takeEmpty
     if (!chosen || (chosen->empty() && !takeEmpty)) return;
     rules_.SetUnitSetDefault(index, *chosen);
     row->setText(1, ToQString(*chosen));
+}
+
+QTreeWidgetItem* CQuantityTypeDlg::FirstSelectedUnitSet() const
+{
+    for (int row = 0; row < unitSets_->topLevelItemCount(); ++row) {
+        if (unitSets_->topLevelItem(row)->isSelected()) return unitSets_->topLevelItem(row);
+    }
+    return nullptr;
 }
 
 void CQuantityTypeDlg::OnCustomProperties()

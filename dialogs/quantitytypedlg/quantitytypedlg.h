@@ -59,8 +59,10 @@ private:
     void OnAddUom();
     void OnRemoveUom();
     void OnBaseTypePicked();
-    void OnChooseOrderName(int row);
+    void OnChooseOrderName(int row, bool offerOwnName);
     void ChangeUnitSetDefault(QTreeWidgetItem* row, bool takeEmpty);
+    // The top one of the selected unit-set rows; null when none is selected.
+    QTreeWidgetItem* FirstSelectedUnitSet() const;
     void OnCustomProperties();
 
     QuantityTypeDlgRules rules_;

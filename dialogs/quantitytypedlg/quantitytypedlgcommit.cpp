@@ -9,6 +9,8 @@
 #include "platform/nocase.h"
 #include "viewsunits/csquantitytype.h"
 
+#include <functional>
+
 // What OK writes, in order: the name checks, the creation of a new type,
 // the name, the descriptive values, the units, then the defaults and the
 // display order, each only where it differs from what the model shows.
@@ -25,12 +27,20 @@ QTDlgCommit QtDlgRefused()
     return {.outcome = QTDlgCommit::Outcome::Refused, .message = {}, .warning = false};
 }
 
-bool QtDlgRefusedAny(std::initializer_list<EditResult> results)
+// Stops at the first refusal, so nothing after it is written.
+bool QtDlgRefusedAny(std::initializer_list<std::function<EditResult()>> writes)
 {
-    for (const EditResult result : results) {
-        if (result == EditResult::Refused) return true;
+    for (const auto& write : writes) {
+        if (write() == EditResult::Refused) return true;
     }
     return false;
+}
+
+EditResult QtDlgWriteCustomProperties(CCSQuantityType& item, const StringPairMap& wanted)
+{
+    StringPairMap effective;
+    item.GetCustomProperties(effective);
+    return CustomPropertiesDiffer(wanted, effective) ? item.SetCustomProperties(wanted) : EditResult::Unchanged;
 }
 
 } // namespace
@@ -71,16 +81,10 @@ QTDlgCommit QuantityTypeDlgRules::CommitItem()
 {
     CCSQuantityType& item = *item_;
     if (fullyWritable_ && item.SetName(name.c_str()) == EditResult::Refused) return QtDlgRefused();
-    if (editable_) {
-        StringPairMap effective;
-        item.GetCustomProperties(effective);
-        const EditResult properties = CustomPropertiesDiffer(customProperties_, effective)
-                                          ? item.SetCustomProperties(customProperties_)
-                                          : EditResult::Unchanged;
-        if (QtDlgRefusedAny({item.SetDescription(description.c_str()), item.SetCategoryName(category.c_str()),
-                             properties})) {
-            return QtDlgRefused();
-        }
+    if (editable_ && QtDlgRefusedAny({[&] { return item.SetDescription(description.c_str()); },
+                                      [&] { return item.SetCategoryName(category.c_str()); },
+                                      [&] { return QtDlgWriteCustomProperties(item, customProperties_); }})) {
+        return QtDlgRefused();
     }
     ApplyUOMEdits(item, records_);
     if (!editable_) return {};

@@ -92,6 +92,7 @@ void CQuantityTypeDlg::BuildLists()
     unitSets_ = PlaceControl(MakeQtDlgList(this, {QStringLiteral("Unit Set"), QStringLiteral("Default UOM")},
                                                 {75, 75}),
                              kQtDlgUnitSetListId, QRect(m + 10, top + 20, 280, 125));
+    unitSets_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     changeDefault_ = PlaceControl(new QPushButton(QStringLiteral("Change Unit Set Default..."), this),
                                   kQtDlgChangeDefaultId, QRect(m + 10, top + 151, 200, kQtDlgLine));
     displayOrder_ = PlaceControl(new CEditUOMOrder(this), kQtDlgDisplayOrderId,
@@ -146,9 +147,9 @@ void CQuantityTypeDlg::ConnectControls()
     uoms_->installEventFilter(this);
     unitSets_->installEventFilter(this);
     connect(changeDefault_, &QPushButton::clicked, this,
-            [this] { ChangeUnitSetDefault(unitSets_->currentItem(), false); });
+            [this] { ChangeUnitSetDefault(FirstSelectedUnitSet(), false); });
     connect(displayOrder_, &EditableListBox::textsChanged, this, [this] { ReadControls(); });
-    displayOrder_->chooseName = [this](int row) { OnChooseOrderName(row); };
+    displayOrder_->chooseName = [this](int row, bool offerOwnName) { OnChooseOrderName(row, offerOwnName); };
 }
 
 void CQuantityTypeDlg::AttachResizer()

@@ -2,15 +2,15 @@
 
 void CEditUOMOrder::createNewItem()
 {
-    if (chooseName) chooseName(-1);
+    if (chooseName) chooseName(-1, false);
 }
 
 void CEditUOMOrder::editItem(int index)
 {
-    if (chooseName) chooseName(index);
+    if (chooseName) chooseName(index, true);
 }
 
 void CEditUOMOrder::onBrowse()
 {
-    if (chooseName) chooseName(SelectedIndex());
+    if (chooseName) chooseName(SelectedIndex(), false);
 }

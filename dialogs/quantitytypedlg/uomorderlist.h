@@ -12,8 +12,9 @@ class CEditUOMOrder : public EditableListBox {
 public:
     explicit CEditUOMOrder(QWidget* parent) : EditableListBox(QStringLiteral("UOM Display Order:"), parent) {}
 
-    // The row to fill (-1: a new row at the end).
-    std::function<void(int row)> chooseName;
+    // The row to fill (-1: a new row at the end); only Edit offers the row's
+    // own name again, New and the browse button offer unlisted names alone.
+    std::function<void(int row, bool offerOwnName)> chooseName;
 
 protected:
     void createNewItem() override;

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "viewsunits/csenumeration.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -16,6 +17,11 @@ namespace {
 // The spreadsheet export takes the option names of an enumeration up to this
 // length in all.
 constexpr std::size_t kEnumerationExportTextLimit = 255;
+
+// The file keeps an option's integer value in 32 bits: a number beyond them is
+// refused rather than changed to the nearest limit behind the user's back.
+constexpr wchar_t kIntegerValueOutOfRange[] =
+    L"The Integer Value %ls is out of range: it must lie between -2147483648 and 2147483647";
 
 } // namespace
 
@@ -33,7 +39,10 @@ void EnumerationRows::SetCellText(CTreeItem& row, int columnId, const std::wstri
         option->Name.Assign(text.c_str());
         break;
     case kEnumerationDescription: option->Description.Assign(text.c_str()); break;
-    case kEnumerationIntegerValue: option->IntegerValue = vx::ParseInt32(text).value_or(0); break;
+    case kEnumerationIntegerValue:
+        if (RefusesIntegerValue(text)) return;
+        option->IntegerValue = vx::ParseInt32(text).value_or(0);
+        break;
     case kEnumerationStatus: holder = ApplyStatus(row, *option, ParseOptionStatus(text)); break;
     default: return;
     }
@@ -58,6 +67,14 @@ bool EnumerationRows::RefusesName(const COMOption& option, const std::wstring& n
         return true;
     }
     return false;
+}
+
+bool EnumerationRows::RefusesIntegerValue(const std::wstring& text)
+{
+    const std::optional<vx::ParsedInt32> parsed = vx::ParseInt32Checked(text);
+    if (!parsed || !parsed->outOfRange) return false;
+    if (listener_ != nullptr) listener_->EditRefused(vx::Format(kIntegerValueOutOfRange, text));
+    return true;
 }
 
 // An option outside the compiled stores takes the status where it is. A

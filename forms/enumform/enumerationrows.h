@@ -99,6 +99,8 @@ private:
     bool IsStatusEditable(const COMOption& option) const;
     // Refused, with the reason told, when another shown option has the name.
     bool RefusesName(const COMOption& option, const std::wstring& name);
+    // Refused, with the reason told, when the number lies outside 32 bits.
+    bool RefusesIntegerValue(const std::wstring& text);
     // The option that holds the new status; null when nothing may change.
     COMOption* ApplyStatus(CTreeItem& row, COMOption& option, OptionStatus status);
 

@@ -89,6 +89,21 @@ protected:
         return names;
     }
 
+    // "Flow", defined in the 0444 include and extended in the root: editable,
+    // not fully writable.
+    COMQuantityType& DefineLockedFlow()
+    {
+        COMQuantityType& primary = fx.Library("FormsLocked.vxci")->AddQuantityType();
+        primary.Name = OwnedString(L"Flow");
+        primary.PrimaryGUID = vx::com::NewGuid();
+        primary.AddUOM().Name = OwnedString(L"l/s");
+        COMQuantityType& extension = fx.Library("Forms.vxcl")->AddQuantityType();
+        extension.Name = OwnedString(L"Flow");
+        extension.ReferenceGUID = primary.PrimaryGUID;
+        fx.Store().Combine();
+        return primary;
+    }
+
     vxtest::FormFixture fx;
     ChooserPrompt prompt;
 };
@@ -171,14 +186,7 @@ TEST_F(QuantityTypeDialog, RefusedCreationShowsItsErrorAndStaysOpen)
 // editable, not fully writable, its unit locked.
 TEST_F(QuantityTypeDialog, ExtendOnlyTypeKeepsItsLockedUnitsAndTakesNewOnes)
 {
-    COMQuantityType& primary = fx.Library("FormsLocked.vxci")->AddQuantityType();
-    primary.Name = OwnedString(L"Flow");
-    primary.PrimaryGUID = vx::com::NewGuid();
-    primary.AddUOM().Name = OwnedString(L"l/s");
-    COMQuantityType& extension = fx.Library("Forms.vxcl")->AddQuantityType();
-    extension.Name = OwnedString(L"Flow");
-    extension.ReferenceGUID = primary.PrimaryGUID;
-    fx.Store().Combine();
+    DefineLockedFlow();
     ASSERT_NE(fx.QuantityType(L"Flow"), nullptr);
 
     auto dialog = Open(L"Flow");
@@ -200,6 +208,26 @@ TEST_F(QuantityTypeDialog, ExtendOnlyTypeKeepsItsLockedUnitsAndTakesNewOnes)
     EXPECT_EQ(UomNames(L"Flow"), (std::vector<std::wstring>{L"l/s", L"l/min"}));
     EXPECT_FALSE(fx.Library("FormsLocked.vxci")->IsModified());
     EXPECT_THAT(fx.SavedLibrary("Forms.vxcl"), HasSubstr("l/min"));
+}
+
+// The description is written before the custom properties: when the locked
+// include refuses the cleared description, the properties stay unwritten.
+TEST_F(QuantityTypeDialog, OkStopsAtARefusedDescriptionBeforeTheCustomProperties)
+{
+    DefineLockedFlow().Description = OwnedString(L"litres");
+    auto dialog = Open(L"Flow");
+    StringPairMap wanted;
+    wanted.SetAt(L"Symbol", L"Q");
+    fx.dialogs.customProperties.push_back(wanted);
+    Click(*dialog, kQtDlgCustomPropertiesId);
+    RequireControl<QPlainTextEdit>(*dialog, kQtDlgDescriptionId).clear();
+    Click(*dialog, kQtDlgOkId);
+    EXPECT_EQ(fx.errors.shown.size(), 1u);
+    EXPECT_TRUE(dialog->isVisible());
+    StringPairMap properties;
+    fx.QuantityType(L"Flow")->GetCustomProperties(properties);
+    EXPECT_EQ(properties.size(), 0u);
+    EXPECT_FALSE(fx.Library("Forms.vxcl")->IsModified());
 }
 
 TEST_F(QuantityTypeDialog, DerivedTypeShowsItsBaseUnitsReadOnly)
@@ -317,6 +345,54 @@ TEST_F(QuantityTypeDialog, EditedUnitRowIsRewrittenAndOkStoresOnlyWhatChanged)
     tonne->GetCustomProperties(properties);
     EXPECT_EQ(std::wstring(CustomPropertyValue(properties, L"Symbol")), L"t");
     EXPECT_EQ(fx.QuantityType(L"Mass")->FindUOM(L"kg")->GetDisplayName(), nullptr);
+}
+
+// New and the browse button offer only the names no row lists; Edit offers
+// the edited row's own name as well.
+TEST_F(QuantityTypeDialog, OnlyEditOffersTheDisplayOrderRowsOwnName)
+{
+    auto dialog = Open(L"Length");
+    auto& order = RequireControl<CEditUOMOrder>(*dialog, kQtDlgDisplayOrderId);
+    ASSERT_EQ(order.Texts(), (QStringList{QStringLiteral("mm"), QStringLiteral("m")}));
+    order.Select(0);
+    order.Browse();
+    EXPECT_TRUE(prompt.offers.empty());
+    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{kQTAllUOMsListed});
+    emit order.List().itemDoubleClicked(order.List().item(0));
+    ASSERT_EQ(prompt.offers.size(), 1u);
+    EXPECT_THAT(prompt.offers.back(), ElementsAre(L"mm"));
+
+    order.Select(1);
+    order.DeleteSelected();
+    order.Select(0);
+    prompt.answers.push_back(std::wstring(L"m"));
+    order.Browse();
+    ASSERT_EQ(prompt.offers.size(), 2u);
+    EXPECT_THAT(prompt.offers.back(), ElementsAre(L"m"));
+    EXPECT_EQ(order.Texts(), QStringList{QStringLiteral("m")});
+}
+
+// The unit-set list takes several rows; Change Unit Set Default works on the
+// top one of them.
+TEST_F(QuantityTypeDialog, ChangeDefaultTakesTheFirstOfSeveralSelectedUnitSets)
+{
+    ASSERT_NE(fx.Store().NewUnitSet(L"US", nullptr), nullptr);
+    auto dialog = Open(L"Length");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto& list = RequireControl<QTreeWidget>(*dialog, kQtDlgUnitSetListId);
+    ASSERT_EQ(Column(*dialog, kQtDlgUnitSetListId, 0), (QStringList{QStringLiteral("SI"), QStringLiteral("US")}));
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
+                          list.visualItemRect(list.topLevelItem(row)).center());
+    };
+    click(0, {});
+    click(1, Qt::ControlModifier);
+    EXPECT_EQ(list.selectedItems().size(), 2);
+    ASSERT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgChangeDefaultId).isEnabled());
+    const QStringList before = Column(*dialog, kQtDlgUnitSetListId, 1);
+    prompt.answers.push_back(std::wstring(L"m"));
+    Click(*dialog, kQtDlgChangeDefaultId);
+    EXPECT_EQ(Column(*dialog, kQtDlgUnitSetListId, 1), (QStringList{QStringLiteral("m"), before[1]}));
 }
 
 // A click makes the row current before it selects it: the buttons follow

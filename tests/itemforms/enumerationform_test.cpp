@@ -35,6 +35,7 @@ using Names = std::vector<std::wstring>;
 // The list columns of the enumeration's default set, in id order.
 constexpr int kEnumNameListColumn = 0;
 constexpr int kEnumDescriptionListColumn = 1;
+constexpr int kEnumIntegerValueListColumn = 2;
 constexpr int kEnumStatusListColumn = 3;
 
 void SettleEnumerationForm()
@@ -254,6 +255,18 @@ TEST_F(EnumerationFormTest, ARenameOntoAnotherOptionsNameIsRefusedWithAnError)
     SettleEnumerationForm();
     EXPECT_THAT(fixture.errors.shown, ElementsAre(L"An enumeration option with the name blue already exists"));
     EXPECT_THAT(Column(kEnumNameListColumn), ElementsAre(L"Red", L"Green", L"Blue"));
+    EXPECT_FALSE(fixture.Document().IsModified());
+}
+
+TEST_F(EnumerationFormTest, AnIntegerValueBeyond32BitsIsRefusedWithAnErrorAndNotClamped)
+{
+    Open(L"Colour");
+    List().EndLabelEdit(RowNamed(L"Red"), kEnumIntegerValueListColumn, L"2147483648");
+    SettleEnumerationForm();
+    EXPECT_THAT(fixture.errors.shown,
+                ElementsAre(L"The Integer Value 2147483648 is out of range: it must lie between -2147483648 and "
+                            L"2147483647"));
+    EXPECT_EQ(List().GetDisplayText(*RowNamed(L"Red"), kEnumIntegerValueListColumn), L"2");
     EXPECT_FALSE(fixture.Document().IsModified());
 }
 

@@ -200,7 +200,8 @@ TEST_F(EnumerationRowsTest, TextEditsWriteTheOptionAndMarkItsLibrary)
                  {kEnumerationIntegerValue, L"12abc", L"12"},
                  {kEnumerationIntegerValue, L" -5", L"-5"},
                  {kEnumerationIntegerValue, L"x", L"0"},
-                 {kEnumerationIntegerValue, L"99999999999", L"2147483647"}};
+                 {kEnumerationIntegerValue, L"2147483647", L"2147483647"},
+                 {kEnumerationIntegerValue, L"-2147483648", L"-2147483648"}};
     for (const auto& each : cases) {
         rows.SetCellText(*items[1], each.columnId, each.text);
         EXPECT_EQ(rows.CellText(*items[1], each.columnId), each.shown) << each.text;
@@ -209,6 +210,21 @@ TEST_F(EnumerationRowsTest, TextEditsWriteTheOptionAndMarkItsLibrary)
     EXPECT_TRUE(store.GetRootLibrary()->IsModified());
     EXPECT_FALSE(compiled->IsModified());
     EXPECT_TRUE(listener.replaced.empty());
+}
+
+TEST_F(EnumerationRowsTest, AnIntegerValueBeyond32BitsIsRefusedAndChangesNothing)
+{
+    FillRows();
+    const Names typed{L"2147483648", L"-2147483649", L"99999999999x"};
+    for (const std::wstring& text : typed) rows.SetCellText(Row(L"Green"), kEnumerationIntegerValue, text);
+    Names expected;
+    for (const std::wstring& text : typed) {
+        expected.push_back(L"The Integer Value " + text +
+                           L" is out of range: it must lie between -2147483648 and 2147483647");
+    }
+    EXPECT_EQ(listener.refusals, expected);
+    EXPECT_EQ(rows.CellText(Row(L"Green"), kEnumerationIntegerValue), L"2");
+    EXPECT_FALSE(store.GetRootLibrary()->IsModified());
 }
 
 TEST_F(EnumerationRowsTest, ARenameOntoAnotherShownOptionsNameIsRefused)

@@ -137,4 +137,23 @@ TEST(Numbers, ParseInt32ReadsLikePercentLdAndClamps)
     for (const Case& c : cases) EXPECT_EQ(vx::ParseInt32(c.text), c.value) << c.text;
 }
 
+TEST(Numbers, ParseInt32CheckedTellsANumberBeyond32BitsFromALimit)
+{
+    struct Case {
+        const wchar_t* text;
+        bool outOfRange;
+    };
+    const Case cases[] = {
+        {L"2147483647", false},   {L"-2147483648", false}, {L"2147483648", true},
+        {L"-2147483649", true},   {L" 99999999999999999999x", true}, {L"12abc", false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<vx::ParsedInt32> parsed = vx::ParseInt32Checked(c.text);
+        ASSERT_TRUE(parsed.has_value()) << c.text;
+        EXPECT_EQ(parsed->outOfRange, c.outOfRange) << c.text;
+        EXPECT_EQ(parsed->value, vx::ParseInt32(c.text)) << c.text;
+    }
+    EXPECT_FALSE(vx::ParseInt32Checked(L"abc").has_value());
+}
+
 } // namespace
