@@ -3,6 +3,7 @@
 #include "platform/errnohresult.h"
 #include "platform/filepath.h"
 #include "platform/readonly.h"
+#include "platform/safefiletemporary.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <random>
+#include <utility>
 
 namespace vx {
 
@@ -21,7 +22,6 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr std::size_t kWritebackStep = 8 * 1024 * 1024;
 constexpr int kTemporaryAttempts = 100;
-constexpr std::size_t kTemporaryNameLimit = 200;  // leaves room for the suffix under NAME_MAX
 
 struct WriteFailureHook {
     bool active = false;
@@ -58,18 +58,6 @@ std::string FolderOf(const std::string& native)
     const std::size_t slash = native.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : native.substr(0, slash);
-}
-
-std::string TemporaryName(const std::string& target)
-{
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    const std::size_t slash = target.rfind('/');
-    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
-    std::string name = target.substr(0, nameAt) + "." + target.substr(nameAt, kTemporaryNameLimit) + ".";
-    const char* digits = "0123456789abcdef";
-    std::uint64_t bits = generator();
-    for (int i = 0; i < 12; ++i, bits >>= 4) name += digits[bits & 15];
-    return name + ".tmp";
 }
 
 // Hands the new file to the old one's owner and group. Only root may give it to
@@ -110,11 +98,17 @@ HRESULT SafeFileWriter::Open(std::wstring_view path)
     // Until Commit gives it the old file's bits, a replacement is the owner's
     // alone: the old file may be one that others must not read.
     const mode_t mode = keepMode_ ? 0600 : 0666;
+    RemoveStaleSafeFileTemporaries(target_);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        temporary_ = TemporaryName(target_);
+        temporary_ = SafeFileTemporaryName(target_);
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ >= 0) return S_OK;
-        if (errno != EEXIST) break;
+        if (fd_ >= 0) {
+            if (HoldSafeFileTemporary(fd_)) return S_OK;
+            ::close(std::exchange(fd_, -1));  // another writer took it for litter
+            errno = EEXIST;
+        } else if (errno != EEXIST) {
+            break;
+        }
     }
     const int error = errno;
     temporary_.clear();

@@ -10,7 +10,9 @@
 // one. The bytes go to a temporary file beside the target; every write is
 // checked; at Commit the file is flushed, synced, closed and renamed over the
 // target. Any failure removes the temporary file, leaves the old file as it was
-// and is reported: success is never reported for a partial file.
+// and is reported: success is never reported for a partial file. A temporary
+// file left by a writer that was killed is removed when the target is next
+// opened for writing; one that a live writer holds never is.
 namespace vx {
 
 class SafeFileWriter {

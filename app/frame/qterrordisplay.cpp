@@ -1,5 +1,6 @@
 #include "app/frame/qterrordisplay.h"
 
+#include "app/frame/errorboxtext.h"
 #include "shell/qstringwide.h"
 #include "globalinclude/errortext.h"
 
@@ -23,8 +24,7 @@ QString ChainDetails(std::wstring_view description)
 void QtErrorDisplay::Show(std::wstring_view description, WindowHandle /*owner*/)
 {
     if (description.empty()) return;
-    const vx::com::Bstr headline = GetVXErrorDescription(vx::com::Bstr(description));
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ToQString(headline.View()),
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), ToQString(ErrorBoxText(description)),
                     QMessageBox::Ok, mainWindow_);
     box.setDetailedText(ChainDetails(description));
     box.exec();

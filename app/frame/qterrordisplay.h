@@ -6,8 +6,9 @@
 #include <QWidget>
 
 // The error display of a program with a user at the window: a message box
-// over the main window. The newest error's description is its text; a chain
-// of errors is listed whole, one element per line, behind "Show Details".
+// over the main window. Its text is the newest error's description with the
+// first cause beneath it; a chain of errors is listed whole, one element per
+// line, behind "Show Details".
 // Installed only while a user has control; otherwise errors go to stderr.
 class QtErrorDisplay final : public IErrorDisplay {
 public:

@@ -1,12 +1,18 @@
 #include "modalboxes.h"
 
 #include "app/frame/qterrordisplay.h"
+#include "objectmodel/omlibraryfilewriter.h"
+#include "objectmodel/omvxclasslibrary.h"
+#include "platform/errorinfo.h"
+#include "support/scoped_temp_folder.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,7 +21,7 @@ using vxtest::ModalBoxCloser;
 struct ErrorBoxCase {
     const char* name;
     const wchar_t* description;
-    const char* text;     // the box's text: the newest error's description
+    const char* text;     // the box's text: the newest error's description over the first cause
     const char* details;  // the whole chain, one element per line
 };
 
@@ -43,11 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorBoxCase{"Chain",
                      L"<VXError Desc=\"Could not write /d/P.vxcl\" HR=\"E_FAIL\" />\r\n"
                      L"<VXError Desc=\"Disk full\" HR=\"E_FAIL\" />",
-                     "Could not write /d/P.vxcl",
+                     "Could not write /d/P.vxcl\nDisk full",
                      "<VXError Desc=\"Could not write /d/P.vxcl\" HR=\"E_FAIL\" />\n"
                      "<VXError Desc=\"Disk full\" HR=\"E_FAIL\" />"},
         ErrorBoxCase{"OneElement", L"<VXError Desc=\"Unable to open document /d/P.vxcl\" />",
                      "Unable to open document /d/P.vxcl", "<VXError Desc=\"Unable to open document /d/P.vxcl\" />"},
+        ErrorBoxCase{"ThreeDeep",
+                     L"<VXError Desc=\"Could not save\" />\r\n<VXError Desc=\"Open failed for /d/P.vxcl\" />\r\n"
+                     L"<VXError Desc=\"Is a directory\" />",
+                     "Could not save\nIs a directory",
+                     "<VXError Desc=\"Could not save\" />\n<VXError Desc=\"Open failed for /d/P.vxcl\" />\n"
+                     "<VXError Desc=\"Is a directory\" />"},
+        ErrorBoxCase{"RepeatedDescription",
+                     L"<VXError Desc=\"Disk full\" />\r\n<VXError Desc=\"Disk full\" />", "Disk full",
+                     "<VXError Desc=\"Disk full\" />\n<VXError Desc=\"Disk full\" />"},
         ErrorBoxCase{"PlainText", L"Out of memory", "Out of memory", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -61,5 +76,51 @@ TEST(QtErrorBoxEmpty, AnEmptyDescriptionShowsNothing)
 
     EXPECT_TRUE(user.seen.empty());
 }
+
+// A save that the system refuses: the box names the file and the system's
+// reason, not only the file with the reason behind "Show Details".
+struct FailedSaveCase {
+    const char* name;
+    void (*arrange)(const std::string& target);
+    const char* reason;
+};
+
+class FailedSaveBox : public ::testing::TestWithParam<FailedSaveCase> {};
+
+TEST_P(FailedSaveBox, NamesTheFileAndTheReasonInTheMainText)
+{
+    vxtest::ScopedTempFolder folder;
+    const std::string target = folder.File("ProcessPlant.vxcl");
+    GetParam().arrange(target);
+    COMVXClassLibrary library;
+    OMLibraryFileWriter writer;
+    ASSERT_TRUE(Failed(writer.WriteLibraryFile(library, folder.WideFile("ProcessPlant.vxcl"))));
+    QMainWindow mainWindow;
+    QtErrorDisplay display(&mainWindow);
+    ModalBoxCloser user;
+
+    const vx::com::ComPtr<vx::com::IErrorInfo> failure = vx::com::GetErrorInfo();
+    ASSERT_TRUE(failure);
+    display.Show(failure->GetDescription().View(), nullptr);
+
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].text, QString::fromStdString("Open failed for " + target + "\n" + GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FailedSaveBox,
+    ::testing::Values(
+        FailedSaveCase{"OntoADirectory", [](const std::string& target) { std::filesystem::create_directory(target); },
+                       "Is a directory"},
+        FailedSaveCase{"OntoAReadOnlyFile",
+                       [](const std::string& target) {
+                           vxtest::WriteBytes(target, "old");
+                           ::chmod(target.c_str(), 0444);
+                       },
+                       "Permission denied"},
+        FailedSaveCase{"IntoAMissingFolder",
+                       [](const std::string& target) { std::filesystem::remove(std::filesystem::path(target).parent_path()); },
+                       "No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <string>
@@ -178,6 +183,86 @@ TEST_F(SafeFile, SymbolicLinkTargetReplacesTheFileItPointsTo)
     ASSERT_EQ(::lstat(NativeTarget().c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(vxtest::ReadBytes(temp_.File("real.vxcl")), "new");
+}
+
+// A writer killed while it wrote leaves its temporary file behind; the next
+// save of the same target clears it away. Files only named like another
+// target's temporary files, or not like one at all, stay.
+TEST_F(SafeFile, SaveRemovesTheStaleTemporaryFilesOfItsTarget)
+{
+    const std::vector<std::wstring> kept = {L".other.vxcl.0123456789ab.tmp", L".lib.vxcl.0123456789a.tmp",
+                                            L".lib.vxcl.0123456789ag.tmp", L".lib.vxcl.0123456789ab.tmp~",
+                                            L"lib.vxcl.0123456789ab.tmp"};
+    for (const std::wstring& name : kept) vxtest::WriteBytes(temp_.File(vx::ToNativePath(name)), "other");
+    vxtest::WriteBytes(temp_.File(".lib.vxcl.0123456789ab.tmp"), "killed while writing");
+    vxtest::WriteBytes(temp_.File(".lib.vxcl.fedcba987654.tmp"), "killed while writing");
+
+    vx::SafeFileWriter writer;
+    ASSERT_EQ(writer.Open(Target()), S_OK);
+    EXPECT_EQ(writer.Write("new"), S_OK);
+    EXPECT_EQ(writer.Commit(), S_OK);
+
+    std::vector<std::wstring> expected = kept;
+    expected.push_back(L"lib.vxcl");
+    std::vector<std::wstring> names = Names();
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(vxtest::ReadBytes(NativeTarget()), "new");
+}
+
+// Two writers of the same target: the second's save leaves the first one's
+// temporary file alone, and the first then commits its own content.
+TEST_F(SafeFile, ASaveKeepsTheTemporaryFileOfALiveWriter)
+{
+    vx::SafeFileWriter first;
+    ASSERT_EQ(first.Open(Target()), S_OK);
+    EXPECT_EQ(first.Write("first"), S_OK);
+    vx::SafeFileWriter second;
+    ASSERT_EQ(second.Open(Target()), S_OK);
+    EXPECT_EQ(second.Write("second"), S_OK);
+    EXPECT_EQ(second.Commit(), S_OK);
+    EXPECT_EQ(Names().size(), 2u);
+
+    EXPECT_EQ(first.Commit(), S_OK);
+    EXPECT_EQ(vxtest::ReadBytes(NativeTarget()), "first");
+    EXPECT_EQ(Names(), std::vector<std::wstring>{L"lib.vxcl"});
+}
+
+// A temporary file that another process is still writing is not litter.
+TEST_F(SafeFile, ASaveKeepsTheTemporaryFileAnotherProcessHolds)
+{
+    const std::string held = temp_.File(".lib.vxcl.0123456789ab.tmp");
+    vxtest::WriteBytes(held, "being written");
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(release[1]);
+        const int fd = ::open(held.c_str(), O_WRONLY);
+        char byte = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        static_cast<void>(::write(locked[1], &byte, 1));
+        static_cast<void>(::read(release[0], &byte, 1));
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'y');
+
+    vx::SafeFileWriter writer;
+    EXPECT_EQ(writer.Open(Target()), S_OK);
+    EXPECT_EQ(writer.Write("new"), S_OK);
+    EXPECT_EQ(writer.Commit(), S_OK);
+
+    ::close(release[1]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    for (const int fd : {locked[0], locked[1], release[0]}) ::close(fd);
+    EXPECT_EQ(vxtest::ReadBytes(held), "being written");
+    EXPECT_EQ(vxtest::ReadBytes(NativeTarget()), "new");
 }
 
 TEST_F(SafeFile, WriteWithoutOpenFails)
