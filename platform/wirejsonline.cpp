@@ -119,9 +119,6 @@ bool FitsSixtyFourBits(std::string_view integer)
     return read.ec == std::errc() && read.ptr == end;
 }
 
-// The first integer (a number without fraction or exponent) of the text that
-// does not fit 64 bits. The JSON reader would take it for a real and the
-// protocol would read a real where the client sent an integer.
 std::optional<std::string> OversizedInteger(std::string_view text)
 {
     bool inString = false;
@@ -166,11 +163,18 @@ nlohmann::json ParseWireLine(std::string_view line)
         throw WireFault({}, ParseErrorText(error));
     }
     checks.Check();
-    if (const std::optional<std::string> integer = OversizedInteger(text)) {
+    return parsed;
+}
+
+// The codec turns only bytes that are no UTF-8 into U+FFFD and keeps every
+// ASCII byte, so the raw line holds the quotes, backslashes and digits the
+// parser saw.
+void CheckWireIntegers(std::string_view line)
+{
+    if (const std::optional<std::string> integer = OversizedInteger(line)) {
         throw WireFault({}, L"the integer " + Utf8ToWide(*integer) +
                                 L" does not fit 64 bits; send a real with a fraction or an exponent");
     }
-    return parsed;
 }
 
 std::string DumpWireLine(const nlohmann::ordered_json& message)

@@ -15,9 +15,14 @@ constexpr int kWireMaxDepth = 64;
 // Reads one protocol line as JSON. Its text goes through the project's UTF-8
 // codec first: bytes that are no UTF-8, and \u escapes of lone surrogates,
 // read as U+FFFD. A key given twice in one object, nesting deeper than
-// kWireMaxDepth, an integer that does not fit 64 bits (which JSON would read
-// as a real) and anything that is no JSON raise WireFault.
+// kWireMaxDepth and anything that is no JSON raise WireFault.
 nlohmann::json ParseWireLine(std::string_view line);
+
+// Raises WireFault for the first integer of a line (a number without fraction
+// or exponent) that does not fit 64 bits: JSON reads it as a real, and the
+// protocol would read a real where the client sent an integer. Kept apart from
+// the parse so that the line's id can be read first and the refusal carry it.
+void CheckWireIntegers(std::string_view line);
 
 // One line of compact JSON (no line break) in UTF-8.
 std::string DumpWireLine(const nlohmann::ordered_json& message);

@@ -34,11 +34,20 @@ const json& Required(const json& request, const char* key, const wchar_t* missin
     return *found;
 }
 
+std::optional<std::int64_t> IdOf(const json& request)
+{
+    const auto id = request.find("id");
+    if (id == request.end() || !id->is_number_integer()) return std::nullopt;
+    if (id->is_number_unsigned() && id->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+        return std::nullopt;
+    }
+    return id->get<std::int64_t>();
+}
+
 std::int64_t ReadId(const json& request)
 {
     const json& id = Required(request, "id", L"the request has no 'id'");
-    const bool fits = !id.is_number_unsigned() || id.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
-    if (id.is_number_integer() && fits) return id.get<std::int64_t>();
+    if (const std::optional<std::int64_t> read = IdOf(request)) return *read;
     throw WireFault(L"id", L"an id is a 64-bit integer; got " + ShowWireJson(id));
 }
 
@@ -123,8 +132,9 @@ WireReadResult ReadWireRequest(std::string_view line, const WireHandleTable& han
     try {
         const json request = ParseWireLine(line);
         if (!request.is_object()) throw WireFault({}, L"the line is no JSON object");
-        id = ReadId(request);
-        return {ReadBody(request, *id, handles), {}};
+        id = IdOf(request);
+        CheckWireIntegers(line);
+        return {ReadBody(request, ReadId(request), handles), {}};
     } catch (const WireFault& fault) {
         return {std::nullopt, MalformedRequestReply(id, fault.Text())};
     } catch (const std::bad_alloc&) {

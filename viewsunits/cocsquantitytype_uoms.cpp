@@ -111,7 +111,7 @@ HRESULT CoCSQuantityType::AddNewUOM(const com::Bstr& name, IBXRUOM** uom)
         if (!item.CanEdit()) RaiseUnitRefusal(record, item, kQuantityTypeNotExtendable);
         if (IsEmptyText(name.Get())) ThrowVXComException(record, E_FAIL, kInvalidUOMName);
         if (item.FindUOM(name.Get()) != nullptr) {
-            ThrowVXComException(record, E_FAIL, kUOMNameTaken, TextRef(name.Get()).view());
+            ThrowVXComException(record, E_FAIL, kUOMNameExists, TextRef(name.Get()).view());
         }
         if (!item.IsBaseType()) ThrowVXComException(record, E_FAIL, kDerivedTypeTakesNoUOM);
         CCSUOM* added = item.AddUOM(name.Get());

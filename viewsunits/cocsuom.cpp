@@ -11,7 +11,7 @@ HRESULT CoCSUOM::put_Name(const com::Bstr& name)
         CCSUOM& item = Connected(record);
         const CCSQuantityType* owner = item.GetQuantityType();
         const CCSUOM* namesake = owner != nullptr ? owner->FindOwnUOM(name.Get()) : nullptr;
-        RenameUnitItem(record, item, name, kUOMNotEditable, namesake, kUOMNameTaken);
+        RenameUnitItem(record, item, name, kUOMNotEditable, namesake, kUOMNameExists);
     });
 }
 

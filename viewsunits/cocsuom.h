@@ -6,7 +6,7 @@
 #include "viewsunits/ibxruom.h"
 #include "viewsunits/ivxcsuom.h"
 
-inline constexpr wchar_t kUOMNameTaken[] = L"A UOM with the name %ls already exists";
+inline constexpr wchar_t kUOMNameExists[] = L"A UOM with the name %ls already exists";
 inline constexpr wchar_t kUOMNotEditable[] = L"UOM %ls is not in an editable library";
 inline constexpr wchar_t kUOMNotEditableAll[] = L"Cannot Edit UOM %ls";
 inline constexpr wchar_t kUOMNotExtendable[] = L"Cannot Extend UOM %ls";

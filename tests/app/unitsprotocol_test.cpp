@@ -30,7 +30,8 @@ std::string FileText(const std::string& path)
 }
 
 // A client drives a quantity type and its units over the protocol: a unit
-// handle as an input, a 2 x N matrix with lower bounds 0, a null text, a real.
+// handle as an input, a 2 x N matrix with lower bounds 0, a null text, a real,
+// and refusals that name the unit.
 TEST(UnitsOverTheProtocol, AUnitHandleAMatrixAndANullTextTravelIntact)
 {
     vxtest::ScopedTempFolder folder;
@@ -75,8 +76,12 @@ TEST(UnitsOverTheProtocol, AUnitHandleAMatrixAndANullTextTravelIntact)
     const std::optional<std::string> refused = server.ReadLine();
     ASSERT_TRUE(refused);
     EXPECT_NE(refused->find(R"(Desc=\"Invalid UOM name\")"), std::string::npos) << *refused;
-    server.Send(R"({"id":16,"object":2,"member":"Save","invoke":"method"})");
-    EXPECT_EQ(server.ReadLine(), Reply(16, kEmpty));
+    server.Send(R"({"id":16,"object":4,"member":"AddNewUOM","invoke":"method","args":["mm"]})");
+    const std::optional<std::string> taken = server.ReadLine();
+    ASSERT_TRUE(taken);
+    EXPECT_NE(taken->find(R"(Desc=\"A UOM with the name mm already exists\")"), std::string::npos) << *taken;
+    server.Send(R"({"id":17,"object":2,"member":"Save","invoke":"method"})");
+    EXPECT_EQ(server.ReadLine(), Reply(17, kEmpty));
     server.CloseInput();
     EXPECT_EQ(server.Wait(), 0) << server.Err();
     const std::string extra = FileText(folder.File("Extra.vxci"));
