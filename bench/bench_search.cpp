@@ -2,9 +2,10 @@
 // classes: Find over every item kind and text field, the attribute search of
 // Find and Replace over the whole set (every attribute listed, as an empty
 // find text does), and Replace All on the descriptions it lists, from reading
-// each row's current value to the replaced text. The log lines each search
-// writes go to a sink that only counts them, so their formatting is timed but
-// no window is.
+// each row's current value to the replaced text; and the replacement of a
+// match at every character of one text of 10^4 and 10^5 characters. The log
+// lines each search writes go to a sink that only counts them, so their
+// formatting is timed but no window is.
 //
 // Counters: classes is the set's size, hits the entries a search listed,
 // log_lines the lines it wrote, peak_rss_MiB the peak resident size from the
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -136,6 +138,20 @@ void BM_ReplaceAllDescriptions(benchmark::State& state)
     Report(state, found, *set);
 }
 BENCHMARK(BM_ReplaceAllDescriptions)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
+
+// One long text with a match at every character: replacing a throughout it
+// shows whether the replacement grows with the text or with its square.
+void BM_ReplaceEveryCharacter(benchmark::State& state)
+{
+    const std::wstring text(static_cast<std::size_t>(state.range(0)), L'a');
+    const ReplacePattern pattern(L"a", false, true);
+    for (auto _ : state) {
+        const ReplaceResult result = ReplaceMatches(pattern, text, L"b");
+        benchmark::DoNotOptimize(result.text.data());
+    }
+    state.counters["characters"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ReplaceEveryCharacter)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

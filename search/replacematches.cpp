@@ -22,20 +22,24 @@ ReplaceResult ReplaceMatches(const ReplacePattern& pattern, std::wstring_view te
     const CompiledPattern* compiled = pattern.GetCompiled();
     if (compiled == nullptr) return {ReplaceOutcome::NoMatch, std::wstring(text)};
 
+    const std::u32string subject = compiled->Subject(text);
+    PatternMatch match;
     std::wstring out;
     std::size_t copied = 0;
     std::size_t from = 0;
     bool matched = false;
     while (from <= text.size()) {
-        const std::optional<PatternMatch> match = compiled->Search(text, from);
-        if (!match) break;
+        const SearchOutcome outcome = compiled->SearchSubject(subject, from, match);
+        // A text only partly replaced would be written as if whole: leave all of it.
+        if (outcome == SearchOutcome::Limit) return {ReplaceOutcome::NoMatch, std::wstring(text)};
+        if (outcome == SearchOutcome::NoMatch) break;
         matched = true;
-        out.append(text.substr(copied, match->whole.begin - copied));
-        if (pattern.SubstitutesGroups()) out += SubstituteGroups(replacement, text, *match);
+        out.append(text.substr(copied, match.whole.begin - copied));
+        if (pattern.SubstitutesGroups()) out += SubstituteGroups(replacement, text, match);
         else out.append(replacement);
-        copied = match->whole.end;
+        copied = match.whole.end;
         // An empty match would be found again where it stands: step over one character.
-        from = match->whole.end > match->whole.begin ? match->whole.end : match->whole.end + 1;
+        from = match.whole.end > match.whole.begin ? match.whole.end : match.whole.end + 1;
     }
     if (!matched) return {ReplaceOutcome::NoMatch, std::wstring(text)};
     out.append(text.substr(copied));

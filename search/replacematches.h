@@ -45,7 +45,8 @@ struct ReplaceResult {
 
 // Replaces every match from left to right in one pass over the original text;
 // after a match of the empty text one character is copied and the search goes
-// on one further, so the loop always ends.
+// on one further, so the loop always ends. A search that runs into the
+// pattern's limits anywhere in the text makes it no match, the text unchanged.
 ReplaceResult ReplaceMatches(const ReplacePattern& pattern, std::wstring_view text, std::wstring_view replacement);
 
 // The replacement for one match: for n from 1 to the number of groups, every

@@ -8,19 +8,6 @@
 
 #include <new>
 
-namespace {
-
-std::u32string PatternSubject(std::wstring_view text, bool ignoreCase)
-{
-    std::u32string subject(text.size(), U'\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        subject[i] = static_cast<char32_t>(ignoreCase ? vx::FoldAscii(text[i]) : text[i]);
-    }
-    return subject;
-}
-
-} // namespace
-
 CompiledPattern::CompiledPattern(std::wstring_view pattern, bool ignoreCase, bool wholeText, PatternSyntax syntax)
     : pattern_(pattern), ignoreCase_(ignoreCase)
 {
@@ -40,16 +27,28 @@ CompiledPattern::~CompiledPattern() = default;
 std::optional<PatternMatch> CompiledPattern::Search(std::wstring_view text, std::size_t start) const
 {
     PatternMatch match;
-    switch (regex_->Search(PatternSubject(text, ignoreCase_), start, match)) {
-    case PcreRegex::Outcome::Matched: return match;
-    case PcreRegex::Outcome::NoMatch: return std::nullopt;
-    case PcreRegex::Outcome::Limit: break;
+    if (SearchSubject(Subject(text), start, match) != SearchOutcome::Matched) return std::nullopt;
+    return match;
+}
+
+std::u32string CompiledPattern::Subject(std::wstring_view text) const
+{
+    std::u32string subject(text.size(), U'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        subject[i] = static_cast<char32_t>(ignoreCase_ ? vx::FoldAscii(text[i]) : text[i]);
     }
-    if (!hitLimit_) {
+    return subject;
+}
+
+SearchOutcome CompiledPattern::SearchSubject(const std::u32string& subject, std::size_t start,
+                                             PatternMatch& match) const
+{
+    const SearchOutcome outcome = regex_->Search(subject, start, match);
+    if (outcome == SearchOutcome::Limit && !hitLimit_) {
         hitLimit_ = true;
         CVXBXRModule::Instance().LogMessage(
             LogSeverity::Warning,
             L"The regular expression %ls took too long on some texts; they were treated as not matching\n", pattern_);
     }
-    return std::nullopt;
+    return outcome;
 }

@@ -20,6 +20,14 @@ struct PatternMatch {
     std::vector<std::optional<Range>> groups;
 };
 
+// How one search ended: a search that ran into its limits found nothing, but
+// is no proof that the text has no match.
+enum class SearchOutcome {
+    Matched,
+    NoMatch,
+    Limit,
+};
+
 // An invalid pattern, with the message the user is shown.
 struct PatternError {
     std::wstring message;
@@ -47,6 +55,12 @@ public:
     // its limits, which the first time logs a warning naming the pattern.
     // Offsets index the text as given, folded or not. One thread at a time.
     std::optional<PatternMatch> Search(std::wstring_view text, std::size_t start = 0) const;
+    // The text as this pattern searches it. Made once, it is searched from
+    // many starts without being folded and copied again for each.
+    std::u32string Subject(std::wstring_view text) const;
+    // The first match in a subject of this pattern at or after start, telling
+    // a limit from no match; a limit is logged as Search logs it.
+    SearchOutcome SearchSubject(const std::u32string& subject, std::size_t start, PatternMatch& match) const;
     std::size_t GroupCount() const { return groupCount_; }
     // Whether some search ran into the limits.
     bool HitLimit() const { return hitLimit_; }

@@ -10,12 +10,8 @@
 // under a match limit and a heap limit.
 class PcreRegex {
 public:
-    enum class Outcome {
-        Matched,
-        NoMatch,
-        // The search ran into its limits or out of memory; not a match.
-        Limit,
-    };
+    // Limit also when the search ran out of memory.
+    using Outcome = SearchOutcome;
 
     // Raises PatternError when PCRE2 refuses the pattern.
     PcreRegex(const std::string& pattern, std::size_t groupCount);

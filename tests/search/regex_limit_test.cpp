@@ -58,4 +58,19 @@ TEST(RegexLimit, ReplaceTreatsALimitAsNoMatchAndLogsOncePerPress)
     EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{kRegexLimitLine});
 }
 
+// The a at the start is replaced before the search from after it runs into
+// the limit: a text replaced only up to there must not become a pending value.
+TEST(RegexLimit, ALimitAfterAReplacedMatchLeavesTheWholeTextUnchanged)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+    const ReplacePattern pattern(L"a|(x+x+)+y", false, true);
+    const std::wstring text = L"a" + kRegexBacktrackingText;
+    const ReplaceResult result = ReplaceMatches(pattern, text, L"z");
+    EXPECT_EQ(result.outcome, ReplaceOutcome::NoMatch);
+    EXPECT_EQ(result.text, text);
+    const wchar_t line[] =
+        L"The regular expression a|(x+x+)+y took too long on some texts; they were treated as not matching\n";
+    EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{line});
+}
+
 } // namespace

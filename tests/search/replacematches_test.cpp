@@ -56,6 +56,19 @@ TEST(ReplaceMatches, EveryMatchIsReplacedInOnePassFromTheLeft)
     }
 }
 
+// A match at every character of a long text, in both cases: each is found in
+// the text folded once, at its own place.
+TEST(ReplaceMatches, EveryCharacterOfALongTextIsReplaced)
+{
+    std::wstring text;
+    for (int i = 0; i < 5000; ++i) text += L"aA";
+    const ReplaceResult result = ReplaceMatches(ReplacePattern(L"{a}", false, true), text, L"<$1>");
+    EXPECT_EQ(result.outcome, ReplaceOutcome::Replaced);
+    std::wstring expected;
+    for (int i = 0; i < 5000; ++i) expected += L"<a><A>";
+    EXPECT_EQ(result.text, expected);
+}
+
 TEST(ReplaceMatches, AnInvalidExpressionLeavesTheTextAndKeepsItsMessage)
 {
     const ReplacePattern pattern(L"[a-z", false, true);
