@@ -44,12 +44,14 @@ std::wstring COMVXClassLibrary::GetFolder() const { return std::wstring(vx::Path
 
 bool COMVXClassLibrary::IsFileReadOnly() const { return !Path.IsEmpty() && vx::IsFileReadOnly(Path.view()); }
 
-bool COMVXClassLibrary::IsReadOnly() const
+bool COMVXClassLibrary::IsLocked() const
 {
     const COMVXClassLibrary* root = ClassStore != nullptr ? ClassStore->GetRootLibrary() : nullptr;
     if (root != nullptr && IsFirstRevisionClosed(*root)) return true;
-    return Compiled || LoadFailed || IsFileReadOnly();
+    return Compiled || LoadFailed;
 }
+
+bool COMVXClassLibrary::IsReadOnly() const { return IsLocked() || IsFileReadOnly(); }
 
 bool COMVXClassLibrary::IsRoot() const { return ClassStore != nullptr && ClassStore->GetRootLibrary() == this; }
 

@@ -64,9 +64,12 @@ public:
 
     // A file exists at the path and its owner may not write it.
     bool IsFileReadOnly() const;
-    // Whether the library may not be edited: the root's first revision is
-    // "Closed", the library is compiled, it did not load completely, or its file
-    // is read-only.
+    // Whether the library may not be edited whatever its file allows: the
+    // root's first revision is "Closed", the library is compiled, or it did not
+    // load completely.
+    bool IsLocked() const;
+    // Whether the library may not be edited: it is locked or its file is
+    // read-only.
     bool IsReadOnly() const;
     // The first library of its class store.
     bool IsRoot() const;

@@ -25,11 +25,13 @@ void TickFindReplaceField(FindAttributeCriteria& criteria, ReplaceProperty prope
 }
 
 // The root library and every include below it but compiled class stores; class
-// attributes are not followed into the classes they refer to.
+// attributes are not followed into the classes they refer to. A line per class
+// that says nothing would only bury the log.
 AttributeSearchOptions FindReplaceSearchOptions()
 {
     AttributeSearchOptions options;
     options.searchSubObjects = true;
+    options.logEmptyRoutes = false;
     return options;
 }
 

@@ -44,6 +44,7 @@ bool AttributeSearchState::Step()
 void AttributeSearchState::LogSearchingRoute() const
 {
     // The path is built only for a line that is shown: a large library visits tens of thousands of classes.
+    if (route_.GetCount() == 0 && !options.logEmptyRoutes) return;
     CVXBXRModule& module = CVXBXRModule::Instance();
     if (module.IsLogged(LogSeverity::Progress)) {
         module.LogMessage(LogSeverity::Progress, L"Searching route: %ls\n", RoutePathText(route_));

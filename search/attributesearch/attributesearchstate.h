@@ -35,6 +35,9 @@ struct AttributeSearchOptions {
     bool searchSubClasses = false;
     // How many superclass steps a subclass may lie below; 0 means any.
     std::int32_t maxSubClassDepth = 0;
+    // Log the "Searching route:" line of each item searched from the start,
+    // whose route is still empty; off, only followed routes are logged.
+    bool logEmptyRoutes = true;
 };
 
 // One search for attributes from a class, class view, composite view or

@@ -190,10 +190,12 @@ private:
         return {open + inner.text + ")", true, inner.nullable};
     }
 
+    // Ignoring case reads the whole pattern in lower case, so an upper-case
+    // abbreviation stands for its lower-case one.
     TranslatedPiece Escape()
     {
         if (AtEnd()) FailPattern(patternmessage::kInvalidInput);
-        const wchar_t c = pattern_[pos_++];
+        const wchar_t c = Fold(pattern_[pos_++]);
         if (c >= L'0' && c <= L'9') {
             const std::size_t group = static_cast<std::size_t>(c - L'0');
             if (group >= groups_) FailPattern(patternmessage::kMissingGroup);

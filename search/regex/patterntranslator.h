@@ -13,8 +13,8 @@ struct TranslatedPattern {
 };
 
 // Translates the system's expression syntax; raises PatternError with the first
-// fault met from the left. Ignoring case folds A-Z of literals and class members
-// to a-z, so the subject must be folded the same way. Whole text makes every
+// fault met from the left. Ignoring case folds A-Z of the whole pattern to a-z,
+// escapes included, so the subject must be folded the same way. Whole text makes every
 // alternative span the text, a leading "^" and a trailing "$" being those anchors.
 TranslatedPattern TranslatePattern(std::wstring_view pattern, bool ignoreCase, bool wholeText);
 

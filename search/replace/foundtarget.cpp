@@ -5,6 +5,7 @@
 #include "classstore/csitemtype.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omenumeration.h"
+#include "objectmodel/omvxclasslibrary.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/cscompositeview.h"
@@ -40,6 +41,12 @@ COMOption* FoundTargetOption(const CCSEnumeration& enumeration, const std::wstri
         if (COMOption* option = (*at)->FindOption(name.c_str())) return option;
     }
     return nullptr;
+}
+
+bool FoundTargetOptionLocked(const COMOption& option)
+{
+    const COMVXClassLibrary* library = option.Owner != nullptr ? option.Owner->Library : nullptr;
+    return library != nullptr && library->IsLocked();
 }
 
 FoundTarget FoundTargetOfClass(const CVXClassStore& store, const CFindEntry& entry)
@@ -79,8 +86,9 @@ FoundTarget FoundTargetOfEnumeration(const CVXClassStore& store, const CFindEntr
     if (owner == nullptr) return target;
     target.option = FoundTargetOption(*owner, entry.text);
     // The option is written into the definition that holds it, which need not
-    // lie in the library the enumeration's edits go to.
-    target.readOnly = !owner->CanEdit() || (target.option != nullptr && target.option->IsReadOnly());
+    // lie in the library the enumeration's edits go to: a read-only file there
+    // is warned about when written, but a locked library takes no change.
+    target.readOnly = !owner->CanEdit() || (target.option != nullptr && FoundTargetOptionLocked(*target.option));
     return target;
 }
 

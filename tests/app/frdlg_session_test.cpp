@@ -1,10 +1,13 @@
 #include "itemdialogsession.h"
 #include "preferencesfixture.h"
 
+#include "app/output/outputbar.h"
+#include "app/output/outputlist.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "dialogs/findreplacedlg/findreplacedlg.h"
 #include "dialogs/findreplacedlg/findreplacedlgids.h"
+#include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/documenttestsupport.h"
 #include "shell/librarydocument.h"
@@ -96,6 +99,28 @@ TEST_F(FrDlgSessionTest, ReplacingOnlyAnOptionMarksItsLibraryAndSavesIt)
     EXPECT_NE(saved.find("<Description>Painted pump housing</Description>"), std::string::npos);
     EXPECT_FALSE(Store().GetRootLibrary()->IsModified());
     EXPECT_TRUE(errors.shown.empty());
+}
+
+// With every log line shown, a Find over the whole set puts in the Output
+// pane the routes it follows into class views and no empty route line for
+// each item searched from the libraries.
+TEST_F(FrDlgSessionTest, FindShowsNoEmptyRouteLinesInTheOutputPane)
+{
+    CVXBXRModule& module = CVXBXRModule::Instance();
+    const LogSeverity threshold = module.GetLogThreshold();
+    module.SetLogThreshold(LogSeverity::Trace);
+    const bool shown = vxtest::DriveModalDialog<CFindReplaceDlg>(
+        [](CFindReplaceDlg& dialog) {
+            FrSessionControl<QRadioButton>(dialog, kFrNameId)->click();
+            QTest::mouseClick(FrSessionControl<QPushButton>(dialog, kFrFindId), Qt::LeftButton);
+        },
+        [this] { vxtest::TriggerCommand(*editor, Cmd::FindReplaceAttributeProperty); });
+    module.SetLogThreshold(threshold);
+    ASSERT_TRUE(shown);
+
+    const QStringList lines = editor->GetOutputBar().Log().toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Searching route: Inlet")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Searching route: ")));
 }
 
 } // namespace

@@ -60,6 +60,18 @@ TEST_F(FrDlgRules, FindListsTheMatchingAttributesAndOptions)
     }
 }
 
+// Only the routes followed into class views are logged: the items searched
+// from the libraries themselves write no empty route line each.
+TEST_F(FrDlgRules, FindLogsOnlyTheRoutesItFollows)
+{
+    FindReplaceDlgState state;
+    state.property = ReplaceProperty::Name;
+    FindReplaceDlgRules rules(store, state);
+    rules.Find(L"", {});
+    EXPECT_TRUE(log.Contains(L"[2] Searching route: Inlet"));
+    EXPECT_FALSE(log.Contains(L"[2] Searching route: "));
+}
+
 // An invalid expression is raised before anything changes: the rows and the
 // history stay as they were.
 TEST_F(FrDlgRules, AnInvalidExpressionKeepsTheRowsAndTheHistory)

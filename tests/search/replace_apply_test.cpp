@@ -3,8 +3,12 @@
 #include "classstore/csitemtype.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
+#include "objectmodel/omenumeration.h"
+#include "objectmodel/omvxclasslibrary.h"
 #include "search/replace/applyreplacement.h"
+#include "viewsunits/csenumeration.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +16,19 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ReplaceApply = vxtest::ReplaceFixtureTest;
+
+// Coating's option Matt, which only the definition in Locked.vxci holds.
+COMOption& MattOption(const CVXClassStore& store)
+{
+    COMOption* matt = nullptr;
+    for (COMEnumeration* definition : store.FindItem<CCSEnumeration>(L"Coating")->GetDefinitions()) {
+        if (COMOption* option = definition->FindOption(L"Matt")) matt = option;
+    }
+    EXPECT_NE(matt, nullptr);
+    return *matt;
+}
 
 const std::vector<std::string> kReplaceApplyFiles = {"Works.vxcl", "Parts.vxci", "Locked.vxci", "Base.vxcs"};
 
@@ -46,6 +62,47 @@ TEST_F(ReplaceApply, WrittenValuesAreSavedAsTheGoldenFile)
     EXPECT_TRUE(log.Contains(L"[3] Warning a change has been made to the read-only library \"Locked\""));
     EXPECT_TRUE(log.Contains(L"[3]   The file " + path + L" must be made writeable before you can save your changes"));
     EXPECT_EQ(log.Lines().size(), 2u) << "the warning's two lines alone";
+}
+
+// An option held by a library whose file is read-only is written with the
+// warning and marks that library changed; saving it is still refused and its
+// file stays as it was.
+TEST_F(ReplaceApply, AnOptionInAReadOnlyFileIsWrittenWithTheWarning)
+{
+    const std::string locked = FileBytes("Locked.vxci");
+    const std::string parts = FileBytes("Parts.vxci");
+    ApplyPendingValues(store, std::vector<FoundRow>{Row(ItemEnumerationOption, L"Coating", L"Matt", L"Flat coat")},
+                       ReplaceProperty::Description);
+
+    const COMOption& matt = MattOption(store);
+    EXPECT_EQ(std::wstring(matt.Description.view()), L"Flat coat");
+    const std::wstring path = folder_.WideFile("Project/Locked.vxci");
+    EXPECT_THAT(log.Lines(), ElementsAre(L"[3] Warning a change has been made to the read-only library \"Locked\"",
+                                         L"[3]   The file " + path +
+                                             L" must be made writeable before you can save your changes"));
+    COMVXClassLibrary& lockedLibrary = *matt.Owner->Library;
+    EXPECT_EQ(std::wstring(lockedLibrary.Name.view()), L"Locked");
+    EXPECT_TRUE(lockedLibrary.IsModified());
+    EXPECT_FALSE(store.FindItem<CCSEnumeration>(L"Coating")->GetLibraryForEdits()->IsModified());
+    OMLibraryFileWriter writer;
+    EXPECT_EQ(lockedLibrary.Save(writer), E_FAIL);
+    SaveModified();
+    EXPECT_EQ(FileBytes("Locked.vxci"), locked);
+    EXPECT_EQ(FileBytes("Parts.vxci"), parts);
+}
+
+// A library that did not load completely takes no option change, whatever its
+// file allows.
+TEST_F(ReplaceApply, AnOptionInAPartlyLoadedLibraryIsNotWritten)
+{
+    COMOption& matt = MattOption(store);
+    matt.Owner->Library->MarkLoadFailed();
+    log.Clear();
+    ApplyPendingValues(store, std::vector<FoundRow>{Row(ItemEnumerationOption, L"Coating", L"Matt", L"Flat coat")},
+                       ReplaceProperty::Description);
+    EXPECT_EQ(std::wstring(matt.Description.view()), L"Dull coat");
+    EXPECT_FALSE(matt.Owner->Library->IsModified());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // Rows that may not be changed, values equal to the current ones, empty

@@ -44,6 +44,9 @@ TEST_F(ReplaceFoundValue, EachRowShowsItsPropertyOrTheReadOnlyText)
         {ReplaceProperty::Name, ItemEnumerationOption, L"Colour", L"Green", L"Green", false},
         // Red lies in the compiled Base.vxcs, where a change would be lost.
         {ReplaceProperty::Name, ItemEnumerationOption, L"Colour", L"Red", readOnly, true},
+        // Matt lies in the read-only Locked.vxci, but Coating's edits go to
+        // Parts.vxci: the option may be written, with a warning.
+        {ReplaceProperty::Description, ItemEnumerationOption, L"Coating", L"Matt", L"Dull coat", false},
         {ReplaceProperty::Name, ItemAttribute, L"Pump", L"Missing", L"", false},
         {ReplaceProperty::Name, ItemAttribute, L"Nowhere", L"Flow", L"", false},
         {ReplaceProperty::Name, ItemClass, L"Pump", L"Pump", L"", false},
