@@ -57,13 +57,14 @@ void CVXBXRTree::SetDocument(LibraryDocument* document)
 {
     if (document == document_) return;
     disconnect(documentGone_);
-    ClearNodes();
+    // A label edit still open ends as the nodes go, with no store to rename in.
     store_ = nullptr;
+    ClearNodes();
     document_ = document;
     if (document != nullptr) {
         documentGone_ = connect(document, &QObject::destroyed, this, [this] {
-            ClearNodes();
             store_ = nullptr;
+            ClearNodes();
         });
     }
 }

@@ -149,6 +149,26 @@ TEST_F(WorkspaceSession, DeleteAndRemoveLibraryShowTheWaitCursorOnlyAfterTheAnsw
     }
 }
 
+// A label edit left open in the library tree when the document goes renames
+// nothing: the store it would rename in has gone first.
+TEST_F(WorkspaceSession, ALabelEditOpenWhenTheDocumentClosesRenamesNothing)
+{
+    doctest::PumpFiles files;
+    Open(files.Path("Pumps.vxcl"));
+    ASSERT_TRUE(ShowActive());
+    vxtest::SelectTreeNode(*editor, QStringLiteral("Pump"));
+    CVXBXRTree& tree = editor->GetWorkspaceBar().Tree();
+    tree.editItem(tree.currentItem(), 0);
+    auto* label = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(label, nullptr);
+    label->setText(QStringLiteral("Renamed"));
+
+    editor->GetApplication().CloseDocument();
+
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_EQ(Document(), nullptr);
+}
+
 // The working folder while it lives, and the one before it afterwards.
 class WorkingFolder {
 public:
