@@ -13,3 +13,8 @@ export CI="${CI:-1}"
 cmake --preset dev
 cmake --build --preset dev
 ASAN_OPTIONS=detect_leaks=1 ctest --preset dev -j "$(nproc)"
+# The program once more, compiled for link-time optimisation only so that the
+# link compares every translation unit's definitions: two headers giving one
+# name two meanings fail here instead of the linker silently keeping one.
+cmake --preset odr
+cmake --build --preset odr
