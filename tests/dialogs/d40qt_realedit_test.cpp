@@ -93,8 +93,10 @@ TEST(RealEdit, KeyTable)
     EXPECT_EQ(edit.text(), QStringLiteral("0,5")) << "a second separator and a letter are dropped";
     QTest::keyClicks(&edit, QStringLiteral("E-3+e"));
     EXPECT_EQ(edit.text(), QStringLiteral("0,5E-3+e"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), QStringLiteral("0,5E-3+e"));
+    EXPECT_EQ(edit.text(), QStringLiteral("0,5E-3+e1")) << "Ctrl+V pastes rather than types";
+    QGuiApplication::clipboard()->clear();
 
     edit.setText(QStringLiteral("123"));
     edit.setCursorPosition(3);
