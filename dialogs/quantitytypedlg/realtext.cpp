@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -15,6 +17,30 @@ void RealTextSwapFirst(std::wstring& text, wchar_t from, wchar_t to)
     if (at != std::wstring::npos) text[at] = to;
 }
 
+// The text as the C runtime reads it: cut to the read length, the
+// separator swapped for the point.
+std::wstring RealTextForReading(std::wstring_view text, wchar_t separator)
+{
+    std::wstring copy(text.substr(0, kRealTextLimit));
+    RealTextSwapFirst(copy, separator, L'.');
+    return copy;
+}
+
+bool IsRealEditCharacter(wchar_t c, wchar_t separator)
+{
+    return (c >= L'0' && c <= L'9') || c == L'+' || c == L'-' || c == L'E' || c == L'e' || c == separator;
+}
+
+// A reading of 0 from a mantissa with a non-zero digit is an underflow.
+bool RealTextReadsInRange(const std::wstring& read, const vx::ParsedDouble& parsed)
+{
+    if (!std::isfinite(parsed.value)) return false;
+    if (parsed.value != 0.0) return true;
+    const std::wstring_view number = std::wstring_view(read).substr(0, parsed.consumed);
+    const std::wstring_view mantissa = number.substr(0, number.find_first_of(L"Ee"));
+    return std::none_of(mantissa.begin(), mantissa.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; });
+}
+
 } // namespace
 
 std::wstring RealToText(double value, wchar_t separator)
@@ -26,8 +52,18 @@ std::wstring RealToText(double value, wchar_t separator)
 
 double RealFromText(std::wstring_view text, wchar_t separator)
 {
-    std::wstring copy(text.substr(0, kRealTextLimit));
-    RealTextSwapFirst(copy, separator, L'.');
-    const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(copy);
+    const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(RealTextForReading(text, separator));
     return parsed ? parsed->value : 0.0;
+}
+
+bool IsRealEditText(std::wstring_view text, wchar_t separator)
+{
+    if (text.size() > kRealTextLimit) return false;
+    if (std::count(text.begin(), text.end(), separator) > 1) return false;
+    if (!std::all_of(text.begin(), text.end(), [&](wchar_t c) { return IsRealEditCharacter(c, separator); })) {
+        return false;
+    }
+    const std::wstring read = RealTextForReading(text, separator);
+    const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(read);
+    return !parsed || RealTextReadsInRange(read, *parsed);
 }

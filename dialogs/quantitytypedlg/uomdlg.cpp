@@ -118,10 +118,21 @@ void CUOMDlg::accept()
                             .offsetChanged = offset_->IsChanged(),
                             .offset = offset_->GetValue()};
     const UOMDlgOutcome outcome = rules_.Commit(input);
+    if (outcome == UOMDlgOutcome::FactorNotFinite || outcome == UOMDlgOutcome::OffsetNotFinite) {
+        RefuseNumber(outcome == UOMDlgOutcome::FactorNotFinite ? *factor_ : *offset_);
+        return;
+    }
     if (outcome != UOMDlgOutcome::Accepted) {
         const wchar_t* text = outcome == UOMDlgOutcome::EmptyName ? kUOMWithoutName : kUOMNameTaken;
         static_cast<void>(UserPromptRegistry::Current().Ask({text, {}, PromptIcon::Warning, PromptButtons::Ok}));
         return;
     }
     QDialog::accept();
+}
+
+void CUOMDlg::RefuseNumber(CRealEdit& edit)
+{
+    edit.setFocus();
+    edit.selectAll();
+    edit.Refuse();
 }

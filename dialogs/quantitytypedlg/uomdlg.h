@@ -29,6 +29,9 @@ private:
     void BuildControls();
     void ShowRecord();
     void OnCustomProperties();
+    // A number the record cannot take: the edit holding it gets the focus,
+    // its text selected, and beeps.
+    void RefuseNumber(CRealEdit& edit);
 
     UOMDlgRules rules_;
     IUiDialogs& dialogs_;

@@ -2,6 +2,20 @@
 
 #include "dialogs/itemdialog/itemdialogrules.h"
 
+#include <cmath>
+
+namespace {
+
+// A number the user left as it was shown is not the user's to refuse.
+UOMDlgOutcome UOMDlgNumbersOutcome(const UOMDlgInput& input)
+{
+    if (input.factorChanged && !std::isfinite(input.factor)) return UOMDlgOutcome::FactorNotFinite;
+    if (input.offsetChanged && !std::isfinite(input.offset)) return UOMDlgOutcome::OffsetNotFinite;
+    return UOMDlgOutcome::Accepted;
+}
+
+} // namespace
+
 UOMDlgRules::UOMDlgRules(QTUOMRecord* record, const QTUOMRecords& ownerRecords)
     : record_(record), ownerRecords_(ownerRecords)
 {
@@ -20,11 +34,20 @@ void UOMDlgRules::SetCustomProperties(StringPairMap properties)
     customPropertiesChanged_ = true;
 }
 
-UOMDlgOutcome UOMDlgRules::Commit(const UOMDlgInput& input)
+UOMDlgOutcome UOMDlgRules::Refusal(const UOMDlgInput& input) const
 {
     if (record_ == nullptr) {
         if (input.name.empty()) return UOMDlgOutcome::EmptyName;
         if (FindUOMRecord(ownerRecords_, input.name) != nullptr) return UOMDlgOutcome::DuplicateName;
+    }
+    return IsEditable() ? UOMDlgNumbersOutcome(input) : UOMDlgOutcome::Accepted;
+}
+
+UOMDlgOutcome UOMDlgRules::Commit(const UOMDlgInput& input)
+{
+    const UOMDlgOutcome refusal = Refusal(input);
+    if (refusal != UOMDlgOutcome::Accepted) return refusal;
+    if (record_ == nullptr) {
         created_ = std::make_unique<QTUOMRecord>();
         created_->name = input.name;
         created_->factorChanged = true;

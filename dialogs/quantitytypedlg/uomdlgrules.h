@@ -18,7 +18,8 @@ struct UOMDlgInput {
     double offset = 0.0;
 };
 
-enum class UOMDlgOutcome { Accepted, EmptyName, DuplicateName };
+// A refused number names the edit that holds it.
+enum class UOMDlgOutcome { Accepted, EmptyName, DuplicateName, FactorNotFinite, OffsetNotFinite };
 
 inline constexpr wchar_t kUOMWithoutName[] = L"You cannot create a UOM without providing a name";
 inline constexpr wchar_t kUOMNameTaken[] = L"A UOM with the specified name is already defined";
@@ -43,12 +44,16 @@ public:
     void SetCustomProperties(StringPairMap properties);
 
     // Writes the input into the record (made first for a new unit); a name
-    // refusal leaves everything as it was.
+    // refusal, or a changed factor or offset that is infinite or not a
+    // number, leaves everything as it was.
     UOMDlgOutcome Commit(const UOMDlgInput& input);
     // The record a new unit's OK made, for the owner to keep.
     std::unique_ptr<QTUOMRecord> TakeCreated() { return std::move(created_); }
 
 private:
+    // What keeps the dialog open, Accepted when nothing does.
+    UOMDlgOutcome Refusal(const UOMDlgInput& input) const;
+
     QTUOMRecord* record_;
     const QTUOMRecords& ownerRecords_;
     StringPairMap customProperties_;

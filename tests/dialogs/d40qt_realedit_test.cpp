@@ -1,10 +1,17 @@
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "dialogs/quantitytypedlg/realtext.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -38,6 +45,25 @@ TEST(RealText, IgnoresTheProcessLocale)
     if (!comma) GTEST_SKIP() << "no comma-decimal locale installed";
 }
 
+TEST(RealText, EditTakesOnlyFiniteNumbersItsKeysCouldType)
+{
+    struct Case {
+        const wchar_t* text;
+        bool taken;
+    };
+    for (const Case& c : {Case{L"", true}, Case{L"-", true}, Case{L"2,5", true}, Case{L"-0,25e-3", true},
+                          Case{L"1e308", true}, Case{L"1e-320", true}, Case{L"0e-999", true}, Case{L"12-3", true},
+                          Case{L"1e400", false}, Case{L"-1e400", false}, Case{L"1e-400", false},
+                          Case{L"nan", false}, Case{L"inf", false}, Case{L"-inf", false}, Case{L"2.5", false},
+                          Case{L"1.234,5", false}, Case{L"2,5,3", false}, Case{L" 2", false}, Case{L"\x0662", false}}) {
+        EXPECT_EQ(IsRealEditText(c.text, L','), c.taken) << QString::fromWCharArray(c.text).toStdString();
+    }
+    EXPECT_TRUE(IsRealEditText(std::wstring(63, L'0'), L','));
+    EXPECT_FALSE(IsRealEditText(std::wstring(64, L'0'), L',')) << "past the characters that are read";
+    EXPECT_TRUE(IsRealEditText(L"2.5", L'.'));
+    EXPECT_FALSE(IsRealEditText(L"2,5", L'.'));
+}
+
 TEST(RealEdit, ValueRoundTripsWithAnInjectedSeparator)
 {
     CRealEdit edit(QChar(u','), nullptr);
@@ -50,6 +76,10 @@ TEST(RealEdit, ValueRoundTripsWithAnInjectedSeparator)
     edit.SetValue(1e-5, false);
     EXPECT_EQ(edit.text(), QStringLiteral("1e-05"));
     EXPECT_TRUE(edit.IsChanged()) << "a value shown without remembering is compared with the remembered one";
+    QSignalSpy beeps(&edit, &CRealEdit::inputRefused);
+    edit.SetValue(std::numeric_limits<double>::infinity(), true);
+    EXPECT_EQ(edit.text(), QStringLiteral("inf"));
+    EXPECT_EQ(beeps.count(), 0) << "showing a number is not the user's input";
 }
 
 TEST(RealEdit, KeyTable)
@@ -63,8 +93,10 @@ TEST(RealEdit, KeyTable)
     EXPECT_EQ(edit.text(), QStringLiteral("0,5")) << "a second separator and a letter are dropped";
     QTest::keyClicks(&edit, QStringLiteral("E-3+e"));
     EXPECT_EQ(edit.text(), QStringLiteral("0,5E-3+e"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), QStringLiteral("0,5E-3+e"));
+    EXPECT_EQ(edit.text(), QStringLiteral("0,5E-3+e1")) << "Ctrl+V pastes rather than types";
+    QGuiApplication::clipboard()->clear();
 
     edit.setText(QStringLiteral("123"));
     edit.setCursorPosition(3);
@@ -79,6 +111,107 @@ TEST(RealEdit, KeyTable)
     EXPECT_EQ(edit.text(), QStringLiteral("1")) << "'.' is not the separator here";
     QTest::keyClick(&edit, Qt::Key_Comma);
     EXPECT_EQ(edit.text(), QStringLiteral("1,"));
+}
+
+enum class RealEditWay { Typed, CtrlV, ShiftInsert, Drop };
+
+void RealEditEnter(CRealEdit& edit, RealEditWay way, const QString& text)
+{
+    if (way == RealEditWay::Typed) {
+        QTest::keyClicks(&edit, text);
+        return;
+    }
+    if (way == RealEditWay::Drop) {
+        // Dropped before the text, as a drag from another program.
+        QMimeData data;
+        data.setText(text);
+        const QPoint start(1, edit.height() / 2);
+        QDragEnterEvent enter(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &enter);
+        QDropEvent drop(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &drop);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (way == RealEditWay::CtrlV) {
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+}
+
+// However a text comes in, one that reads as infinity, not-a-number or out
+// of range never reaches the edit, and the refusal is heard.
+TEST(RealEdit, RefusesNonFiniteTextsHoweverTheyArrive)
+{
+    struct Case {
+        RealEditWay way;
+        const char16_t* text;
+        const char16_t* left;  // the edit's text after the entry
+        int beeps;
+    };
+    const RealEditWay kPasted[] = {RealEditWay::CtrlV, RealEditWay::ShiftInsert, RealEditWay::Drop};
+    std::vector<Case> cases{Case{RealEditWay::Typed, u"nan", u"2,5", 3}, Case{RealEditWay::Typed, u"inf", u"2,5", 3},
+                            Case{RealEditWay::Typed, u"-inf", u"-", 3}, Case{RealEditWay::Typed, u"1e400", u"1e40", 1},
+                            Case{RealEditWay::Typed, u"-1e400", u"-1e40", 1}};
+    for (RealEditWay way : kPasted) {
+        for (const char16_t* text : {u"nan", u"inf", u"-inf", u"1e400", u"-1e400", u"1e-400"}) {
+            cases.push_back({way, text, u"2,5", 1});
+        }
+        cases.push_back({way, u"7", way == RealEditWay::Drop ? u"72,5" : u"7", 0});
+    }
+    QGuiApplication::clipboard()->clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.way) << " " << QString::fromUtf16(c.text).toStdString());
+        CRealEdit edit(QChar(u','), nullptr);
+        edit.show();
+        edit.SetValue(2.5, true);
+        edit.selectAll();
+        QSignalSpy beeps(&edit, &CRealEdit::inputRefused);
+        RealEditEnter(edit, c.way, QString::fromUtf16(c.text));
+        EXPECT_EQ(edit.text(), QString::fromUtf16(c.left));
+        EXPECT_EQ(beeps.count(), c.beeps);
+        EXPECT_TRUE(std::isfinite(edit.GetValue()));
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(RealEdit, CtrlASelectsAll)
+{
+    CRealEdit edit(QChar(u','), nullptr);
+    edit.show();
+    edit.SetValue(-2.5e-7, true);
+    QSignalSpy beeps(&edit, &CRealEdit::inputRefused);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit.selectedText(), QStringLiteral("-2,5e-07"));
+    EXPECT_EQ(beeps.count(), 0);
+}
+
+// With ',' as the separator a '.' is a character the edit does not take:
+// typed it beeps, pasted or dropped the whole text is refused, so "2.5"
+// never turns into 25.
+TEST(RealEdit, ForeignPointIsRefusedNotDropped)
+{
+    CRealEdit edit(QChar(u','), nullptr);
+    edit.show();
+    QSignalSpy beeps(&edit, &CRealEdit::inputRefused);
+    QTest::keyClicks(&edit, QStringLiteral("2."));
+    EXPECT_EQ(beeps.count(), 1) << "the '.' beeps";
+    EXPECT_EQ(edit.text(), QStringLiteral("2"));
+    QTest::keyClick(&edit, Qt::Key_5);
+    EXPECT_EQ(beeps.count(), 1);
+    for (RealEditWay way : {RealEditWay::CtrlV, RealEditWay::ShiftInsert, RealEditWay::Drop}) {
+        edit.clear();
+        RealEditEnter(edit, way, QStringLiteral("2.5"));
+        EXPECT_EQ(edit.text(), QString()) << static_cast<int>(way);
+        EXPECT_EQ(edit.GetValue(), 0.0);
+    }
+    EXPECT_EQ(beeps.count(), 4);
+    CRealEdit pointEdit(QChar(u'.'), nullptr);
+    pointEdit.show();
+    RealEditEnter(pointEdit, RealEditWay::CtrlV, QStringLiteral("2,5"));
+    EXPECT_EQ(pointEdit.text(), QString()) << "nor does 2,5 turn into 2 where '.' is the separator";
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "dialogs/quantitytypedlg/uomdlg.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -108,6 +111,57 @@ TEST(UomDialog, UntouchedNumbersStayUnchangedAndEditsLand)
         QTest::mouseClick(&RequireControl<QPushButton>(dialog, 2), Qt::LeftButton);
     }
     EXPECT_FALSE(record.offsetChanged) << "Cancel changes nothing";
+}
+
+// Whatever the number edits are given, OK writes no infinity and no
+// not-a-number into the record.
+TEST(UomDialog, OkNeverStoresANonFiniteNumber)
+{
+    ChooserPrompt prompt;
+    vxtest::RecordingUiDialogs dialogs;
+    QTUOMRecords owner;
+    owner.push_back(UomTestRecord(L"K", true, true));
+    QTUOMRecord& record = *owner.front();
+    {
+        CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
+        dialog.show();
+        auto& offset = RequireControl<CRealEdit>(dialog, 1192);
+        offset.selectAll();
+        QTest::keyClicks(&offset, QStringLiteral("1e400"));
+        auto& factor = RequireControl<CRealEdit>(dialog, 1191);
+        factor.selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("nan"));
+        QTest::keyClick(&factor, Qt::Key_Insert, Qt::ShiftModifier);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    }
+    EXPECT_EQ(record.offset, 1e40) << "the digit that overflowed was refused";
+    EXPECT_EQ(record.factor, 0.1 + 0.2);
+    EXPECT_FALSE(record.factorChanged);
+
+    // A text put there by the program passes no check of the edit's own.
+    for (int id : {1191, 1192}) {
+        CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
+        dialog.show();
+        auto& edit = RequireControl<CRealEdit>(dialog, id);
+        edit.setText(QStringLiteral("-1e400"));
+        QSignalSpy beeps(&edit, &CRealEdit::inputRefused);
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << id;
+        EXPECT_EQ(beeps.count(), 1) << id;
+        EXPECT_EQ(edit.selectedText(), QStringLiteral("-1e400")) << id;
+    }
+    EXPECT_EQ(record.offset, 1e40);
+    EXPECT_EQ(record.factor, 0.1 + 0.2);
+    EXPECT_FALSE(record.factorChanged);
+
+    CUOMDlg added(nullptr, owner, dialogs, QChar(u','));
+    added.show();
+    RequireControl<QLineEdit>(added, 1163).setText(QStringLiteral("l/h"));
+    RequireControl<CRealEdit>(added, 1191).setText(QStringLiteral("nan"));
+    QTest::mouseClick(&RequireControl<QPushButton>(added, 1), Qt::LeftButton);
+    EXPECT_TRUE(added.isVisible());
+    EXPECT_EQ(added.Rules().TakeCreated(), nullptr);
 }
 
 TEST(UomDialog, PermissionsShapeCaptionAndControls)
