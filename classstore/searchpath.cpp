@@ -18,6 +18,7 @@ namespace {
 constexpr std::wstring_view kCompiledExtension = L".vxcs";
 constexpr wchar_t kSearchFolderTail[] = L"WorkspaceLibraries/DataModel";
 constexpr int kSearchFolderLevels = 3;
+constexpr std::wstring_view kBundledFolderFromProgramFolder = L"../share/vxbxr";
 
 // The path up to and including its third separator from the end; empty when
 // it has fewer.
@@ -31,6 +32,16 @@ std::wstring_view CutAtThirdSeparatorFromEnd(std::wstring_view path)
         end = at;
     }
     return path.substr(0, end + 1);
+}
+
+// The class stores that come with the program: <prefix>/share/vxbxr beside the
+// <prefix>/bin an install puts the program in. The build trees copy them to the
+// same place relative to their program's folder.
+std::wstring BundledClassStoreFolder(std::wstring_view modulePath)
+{
+    const std::wstring_view programFolder = vx::PathFolder(modulePath);
+    if (programFolder.empty()) return {};
+    return CollapsePath(vx::JoinPath(programFolder, kBundledFolderFromProgramFolder));
 }
 
 // The text in the including library's folder; nothing without a path.
@@ -85,6 +96,10 @@ void CVXClassStore::BuildSearchPath(std::wstring_view modulePath, OwnedStringArr
     std::wstring folder(CutAtThirdSeparatorFromEnd(collapsed));
     folder += kSearchFolderTail;
     folders.Add(OwnedString(std::wstring_view(folder)));
+    // Searched after the workspace's folder, so that a workspace's own copy of
+    // a class store wins; only there when the program came with it.
+    const std::wstring bundled = BundledClassStoreFolder(collapsed);
+    if (!bundled.empty() && vx::IsExistingFolder(bundled)) folders.Add(OwnedString(std::wstring_view(bundled)));
 }
 
 HRESULT CVXClassStore::ResolveIncludePath(std::wstring_view includingPath, std::wstring_view includeText,

@@ -94,7 +94,9 @@ public:
     // The window that owns the error messages of loads; null without one.
     void SetErrorOwner(WindowHandle owner) { errorOwner_ = owner; }
     // Fills the folders with the one folder two levels above the program's
-    // folder, followed by "WorkspaceLibraries/DataModel".
+    // folder, followed by "WorkspaceLibraries/DataModel", and then, when it
+    // exists, the folder of the class stores that come with the program:
+    // "../share/vxbxr" from the program's folder.
     static void BuildSearchPath(std::wstring_view modulePath, OwnedStringArray& folders);
     // The file an include text stands for: beside the including library, else,
     // for a compiled class store, anywhere below a search folder. Names match

@@ -76,6 +76,15 @@ bool FindOnSearchPath(std::wstring_view path, std::wstring_view fileName, const 
     return false;
 }
 
+// The root reaches a library through one entry: a second entry for the same
+// file name would only be written again by every save.
+bool HasIncludeNamed(const COMVXClassLibrary& root, std::wstring_view fileName)
+{
+    return std::any_of(root.Includes.begin(), root.Includes.end(), [&](const auto& include) {
+        return vx::EqualNoCase(IncludeFileName(include->FileName.view()), fileName);
+    });
+}
+
 bool HasSeparator(std::wstring_view text) { return text.find_first_of(L"/\\") != std::wstring_view::npos; }
 
 } // namespace
@@ -87,7 +96,7 @@ HRESULT CVXClassStore::AddInclude(std::wstring_view path)
         const std::wstring_view fileName = IncludeFileName(path);
         if (fileName.empty()) ThrowVXComException(record, E_INVALIDARG, L"The include path %ls names no file", path);
         COMVXClassLibrary& root = *GetRootLibrary();
-        if (vx::EqualNoCase(fileName, root.GetFileName().view())) {
+        if (vx::EqualNoCase(fileName, root.GetFileName().view()) || HasIncludeNamed(root, fileName)) {
             record.hr = S_FALSE;
             return;
         }

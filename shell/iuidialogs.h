@@ -102,9 +102,9 @@ public:
     virtual void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) = 0;
     // Find and Replace Attribute Property, modal, over the document's store.
     virtual void RunFindReplaceDialog(LibraryDocument& document, QWidget* parent) = 0;
-    // The comparison file settings, modal and without a parent: the "Compare
-    // To:" text on OK (possibly empty), none on Cancel.
-    virtual std::optional<std::wstring> RunComparisonSettingsDialog() = 0;
+    // The comparison file settings, modal, centred over the parent's window:
+    // the "Compare To:" text on OK (possibly empty), none on Cancel.
+    virtual std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* parent) = 0;
     // The level chooser: the number of levels on OK, 0 standing for all.
     virtual std::optional<int> ChooseLevel(QWidget* parent) = 0;
 

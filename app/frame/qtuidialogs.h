@@ -36,7 +36,7 @@ public:
     std::optional<std::wstring> ChooseQuantityType(std::wstring_view presetName, QWidget* parent) override;
     void RunFindAttributeDialog(std::int32_t kind, const ItemHandle& item, QWidget* parent) override;
     void RunFindReplaceDialog(LibraryDocument& document, QWidget* parent) override;
-    std::optional<std::wstring> RunComparisonSettingsDialog() override;
+    std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* parent) override;
     std::optional<int> ChooseLevel(QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);

@@ -5,10 +5,11 @@
 
 #include <memory>
 
-std::optional<std::wstring> QtUiDialogs::RunComparisonSettingsDialog()
+std::optional<std::wstring> QtUiDialogs::RunComparisonSettingsDialog(QWidget* parent)
 {
     const std::unique_ptr<QSettings> settings = OpenProductSettings();
-    CComparisonSettingsDlg dialog(*settings, GetProductRegistryPath(QStringLiteral("VXBXR\\FileComparisonSettings")));
+    CComparisonSettingsDlg dialog(*settings, GetProductRegistryPath(QStringLiteral("VXBXR\\FileComparisonSettings")),
+                                  parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.GetComparisonPath();
 }

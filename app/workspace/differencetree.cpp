@@ -81,7 +81,7 @@ void CVXBXRDifferenceTree::ExecuteCommand(Cmd id)
 // The mapping file the dialog also offers plays no part in the comparison.
 void CVXBXRDifferenceTree::OnComparisonSettings()
 {
-    const std::optional<std::wstring> path = dialogs_.RunComparisonSettingsDialog();
+    const std::optional<std::wstring> path = dialogs_.RunComparisonSettingsDialog(this);
     if (!path) return;
     path_ = *path;
     if (!path_.empty()) RunComparison();

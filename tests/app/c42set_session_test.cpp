@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_F(ComparisonSettingsSession, OkRemembersThePathInTheProductSettingsAndAnswe
             TypeCompareTo(dialog, QStringLiteral("/d/Lib.vxcl"));
             vxtest::PressOk(dialog);
         },
-        [&] { path = dialogs.RunComparisonSettingsDialog(); });
+        [&] { path = dialogs.RunComparisonSettingsDialog(nullptr); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(path, std::optional<std::wstring>(L"/d/Lib.vxcl"));
     const auto settings = OpenProductSettings();
@@ -48,9 +49,31 @@ TEST_F(ComparisonSettingsSession, OkRemembersThePathInTheProductSettingsAndAnswe
         [&](CComparisonSettingsDlg& dialog) {
             listed = dlgtest::RequireControl<QComboBox>(dialog, kComparisonCompareTo).currentText();
         },
-        [&] { path = dialogs.RunComparisonSettingsDialog(); });
+        [&] { path = dialogs.RunComparisonSettingsDialog(nullptr); });
     EXPECT_EQ(listed, "/d/Lib.vxcl");
     EXPECT_EQ(path, std::nullopt) << "closed without OK";
+}
+
+// Opened from a pane of a window that does not fill the screen, the dialog
+// lies over that window, not at the middle of the screen beside it.
+TEST_F(ComparisonSettingsSession, OpensCentredOverTheWindowOfItsParent)
+{
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(QRect(screen.topLeft(), QSize(screen.width() * 3 / 5, screen.height() * 3 / 5))
+                           .translated(screen.width() * 2 / 5, screen.height() * 2 / 5));
+    auto* pane = new QWidget(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QtUiDialogs dialogs;
+    QRect placed;
+    const bool shown = vxtest::DriveModalDialog<CComparisonSettingsDlg>(
+        [&](CComparisonSettingsDlg& dialog) { placed = dialog.frameGeometry(); },
+        [&] { dialogs.RunComparisonSettingsDialog(pane); });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(window.frameGeometry().contains(placed)) << placed.x() << "," << placed.y();
+    EXPECT_LE((placed.center() - window.frameGeometry().center()).manhattanLength(), 2);
 }
 
 } // namespace

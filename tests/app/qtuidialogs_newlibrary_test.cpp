@@ -1,5 +1,7 @@
 #include "app/frame/qtuidialogs.h"
 
+#include "classstore/vxclassstore.h"
+#include "dialogs/editclassstores.h"
 #include "dialogs/newlibrarydlg.h"
 #include "dialogs/newlibraryfolder.h"
 #include "preferencesfixture.h"
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,27 @@ TEST_F(QtNewLibraryDialog, CancelHandsBackNothing)
 
     EXPECT_EQ(dialogs.RunNewLibraryDialog(nullptr), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Base()));
+}
+
+// On a fresh machine, settings and all, a newcomer's first library starts
+// from the system model the program comes with, and opens with it.
+TEST_F(QtNewLibraryDialog, TheProgramOffersItsSystemModelToANewLibrary)
+{
+    ASSERT_TRUE(std::filesystem::is_empty(temp_.Path()));
+    const std::string program = VXBXR_PROGRAM;
+    CNewLibraryDlg dialog(dialogs, std::wstring(program.begin(), program.end()));
+    auto* stores = dialog.findChild<CEditClassStores*>(QStringLiteral("ctl1240"));
+    ASSERT_NE(stores, nullptr);
+    EXPECT_EQ(stores->Items(), std::vector<std::wstring>{L"SystemModel.vxcs"});
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("ctl1163"))->setText(QStringLiteral("First"));
+    dialog.accept();
+    ASSERT_FALSE(dialog.CreatedPath().empty());
+    CVXClassStore store;
+    store.SetModulePath(std::wstring(program.begin(), program.end()));
+    ASSERT_EQ(store.LoadRootLibrary(dialog.CreatedPath()).GetRootResult(), S_OK);
+    EXPECT_EQ(store.GetPrecedenceList().size(), 2u);
+    EXPECT_NE(store.FindClass(L"GenericClass"), nullptr);
 }
 
 } // namespace

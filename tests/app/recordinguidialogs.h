@@ -94,9 +94,10 @@ public:
         findAttributeRequests.push_back({kind, item});
     }
     void RunFindReplaceDialog(LibraryDocument&, QWidget*) override { ++findReplaceRequests; }
-    std::optional<std::wstring> RunComparisonSettingsDialog() override
+    std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* parent) override
     {
         ++comparisonSettingsRequests;
+        comparisonSettingsParent = parent;
         return Next(comparisonPaths);
     }
     std::optional<int> ChooseLevel(QWidget*) override
@@ -111,6 +112,7 @@ public:
     std::deque<std::optional<std::wstring>> comparisonPaths;
     std::deque<std::optional<int>> levels;
     int comparisonSettingsRequests = 0;
+    QWidget* comparisonSettingsParent = nullptr;
     int levelRequests = 0;
     std::deque<std::function<ItemDialogResult(const ItemDialogRequest&)>> itemAnswers;
     std::vector<FolderRequest> folderRequests;

@@ -35,7 +35,7 @@ std::vector<std::string> ServerEnvironment(const std::string& folder, const std:
 } // namespace
 
 ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& extraEnvironment)
+                             const std::vector<std::string>& extraEnvironment, const std::string& workingFolder)
 {
     std::signal(SIGPIPE, SIG_IGN);
     std::string pattern = (std::filesystem::temp_directory_path() / "vxbxr-server.XXXXXX").string();
@@ -51,6 +51,7 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, (folder_ + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
 
     std::vector<std::string> argv{VXBXR_PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());

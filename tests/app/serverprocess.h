@@ -7,11 +7,13 @@
 #include <vector>
 
 // The built program started as an automation server, with the test as its
-// client on pipes: no display, no platform named, its own XDG folders.
+// client on pipes: no display, no platform named, its own XDG folders, and
+// the test's working folder unless another is given.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::vector<std::string>& arguments = {"/Automation"},
-                           const std::vector<std::string>& extraEnvironment = {});
+                           const std::vector<std::string>& extraEnvironment = {},
+                           const std::string& workingFolder = {});
     // Ends the input and waits; a server still running then is killed.
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;

@@ -1,6 +1,7 @@
 #include "classstore/csclass.h"
 #include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"
+#include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "support/threaderror.h"
 #include "viewsunits/csenumeration.h"
@@ -121,6 +122,30 @@ TEST_F(PlantIncludes, RefusedIncludesChangeNothing)
     EXPECT_THAT(IncludeTexts(Root()), ElementsAre(L"Piping.vxci", L"SystemModel.vxcs"));
     EXPECT_FALSE(std::filesystem::exists(set.File("Other")));
     EXPECT_FALSE(log.Contains(L"[2] Combining Class Libraries..."));
+}
+
+// Making sure of an include must not grow the root: an entry for the same file
+// name, however the path is spelt, is the include already there.
+TEST_F(PlantIncludes, AnIncludeTheRootHasAlreadyAnswersFalseAndIsSavedOnce)
+{
+    ASSERT_EQ(store.AddInclude(set.WideFile("Project/Extras.vxci")), S_OK) << ThreadErrorDescription();
+    const std::wstring again[] = {set.WideFile("Project/Extras.vxci"), L"EXTRAS.vxci", L"Piping.vxci",
+                                  L"SystemModel.vxcs", set.SearchFolder() + L"/Core/SystemModel.vxcs"};
+    for (const std::wstring& path : again) {
+        EXPECT_EQ(store.AddInclude(path), S_FALSE) << path;
+        EXPECT_EQ(ThreadErrorDescription(), L"(none)") << path;
+    }
+    EXPECT_THAT(IncludeTexts(Root()), ElementsAre(L"Piping.vxci", L"SystemModel.vxcs", L"Extras.vxci"));
+
+    OMLibraryFileWriter writer;
+    ASSERT_EQ(Root().Save(writer), S_OK) << ThreadErrorDescription();
+    const std::string saved = ReadBytes(set.File("Project/Plant.vxcl"));
+    for (const std::string include : {"<Include Library=\"Extras.vxci\"/>", "<Include Library=\"Piping.vxci\"/>",
+                                      "<Include Library=\"SystemModel.vxcs\"/>"}) {
+        const std::size_t first = saved.find(include);
+        EXPECT_NE(first, std::string::npos) << include;
+        EXPECT_EQ(saved.find(include, first + 1), std::string::npos) << include;
+    }
 }
 
 TEST(AddInclude, NeedsARootWithAPath)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -35,6 +36,26 @@ TEST(BuildSearchPath, TakesTheFolderTwoLevelsAboveTheProgramFolder)
                           Case{L"C:\\A\\B\\bin\\p.exe", L"C:\\A\\WorkspaceLibraries/DataModel"}}) {
         EXPECT_EQ(SearchFolderOf(c.module), c.folder) << c.module;
     }
+}
+
+// An installed program finds the class stores it comes with in share/vxbxr
+// beside its bin folder, after the workspace's folder; without that folder
+// nothing is added.
+TEST(BuildSearchPath, AddsTheProgramsOwnClassStoresWhenItCameWithThem)
+{
+    ScopedTempFolder install;
+    const std::wstring program = install.WideFile("usr/bin/vxbxr");
+    const std::wstring workspace = install.WideFile("WorkspaceLibraries/DataModel");
+    OwnedStringArray folders;
+    CVXClassStore::BuildSearchPath(program, folders);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].view(), workspace);
+
+    std::filesystem::create_directories(install.File("usr/share/vxbxr"));
+    CVXClassStore::BuildSearchPath(program, folders);
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders[0].view(), workspace);
+    EXPECT_EQ(folders[1].view(), install.WideFile("usr/share/vxbxr"));
 }
 
 TEST(BuildSearchPath, TheRunningProgramIsTheDefaultModule)

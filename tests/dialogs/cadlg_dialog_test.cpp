@@ -98,7 +98,10 @@ public:
     {
         inner_.RunFindReplaceDialog(document, p);
     }
-    std::optional<std::wstring> RunComparisonSettingsDialog() override { return inner_.RunComparisonSettingsDialog(); }
+    std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* p) override
+    {
+        return inner_.RunComparisonSettingsDialog(p);
+    }
     std::optional<int> ChooseLevel(QWidget* p) override { return inner_.ChooseLevel(p); }
 
 private:

@@ -238,6 +238,16 @@ TEST_F(DifferenceTreeTest, RefreshComparesAgainWithTheFileAsItIsNow)
 
 // Only the root has the menu; every node is selected first, and a chosen
 // entry goes through the pane back to the tab.
+// The dialog is placed over the window the tab lies in, as the other dialogs.
+TEST_F(DifferenceTreeTest, TheSettingsDialogBelongsToTheMainWindow)
+{
+    OpenWorking();
+    CompareWith(std::nullopt);
+    ASSERT_EQ(dialogs.comparisonSettingsRequests, 1);
+    ASSERT_NE(dialogs.comparisonSettingsParent, nullptr);
+    EXPECT_EQ(dialogs.comparisonSettingsParent->window(), &frame);
+}
+
 TEST_F(DifferenceTreeTest, TheMenuShowsOnTheRootOnlyAndItsCommandsReachTheTab)
 {
     OpenWorking();

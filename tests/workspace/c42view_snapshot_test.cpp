@@ -2,7 +2,6 @@
 #include "workspace/workspacebarframe.h"
 
 #include "app/workspace/workspacetabs.h"
-#include "classstore/vxclassstore.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,7 +12,7 @@
 
 namespace {
 
-// Saves the sample library's diagram four levels deep below its top class.
+// Saves the sample library's diagram four levels deep below GenericClass.
 // Runs only when VXBXR_SNAPSHOT_DIR names a folder, for a look under a real X
 // server: the node boxes, their colours and markers, and the links.
 TEST(UiSnapshot, InheritanceDiagramOfTheSampleLibraryExpanded)
@@ -30,11 +29,8 @@ TEST(UiSnapshot, InheritanceDiagramOfTheSampleLibraryExpanded)
     pane.bar->show();
     pane.bar->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::ClassInheritance));
     auto& view = dynamic_cast<CVXBXRInheritanceView&>(*pane.bar->Tabs().currentWidget());
-    // The sample has no GenericClass: its top class is shown on request.
-    CVXClassStore& store = pane.document.GetClassStore();
-    pane.dialogs.chosenItems.push_back(store.HandleOf(*store.FindClass(L"PlantItem")));
-    view.ExecuteCommand(Cmd::ShowClass);
-    ASSERT_EQ(view.Model().GetRecords().size(), 1u);
+    // Opening shows GenericClass first, with the classes right under it.
+    ASSERT_FALSE(view.Model().GetRecords().empty());
     view.Scene().SelectKey(view.Model().GetRecords().front()->key);
     pane.dialogs.levels.push_back(4);
     view.ExecuteCommand(Cmd::ExpandLevels);
