@@ -7,6 +7,7 @@
 #include "globalinclude/userpromptregistry.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
+#include "shell/threadrefusal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -118,6 +119,10 @@ void CUOMDlg::accept()
                             .offsetChanged = offset_->IsChanged(),
                             .offset = offset_->GetValue()};
     const UOMDlgOutcome outcome = rules_.Commit(input);
+    if (outcome == UOMDlgOutcome::TextRefused) {
+        ShowThreadRefusal(this);
+        return;
+    }
     if (outcome != UOMDlgOutcome::Accepted) {
         const wchar_t* text = outcome == UOMDlgOutcome::EmptyName ? kUOMWithoutName : kUOMNameTaken;
         static_cast<void>(UserPromptRegistry::Current().Ask({text, {}, PromptIcon::Warning, PromptButtons::Ok}));

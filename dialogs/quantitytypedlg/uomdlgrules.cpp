@@ -1,5 +1,6 @@
 #include "dialogs/quantitytypedlg/uomdlgrules.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 
 UOMDlgRules::UOMDlgRules(QTUOMRecord* record, const QTUOMRecords& ownerRecords)
@@ -22,6 +23,10 @@ void UOMDlgRules::SetCustomProperties(StringPairMap properties)
 
 UOMDlgOutcome UOMDlgRules::Commit(const UOMDlgInput& input)
 {
+    if (RefuseUnstorableText({input.name, input.displayName, input.description}) ||
+        RefuseUnstorableText(customProperties_)) {
+        return UOMDlgOutcome::TextRefused;
+    }
     if (record_ == nullptr) {
         if (input.name.empty()) return UOMDlgOutcome::EmptyName;
         if (FindUOMRecord(ownerRecords_, input.name) != nullptr) return UOMDlgOutcome::DuplicateName;

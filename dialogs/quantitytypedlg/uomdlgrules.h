@@ -18,7 +18,9 @@ struct UOMDlgInput {
     double offset = 0.0;
 };
 
-enum class UOMDlgOutcome { Accepted, EmptyName, DuplicateName };
+// TextRefused: a text holds a character that a library file cannot hold; the
+// reason is on the thread and the record is left as it was.
+enum class UOMDlgOutcome { Accepted, EmptyName, DuplicateName, TextRefused };
 
 inline constexpr wchar_t kUOMWithoutName[] = L"You cannot create a UOM without providing a name";
 inline constexpr wchar_t kUOMNameTaken[] = L"A UOM with the specified name is already defined";
