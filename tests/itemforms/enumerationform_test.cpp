@@ -160,7 +160,7 @@ TEST_F(EnumerationFormTest, AnEditInPlaceWithAControlCharacterIsRefused)
 {
     Open(L"Colour");
     const std::wstring description = List().GetDisplayText(*RowNamed(L"Red"), kEnumDescriptionListColumn);
-    List().EndLabelEdit(RowNamed(L"Red"), kEnumNameListColumn, L"Re\x01d");
+    List().EndLabelEdit(RowNamed(L"Red"), kEnumNameListColumn, L"Re\x01" L"d");
     List().EndLabelEdit(RowNamed(L"Red"), kEnumDescriptionListColumn, L"warm\x1b");
     SettleEnumerationForm();
 
