@@ -45,7 +45,7 @@ public:
     void SetCustomProperties(StringPairMap properties);
 
     // Writes the input into the record (made first for a new unit); a name
-    // refusal leaves everything as it was.
+    // or text refusal leaves everything as it was.
     UOMDlgOutcome Commit(const UOMDlgInput& input);
     // The record a new unit's OK made, for the owner to keep.
     std::unique_ptr<QTUOMRecord> TakeCreated() { return std::move(created_); }
