@@ -1,8 +1,8 @@
 #include "forms/treelist.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "forms/treelistgeometry.h"
 #include "forms/treelistmodel.h"
-#include "classstore/unstorabletextrefusal.h"
 #include "platform/format.h"
 #include "shell/threadrefusal.h"
 

@@ -70,10 +70,9 @@ InvokeResult UnexpectedReply(IDispatchBase& object, std::wstring_view name, Memb
 std::optional<wchar_t> UnstorableArgument(IDispatchBase& object, std::wstring_view name, MemberKind kind,
                                           std::span<const vx::com::Variant> args)
 {
+    if (!StoresArguments(name, kind)) return std::nullopt;
     const vx::com::DispatchMember* member = nullptr;
-    if (!StoresArguments(name, kind) || Failed(vx::com::FindDispatchMember(object.GetDispatchTable(), name, kind, member))) {
-        return std::nullopt;
-    }
+    if (Failed(vx::com::FindDispatchMember(object.GetDispatchTable(), name, kind, member))) return std::nullopt;
     return FindUnstorableArgument(args);
 }
 
