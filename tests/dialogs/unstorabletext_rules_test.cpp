@@ -1,8 +1,11 @@
 #include "classdlgtestsupport.h"
 
 #include "classstore/csassociation.h"
+#include "classstore/csclassattribute.h"
+#include "dialogs/classattdlg/classattdlgrules.h"
 #include "dialogs/classdlg/associationdlgrules.h"
 #include "dialogs/classviewdlg/classviewdlgrules.h"
+#include "dialogs/compositedlg/compositeviewattdlgrules.h"
 #include "dialogs/compositedlg/compositeviewdlgrules.h"
 #include "dialogs/enumerationdlg/enumerationdlgrules.h"
 #include "dialogs/librarydlgrules.h"
@@ -11,9 +14,12 @@
 #include "dialogs/quantitytypedlg/uomdlgrules.h"
 #include "dialogs/revisiondetailsrules.h"
 #include "dialogs/unitsetdlg/unitsetdlgrules.h"
+#include "dialogs/viewattdlg/classviewattdlgrules.h"
 #include "support/threaderror.h"
 #include "viewsunits/csclassview.h"
+#include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/cscompositeview.h"
+#include "viewsunits/cscompositeviewattribute.h"
 #include "viewsunits/csenumeration.h"
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
@@ -147,6 +153,41 @@ TEST(UnstorableTextRulesTest, LibraryRevisionNodeAndUnitTextsAreChecked)
     EXPECT_EQ(vxtest::ThreadErrorDescription(), kNamed);
     EXPECT_TRUE(uom.IsNew());
     EXPECT_EQ(uom.TakeCreated(), nullptr);
+}
+
+// The attribute dialogs refuse before their first write: the new name
+// entered beside the description is not taken either.
+TEST(UnstorableTextRulesTest, AttributeDialogsRefuseBeforeAnyWrite)
+{
+    vxtest::FormFixture fixture;
+    CCSClassAttribute& tag = *fixture.Attribute(L"Pump", L"Tag");
+    ClassAttDlgRules attribute(tag);
+    attribute.fields.name = L"Label";
+    attribute.fields.description = L"d\x01";
+    EXPECT_EQ(attribute.Commit(), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), kNamed);
+    EXPECT_STREQ(tag.GetName(), L"Tag");
+
+    CCSCompositeViewAttribute& composite = *fixture.CompositeViewAttribute(L"PumpCV", L"Tag");
+    CompositeViewAttDlgRules compositeRules(composite);
+    compositeRules.fields.name = L"Label";
+    compositeRules.fields.description = L"\x01";
+    EXPECT_EQ(compositeRules.Commit(), EditResult::Refused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), kNamed);
+    EXPECT_STREQ(composite.GetName(), L"Tag");
+
+    CCSClassViewAttribute& view = *fixture.ClassViewAttribute(L"PumpView", L"Tag");
+    ClassViewAttDlgRules viewRules(view, fixture.Store());
+    viewRules.Fields().name = L"Label";
+    viewRules.Fields().description = L"\x01";
+    int refusals = 0;
+    EXPECT_FALSE(viewRules.Commit([&] {
+        ++refusals;
+        EXPECT_EQ(vxtest::ThreadErrorDescription(), kNamed);
+    }));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_STREQ(view.GetName(), L"Tag");
+    EXPECT_FALSE(fixture.Document().IsModified());
 }
 
 } // namespace
