@@ -59,7 +59,7 @@ void CLibraryDlg::accept()
 {
     // Enter reaches the default button even while it is disabled.
     if (!ok_->isEnabled()) return;
-    general_->OnOK();
+    if (!general_->OnOK()) return;
     if (revisions_ != nullptr && revisionsShown_) revisions_->OnOK();
     QDialog::accept();
 }

@@ -5,6 +5,7 @@
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/controlid.h"
 #include "shell/qstringwide.h"
+#include "shell/threadrefusal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -110,10 +111,16 @@ LibraryGeneralFields CLibraryPropPage::ControlFields() const
     };
 }
 
-void CLibraryPropPage::OnOK()
+bool CLibraryPropPage::OnOK()
 {
-    WriteGeneralFields(ControlFields(), library_);
+    const LibraryGeneralFields fields = ControlFields();
+    if (RefuseUnstorableGeneralFields(fields)) {
+        ShowThreadRefusal(this);
+        return false;
+    }
+    WriteGeneralFields(fields, library_);
     ConfirmLibraryChange(library_);
+    return true;
 }
 
 void CLibraryPropPage::ShowCurrentRevision()

@@ -18,8 +18,10 @@ class CLibraryPropPage : public QWidget {
 public:
     CLibraryPropPage(COMVXClassLibrary& library, CLibraryDlg& sheet);
 
-    // The sheet's OK: the header fields into the library, which is then modified.
-    void OnOK();
+    // The sheet's OK: the header fields into the library, which is then
+    // modified. False, with the refusal shown and nothing written, for a field
+    // holding a character that a library file cannot hold.
+    bool OnOK();
     // The current revision's Label and Name, read again from the library.
     void ShowCurrentRevision();
 

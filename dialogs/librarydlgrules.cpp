@@ -1,5 +1,6 @@
 #include "dialogs/librarydlgrules.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "objectmodel/omvxclasslibrary.h"
 
 #include <string>
@@ -51,6 +52,11 @@ bool HasRevisionsPage(const COMVXClassLibrary& library) { return library.IsRoot(
 void AssignFieldText(OwnedString& field, std::wstring_view text)
 {
     if (field.view() != text) field = OwnedString(text);
+}
+
+bool RefuseUnstorableGeneralFields(const LibraryGeneralFields& fields)
+{
+    return RefuseUnstorableText({fields.name, fields.description, fields.author, fields.organisation});
 }
 
 void WriteGeneralFields(const LibraryGeneralFields& fields, COMVXClassLibrary& library)

@@ -46,6 +46,9 @@ bool HasRevisionsPage(const COMVXClassLibrary& library);
 // Sets the text unless it is already there: an empty text leaves a field that
 // was never set unset, so an untouched header is saved as it was read.
 void AssignFieldText(OwnedString& field, std::wstring_view text);
+// True, with the reason on the thread, when a field that General OK writes
+// holds a character that a library file cannot hold: nothing is written.
+bool RefuseUnstorableGeneralFields(const LibraryGeneralFields& fields);
 // General OK: Name, Comments, Author and Company from the fields.
 void WriteGeneralFields(const LibraryGeneralFields& fields, COMVXClassLibrary& library);
 // A page's OK: a read-only file is warned about (its change cannot be saved

@@ -5,6 +5,7 @@
 #include "objectmodel/omrevision.h"
 #include "shell/controlid.h"
 #include "shell/qstringwide.h"
+#include "shell/threadrefusal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,11 @@ void CRevisionDetailsDlg::accept()
 {
     // Enter reaches the default button even while it is disabled.
     if (!ok_->isEnabled()) return;
-    WriteRevisionFields(ControlFields(), revision_);
+    const RevisionDetailsFields fields = ControlFields();
+    if (RefuseUnstorableRevisionFields(fields)) {
+        ShowThreadRefusal(this);
+        return;
+    }
+    WriteRevisionFields(fields, revision_);
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/revisiondetailsrules.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "dialogs/librarydlgrules.h"
 #include "objectmodel/omvxclasslibrary.h"
 
@@ -12,6 +13,11 @@ RevisionDetailsFields ReadRevisionFields(const COMRevision& revision)
         .note = std::wstring(revision.Note.view()),
         .mappingFile = std::wstring(revision.MappingFile.view()),
     };
+}
+
+bool RefuseUnstorableRevisionFields(const RevisionDetailsFields& fields)
+{
+    return RefuseUnstorableText({fields.label, fields.name, fields.description, fields.note, fields.mappingFile});
 }
 
 void WriteRevisionFields(const RevisionDetailsFields& fields, COMRevision& revision)

@@ -23,6 +23,9 @@ struct RevisionDetailsFields {
 };
 
 RevisionDetailsFields ReadRevisionFields(const COMRevision& revision);
+// True, with the reason on the thread, when one of the five fields holds a
+// character that a library file cannot hold: nothing is written.
+bool RefuseUnstorableRevisionFields(const RevisionDetailsFields& fields);
 // OK: the five fields into the revision.
 void WriteRevisionFields(const RevisionDetailsFields& fields, COMRevision& revision);
 

@@ -131,7 +131,9 @@ public:
     void ShowInPlaceEdit(const QRect& cellRect, const std::wstring& initialText);
     void ShowInPlaceCombo(const QRect& cellRect, const std::vector<std::wstring>& choices, bool editable,
                           const std::wstring& initialText);
-    // The end of an in-place edit of (item, listColumn): nothing stores nothing.
+    // The end of an in-place edit of (item, listColumn): nothing stores nothing,
+    // and a text holding a character that a library file cannot hold is shown
+    // refused and stores nothing either.
     void EndLabelEdit(CTreeItem* item, int listColumn, const std::optional<std::wstring>& text);
     // Stores value (0 to 255) as "%d" in the current cell and redraws its row.
     void SetCellInt(CTreeItem* item, int value);

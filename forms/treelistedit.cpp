@@ -1,8 +1,10 @@
 #include "forms/treelist.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "forms/treelistgeometry.h"
 #include "forms/treelistmodel.h"
 #include "platform/format.h"
+#include "shell/threadrefusal.h"
 
 void CTreeList::EditCurrentCell()
 {
@@ -22,6 +24,10 @@ void CTreeList::EndLabelEdit(CTreeItem* item, int listColumn, const std::optiona
     if (!text || item == nullptr || !IndexOf(item).isValid()) return;
     const int columnId = ColumnIdOfListColumn(listColumn);
     if (columnId < 0) return;
+    if (RefuseUnstorableText({*text})) {
+        ShowThreadRefusal(this);
+        return;
+    }
     source_->SetCellText(*item, columnId, *text);
     RedrawItem(item);
 }

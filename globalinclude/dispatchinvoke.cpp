@@ -1,6 +1,8 @@
 #include "globalinclude/dispatchinvoke.h"
 
 #include "globalinclude/developertrace.h"
+#include "globalinclude/storablearguments.h"
+#include "globalinclude/storabletext.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/dispatchlookup.h"
 #include "platform/errorinfo.h"
@@ -64,6 +66,16 @@ InvokeResult UnexpectedReply(IDispatchBase& object, std::wstring_view name, Memb
     }
 }
 
+// Only for a member that exists, so that a wrong name keeps its own error.
+std::optional<wchar_t> UnstorableArgument(IDispatchBase& object, std::wstring_view name, MemberKind kind,
+                                          std::span<const vx::com::Variant> args)
+{
+    if (!StoresArguments(name, kind)) return std::nullopt;
+    const vx::com::DispatchMember* member = nullptr;
+    if (Failed(vx::com::FindDispatchMember(object.GetDispatchTable(), name, kind, member))) return std::nullopt;
+    return FindUnstorableArgument(args);
+}
+
 } // namespace
 
 InvokeResult InvokeDispatch(IDispatchBase& object, std::wstring_view name, MemberKind kind,
@@ -71,6 +83,9 @@ InvokeResult InvokeDispatch(IDispatchBase& object, std::wstring_view name, Membe
 {
     vx::com::SetErrorInfo(nullptr);
     try {
+        if (const auto unstorable = UnstorableArgument(object, name, kind, args)) {
+            return FailureReply(E_INVALIDARG, UnstorableCharMessage(*unstorable));
+        }
         InvokeResult reply = vx::com::InvokeByName(object, name, kind, args);
         if (Failed(reply.hr) && !reply.memberCalled) reply.errorInfo = ErrorText(reply.hr, std::nullopt);
         return reply;

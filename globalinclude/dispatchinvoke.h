@@ -13,6 +13,9 @@
 // - A failure before the member ran (unknown name, wrong kind, an argument
 //   that cannot be bound) carries one error element with the system text of
 //   its code.
+// - A property put, or a method that adds or creates something, given a text
+//   that a library file cannot hold is not called: E_INVALIDARG with the
+//   text naming the character.
 // - Out of memory inside the member gives E_OUTOFMEMORY; any other exception
 //   E_UNEXPECTED "Unexpected exception in <interface>::<member>", followed by
 //   ": <what>" for a standard exception, with a developer-trace line. Nothing

@@ -4,6 +4,7 @@
 #include "classstore/csclass.h"
 #include "classstore/csitemtype.h"
 #include "classstore/editrefusal.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/vxcomexception.h"
@@ -59,15 +60,18 @@ bool SetterToldUser(const CVXClassStore& store, const CCSBase& item, const std::
     return false;
 }
 
+void ShowThreadRefusal(WindowHandle errorOwner)
+{
+    VXComException record;
+    record.hr = E_FAIL;
+    ReportError(record, errorOwner);
+}
+
 template <class Item>
 bool RenameStoreItem(const CVXClassStore& store, Item& item, const std::wstring& name, WindowHandle errorOwner)
 {
     const EditResult result = SetItemName(item, name);
-    if (result == EditResult::Refused && !SetterToldUser(store, item, name)) {
-        VXComException record;
-        record.hr = E_FAIL;
-        ReportError(record, errorOwner);
-    }
+    if (result == EditResult::Refused && !SetterToldUser(store, item, name)) ShowThreadRefusal(errorOwner);
     return result == EditResult::Written;
 }
 
@@ -83,6 +87,10 @@ bool RenameWorkspaceItem(CVXClassStore& store, std::int32_t kind, const ItemPtr&
                          WindowHandle errorOwner)
 {
     if (newName.empty()) return false;
+    if (RefuseUnstorableText({newName})) {
+        workspacerename::ShowThreadRefusal(errorOwner);
+        return false;
+    }
     const std::wstring name(newName);
     return std::visit(
         [&](auto typed) {

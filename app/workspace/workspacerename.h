@@ -15,7 +15,8 @@ class CVXClassStore;
 // through their own setters; a refused name (another item of the kind holds
 // it, the item lies in a library that may not be edited) changes nothing and
 // is shown through the error display with the owner window, unless the setter
-// told the user itself. An empty text, a text equal to the current name and
+// told the user itself. A text holding a character that a library file cannot
+// hold is refused the same way for every kind. An empty text, a text equal to the current name and
 // every other kind change nothing. True when the item was renamed; the caller
 // then tells the frame (OnItemChanged), which shows the item's name again.
 bool RenameWorkspaceItem(CVXClassStore& store, std::int32_t kind, const ItemPtr& item, std::wstring_view newName,

@@ -5,6 +5,7 @@
 #include "classstore/definitionlibrary.h"
 #include "classstore/editrefusal.h"
 #include "classstore/itemedittexts.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/textref.h"
 #include "platform/nocase.h"
@@ -61,6 +62,11 @@ OwnedStringArray ClassAttOwnedNames(const std::vector<std::wstring>& names)
 
 EditResult ClassAttDlgRules::Commit()
 {
+    if (RefuseUnstorableText({fields.name, fields.displayName, fields.description, fields.category,
+                              fields.defaultValue, typePick_.names.target, typePick_.names.quantityType}) ||
+        RefuseUnstorableText(disciplines_) || RefuseUnstorableText(customProperties_)) {
+        return EditResult::Refused;
+    }
     EditResult result = EditResult::Unchanged;
     if (fullyWritable_) result = CommitStructure();
     if (result == EditResult::Refused || !editable_) return result;

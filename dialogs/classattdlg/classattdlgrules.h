@@ -85,7 +85,8 @@ public:
     void SetCustomProperties(StringPairMap properties) { customProperties_ = std::move(properties); }
 
     // Writes what differs from the attribute. Refused, with the reason on the
-    // thread, when a setter refused; the writes before it stay.
+    // thread, when a setter refused; the writes before it stay. A text holding
+    // a character that a library file cannot hold is refused before any write.
     EditResult Commit();
 
 private:

@@ -1,6 +1,7 @@
 #include "dialogs/classdlg/associationdlgrules.h"
 
 #include "classstore/csassociation.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/ownedstringarray.h"
 #include "platform/hresult.h"
@@ -92,6 +93,7 @@ bool AssociationDlgRules::RoleClassMissing(int role) const { return !isNew_ && !
 AssociationDlgOutcome AssociationDlgRules::Commit(const AssociationDlgFields& entered,
                                                   const std::function<void()>& onRefusal)
 {
+    if (HoldsUnstorableText(entered)) return AssociationDlgOutcome::Refused;
     if (NeedsDuplicateCheck(isNew_, entered.name, opening_.name)) {
         const CCSAssociation* holder = store_.FindItem<CCSAssociation>(entered.name.c_str());
         if (holder != nullptr && holder != item_) return AssociationDlgOutcome::Duplicate;
@@ -107,6 +109,19 @@ AssociationDlgOutcome AssociationDlgRules::Commit(const AssociationDlgFields& en
     WriteRoles(entered, onRefusal);
     WriteDescriptive(entered, onRefusal);
     return AssociationDlgOutcome::Written;
+}
+
+bool AssociationDlgRules::HoldsUnstorableText(const AssociationDlgFields& entered) const
+{
+    if (RefuseUnstorableText({entered.name, entered.category}) || RefuseUnstorableText(disciplines_)) return true;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        const AssociationRoleFields& role = entered.roles[slot];
+        if (RefuseUnstorableText({role.name, roleClasses_[slot], role.description}) ||
+            RefuseUnstorableText(roleProperties_[slot])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A role class that names no class is left as it is, without a word: the

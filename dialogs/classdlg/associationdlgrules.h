@@ -34,8 +34,9 @@ enum class AssociationDlgOutcome {
     Written,
     // Another association has the name: nothing written, the dialog stays.
     Duplicate,
-    // The store made no association, or the rename was refused: nothing
-    // written, the reason on the thread, the dialog stays.
+    // A text holds a character that a library file cannot hold, the store
+    // made no association, or the rename was refused: nothing written, the
+    // reason on the thread, the dialog stays.
     Refused,
 };
 
@@ -87,6 +88,9 @@ public:
 private:
     static std::size_t Role(int role) { return role == 0 ? 0 : 1; }
     void LoadExisting();
+    // True, with the refusal on the thread, when a text to be written holds a
+    // character that a library file cannot hold.
+    bool HoldsUnstorableText(const AssociationDlgFields& entered) const;
     void WriteRoles(const AssociationDlgFields& entered, const std::function<void()>& onRefusal);
     void WriteDescriptive(const AssociationDlgFields& entered, const std::function<void()>& onRefusal);
 

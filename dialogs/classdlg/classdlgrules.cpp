@@ -1,6 +1,7 @@
 #include "dialogs/classdlg/classdlgrules.h"
 
 #include "classstore/csclass.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/ownedstringarray.h"
 #include "globalinclude/sortedstringset.h"
@@ -121,6 +122,10 @@ bool ClassDlgRules::OkEnabled(std::wstring_view name) const
 
 ClassDlgOutcome ClassDlgRules::Commit(const ClassDlgFields& entered, const std::function<void()>& onRefusal)
 {
+    if (RefuseUnstorableText({entered.name, entered.displayName, entered.description, entered.category}) ||
+        RefuseUnstorableText(entered.superclasses) || RefuseUnstorableText(customProperties_)) {
+        return ClassDlgOutcome::Refused;
+    }
     if (NeedsDuplicateCheck(isNew_, entered.name, opening_.name)) {
         const CCSClass* holder = store_.FindClass(entered.name.c_str());
         if (holder != nullptr && holder != item_) return ClassDlgOutcome::Duplicate;

@@ -41,8 +41,9 @@ enum class ClassDlgOutcome {
     Written,
     // Another class has the name: nothing written, the dialog stays.
     Duplicate,
-    // The store made no class, or the rename was refused: nothing written,
-    // the reason on the thread, the dialog stays.
+    // A text holds a character that a library file cannot hold, the store
+    // made no class, or the rename was refused: nothing written, the reason
+    // on the thread, the dialog stays.
     Refused,
 };
 

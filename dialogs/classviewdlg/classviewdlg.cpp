@@ -301,6 +301,7 @@ void CClassViewDlg::accept()
         ShowDuplicateName(kDuplicateViewName);
         return;
     case ClassViewCommit::CreationRefused:
+    case ClassViewCommit::TextRefused:
         ShowThreadRefusal(this);
         return;
     case ClassViewCommit::Accepted:

@@ -1,6 +1,7 @@
 #include "dialogs/classviewdlg/classviewdlgrules.h"
 
 #include "classstore/trimmedtext.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/classviewdlg/classviewclash.h"
 #include "globalinclude/textref.h"
@@ -93,6 +94,12 @@ bool ClassViewDlgRules::DeleteBinding(std::size_t row)
 
 ClassViewCommit ClassViewDlgRules::Commit(const ClassViewDlgFields& entered)
 {
+    if (RefuseUnstorableText({entered.name, entered.displayName, entered.description, entered.category,
+                              appTexts_.application, appTexts_.classes, appTexts_.owner, appTexts_.version,
+                              appTexts_.usage, appTexts_.activity}) ||
+        RefuseUnstorableText(customProperties_)) {
+        return ClassViewCommit::TextRefused;
+    }
     fields_ = entered;
     const ClassViewCommit checked = CheckName(fields_.name);
     if (checked != ClassViewCommit::Accepted) return checked;

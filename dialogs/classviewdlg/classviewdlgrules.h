@@ -43,6 +43,9 @@ enum class ClassViewCommit {
     // The store would not make the new view: nothing written, the reason is
     // on the thread.
     CreationRefused,
+    // A text holds a character that a library file cannot hold: nothing
+    // written, the reason is on the thread.
+    TextRefused,
 };
 
 // The class view dialog without its window: what it shows of a view, or of

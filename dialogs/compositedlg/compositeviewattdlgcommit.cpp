@@ -1,6 +1,7 @@
 #include "dialogs/compositedlg/compositeviewattdlgrules.h"
 
 #include "classstore/custompropertyedits.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "globalinclude/textref.h"
 #include "platform/nocase.h"
 #include "viewsunits/cscompositeviewattribute.h"
@@ -36,6 +37,11 @@ bool CvAttDiffersNoCase(const std::wstring& entered, const wchar_t* current)
 
 EditResult CompositeViewAttDlgRules::Commit()
 {
+    if (RefuseUnstorableText({fields.name, fields.description, fields.route, typePick_.names.target,
+                              typePick_.names.quantityType}) ||
+        RefuseUnstorableText(customProperties_)) {
+        return EditResult::Refused;
+    }
     EditResult result = EditResult::Unchanged;
     if (fullyWritable_) result = CommitStructure();
     if (result == EditResult::Refused || !editable_) return result;

@@ -75,7 +75,8 @@ public:
     bool IsSelecting() const { return typePick_.IsSelecting(); }
 
     // Writes what differs from the attribute. Refused, with the reason on the
-    // thread, when a setter refused; the writes before it stay.
+    // thread, when a setter refused; the writes before it stay. A text holding
+    // a character that a library file cannot hold is refused before any write.
     EditResult Commit();
 
 private:

@@ -1,5 +1,6 @@
 #include "dialogs/compositedlg/compositeviewdlgrules.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/textref.h"
@@ -77,6 +78,9 @@ bool CompositeViewDlgRules::OkEnabled(std::wstring_view name) const
 CompositeViewOutcome CompositeViewDlgRules::Commit(const CompositeViewFields& entered,
                                                    const std::function<void()>& onRefusal)
 {
+    if (RefuseUnstorableText({entered.name, entered.description, entered.category, entered.className})) {
+        return CompositeViewOutcome::Refused;
+    }
     if (NeedsDuplicateCheck(isNew_, entered.name, opening_.name)) {
         const CCSCompositeView* holder = store_.FindItem<CCSCompositeView>(entered.name.c_str());
         if (holder != nullptr && holder != item_) return CompositeViewOutcome::Duplicate;

@@ -28,8 +28,9 @@ enum class CompositeViewOutcome {
     Duplicate,
     // No class chosen: nothing written, the dialog stays.
     NoClass,
-    // The store made no view, or the rename was refused: the reason on the
-    // thread, the dialog stays.
+    // A text holds a character that a library file cannot hold, the store
+    // made no view, or the rename was refused: the reason on the thread, the
+    // dialog stays.
     Refused,
 };
 

@@ -1,5 +1,6 @@
 #include "dialogs/enumerationdlg/enumerationdlgrules.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/textref.h"
 #include "objectmodel/omenumeration.h"
@@ -57,6 +58,9 @@ bool EnumerationDlgRules::OkEnabled(std::wstring_view name) const
 EnumerationDlgOutcome EnumerationDlgRules::Commit(const EnumerationDlgFields& entered,
                                                   const std::function<void()>& onRefusal)
 {
+    if (RefuseUnstorableText({entered.name, entered.displayName, entered.description, entered.category})) {
+        return EnumerationDlgOutcome::Refused;
+    }
     if (NeedsDuplicateCheck(isNew_, entered.name, opening_.name)) {
         const CCSEnumeration* holder = store_.FindItem<CCSEnumeration>(entered.name.c_str());
         if (holder != nullptr && holder != item_) return EnumerationDlgOutcome::Duplicate;

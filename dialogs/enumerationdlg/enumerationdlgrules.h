@@ -27,8 +27,9 @@ enum class EnumerationDlgOutcome {
     Written,
     // Another enumeration has the name: nothing written, the dialog stays.
     Duplicate,
-    // The store made no enumeration, or the rename was refused: nothing
-    // written, the reason on the thread, the dialog stays.
+    // A text holds a character that a library file cannot hold, the store
+    // made no enumeration, or the rename was refused: nothing written, the
+    // reason on the thread, the dialog stays.
     Refused,
 };
 

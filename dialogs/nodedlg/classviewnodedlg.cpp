@@ -4,6 +4,7 @@
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/placecontrol.h"
 #include "shell/qstringwide.h"
+#include "shell/threadrefusal.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -99,5 +100,9 @@ void CClassViewNodeDlg::accept()
     if (!ok_->isEnabled()) return;
     rules_.nodeName = ToWide(name_->text());
     rules_.classViewName = ToWide(classView_->text());
+    if (rules_.RefusesNodeName()) {
+        ShowThreadRefusal(this);
+        return;
+    }
     QDialog::accept();
 }

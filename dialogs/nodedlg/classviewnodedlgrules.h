@@ -18,6 +18,9 @@ public:
     void ToggleUseExisting() { useExisting_ = !useExisting_; }
     // A class view name left from an earlier tick counts only while ticked.
     ClassViewNodeChoice Choice() const;
+    // True, with the reason on the thread, when the node name holds a
+    // character that a library file cannot hold: OK keeps the dialog open.
+    bool RefusesNodeName() const;
 
 private:
     bool useExisting_ = false;

@@ -2,6 +2,7 @@
 
 #include "classstore/custompropertyedits.h"
 #include "classstore/itemnamerules.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "globalinclude/textref.h"
@@ -43,6 +44,17 @@ EditResult QtDlgWriteCustomProperties(CCSQuantityType& item, const StringPairMap
     return CustomPropertiesDiffer(wanted, effective) ? item.SetCustomProperties(wanted) : EditResult::Unchanged;
 }
 
+bool QtDlgHoldsUnstorable(const QTUOMRecords& records)
+{
+    for (const auto& record : records) {
+        if (RefuseUnstorableText({record->name, record->displayName, record->description}) ||
+            RefuseUnstorableText(record->customProperties)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QTDlgCommit> QuantityTypeDlgRules::CheckName() const
@@ -70,6 +82,10 @@ std::optional<QTDlgCommit> QuantityTypeDlgRules::Create()
 
 QTDlgCommit QuantityTypeDlgRules::Commit()
 {
+    if (RefuseUnstorableText({name, description, category}) || RefuseUnstorableText(customProperties_) ||
+        QtDlgHoldsUnstorable(records_)) {
+        return QtDlgRefused();
+    }
     if (std::optional<QTDlgCommit> refusal = CheckName()) return *refusal;
     if (item_ == nullptr) {
         if (std::optional<QTDlgCommit> refusal = Create()) return *refusal;

@@ -30,7 +30,9 @@ struct QTDlgControls {
 };
 
 // What OK ended with: closed, a message to show (the dialog stays), or a
-// setter's or creator's refusal, whose reason is on the thread.
+// setter's or creator's refusal, whose reason is on the thread. A text of
+// the type or of its units holding a character that a library file cannot
+// hold is refused before any write.
 struct QTDlgCommit {
     enum class Outcome { Done, Message, Refused };
     Outcome outcome = Outcome::Done;

@@ -7,6 +7,7 @@
 #include "globalinclude/userpromptregistry.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
+#include "shell/threadrefusal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -120,6 +121,10 @@ void CUOMDlg::accept()
     const UOMDlgOutcome outcome = rules_.Commit(input);
     if (outcome == UOMDlgOutcome::FactorNotFinite || outcome == UOMDlgOutcome::OffsetNotFinite) {
         RefuseNumber(outcome == UOMDlgOutcome::FactorNotFinite ? *factor_ : *offset_);
+        return;
+    }
+    if (outcome == UOMDlgOutcome::TextRefused) {
+        ShowThreadRefusal(this);
         return;
     }
     if (outcome != UOMDlgOutcome::Accepted) {

@@ -1,5 +1,6 @@
 #include "dialogs/quantitytypedlg/uomdlgrules.h"
 
+#include "classstore/unstorabletextrefusal.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 
 #include <cmath>
@@ -36,6 +37,10 @@ void UOMDlgRules::SetCustomProperties(StringPairMap properties)
 
 UOMDlgOutcome UOMDlgRules::Refusal(const UOMDlgInput& input) const
 {
+    if (RefuseUnstorableText({input.name, input.displayName, input.description}) ||
+        RefuseUnstorableText(customProperties_)) {
+        return UOMDlgOutcome::TextRefused;
+    }
     if (record_ == nullptr) {
         if (input.name.empty()) return UOMDlgOutcome::EmptyName;
         if (FindUOMRecord(ownerRecords_, input.name) != nullptr) return UOMDlgOutcome::DuplicateName;

@@ -18,8 +18,10 @@ struct UOMDlgInput {
     double offset = 0.0;
 };
 
-// A refused number names the edit that holds it.
-enum class UOMDlgOutcome { Accepted, EmptyName, DuplicateName, FactorNotFinite, OffsetNotFinite };
+// A refused number names the edit that holds it. TextRefused: a text holds a
+// character that a library file cannot hold; the reason is on the thread and
+// the record is left as it was.
+enum class UOMDlgOutcome { Accepted, EmptyName, DuplicateName, FactorNotFinite, OffsetNotFinite, TextRefused };
 
 inline constexpr wchar_t kUOMWithoutName[] = L"You cannot create a UOM without providing a name";
 inline constexpr wchar_t kUOMNameTaken[] = L"A UOM with the specified name is already defined";
@@ -44,7 +46,7 @@ public:
     void SetCustomProperties(StringPairMap properties);
 
     // Writes the input into the record (made first for a new unit); a name
-    // refusal, or a changed factor or offset that is infinite or not a
+    // or text refusal, or a changed factor or offset that is infinite or not a
     // number, leaves everything as it was.
     UOMDlgOutcome Commit(const UOMDlgInput& input);
     // The record a new unit's OK made, for the owner to keep.

@@ -1,6 +1,7 @@
 #include "dialogs/unitsetdlg/unitsetdlgrules.h"
 
 #include "globalinclude/stringhelpers.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "globalinclude/textref.h"
@@ -24,6 +25,7 @@ UnitSetOkOutcome UnitSetDlgRules::CheckName() const
 
 UnitSetOkOutcome UnitSetDlgRules::Commit()
 {
+    if (RefuseUnstorableText({name, description})) return UnitSetOkOutcome::Refused;
     const UnitSetOkOutcome named = CheckName();
     if (named != UnitSetOkOutcome::Accepted) return named;
     if (item_ == nullptr) {

@@ -3,6 +3,7 @@
 #include "classstore/custompropertyedits.h"
 #include "classstore/editrefusal.h"
 #include "classstore/itemedittexts.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "forms/classviewform/classviewlinkclass.h"
@@ -199,6 +200,12 @@ void ClassViewAttDlgRules::EditCustomProperties(IUiDialogs& dialogs, QWidget* pa
 
 bool ClassViewAttDlgRules::Commit(const std::function<void()>& onRefused)
 {
+    if (RefuseUnstorableText({fields_.name, fields_.displayName, fields_.description, fields_.helpText,
+                              fields_.category, fields_.detail, fields_.units, quantityType_}) ||
+        RefuseUnstorableText(customProperties_)) {
+        if (onRefused) onRefused();
+        return false;
+    }
     if (allEditable_) {
         if (!CommitName(onRefused)) return false;
         CommitStructure(onRefused);

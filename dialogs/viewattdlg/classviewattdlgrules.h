@@ -78,8 +78,9 @@ public:
     // OK: the structural values when every definition may be edited, the
     // descriptive ones when the attribute may be edited, each only when it
     // changed. onRefused runs after each refused write, while its reason is
-    // on the thread. False, with nothing written, when the rename is refused:
-    // the dialog stays open.
+    // on the thread. False, with nothing written, when the rename is refused
+    // or a text holds a character that a library file cannot hold: the
+    // dialog stays open.
     bool Commit(const std::function<void()>& onRefused);
 
 private:

@@ -393,6 +393,51 @@ TEST_F(ClassMembers, PutsThatCannotBeStoredAreRefused)
     EXPECT_FALSE(Root().IsModified());
 }
 
+// A text that a library file cannot hold is refused before the member runs,
+// naming the character, and the class keeps what it had.
+TEST_F(ClassMembers, TextsALibraryFileCannotHoldAreRefusedNamingTheCharacter)
+{
+    const std::wstring notStored = std::wstring(L"Not") + static_cast<wchar_t>(0xFFFE);
+    const std::vector<const wchar_t*> texts = {L"Name", L"DisplayName", L"Description", L"CategoryName"};
+    std::vector<std::wstring> before;
+    for (const wchar_t* member : texts) before.push_back(ReplyText(GetProperty(*pump, member)));
+    struct Case {
+        const char* name;
+        std::function<DispatchReply()> call;
+        const wchar_t* named;
+    };
+    const Case cases[] = {
+        {"Name", [&] { return PutProperty(*pump, L"Name", L"Pu\x01mp"); }, L"U+0001"},
+        {"DisplayName", [&] { return PutProperty(*pump, L"displayname", L"Back\x08"); }, L"U+0008"},
+        {"Description", [&] { return PutProperty(*pump, L"Description", L"Line\tone\r\n\x1b[1m"); }, L"U+001B"},
+        {"CategoryName", [&] { return PutProperty(*pump, L"CategoryName", notStored.c_str()); }, L"U+FFFE"},
+        {"CustomProperty key", [&] { return PutProperty(*pump, L"CustomProperty", L"K\x02", L"v"); }, L"U+0002"},
+        {"CustomProperty value", [&] { return PutProperty(*pump, L"CustomProperty", L"Owner", L"\x1f"); },
+         L"U+001F"},
+        {"CustomProperties",
+         [&] { return PutProperty(*pump, L"CustomProperties", TextMatrix(2, 1, 1, {L"k", L"v\x03"})); }, L"U+0003"},
+        {"SuperClasses",
+         [&] { return PutProperty(*pump, L"SuperClasses", Vector({vxtest::Arg(L"Equip\x04ment")}, 1)); },
+         L"U+0004"},
+        {"AddSuperClass", [&] { return CallMethod(*pump, L"AddSuperClass", L"Skid\x05"); }, L"U+0005"},
+        {"AddAttribute", [&] { return CallMethod(*pump, L"AddAttribute", L"Head\x06"); }, L"U+0006"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectError(c.call(), E_INVALIDARG,
+                    L"The text holds the character " + std::wstring(c.named) +
+                        L", which a library file cannot store.");
+    }
+    std::vector<std::wstring> after;
+    for (const wchar_t* member : texts) after.push_back(ReplyText(GetProperty(*pump, member)));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ArrayShape(GetProperty(*pump, L"CustomProperties").result),
+              (Names{L"2@1", L"2@1", L"Owner", L"Ops", L"Rev", L"3"}));
+    EXPECT_EQ(SuperClassesOf(L"Pump"), (Names{L"1@1", L"Equipment"}));
+    EXPECT_EQ(store.FindClass(L"Pump")->FindAttribute(L"Head\x06", true), nullptr);
+    EXPECT_FALSE(Root().IsModified());
+}
+
 TEST_F(ClassMembers, TheItemHandsOutOneWrapper)
 {
     EXPECT_EQ(WrapClass(L"Pump").Get(), pump.Get());

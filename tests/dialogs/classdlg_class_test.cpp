@@ -150,6 +150,61 @@ TEST_F(ClassDlgTest, RefusedCreationShowsTheErrorAndStays)
     EXPECT_TRUE(fixture.hints.empty());
 }
 
+// A text that a library file cannot hold is refused at OK with the character
+// named: the dialog stays and nothing is written, not even the fields that
+// could be stored. Tabs and line breaks of a description are kept.
+TEST_F(ClassDlgTest, ACharacterALibraryFileCannotHoldIsRefusedAtOk)
+{
+    struct Case {
+        int controlId;
+        QString text;
+        const wchar_t* named;
+    };
+    const Case cases[] = {
+        {CClassDlg::kNameId, QStringLiteral("Pump\u0001"), L"U+0001"},
+        {CClassDlg::kDisplayNameId, QStringLiteral("Back\u0008space"), L"U+0008"},
+        {CClassDlg::kDescriptionId, QStringLiteral("Line\tone\n\u001b[1mtwo"), L"U+001B"},
+        {CClassDlg::kCategoryId, QString(QChar(0xFFFE)), L"U+FFFE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        vxtest::FormFixture local;
+        CCSClass& pump = *local.Class(L"Pump");
+        const std::wstring description(pump.GetDescription() != nullptr ? pump.GetDescription() : L"");
+        CClassDlg dialog(local.Store(), local.dialogs, &pump, nullptr, {});
+        dialog.show();
+        RequireControl<QLineEdit>(dialog, CClassDlg::kDisplayNameId).setText(QStringLiteral("Shown"));
+        QWidget& control = RequireControl<QWidget>(dialog, c.controlId);
+        if (auto* line = qobject_cast<QLineEdit*>(&control)) line->setText(c.text);
+        if (auto* text = qobject_cast<QPlainTextEdit*>(&control)) text->setPlainText(c.text);
+        if (auto* combo = qobject_cast<QComboBox*>(&control)) combo->setEditText(c.text);
+
+        ClassDlgClickOk(dialog);
+
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(local.errors.shown.size(), 1u);
+        EXPECT_NE(local.errors.shown.front().find(c.named), std::wstring::npos) << local.errors.shown.front();
+        EXPECT_STREQ(pump.GetName(), L"Pump");
+        EXPECT_NE(std::wstring(pump.GetDisplayName() != nullptr ? pump.GetDisplayName() : L""), L"Shown");
+        EXPECT_EQ(std::wstring(pump.GetDescription() != nullptr ? pump.GetDescription() : L""), description);
+        EXPECT_FALSE(local.Library("Forms.vxcl")->IsModified());
+        EXPECT_FALSE(local.Document().IsModified());
+    }
+}
+
+// A new class with such a name is not made.
+TEST_F(ClassDlgTest, ANewClassNamedWithAControlCharacterIsNotMade)
+{
+    auto dialog = Open(nullptr);
+    Name(*dialog).setText(QStringLiteral("Comp\u0001ressor"));
+    ClassDlgClickOk(*dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Item(), nullptr);
+    EXPECT_EQ(fixture.Class(L"Comp\x01ressor"), nullptr);
+    ASSERT_EQ(fixture.errors.shown.size(), 1u);
+    EXPECT_NE(fixture.errors.shown.front().find(L"U+0001"), std::wstring::npos);
+}
+
 TEST_F(ClassDlgTest, DuplicateNamesKeepTheDialogOpen)
 {
     struct Case {

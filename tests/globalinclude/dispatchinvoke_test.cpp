@@ -155,4 +155,31 @@ TEST_F(DispatchInvokeTest, ReachesOnlyObjectsWithADispatchFace)
     EXPECT_EQ(CallMethod(*plain, L"Anything").hr, E_NOINTERFACE);
 }
 
+// A put given a text that a library file cannot hold is not called; the
+// answer names the character. Other methods, and names that do not exist,
+// answer as before.
+TEST_F(DispatchInvokeTest, PutsOfTextsALibraryFileCannotHoldAreNotCalled)
+{
+    const DispatchReply put = CallByName(*toy, L"name", MemberKind::PropPut, {vxtest::Arg(L"Bad\x01")});
+    EXPECT_EQ(put.hr, E_INVALIDARG);
+    EXPECT_EQ(put.description, L"The text holds the character U+0001, which a library file cannot store.");
+    EXPECT_FALSE(put.errorLeftOnThread);
+    EXPECT_EQ(toy->name, Bstr(L"toy"));
+
+    vx::com::SafeArrayPtr items;
+    ASSERT_EQ(vx::com::SafeArray::Create(vx::com::VT_VARIANT, {{2, 0}}, items), S_OK);
+    ASSERT_EQ(items->PutElement({0}, Variant::FromI4(1)), S_OK);
+    ASSERT_EQ(items->PutElement({1}, vxtest::Arg(L"\x1b")), S_OK);
+    const DispatchReply array =
+        CallByName(*toy, L"Items", MemberKind::PropPut, {Variant::FromArray(std::move(items))});
+    EXPECT_EQ(array.hr, E_INVALIDARG);
+    EXPECT_NE(array.description.find(L"U+001B"), std::wstring::npos);
+    EXPECT_EQ(toy->items, nullptr);
+
+    EXPECT_EQ(CallMethod(*toy, L"Note", L"kept\x01").hr, S_OK);
+    EXPECT_EQ(toy->noted, Bstr(L"kept\x01"));
+    EXPECT_EQ(CallByName(*toy, L"Nothing", MemberKind::PropPut, {vxtest::Arg(L"\x01")}).hr, DISP_E_UNKNOWNNAME);
+    ExpectNextCallWorks();
+}
+
 } // namespace

@@ -154,6 +154,24 @@ TEST_F(EnumerationFormTest, AnEditInPlaceReachesTheSavedLibrary)
     EXPECT_THAT(fixture.SavedLibrary("Forms.vxcl"), ::testing::HasSubstr("<Description>warm</Description>"));
 }
 
+// An in-place edit ending with a character that a library file cannot hold is
+// refused with the character named; the option keeps its texts.
+TEST_F(EnumerationFormTest, AnEditInPlaceWithAControlCharacterIsRefused)
+{
+    Open(L"Colour");
+    const std::wstring description = List().GetDisplayText(*RowNamed(L"Red"), kEnumDescriptionListColumn);
+    List().EndLabelEdit(RowNamed(L"Red"), kEnumNameListColumn, L"Re\x01" L"d");
+    List().EndLabelEdit(RowNamed(L"Red"), kEnumDescriptionListColumn, L"warm\x1b");
+    SettleEnumerationForm();
+
+    ASSERT_EQ(fixture.errors.shown.size(), 2u);
+    EXPECT_THAT(fixture.errors.shown[0], ::testing::HasSubstr(L"U+0001"));
+    EXPECT_THAT(fixture.errors.shown[1], ::testing::HasSubstr(L"U+001B"));
+    EXPECT_THAT(EnumerationOptionNames(*fixture.Enumeration(L"Colour")), ElementsAre(L"Red", L"Green", L"Blue"));
+    EXPECT_EQ(List().GetDisplayText(*RowNamed(L"Red"), kEnumDescriptionListColumn), description);
+    EXPECT_FALSE(fixture.Document().IsModified());
+}
+
 TEST_F(EnumerationFormTest, ACompiledOptionsStatusChangeRedefinesItInTheRootAsTheFirstRow)
 {
     Open(L"Colour");

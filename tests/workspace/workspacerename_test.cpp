@@ -94,6 +94,35 @@ TEST_F(WorkspaceRename, AnAssociationInALockedLibraryIsRefusedWithAReason)
     feeds->GetDefinitions().front()->Library = root;
 }
 
+// A name holding a character that a library file cannot hold is refused for
+// every kind, with the character named, and nothing is renamed.
+TEST_F(WorkspaceRename, ACharacterALibraryFileCannotHoldIsRefused)
+{
+    struct Case {
+        std::int32_t kind;
+        ItemPtr item;
+        std::wstring name;
+        std::wstring shown;
+    };
+    const std::vector<Case> cases = {
+        {1, Item<CCSClass>(L"Pump"), L"Pump\x01", L"U+0001"},
+        {4, Item<CCSEnumeration>(L"Colour"), L"Col\x08our", L"U+0008"},
+        {5, Item<CCSCompositeView>(L"CV"), L"\x1b" L"CV", L"U+001B"},
+        {0, root, L"Root\x1f", L"U+001F"},
+    };
+    for (const Case& c : cases) {
+        errors.shown.clear();
+        const std::wstring before = ItemNameOf(c.item);
+
+        EXPECT_FALSE(Rename(c.kind, c.item, c.name)) << c.kind;
+
+        EXPECT_EQ(ItemNameOf(c.item), before);
+        ASSERT_EQ(errors.shown.size(), 1u) << c.kind;
+        EXPECT_NE(errors.shown.front().find(c.shown), std::wstring::npos) << c.kind;
+    }
+    EXPECT_FALSE(document.IsModified());
+}
+
 // An empty text, the current name, a kind that does not match the item and
 // the kinds without a name of their own change nothing.
 TEST_F(WorkspaceRename, NothingToRename)
