@@ -8,8 +8,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include <string_view>
-
 namespace {
 
 // The modes this field chooses between; a field that does not wrap keeps its
@@ -29,12 +27,9 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override
     {
         QTextDocument* shown = document();
-        const QString text = shown->toPlainText();
-        const QTextOption::WrapMode wanted =
-            WrapsAnywhere(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                              static_cast<std::size_t>(text.size())))
-                ? QTextOption::WrapAnywhere
-                : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        const QTextOption::WrapMode wanted = WrapsAnywhere(shown->toPlainText())
+                                                 ? QTextOption::WrapAnywhere
+                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere;
         QTextOption option = shown->defaultTextOption();
         if (!IsWordWrapChoice(option.wrapMode()) || option.wrapMode() == wanted) {
             QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);

@@ -3,17 +3,18 @@
 namespace {
 
 // Blanks, tabs and the line and paragraph ends a plain text field holds.
-bool BreaksRun(char16_t unit)
+bool BreaksRun(QChar unit)
 {
-    return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029';
+    const char16_t code = unit.unicode();
+    return code == u' ' || code == u'\t' || code == u'\n' || code == u'\r' || code == u'\u2028' || code == u'\u2029';
 }
 
 } // namespace
 
-bool WrapsAnywhere(std::u16string_view text)
+bool WrapsAnywhere(QStringView text)
 {
     std::size_t run = 0;
-    for (const char16_t unit : text) {
+    for (const QChar unit : text) {
         run = BreaksRun(unit) ? 0 : run + 1;
         if (run > kWordWrapRunLimit) return true;
     }

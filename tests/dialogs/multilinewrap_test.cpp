@@ -32,7 +32,7 @@ class MultiLineWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(MultiLineWrap, BreaksAnywhereOnlyForRunsOverTheLimit)
 {
-    EXPECT_EQ(WrapsAnywhere(GetParam().text), GetParam().anywhere) << GetParam().what;
+    EXPECT_EQ(WrapsAnywhere(QStringView(GetParam().text)), GetParam().anywhere) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MultiLineWrap, ::testing::ValuesIn(kWrapCases));
