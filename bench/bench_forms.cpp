@@ -6,7 +6,9 @@
 // again, sorting by the Name column one way and the other, a Description
 // edit reaching the store while a second form of the item hears its hint, and
 // the second form refreshing on a hint that the item changed, sent by the
-// first.
+// first. BM_ClassPropertiesLongDescription times opening the Class
+// Properties dialog of the class, shown and painted, when its description is
+// one unbroken word of 10^5 or 10^6 characters.
 //
 // Counters: attributes is the item's size, rows the rows its form shows (once
 // expanded for ExpandAll and CollapseAll), peak_rss_MiB the peak resident size
@@ -25,6 +27,7 @@
 #include "bench/tempfolder.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
+#include "dialogs/classdlg/classdlg.h"
 #include "forms/applicationcolumnsets.h"
 #include "forms/itemform/formfactory.h"
 #include "forms/itemform/itemform.h"
@@ -136,6 +139,8 @@ public:
 
     bool Opened() const { return opened_ && document_.GetLoadOutcome().IsLoaded(); }
     LibraryDocument& Document() { return document_; }
+    IUiDialogs& Dialogs() { return dialogs_; }
+    QWidget& Frame() { return frame_; }
 
     // The case's item opened in its frame, as a double click in the workspace
     // pane opens it; null when the form or the item is not there.
@@ -362,6 +367,42 @@ void BM_SecondFormRefresh(benchmark::State& state, const FormCase& form)
     Report(state, second->List()->VisibleRows().size(), formMiB);
 }
 
+// One operation: the class's Class Properties dialog made, shown and
+// painted, then closed; the class's description is one word of range(0)
+// characters.
+void BM_ClassPropertiesLongDescription(benchmark::State& state)
+{
+    const GeneratedFiles* files = FormsLibraryOfSize(static_cast<std::int32_t>(kFewAttributes));
+    if (files == nullptr) {
+        state.SkipWithError("writing the forms' library failed");
+        return;
+    }
+    FormsWindow window(*files);
+    CCSClass* item = window.Document().GetClassStore().FindClass(kFormsClass);
+    const std::wstring word(static_cast<std::size_t>(state.range(0)), L'w');
+    if (!window.Opened() || item == nullptr || item->SetDescription(word.c_str()) != EditResult::Written) {
+        state.SkipWithError("the class's description could not be set");
+        return;
+    }
+    for (auto _ : state) {
+        CClassDlg dialog(window.Document().GetClassStore(), window.Dialogs(), item, nullptr, L"", &window.Frame());
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.repaint();
+    }
+    state.counters["description_chars"] = static_cast<double>(state.range(0));
+}
+
+void RegisterClassPropertiesBenchmark()
+{
+    benchmark::RegisterBenchmark("BM_ClassPropertiesLongDescription", BM_ClassPropertiesLongDescription)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 using FormBenchmark = void (*)(benchmark::State&, const FormCase&);
 
 struct NamedBenchmark {
@@ -408,6 +449,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     std::setlocale(LC_ALL, "C");
     RegisterFormBenchmarks();
+    RegisterClassPropertiesBenchmark();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

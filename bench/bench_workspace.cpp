@@ -4,7 +4,9 @@
 // document, a refresh of every tab, a rename through a label edit (the item,
 // its tree node and its row), sorting the class list by a column and back,
 // and scrolling the class list from top to bottom a page at a time with each
-// page painted.
+// page painted. BM_LongDescriptionList fills the pane and paints the class
+// list on the forms' library (bench/formslibrary.h) when one class's
+// description is one word of 5 x 10^7 characters.
 //
 // Counters: classes is the set's size, peak_rss_MiB the peak resident size
 // from the start of the benchmark (the load of its store included),
@@ -16,6 +18,7 @@
 #include "app/frame/qtuidialogs.h"
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/workspacebar.h"
+#include "bench/formslibrary.h"
 #include "bench/generatedfiles.h"
 #include "bench/registersizes.h"
 #include "bench/residentmemory.h"
@@ -165,6 +168,44 @@ void BM_ScrollAndPaint(benchmark::State& state)
     Report(state, paneMiB);
 }
 
+// One operation: the pane filled and the class list painted. peak_rss_MiB
+// counts from after the load and the description's change, so that it is
+// what the pane takes for the long description.
+void BM_LongDescriptionList(benchmark::State& state)
+{
+    const GeneratedFiles* files = FormsLibraryOfSize(10);
+    if (files == nullptr) {
+        state.SkipWithError("writing the forms' library failed");
+        return;
+    }
+    OpenPane open;
+    CCSClass* item = open.document.Open(files->rootPath) ? open.document.GetClassStore().FindClass(kFormsClass)
+                                                          : nullptr;
+    const std::wstring word(static_cast<std::size_t>(state.range(0)), L'w');
+    if (item == nullptr || item->SetDescription(word.c_str()) != EditResult::Written) {
+        state.SkipWithError("the class's description could not be set");
+        return;
+    }
+    open.frame.resize(1200, 900);
+    open.frame.show();
+    open.pane->Tabs().setCurrentIndex(static_cast<int>(WorkspaceTab::Classes));
+    ItemListCtrl& list = open.pane->List(WorkspaceTab::Classes);
+    QImage image(list.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const double before = residentmemory::CurrentMiB();
+    residentmemory::ResetPeak();
+    for (auto _ : state) {
+        open.pane->SetDocument(&open.document);
+        list.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        open.pane->SetDocument(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["description_chars"] = static_cast<double>(state.range(0));
+    state.counters["before_rss_MiB"] = before;
+    state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,6 +219,11 @@ int main(int argc, char** argv)
     RegisterSizes("BM_Rename", BM_Rename, {kSmallSet, 20}, {kLargeSet, 10});
     RegisterSizes("BM_SortAndBack", BM_SortAndBack, {kSmallSet, 5}, {kLargeSet, 2});
     RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {kSmallSet, 2}, {kLargeSet, 1});
+    benchmark::RegisterBenchmark("BM_LongDescriptionList", BM_LongDescriptionList)
+        ->Arg(50'000'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

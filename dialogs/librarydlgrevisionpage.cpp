@@ -7,6 +7,7 @@
 #include "shell/controlid.h"
 #include "shell/fontscaledpixels.h"
 #include "shell/qstringwide.h"
+#include "shell/rowtext.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,14 +21,14 @@ namespace {
 QTreeWidgetItem* LibraryRevisionItem(const RevisionRow& row)
 {
     return new QTreeWidgetItem(
-        QStringList{ToQString(row.label), ToQString(row.displayName), ToQString(row.description)});
+        QStringList{ToQString(row.label), ToQString(row.displayName), ToQString(RowText(row.description))});
 }
 
 void ShowLibraryRevisionRow(QTreeWidgetItem& item, const RevisionRow& row)
 {
     item.setText(0, ToQString(row.label));
     item.setText(1, ToQString(row.displayName));
-    item.setText(2, ToQString(row.description));
+    item.setText(2, ToQString(RowText(row.description)));
 }
 
 QPushButton* LibraryRevisionButton(const wchar_t* text, int id)

@@ -2,24 +2,16 @@
 
 #include "forms/treelist.h"
 #include "forms/treelistgeometry.h"
+#include "shell/rowtext.h"
 
 #include <QPainter>
 #include <QString>
 
 namespace {
 
-// The first line of a text that is not empty, lines ending at CR or LF.
-QString FirstNonEmptyLine(const std::wstring& text)
-{
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of(L"\r\n", start);
-        const std::size_t stop = end == std::wstring::npos ? text.size() : end;
-        if (stop > start) return QString::fromStdWString(text.substr(start, stop - start));
-        start = stop + 1;
-    }
-    return {};
-}
+// The cell's text as a row shows it: one line, of a bounded length, so that
+// neither painting nor sizing a cell lays out a whole long description.
+QString CellRowText(const std::wstring& text) { return QString::fromStdWString(RowText(text)); }
 
 // The 9 x 9 expand box left of the label at h, with its minus bar, and the
 // plus's vertical bar while the item is collapsed.
@@ -65,7 +57,7 @@ QSize TreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     if (columnId == 0 && list_.TreeMode()) {
         left += item->depth * kTreeIndent + (list_.ImageIndent() ? kImageIndentLabel : kLabelAfterBox);
     }
-    const QString text = FirstNonEmptyLine(list_.GetDisplayText(*item, list_.ListColumnOfColumnId(columnId)));
+    const QString text = CellRowText(list_.GetDisplayText(*item, list_.ListColumnOfColumnId(columnId)));
     return {left + 2 * kTextMargin + option.fontMetrics.horizontalAdvance(text) + 1, height};
 }
 
@@ -118,7 +110,7 @@ void TreeListDelegate::PaintText(QPainter& painter, const QRect& textArea, const
 {
     painter.setPen(text);
     if (list_.DrawCell(painter, columnId, textArea, item)) return;
-    const QString shown = FirstNonEmptyLine(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
+    const QString shown = CellRowText(list_.GetDisplayText(item, list_.ListColumnOfColumnId(columnId)));
     const QString fitted = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textArea.width());
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
 }

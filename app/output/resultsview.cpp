@@ -1,6 +1,7 @@
 #include "app/output/resultsview.h"
 
 #include "app/frame/childframe.h"
+#include "dialogs/multilinewrap.h"
 #include "shell/iprintdialogs.h"
 #include "shell/menus.h"
 #include "shell/ownercontextmenu.h"
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <utility>
@@ -56,7 +58,11 @@ QSize CResultsView::sizeHint() const
 
 void CResultsView::SetResultsText(std::wstring text)
 {
-    setPlainText(ToQString(text));
+    // Chosen before the text is laid out: a compared description of one long
+    // word would otherwise be fitted at word boundaries line by line.
+    const QString shown = ToQString(text);
+    setWordWrapMode(WrapsAnywhere(shown) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setPlainText(shown);
 }
 
 void CResultsView::SetFrameTitle(std::wstring title)

@@ -3,6 +3,7 @@
 #include "classstore/csitemtype.h"
 #include "shell/itemtypeicons.h"
 #include "shell/qstringwide.h"
+#include "shell/rowtext.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -38,7 +39,9 @@ void CVXBXRDifferenceTree::ShowDiffTree()
 
 QTreeWidgetItem* CVXBXRDifferenceTree::MakeItem(const DiffNode& node)
 {
-    auto* item = new QTreeWidgetItem(QStringList{ToQString(node.text)});
+    // A node of a compared description holds its whole value; the tree shows
+    // its first line, and the results text the rest.
+    auto* item = new QTreeWidgetItem(QStringList{ToQString(RowText(node.text))});
     item->setIcon(0, DifferenceImageIcon(node.image));
     item->setData(0, kImageRole, node.image);
     item->setSizeHint(0, QSize(-1, iconSize().height() + 2));

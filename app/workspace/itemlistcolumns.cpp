@@ -3,6 +3,7 @@
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "objectmodel/omassociation.h"
+#include "shell/rowtext.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/csenumeration.h"
@@ -42,15 +43,19 @@ constexpr std::array<ItemListKind, 5> kLists = {{
 
 std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
 
+// A description may run over many lines and megabytes; its row keeps the
+// first line, and the item keeps the rest.
+std::wstring DescriptionCell(const wchar_t* text) { return text != nullptr ? RowText(text) : std::wstring(); }
+
 template <class Item>
 std::vector<std::wstring> CategorisedCells(const Item& item)
 {
-    return {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetCategoryName()), TextOrEmpty(item.GetDescription())};
+    return {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetCategoryName()), DescriptionCell(item.GetDescription())};
 }
 
 std::vector<std::wstring> ClassCells(const CCSClass& item)
 {
-    return {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetDisplayName()), TextOrEmpty(item.GetDescription())};
+    return {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetDisplayName()), DescriptionCell(item.GetDescription())};
 }
 
 // The roles come from the primary definition; without one both show empty.

@@ -31,7 +31,8 @@ const ItemListKind* FindItemListKind(std::int32_t kind);
 bool IsListedItem(std::int32_t kind, const CCSBase& item);
 
 // The cells of the item's row, in column order, from the merged item; an
-// absent value is an empty cell. Empty for an item not of the kind.
+// absent value is an empty cell, and a description shows as RowText does.
+// Empty for an item not of the kind.
 std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item);
 
 // The order of two cells when a header click sorts a column: ordinal, with

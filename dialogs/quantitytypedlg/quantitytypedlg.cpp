@@ -9,6 +9,7 @@
 #include "globalinclude/userpromptregistry.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
+#include "shell/rowtext.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -114,7 +115,7 @@ void CQuantityTypeDlg::WriteUomRow(QTreeWidgetItem& row, const QTUOMRecord& reco
     row.setData(QtDlgUomRow::kOffsetColumn, QtDlgUomRow::kNumberRole, record.offset);
     row.setText(QtDlgUomRow::kFactorColumn, ToQString(RealToText(record.factor, separator)));
     row.setData(QtDlgUomRow::kFactorColumn, QtDlgUomRow::kNumberRole, record.factor);
-    row.setText(5, ToQString(record.description));
+    row.setText(5, ToQString(RowText(record.description)));
 }
 
 void CQuantityTypeDlg::FillUnitSetList()

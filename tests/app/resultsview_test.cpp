@@ -3,6 +3,7 @@
 #include "app/frame/itemviewwindows.h"
 #include "app/output/resultsfinddialog.h"
 #include "app/output/resultsview.h"
+#include "dialogs/multilinewrap.h"
 #include "support/scoped_temp_folder.h"
 #include "shell/documenttestsupport.h"
 #include "fakeprintdialogs.h"
@@ -16,9 +17,11 @@
 #include <QPageLayout>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,6 +59,17 @@ protected:
     CommandRouter router;
     ItemViewWindows windows{*area, router, printing};
 };
+
+// A text with a run too long to be a word breaks anywhere, so that showing
+// it takes time by its length; a text of words wraps between them.
+TEST_F(ResultsViewTest, LongRunsWrapAnywhere)
+{
+    CResultsView& view = Open();
+    view.SetResultsText(L"Working library value: " + std::wstring(kWordWrapRunLimit + 1, L'w'));
+    EXPECT_EQ(view.wordWrapMode(), QTextOption::WrapAnywhere);
+    view.SetResultsText(L"Working library value: Centrifugal");
+    EXPECT_EQ(view.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
 
 TEST_F(ResultsViewTest, PrintCommandsNeedText)
 {

@@ -347,6 +347,18 @@ TEST_F(QuantityTypeDialog, EditedUnitRowIsRewrittenAndOkStoresOnlyWhatChanged)
     EXPECT_EQ(fx.QuantityType(L"Mass")->FindUOM(L"kg")->GetDisplayName(), nullptr);
 }
 
+// A unit's row shows its description's first line, cut to a few hundred
+// characters.
+TEST_F(QuantityTypeDialog, UnitRowsShowTheFirstLineOfTheirDescriptions)
+{
+    CCSUOM* tonne = fx.QuantityType(L"Mass")->FindUOM(L"t");
+    ASSERT_NE(tonne, nullptr);
+    ASSERT_EQ(tonne->SetDescription((std::wstring(300, L'w') + L"\r\nMetric").c_str()), EditResult::Written);
+    auto dialog = Open(L"Mass");
+    EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 5),
+              (QStringList{QString(), QString(256, QChar(u'w')) + QStringLiteral("...")}));
+}
+
 // New and the browse button offer only the names no row lists; Edit offers
 // the edited row's own name as well.
 TEST_F(QuantityTypeDialog, OnlyEditOffersTheDisplayOrderRowsOwnName)

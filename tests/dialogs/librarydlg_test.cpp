@@ -95,6 +95,20 @@ TEST_F(LibrarySheet, AnIncludeThatIsNoCompiledStoreHasNoRevisionsPage)
     EXPECT_EQ(sheet->findChild<QTabWidget*>()->tabText(1), QStringLiteral("Revisions"));
 }
 
+// A revision's row shows its description's first line, cut to a few hundred
+// characters; the revision keeps the whole text.
+TEST_F(LibrarySheet, RevisionRowsShowTheFirstLineOfTheirDescriptions)
+{
+    ASSERT_TRUE(set.Open("Plant.vxcl"));
+    ASSERT_FALSE(set.Root().Revisions.empty());
+    const std::wstring description = std::wstring(300, L'w') + L"\r\nSecond line";
+    set.Root().Revisions.front()->Description.Assign(description.c_str());
+    Show(set.Root());
+    ShowRevisionsPage();
+    EXPECT_EQ(Revisions().topLevelItem(0)->text(2), QString(256, QChar(u'w')) + QStringLiteral("..."));
+    EXPECT_EQ(set.Root().Revisions.front()->Description.view(), description);
+}
+
 TEST_F(LibrarySheet, ANewRevisionNeedsALabelAndIsFirstInTheSavedFile)
 {
     ASSERT_TRUE(set.Open("Plant.vxcl"));

@@ -9,6 +9,7 @@
 #include "dialogs/compositedlg/compositeviewdlg.h"
 #include "dialogs/enumerationdlg/enumerationdlg.h"
 #include "dialogs/librarydlg.h"
+#include "dialogs/multilinewrap.h"
 #include "dialogs/newlibrarydlg.h"
 #include "dialogs/quantitytypedlg/quantitytypedlg.h"
 #include "dialogs/quantitytypedlg/uomdlg.h"
@@ -20,6 +21,8 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextOption>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +65,33 @@ TEST_P(MultiLineFields, TabMovesTheFocusAndEnterBreaksTheLine)
         edit->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_TRUE(edit->toPlainText().contains(QChar(u'\n')));
+    }
+}
+
+// A run of characters too long to be a word breaks anywhere, so that opening
+// it takes time by its length, not by the square of it; a text of words
+// still wraps between them, and a field that does not wrap never does.
+TEST_P(MultiLineFields, LongRunsWrapAnywhere)
+{
+    vxtest::FormFixture fx;
+    ASSERT_TRUE(fx.LoadedWhole());
+    const std::unique_ptr<QDialog> dialog = GetParam().open(fx);
+    dialog->show();
+    const QList<QPlainTextEdit*> edits = dialog->findChildren<QPlainTextEdit*>();
+    ASSERT_FALSE(edits.isEmpty());
+    const QString run(static_cast<qsizetype>(kWordWrapRunLimit) + 1, QChar(u'w'));
+    for (QPlainTextEdit* edit : edits) {
+        const std::string name = edit->objectName().toStdString();
+        edit->setPlainText(QStringLiteral("A pump\n") + run);
+        if (edit->lineWrapMode() == QPlainTextEdit::NoWrap) {
+            EXPECT_EQ(edit->document()->defaultTextOption().wrapMode(), QTextOption::NoWrap) << name;
+            continue;
+        }
+        EXPECT_EQ(edit->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere) << name;
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("A pump\n") + run) << name;
+        edit->setPlainText(QStringLiteral("A pump that moves water"));
+        EXPECT_EQ(edit->document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere)
+            << name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,27 @@ TEST(TreeListPaintCellTest, PaintsOnAnyPainter)
     EXPECT_EQ(page.pixelColor(200, 12), list.palette().color(QPalette::Active, QPalette::Highlight))
         << "highlighted row";
     EXPECT_EQ(page.pixelColor(99, 14), QColor(Qt::white)) << "nothing outside the cell";
+}
+
+// A cell of a long text measures, as it paints, no more than the few hundred
+// characters a row shows of it.
+TEST(TreeListCellSizeTest, ALongTextIsMeasuredAsItsRowShowsIt)
+{
+    RecordingTreeList list;
+    list.ShowSized();
+    const CTreeItem* longName = list.AddRoot(std::wstring(20'000, L'w'));
+    const CTreeItem* shownName = list.AddRoot(std::wstring(256, L'w') + L"...");
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    const auto width = [&](const CTreeItem* item) {
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const QModelIndex cell = list.model()->index(row, 1);
+            if (list.ItemAt(cell) == item) return list.itemDelegate()->sizeHint(option, cell).width();
+        }
+        return -1;
+    };
+    EXPECT_GT(width(shownName), 0);
+    EXPECT_EQ(width(longName), width(shownName));
 }
 
 TEST_F(TreeListPaintTest, ADoubleClickOnAHeaderDividerFitsTheColumnToItsTexts)

@@ -3,6 +3,8 @@
 #include "app/fakeresultsview.h"
 #include "app/workspace/differencetree.h"
 #include "app/workspace/workspacetabs.h"
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
 #include "shell/ownercontextmenu.h"
 #include "support/goldentext.h"
 
@@ -139,6 +141,22 @@ TEST_F(DifferenceTreeTest, ComparisonShowsTheCoresTreeInItsOrderAndEnablesTheRes
     EXPECT_NE(document.GetComparisonStore(), nullptr);
     EXPECT_NE(document.GetComparisonStore(), &document.GetClassStore());
     ExpectResultCommandsEnabled(true);
+}
+
+// A compared description shows its first line, cut to a few hundred
+// characters; the results text keeps the whole value.
+TEST_F(DifferenceTreeTest, LongDescriptionsShowTheirFirstLineCut)
+{
+    OpenWorking();
+    CCSClass* pump = document.GetClassStore().FindItem<CCSClass>(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    const std::wstring description = std::wstring(1000, L'w') + L"\r\nSecond line";
+    ASSERT_EQ(pump->SetDescription(description.c_str()), EditResult::Written);
+    CompareWith(folder.WideFile("Comparison.vxcl"));
+    const std::wstring shown = L"Working library value: " + std::wstring(233, L'w') + L"...";
+    EXPECT_NE(ShownText().find(L"\n            " + shown + L"\n"), std::wstring::npos);
+    EXPECT_EQ(ShownText().find(L"Second line"), std::wstring::npos);
+    EXPECT_NE(Tab().ResultsText().find(L"Working library value: " + description), std::wstring::npos);
 }
 
 // A file that does not load is a failure: its own error, then the

@@ -88,6 +88,19 @@ protected:
         }
     }
 
+    // f called with the named item as its own kind, one of the four kinds
+    // whose lists show descriptions.
+    template <class F>
+    auto WithDescribedItem(std::int32_t kind, const wchar_t* name, F f)
+    {
+        switch (kind) {
+        case ItemClass: return f(Item<CCSClass>(name));
+        case ItemEnumeration: return f(Item<CCSEnumeration>(name));
+        case ItemClassView: return f(Item<CCSClassView>(name));
+        default: return f(Item<CCSCompositeView>(name));
+        }
+    }
+
     std::unique_ptr<ItemListCtrl> list;
 };
 
@@ -142,6 +155,41 @@ TEST_F(ItemListOnFixture, EachKindShowsItsListedItemsWithTheirEffectiveValues)
 }
 
 // A node view stays out of the list however it is filled or added to.
+// A row shows a description's first line, cut to a few hundred characters;
+// the item keeps the whole text.
+TEST_F(ItemListOnFixture, DescriptionsShowTheirFirstLineCut)
+{
+    const std::wstring word(1000, L'w');
+    const std::wstring cut = std::wstring(256, L'w') + L"...";
+    struct Case {
+        std::int32_t kind;
+        const wchar_t* name;
+        std::wstring description;
+        std::wstring shown;
+    };
+    const std::vector<Case> cases = {
+        {ItemClass, L"Pump", L"Moves liquid.\r\nQuietly, mostly.", L"Moves liquid."},
+        {ItemEnumeration, L"Colours", L"Paint colours.\nOf the shell.", L"Paint colours."},
+        {ItemClassView, L"Sheet", word + L"\nmore", cut},
+        {ItemCompositeView, L"Pump Data", word, cut},
+    };
+    for (const Case& c : cases) {
+        CCSBase* item = ItemOfKind(c.kind, c.name);
+        ASSERT_NE(item, nullptr);
+        ItemListCtrl& shown = Show(c.kind);
+        const EditResult written =
+            WithDescribedItem(c.kind, c.name, [&c](auto& described) { return described.SetDescription(c.description.c_str()); });
+        ASSERT_EQ(written, EditResult::Written);
+        shown.UpdateRow(store.HandleOf(*item));
+        const int row = shown.Model().RowOf(store.HandleOf(*item));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(ToWide(shown.Model().index(row, 2).data().toString()), c.shown) << "kind " << c.kind;
+        const std::wstring kept = WithDescribedItem(
+            c.kind, c.name, [](auto& described) { return std::wstring(described.GetDescription()); });
+        EXPECT_EQ(kept, c.description) << "kind " << c.kind;
+    }
+}
+
 TEST_F(ItemListOnFixture, NodeViewsNeverShowInClassViews)
 {
     ItemListCtrl& shown = Show(ItemClassView);
