@@ -1,6 +1,7 @@
 #include "globalinclude/checkedxmlwriter.h"
 
 #include "globalinclude/xmlescape.h"
+#include "platform/errorinfo.h"
 #include "platform/format.h"
 
 #include <cmath>
@@ -84,9 +85,12 @@ void CheckedXMLWriter::CheckStorable(std::wstring_view name, std::wstring_view t
     Refuse(name, vx::Format(L"holds the character %ls, which the file cannot hold", CharacterCode(written[at])));
 }
 
+// The refusal is the first cause: an error left on the thread by some earlier
+// call has nothing to do with it.
 void CheckedXMLWriter::Refuse(std::wstring_view name, std::wstring_view fault) const
 {
     const std::wstring item = trail_.Describe();
+    vx::com::SetErrorInfo(nullptr);
     VXComException record;
     ThrowVXComException(record, E_INVALIDARG, L"Cannot write %ls: its %ls %ls", item.empty() ? L"the document"sv : std::wstring_view(item),
                         name, fault);
