@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +68,9 @@ TEST(WriteIdempotenceOddValues, ValuesThatDidNotReadAsNumbersFailTheSaveUntilSet
     OMLibraryFileWriter writer;
 
     EXPECT_EQ(writer.WriteLibraryFile(library, folder.WideFile("first.vxci")), E_INVALIDARG);
-    EXPECT_EQ(vxtest::ThreadErrorChain().back(),
+    const std::vector<std::wstring> chain = vxtest::ThreadErrorChain();
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.back(),
               L"Cannot write Unit of Measurement 'not numbers' in Quantity Type 'Odd': its Factor is nan, not a finite "
               L"number");
     EXPECT_FALSE(std::filesystem::exists(folder.File("first.vxci")));
