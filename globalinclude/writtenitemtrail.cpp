@@ -3,25 +3,34 @@
 #include "globalinclude/xmlescape.h"
 #include "platform/utf8.h"
 
-void WrittenItemTrail::Enter(std::wstring_view element) { open_.push_back({std::wstring(element), {}, false}); }
+void WrittenItemTrail::Enter(std::wstring_view element)
+{
+    if (depth_ == entries_.size()) entries_.emplace_back();
+    Entry& entry = entries_[depth_++];
+    entry.element.assign(element);
+    entry.name.clear();
+    entry.named = false;
+}
 
 void WrittenItemTrail::Leave()
 {
-    if (!open_.empty()) open_.pop_back();
+    if (depth_ != 0) --depth_;
 }
 
 void WrittenItemTrail::Name(std::wstring_view name)
 {
-    if (open_.empty()) return;
-    Entry& entry = open_.back();
-    entry.name.clear();
-    for (const wchar_t c : name) entry.name += IsXmlChar(c) ? c : vx::kReplacementChar;
+    if (depth_ == 0) return;
+    Entry& entry = entries_[depth_ - 1];
+    entry.name.assign(name);
+    for (wchar_t& c : entry.name) {
+        if (!IsXmlChar(c)) c = vx::kReplacementChar;
+    }
     entry.named = true;
 }
 
 void WrittenItemTrail::NameIfUnnamed(std::wstring_view name)
 {
-    if (!open_.empty() && !open_.back().named) Name(name);
+    if (depth_ != 0 && !entries_[depth_ - 1].named) Name(name);
 }
 
 std::wstring WrittenItemTrail::ItemText(const Entry& entry) const
@@ -34,9 +43,10 @@ std::wstring WrittenItemTrail::Describe() const
 {
     std::wstring text;
     int found = 0;
-    for (auto it = open_.rbegin(); it != open_.rend() && found < 2; ++it) {
-        if (!it->named) continue;
-        text += (found == 0 ? L"" : L" in ") + ItemText(*it);
+    for (std::size_t at = depth_; at != 0 && found < 2; --at) {
+        const Entry& entry = entries_[at - 1];
+        if (!entry.named) continue;
+        text += (found == 0 ? L"" : L" in ") + ItemText(entry);
         ++found;
     }
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,8 @@ private:
     std::wstring ItemText(const Entry& entry) const;
 
     KindWord kindWord_;
-    std::vector<Entry> open_;
+    // The open elements are the first depth_ entries. Entries are kept when an
+    // element ends, so that writing a large document reuses their texts' storage.
+    std::vector<Entry> entries_;
+    std::size_t depth_ = 0;
 };

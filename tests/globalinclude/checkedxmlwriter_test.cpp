@@ -128,7 +128,8 @@ std::wstring_view Words(std::wstring_view element)
 }
 
 // The item named is the innermost one that has a name: the class of a
-// "ClassAttributes" element is named by its "ClassName" child.
+// "ClassAttributes" element is named by its "ClassName" child, and an element
+// without a name of its own takes none from an element that ended before it.
 TEST(CheckedXMLWriter, NamesTheInnermostNamedItemInTheKindWordsGiven)
 {
     StringXMLWriter writer;
@@ -143,6 +144,7 @@ TEST(CheckedXMLWriter, NamesTheInnermostNamedItemInTheKindWordsGiven)
         checked.AttributeString(L"Name", L"Speed");
         checked.ElementString(L"ClassName", L"Motor");
         checked.EndElement(L"Attribute");
+        checked.StartElement(L"Attribute");
         checked.ElementString(L"KnownName", L"T\x1Bg");
     });
 
