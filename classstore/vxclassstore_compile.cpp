@@ -107,7 +107,8 @@ void WriteClassStore(const CVXClassStore& store, CheckedXMLWriter& writer)
 
 HRESULT CompileClassStore(const CVXClassStore& store, ivxXMLFileWriter& writer)
 {
-    return WriteXMLDocument(writer, &LibraryItemWord, [&](CheckedXMLWriter& checked) { WriteClassStore(store, checked); });
+    return WriteXMLDocument(writer, &LibraryItemWord,
+                            [&](CheckedXMLWriter& checked) { WriteClassStore(store, checked); });
 }
 
 // The file writer puts the new file in place only when every write succeeded,

@@ -90,8 +90,8 @@ void CheckedXMLWriter::CheckStorable(std::wstring_view name, std::wstring_view t
 void CheckedXMLWriter::Refuse(std::wstring_view name, std::wstring_view fault) const
 {
     const std::wstring item = trail_.Describe();
+    const std::wstring_view subject = item.empty() ? L"the document"sv : std::wstring_view(item);
     vx::com::SetErrorInfo(nullptr);
     VXComException record;
-    ThrowVXComException(record, E_INVALIDARG, L"Cannot write %ls: its %ls %ls", item.empty() ? L"the document"sv : std::wstring_view(item),
-                        name, fault);
+    ThrowVXComException(record, E_INVALIDARG, L"Cannot write %ls: its %ls %ls", subject, name, fault);
 }

@@ -61,8 +61,8 @@ public:
         EXPECT_EQ(chain.front(), L"Could not save the library file " + path);
         EXPECT_EQ(chain.back(), refusal);
         EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), "old");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
-                  1);
+        const auto entries = std::filesystem::directory_iterator(folder.Path());
+        EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
     }
 
     ScopedTempFolder folder;
@@ -94,8 +94,8 @@ TEST(LibraryWriterRefusal, AUnitValueThatIsNotFiniteFailsTheSave)
         Plant plant;
         plant.bar->*c.field = c.value;
 
-        plant.ExpectRefused(std::wstring(L"Cannot write Unit of Measurement 'bar' in Quantity Type 'Pressure': its ") + c.name +
-                      L" is " + c.shown + L", not a finite number");
+        plant.ExpectRefused(std::wstring(L"Cannot write Unit of Measurement 'bar' in Quantity Type 'Pressure': its ") +
+                            c.name + L" is " + c.shown + L", not a finite number");
     }
 }
 
@@ -108,7 +108,8 @@ TEST(LibraryWriterRefusal, AUnitValueNotSetIsLeftOutAndTheRestIsKept)
 
     ASSERT_EQ(plant.library.Save(writer), S_OK) << vxtest::ThreadErrorDescription();
 
-    EXPECT_NE(ReadBytes(plant.folder.File("Plant.vxcl")).find("<UOM Name=\"bar\" Formula=\"Linear\"/>"), std::string::npos);
+    const std::string written = ReadBytes(plant.folder.File("Plant.vxcl"));
+    EXPECT_NE(written.find("<UOM Name=\"bar\" Formula=\"Linear\"/>"), std::string::npos);
 }
 
 // A text is written as the item holds it or not at all: a character that the
@@ -137,7 +138,8 @@ TEST(LibraryWriterRefusal, ACharacterTheFileCannotHoldFailsTheSave)
         {"custom property", [](auto& t, const auto& text) { t.pump->CustomProperties.SetAt(L"Owner", text.c_str()); },
          L"Custom Property 'Owner' in Class 'Pump'", L"Value"},
     };
-    const std::pair<wchar_t, const wchar_t*> characters[] = {{L'\x01', L"U+0001"}, {L'\x08', L"U+0008"}, {L'\x1B', L"U+001B"}};
+    const std::pair<wchar_t, const wchar_t*> characters[] = {
+        {L'\x01', L"U+0001"}, {L'\x08', L"U+0008"}, {L'\x1B', L"U+001B"}};
     for (const Case& c : cases) {
         for (const auto& [character, code] : characters) {
             SCOPED_TRACE(testing::Message() << c.what << " " << static_cast<int>(character));
