@@ -5,6 +5,7 @@
 #include "classstore/compileform.h"
 #include "classstore/searchpath.h"
 #include "globalinclude/vxxmlfilewriter.h"
+#include "objectmodel/libraryitemword.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/nocase.h"
 
@@ -106,7 +107,8 @@ void WriteClassStore(const CVXClassStore& store, CheckedXMLWriter& writer)
 
 HRESULT CompileClassStore(const CVXClassStore& store, ivxXMLFileWriter& writer)
 {
-    return WriteXMLDocument(writer, [&](CheckedXMLWriter& checked) { WriteClassStore(store, checked); });
+    return WriteXMLDocument(writer, &LibraryItemWord,
+                            [&](CheckedXMLWriter& checked) { WriteClassStore(store, checked); });
 }
 
 // The file writer puts the new file in place only when every write succeeded,
@@ -116,5 +118,11 @@ HRESULT CVXClassStore::CompileXML(const wchar_t* path)
     vx::com::ComPtr<ivxXMLFileWriter> writer;
     const HRESULT opened = CreateXMLFileWriter(path, 0, writer.ReleaseAndGetAddressOf());
     if (Failed(opened)) return opened;
-    return CompileClassStore(*this, *writer);
+    const HRESULT written = CompileClassStore(*this, *writer);
+    if (!Failed(written)) return written;
+    VXComException record;
+    return RunMethod(record, [&] {
+        record.SetResult(written);
+        Rethrow(record, L"Could not write the class store file %ls", path);
+    });
 }

@@ -98,6 +98,14 @@ void AppendXmlChars(std::wstring& out, std::wstring_view text)
 
 } // namespace
 
+std::size_t FindNonXmlChar(std::wstring_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!IsXmlChar(text[at])) return at;
+    }
+    return std::wstring_view::npos;
+}
+
 void EscapeXMLText(std::wstring& out, std::wstring_view text, XmlEscapeContext where)
 {
     out.reserve(out.size() + text.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,7 +8,9 @@
 // The one escaping rule of the XML writer. Everything it writes must read back
 // unchanged, so characters that XML 1.0 cannot hold at all (NUL and the other
 // control characters, U+FFFE, U+FFFF, surrogates and values beyond U+10FFFF)
-// are written as U+FFFD: no reader accepts them raw or as references.
+// are written as U+FFFD: no reader accepts them raw or as references. The
+// writers of library and class store files refuse such a text before it comes
+// here (CheckedXMLWriter), since the file would hold another text than the item.
 
 // Tab, line feed, carriage return, U+0020-U+D7FF, U+E000-U+FFFD and
 // U+10000-U+10FFFF.
@@ -20,6 +23,9 @@ constexpr bool IsXmlChar(wchar_t c)
     if (v <= 0xFFFD) return true;
     return v >= 0x10000 && v <= 0x10FFFF;
 }
+
+// The position of the first character that XML cannot hold; npos when none.
+std::size_t FindNonXmlChar(std::wstring_view text);
 
 enum class XmlEscapeContext { Text, Attribute };
 

@@ -4,6 +4,7 @@
 #include "objectmodel/omxmlhelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -41,11 +42,16 @@ void WriteUnitSetUOMsXML(const COMQuantityType& quantityType, CheckedXMLWriter& 
     }
 }
 
+// Only the not-set marker is left out. Any other value goes to the writer,
+// which refuses one that is not finite: left out, it would read back as not
+// set, and the unit would lose its value without a word.
+bool IsUOMValueWritten(double value) { return IsUOMValueSet(value) || !std::isfinite(value); }
+
 void WriteUOMValuesXML(const COMUOM& uom, CheckedXMLWriter& writer)
 {
     if (uom.Formula != UOMFormulaNotSet) writer.AttributeString(L"Formula", GetUOMFormulaName(uom.Formula));
-    if (IsUOMValueSet(uom.Factor)) writer.AttributeDouble(L"Factor", uom.Factor);
-    if (IsUOMValueSet(uom.Offset)) writer.AttributeDouble(L"Offset", uom.Offset);
+    if (IsUOMValueWritten(uom.Factor)) writer.AttributeDouble(L"Factor", uom.Factor);
+    if (IsUOMValueWritten(uom.Offset)) writer.AttributeDouble(L"Offset", uom.Offset);
 }
 
 } // namespace

@@ -177,6 +177,23 @@ TEST_F(BatchCompile, AReadOnlyOutputFailsAndStaysAsItWas)
     EXPECT_EQ(ReadFile(out), "old class store");
 }
 
+// A value that the file cannot hold fails the compile with the unit and the
+// value named, not written as a text that nothing reads back as a number.
+TEST_F(BatchCompile, AnInfiniteValueFailsTheCompileAndNamesItsUnit)
+{
+    const fs::path out = folder_ / "out.vxcs";
+    WriteFile(out, "old class store");
+    const ProgramRun run = RunProgram({"/Compile", Fixture("InfiniteOffset.vxcl"), out.string()});
+
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(Contains(run.err, kCompileFailed + "\n")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "Could not write the class store file " + out.string())) << run.err;
+    EXPECT_TRUE(Contains(run.err, "Cannot write Unit of Measurement 'degF' in Quantity Type 'Temperature': its Offset "
+                                  "is inf, not a finite number"))
+        << run.err;
+    EXPECT_EQ(ReadFile(out), "old class store");
+}
+
 TEST_F(BatchCompile, RefusesToCompileOverItsOwnLibrary)
 {
     fs::copy_file(Fixture("Pumps.vxcl"), folder_ / "Pumps.vxcl");

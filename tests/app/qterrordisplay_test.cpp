@@ -1,9 +1,12 @@
 #include "modalboxes.h"
 
 #include "app/frame/qterrordisplay.h"
+#include "globalinclude/errordisplayregistry.h"
+#include "objectmodel/omclass.h"
 #include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/errorinfo.h"
+#include "shell/librarydocument.h"
 #include "support/scoped_temp_folder.h"
 
 #include <QApplication>
@@ -122,5 +125,39 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& target) { std::filesystem::remove(std::filesystem::path(target).parent_path()); },
                        "No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save that the writer refuses, as the document's Save shows it: the box
+// names the file and the item with the character that the file cannot hold,
+// and the file and the document's modified state stay as they were.
+TEST(FailedSaveBoxOfARefusedValue, NamesTheFileTheItemAndTheCharacter)
+{
+    vxtest::ScopedTempFolder folder;
+    for (const char* name : {"Pumps.vxcl", "PumpParts.vxci"}) {
+        std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/batch/" + name, folder.File(name));
+    }
+    const std::string before = vxtest::ReadBytes(folder.File("Pumps.vxcl"));
+    QMainWindow mainWindow;
+    QtErrorDisplay display(&mainWindow);
+    LibraryDocument document;
+    ASSERT_TRUE(document.Open(folder.WideFile("Pumps.vxcl")));
+    COMVXClassLibrary& root = *document.GetClassStore().GetRootLibrary();
+    root.Classes.front()->Description.Assign(L"Raises\x01pressure");
+    root.SetModified(true);
+    ModalBoxCloser user;
+
+    IErrorDisplay* const previous = ErrorDisplayRegistry::Install(&display);
+    const bool saved = document.Save();
+    ErrorDisplayRegistry::Install(previous);
+
+    EXPECT_FALSE(saved);
+
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].text, QString::fromStdString("Could not save the library file " + folder.File("Pumps.vxcl") +
+                                                        "\nCannot write Class 'Pump' in Library 'Pumps': its "
+                                                        "Description holds the character U+0001, which the file "
+                                                        "cannot hold"));
+    EXPECT_EQ(vxtest::ReadBytes(folder.File("Pumps.vxcl")), before);
+    EXPECT_TRUE(document.IsModified());
+}
 
 } // namespace

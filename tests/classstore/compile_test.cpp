@@ -4,6 +4,8 @@
 #include "globalinclude/capturingsinks.h"
 #include "globalinclude/errortext.h"
 #include "globalinclude/vxxmlfilewriter.h"
+#include "objectmodel/omclass.h"
+#include "objectmodel/omquantitytype.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
 #include "viewsunits/csenumeration.h"
@@ -19,6 +21,8 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -180,6 +184,68 @@ TEST_F(CompileTest, WriterMisuseFailsTheCompileAndKeepsTheEarlierOutput)
         EXPECT_EQ(ThreadErrorDescription(), row.desc);
         EXPECT_EQ(writer->Close(), E_FAIL);
         writer = nullptr;
+        EXPECT_EQ(ReadBytes(out), "old contents");
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"out.vxcs"});
+    }
+}
+
+// The unit "bar" of "Pressure" in the library given.
+COMUOM& Bar(COMVXClassLibrary& library)
+{
+    for (const auto& quantityType : library.QuantityTypes) {
+        if (quantityType->Name.view() == L"Pressure") return *quantityType->UOMs.front();
+    }
+    throw std::logic_error("no unit bar");
+}
+
+COMVXClassLibrary& IncludeNamed(CVXClassStore& store, std::wstring_view fileName)
+{
+    for (COMVXClassLibrary* library : store.GetPrecedenceList()) {
+        if (library->GetFileName().view() == fileName) return *library;
+    }
+    throw std::logic_error("no such include");
+}
+
+// What the class store file would hold must be what the store holds: a value
+// that the file cannot take fails the compile with its item named, and an
+// earlier output stays.
+TEST_F(CompileTest, AValueTheFileCannotHoldFailsTheCompileAndKeepsTheEarlierOutput)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CVXClassStore&)> spoil;
+        const wchar_t* refusal;
+    };
+    const Case cases[] = {
+        {"an infinite factor of an extension",
+         [](CVXClassStore& s) { Bar(*s.GetRootLibrary()).Factor = std::numeric_limits<double>::infinity(); },
+         L"Cannot write Unit of Measurement 'bar' in Quantity Type 'Pressure': its Factor is inf, not a finite number"},
+        {"a primary offset that is not a number",
+         [](CVXClassStore& s) { Bar(IncludeNamed(s, L"inc.vxci")).Offset = std::numeric_limits<double>::quiet_NaN(); },
+         L"Cannot write Unit of Measurement 'bar' in Quantity Type 'Pressure': its Offset is nan, not a finite number"},
+        {"a control character in a class description",
+         [](CVXClassStore& s) { s.GetRootLibrary()->Classes.front()->Description.Assign(L"Main\x01pump"); },
+         L"Cannot write Class 'Pump' in Class Store 'Root': its Description holds the character U+0001, which the file "
+         L"cannot hold"},
+        {"an escape in an attribute's display name",
+         [](CVXClassStore& s) { s.GetRootLibrary()->Classes.front()->Attributes.front()->DisplayName.Assign(L"\x1B"); },
+         L"Cannot write Attribute 'Speed' in Class 'Pump': its DisplayName holds the character U+001B, which the file "
+         L"cannot hold"},
+    };
+    const std::string out = folder.File("out.vxcs");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        CVXClassStore spoilt;
+        vxtest::LoadFixtureRoot(spoilt, "compile/root.vxcl");
+        row.spoil(spoilt);
+        WriteBytes(out, "old contents");
+
+        EXPECT_EQ(spoilt.CompileXML(folder.WideFile("out.vxcs").c_str()), E_INVALIDARG);
+
+        const std::vector<std::wstring> chain = vxtest::ThreadErrorChain();
+        ASSERT_GE(chain.size(), 2u);
+        EXPECT_EQ(chain.front(), L"Could not write the class store file " + folder.WideFile("out.vxcs"));
+        EXPECT_EQ(chain.back(), row.refusal);
         EXPECT_EQ(ReadBytes(out), "old contents");
         EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"out.vxcs"});
     }

@@ -130,7 +130,10 @@ TEST(LibraryFileWriterTest, AFailedWriteKeepsTheOldFileAndFails)
     }
 
     EXPECT_TRUE(Failed(hr));
-    EXPECT_NE(vxtest::ThreadErrorDescription().find(L"Can't write to file"), std::wstring::npos);
+    const std::vector<std::wstring> chain = vxtest::ThreadErrorChain();
+    ASSERT_GE(chain.size(), 2u);
+    EXPECT_EQ(chain.front(), L"Could not save the library file " + folder.WideFile("Plant.vxcl"));
+    EXPECT_NE(std::find(chain.begin(), chain.end(), L"Can't write to file"), chain.end());
     EXPECT_EQ(ReadBytes(folder.File("Plant.vxcl")), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
               1);
@@ -246,11 +249,10 @@ TEST_F(LibraryWriterElementTest, UOMValuesAreWrittenOnlyWhenSet)
         double offset;
         const wchar_t* values;
     };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {UOMFormulaNotSet, kUOMValueNotSet, kUOMValueNotSet, L""},
         {UOMFormulaLinear, 0, -1e61, L" Formula=\"Linear\" Factor=\"0\""},
-        {UOMFormulaDegreesAPI, nan, 131.5, L" Formula=\"DegreesAPI\" Offset=\"131.5\""},
+        {UOMFormulaDegreesAPI, -1e300, 131.5, L" Formula=\"DegreesAPI\" Offset=\"131.5\""},
         {UOMFormulaVacuumPressure, 1e20, -101325, L" Formula=\"VacuumPressure\" Factor=\"1e+20\" Offset=\"-101325\""},
         {7, -9.99e59, kUOMValueNotSet, L" Formula=\"\" Factor=\"-9.99e+59\""},
     };
