@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/contexthelp.h"
 #include "app/frame/itemviewwindows.h"
 #include "app/frame/mainframe.h"
 #include "app/frame/qtprintdialogs.h"
@@ -67,6 +68,8 @@ private:
     // Makes the item forms over the document open at the time.
     CFormFactory formFactory_;
     ItemViewWindows itemViews_;
+    // F1 in every window of the session.
+    ContextHelpKey contextHelp_;
     CDocumentCommands documentCommands_;
     CApplicationCommands applicationCommands_;
     COutputBar* outputBar_ = nullptr;
