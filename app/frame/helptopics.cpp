@@ -94,3 +94,10 @@ std::optional<HelpTopic> HelpTopicOfClass(std::string_view className)
     }
     return std::nullopt;
 }
+
+std::vector<HelpTopic> AllHelpTopics()
+{
+    std::vector<HelpTopic> topics{kContentsTopic, kSupportTopic, kTrainingTopic};
+    for (const ClassTopic& entry : kClassTopics) topics.push_back(entry.topic);
+    return topics;
+}

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A place in the program's help: a page (its file name without ".html") and,
 // when not empty, an anchor on it.
@@ -28,3 +29,6 @@ std::wstring HelpPagePath(std::wstring_view folder, const HelpTopic& topic);
 // The topic of a window of the named class (the class itself, not its bases);
 // none for a class without a topic of its own.
 std::optional<HelpTopic> HelpTopicOfClass(std::string_view className);
+
+// Every topic the program opens: those of the help commands and of the windows.
+std::vector<HelpTopic> AllHelpTopics();

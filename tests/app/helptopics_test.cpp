@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -31,5 +34,21 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpFolderCase{"BinHigherUp", L"/opt/bin/tf/vxbxr", L"/opt/bin/tf/help"},
                       HelpFolderCase{"NoFolder", L"vxbxr", L"help"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A topic that names a page or a place the help lacks would open nothing, or
+// the top of the page.
+TEST(HelpTopics, EachNamesAPageAndAPlaceTheHelpHas)
+{
+    const std::filesystem::path pages = std::filesystem::path(VX_FIXTURES_DIR) / "../../docs/help";
+    for (const HelpTopic& topic : AllHelpTopics()) {
+        const std::filesystem::path page = pages / (std::wstring(topic.page) + L".html");
+        std::ifstream file(page);
+        ASSERT_TRUE(file.good()) << page;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (topic.anchor.empty()) continue;
+        const std::string id = "id=\"" + std::string(topic.anchor.begin(), topic.anchor.end()) + "\"";
+        EXPECT_NE(text.find(id), std::string::npos) << page << " has no " << id;
+    }
+}
 
 } // namespace
