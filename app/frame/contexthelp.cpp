@@ -38,7 +38,7 @@ ContextHelpKey::ContextHelpKey(OpenTopic open, QObject* parent) : QObject(parent
 
 bool ContextHelpKey::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType() || !IsHelpKey(event)) return false;
+    if (!IsHelpKey(event) || !watched->isWidgetType()) return false;
     // Claimed here, F1 reaches the window as a key instead of as the main
     // window's shortcut, which would open the contents.
     event->accept();

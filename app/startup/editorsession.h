@@ -19,7 +19,7 @@ class CWorkspaceBar;
 class ILogPaneSink;
 
 // The editor between start-up and shut-down: the application object with its
-// preferences and help file, and the main window that owns every message and
+// preferences and help folder, and the main window that owns every message and
 // shows the open library. The user has control all along where the platform
 // shows the window to one: questions and errors are then message boxes;
 // elsewhere (offscreen) they take their unattended answers, as nobody could
