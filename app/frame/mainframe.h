@@ -83,6 +83,9 @@ public:
     // The user's preferences, not owned: ShowWarnings is read at each check,
     // ShowStatusBar shows or hides the status bar now.
     void SetPreferences(const Preferences& preferences);
+    // The folder of the help pages, asked at each help command; none: the
+    // pages are looked for in "help".
+    void SetHelpFolderSource(std::function<std::wstring()> folder) { helpFolder_ = std::move(folder); }
 
     QMdiArea* GetMdiArea() const { return mdiArea_; }
     CommandRouter& GetCommandRouter() { return router_; }
@@ -185,6 +188,7 @@ private:
     FormViewOpener openFormView_;
     std::function<bool()> mayClose_;
     std::function<void()> closeAllWindows_;
+    std::function<std::wstring()> helpFolder_;
     SubWindowActivator activateSubWindow_;
     RecentFiles recentFiles_;
     RecentFileOpener openRecentFile_;

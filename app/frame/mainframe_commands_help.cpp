@@ -1,23 +1,20 @@
 #include "app/frame/mainframe.h"
 
-#include "app/frame/helpfilepath.h"
 #include "app/frame/helppages.h"
-#include "shell/qstringwide.h"
 
-#include <QCoreApplication>
+#include <string>
 
-// Help beside the application's own help file: the support help file, which
-// the desktop opens at its start (a topic number cannot be passed), and the
-// web pages.
+// Help beside the contents, which the application opens: the support page and
+// the product family's web pages.
 void CMainFrame::ExecuteHelpCommand(Cmd id)
 {
+    const std::wstring folder = helpFolder_ ? helpFolder_() : std::wstring(L"help");
     switch (id) {
     case Cmd::ContactingSupport:
-        OpenHelpFile(HelpFilePath(ToWide(QCoreApplication::applicationFilePath()), kSupportHelpFile),
-                     L"CMainFrame::OnHelpContactingSupport", this);
+        (void)OpenHelpTopic(folder, kSupportTopic, L"CMainFrame::OnHelpContactingSupport", this);
         return;
-    case Cmd::Documentation: (void)OpenWebHelp(WebHelpPage::Support, this); return;
-    case Cmd::Training: (void)OpenWebHelp(WebHelpPage::Training, this); return;
+    case Cmd::Documentation: (void)OpenWebHelp(WebHelpPage::Support, folder, this); return;
+    case Cmd::Training: (void)OpenWebHelp(WebHelpPage::Training, folder, this); return;
     default: return;
     }
 }

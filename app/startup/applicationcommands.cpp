@@ -50,7 +50,9 @@ void CApplicationCommands::Execute(Cmd id)
         dialog.exec();
         return;
     }
-    case Cmd::HelpFinder: OpenHelpFile(application_.GetHelpFilePath(), L"CVXBXRApp::OnHelpFinder", &frame_); return;
+    case Cmd::HelpFinder:
+        (void)OpenHelpTopic(application_.GetHelpFolder(), kContentsTopic, L"CVXBXRApp::OnHelpFinder", &frame_);
+        return;
     case Cmd::About: ShowAboutBox(&frame_); return;
     default: return;
     }

@@ -8,7 +8,7 @@ class IPrintDialogs;
 class IUiDialogs;
 
 // The application's commands, last in the router's order: File New and Open,
-// Print Setup, Exit, Preferences, the help file and About.
+// Print Setup, Exit, Preferences, the help contents and About.
 class CApplicationCommands final : public ICommandTarget {
 public:
     // None is owned; all outlive this.

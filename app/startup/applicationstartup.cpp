@@ -1,6 +1,6 @@
 #include "app/startup/applicationstartup.h"
 
-#include "app/frame/helpfilepath.h"
+#include "app/frame/helptopics.h"
 #include "app/frame/mainframe.h"
 #include "app/settings/preferencesstorage.h"
 #include "shell/qstringwide.h"
@@ -10,7 +10,7 @@
 
 void StartApplicationObject(CVXBXRApp& application)
 {
-    application.SetHelpFilePath(HelpFilePath(ToWide(QCoreApplication::applicationFilePath())));
+    application.SetHelpFolder(HelpFolder(ToWide(QCoreApplication::applicationFilePath())));
     LoadPreferences(application.GetPreferences());
     application.CreateColumnSets();
 }
@@ -19,6 +19,7 @@ void ConnectMainFrame(CVXBXRApp& application, CMainFrame& frame)
 {
     application.SetOwnerWindow(static_cast<QWidget*>(&frame));
     frame.SetPreferences(application.GetPreferences());
+    frame.SetHelpFolderSource([&application] { return application.GetHelpFolder(); });
     QObject::connect(&application, &CVXBXRApp::documentChanged, &frame, &CMainFrame::OnDocumentChanged,
                      Qt::DirectConnection);
 }

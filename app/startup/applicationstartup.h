@@ -4,7 +4,7 @@ class CMainFrame;
 class CVXBXRApp;
 
 // The start-up steps that the editor and the automation server share, once the
-// Qt application exists: the help file path from the program's own path, and
+// Qt application exists: the help folder from the program's own path, and
 // the user's preferences, then the item forms' column layouts.
 void StartApplicationObject(CVXBXRApp& application);
 

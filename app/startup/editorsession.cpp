@@ -1,6 +1,7 @@
 #include "app/startup/editorsession.h"
 
 #include "app/startup/applicationstartup.h"
+#include "app/frame/helppages.h"
 #include "app/startup/itemdialogrunners.h"
 #include "app/frame/mainframerules.h"
 #include "app/output/outputbar.h"
@@ -10,6 +11,8 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <string>
 
@@ -18,6 +21,9 @@ CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
       dialogs_(dialogs != nullptr ? *dialogs : uiDialogs_),
       formFactory_([this] { return CurrentFormContext(); }),
       itemViews_(*frame_.GetMdiArea(), frame_.GetCommandRouter(), printDialogs_),
+      contextHelp_([this](const HelpTopic& topic, QWidget* window) {
+          (void)OpenHelpTopic(application_.GetHelpFolder(), topic, L"CVXBXRApp::OnHelp", window);
+      }),
       documentCommands_(application_),
       applicationCommands_(application_, frame_, dialogs_, printDialogs_)
 {
@@ -28,10 +34,12 @@ CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
     shell_.OnUserControlChanged(userHasControl);
     // Closing the window closes the document: its save prompt may keep both.
     frame_.SetCloseHandler([this] { return application_.SaveModified(); });
+    QCoreApplication::instance()->installEventFilter(&contextHelp_);
 }
 
 CEditorSession::~CEditorSession()
 {
+    QCoreApplication::instance()->removeEventFilter(&contextHelp_);
     CommandRouter& router = frame_.GetCommandRouter();
     router.SetTarget(CommandRouter::Level::Document, nullptr);
     router.SetTarget(CommandRouter::Level::Application, nullptr);

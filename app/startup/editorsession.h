@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/contexthelp.h"
 #include "app/frame/itemviewwindows.h"
 #include "app/frame/mainframe.h"
 #include "app/frame/qtprintdialogs.h"
@@ -18,7 +19,7 @@ class CWorkspaceBar;
 class ILogPaneSink;
 
 // The editor between start-up and shut-down: the application object with its
-// preferences and help file, and the main window that owns every message and
+// preferences and help folder, and the main window that owns every message and
 // shows the open library. The user has control all along where the platform
 // shows the window to one: questions and errors are then message boxes;
 // elsewhere (offscreen) they take their unattended answers, as nobody could
@@ -67,6 +68,8 @@ private:
     // Makes the item forms over the document open at the time.
     CFormFactory formFactory_;
     ItemViewWindows itemViews_;
+    // F1 in every window of the session.
+    ContextHelpKey contextHelp_;
     CDocumentCommands documentCommands_;
     CApplicationCommands applicationCommands_;
     COutputBar* outputBar_ = nullptr;

@@ -25,13 +25,17 @@ int main(int argc, char** argv)
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
 
     const StartMode mode = DecideStartMode(info);
+    if (mode == StartMode::Usage) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (mode == StartMode::AutomationServer) return RunAutomationServer(argc, argv);
     if (mode == StartMode::EmptyWindow || mode == StartMode::OpenFile) {
         return RunWindowedEditor(argc, argv, info.GetFileName());
     }
     if (mode == StartMode::Register || mode == StartMode::Unregister) return RunRegistrationStep(mode, argc, argv);
     if (mode == StartMode::BatchUsageError) {
-        PrintUsage();
+        PrintCompileUsageError();
         return ToExitCode(BatchExitStatus::Usage);
     }
     // Nobody sees a window during a compile, so Qt's notices are not its messages.

@@ -8,12 +8,14 @@
 // The program's command line: the general one plus the batch compile,
 // "/Compile <library> <class store file>" (also "-Compile", any case). The
 // switch must come before the two file names; a plain argument after them goes
-// to the general parser.
+// to the general parser. "--help" and "-h" (also "/h", "-?", "/?") ask for
+// the usage.
 class CMyCommandLineInfo final : public CCommandLineInfo {
 public:
     void ParseParam(std::wstring_view param, bool isSwitch, bool isLast) override;
 
     bool IsCompile() const { return compile_; }
+    bool AsksForUsage() const { return usage_; }
     const std::wstring& GetLibraryFile() const { return libraryFile_; }
     const std::wstring& GetClassStoreFile() const { return classStoreFile_; }
 
@@ -22,6 +24,7 @@ protected:
 
 private:
     bool compile_ = false;
+    bool usage_ = false;
     std::wstring libraryFile_;
     std::wstring classStoreFile_;
 };

@@ -5,6 +5,7 @@
 StartMode DecideStartMode(const CMyCommandLineInfo& info)
 {
     using Command = CCommandLineInfo::ShellCommand;
+    if (info.AsksForUsage()) return StartMode::Usage;
     if (info.GetShellCommand() == Command::AppRegister) return StartMode::Register;
     if (info.GetShellCommand() == Command::AppUnregister) return StartMode::Unregister;
     if (info.IsRunAutomated() || info.IsRunEmbedded()) return StartMode::AutomationServer;

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
-// Tells on the stream that the compile switch came without both file names,
-// and how the batch compile is called.
-void PrintUsage(std::FILE* stream = stderr);
+// How the program is called: opening a library, the batch compile with its
+// exit statuses, the automation server, registration and the usage itself.
+void PrintUsage(std::FILE* stream);
+
+// Tells on stderr that the compile switch came without both file names,
+// followed by the usage.
+void PrintCompileUsageError();

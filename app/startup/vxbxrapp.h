@@ -41,9 +41,9 @@ public:
     // check before a compile reads ShowWarnings each time it runs.
     Preferences& GetPreferences() { return preferences_; }
     const Preferences& GetPreferences() const { return preferences_; }
-    // The help file that the help command opens (see HelpFilePath).
-    const std::wstring& GetHelpFilePath() const { return helpFilePath_; }
-    void SetHelpFilePath(std::wstring path) { helpFilePath_ = std::move(path); }
+    // The folder of the help pages that the help commands open (see HelpFolder).
+    const std::wstring& GetHelpFolder() const { return helpFolder_; }
+    void SetHelpFolder(std::wstring folder) { helpFolder_ = std::move(folder); }
     // The item forms' column layouts, over the product's settings: made once
     // the preferences are loaded, freed once they are stored; null otherwise.
     ApplicationColumnSets* GetColumnSets() const { return columnSets_.get(); }
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<LibraryDocument> document_;
     WindowHandle owner_ = nullptr;
     Preferences preferences_;
-    std::wstring helpFilePath_;
+    std::wstring helpFolder_;
     std::unique_ptr<ApplicationColumnSets> columnSets_;
     std::function<void()> fileNew_;
 };

@@ -5,7 +5,7 @@
 #include "app/startup/editorsession.h"
 #include "app/output/outputbar.h"
 #include "app/output/outputlist.h"
-#include "app/frame/helpfilepath.h"
+#include "app/frame/helptopics.h"
 #include "shell/qstringwide.h"
 #include "app/frame/qterrordisplay.h"
 #include "app/frame/qtuserprompt.h"
@@ -68,14 +68,14 @@ TEST_F(EditorStartUp, MessageBoxesServeTheWholeSessionExactlyWhenTheUserHasContr
     }
 }
 
-TEST_F(EditorStartUp, TheApplicationKnowsItsHelpFileAndPreferences)
+TEST_F(EditorStartUp, TheApplicationKnowsItsHelpFolderAndPreferences)
 {
     WritePreferenceValues("<Value Name=\"ShowWarnings\">0</Value><Value Name=\"ShowStatusBar\">1</Value>");
 
     CEditorSession editor(true);
 
     const std::wstring program = ToWide(QCoreApplication::applicationFilePath());
-    EXPECT_EQ(editor.GetApplication().GetHelpFilePath(), HelpFilePath(program));
+    EXPECT_EQ(editor.GetApplication().GetHelpFolder(), HelpFolder(program));
     EXPECT_FALSE(editor.GetApplication().GetPreferences().showWarnings);
     EXPECT_TRUE(editor.GetApplication().GetPreferences().showStatusBar);
 }

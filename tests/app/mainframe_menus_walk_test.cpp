@@ -10,13 +10,10 @@
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
 
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <algorithm>
 #include <filesystem>
@@ -206,55 +203,5 @@ TEST_F(MenuSessionTest, TheWindowMenuTilesTheViewsAndListsThem)
     EXPECT_EQ(Frame().GetMdiArea()->activeSubWindow(), windows[1]);
 }
 
-// Where the desktop would open a page or file: recorded instead.
-class DesktopOpens final : public QObject {
-    Q_OBJECT
-
-public:
-    DesktopOpens()
-    {
-        for (const char* scheme : {"file", "https"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~DesktopOpens() override
-    {
-        for (const char* scheme : {"file", "https"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    Q_INVOKABLE void Open(const QUrl& url) { opened.push_back(url); }
-
-    std::vector<QUrl> opened;
-};
-
-TEST_F(MenuSessionTest, HelpAndWebPagesOpenWithTheDesktopOrTellWhyNot)
-{
-    DesktopOpens desktop;
-    ScopedTempFolder folder;
-    editor->GetApplication().SetHelpFilePath(folder.WideFile("Help/QoBXR.chm"));
-
-    Choose(Cmd::HelpFinder);
-    Choose(Cmd::Documentation);
-    Choose(Cmd::Training);
-    EXPECT_TRUE(desktop.opened.empty());
-    ASSERT_EQ(errors.shown.size(), 3u);
-    EXPECT_EQ(errors.shown[0], L"The help file " + folder.WideFile("Help/QoBXR.chm") + L" could not be found.");
-    EXPECT_EQ(errors.shown[1], L"The Support Center website is currently not available for Tolvik Ferrano.");
-    EXPECT_EQ(errors.shown[2], L"The Training Center website is currently not available for Tolvik Ferrano.");
-
-    std::filesystem::create_directories(folder.File("Help"));
-    std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/batch/Pumps.vxcl", folder.File("Help/QoBXR.chm"));
-    {
-        QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Brenmark"),
-                          QStringLiteral("Tolvik Ferrano"));
-        machine.setValue(QStringLiteral("WebHelp/SupportUrl"), QStringLiteral("https://support.example/tf"));
-    }
-    Choose(Cmd::HelpFinder);
-    Choose(Cmd::Documentation);
-    EXPECT_EQ(desktop.opened, (std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(folder.File(
-                                                     "Help/QoBXR.chm"))),
-                                                 QUrl(QStringLiteral("https://support.example/tf"))}));
-    EXPECT_EQ(errors.shown.size(), 3u);
-}
-
 } // namespace
 
-#include "mainframe_menus_walk_test.moc"

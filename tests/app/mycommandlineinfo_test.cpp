@@ -60,7 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Registration ends start-up before the compile runs.
         CommandLineCase{{L"/RegServer", L"/Compile", L"a", L"o"}, StartMode::Register, L"a", L"o", L""},
         CommandLineCase{{}, StartMode::EmptyWindow, L"", L"", L""},
-        CommandLineCase{{L"-"}, StartMode::OpenFile, L"", L"", L"-"}));
+        CommandLineCase{{L"-"}, StartMode::OpenFile, L"", L"", L"-"},
+        // A request for the usage comes before everything and opens nothing.
+        CommandLineCase{{L"--help"}, StartMode::Usage, L"", L"", L""},
+        CommandLineCase{{L"-h"}, StartMode::Usage, L"", L"", L""},
+        CommandLineCase{{L"/H"}, StartMode::Usage, L"", L"", L""},
+        CommandLineCase{{L"-?"}, StartMode::Usage, L"", L"", L""},
+        CommandLineCase{{L"x.vxcl", L"--HELP"}, StartMode::Usage, L"", L"", L"x.vxcl"},
+        CommandLineCase{{L"/RegServer", L"-h"}, StartMode::Usage, L"", L"", L""},
+        CommandLineCase{{L"/Compile", L"--help"}, StartMode::Usage, L"", L"", L""},
+        CommandLineCase{{L"--helpme"}, StartMode::OpenFile, L"", L"", L"--helpme"},
+        CommandLineCase{{L"help"}, StartMode::OpenFile, L"", L"", L"help"}));
 
 TEST(CommandLine, OpenAndAutomationSetTheShellCommand)
 {
