@@ -29,7 +29,10 @@ std::size_t NameStart(const std::string& path)
 // ".NAME." with NAME cut short so that the whole name stays a valid one.
 std::string TemporaryPrefix(const std::string& target)
 {
-    return "." + target.substr(NameStart(target), kTemporaryNameLimit) + ".";
+    std::string prefix(1, '.');
+    prefix.append(target, NameStart(target), kTemporaryNameLimit);
+    prefix.push_back('.');
+    return prefix;
 }
 
 bool IsTemporaryOf(std::string_view name, std::string_view prefix)
