@@ -94,7 +94,7 @@ void CFindReplaceDlg::OnFind()
         replaceAll_->setEnabled(true);
         for (QWidget* control : std::initializer_list<QWidget*>{remove_, replace_, ok_}) control->setEnabled(false);
     }
-    // Cancel pressed while the search ran: nothing was written.
+    // Cancel or Escape pressed while the search ran: nothing was written.
     if (closeAfterSearch_) QDialog::reject();
 }
 
@@ -152,6 +152,8 @@ void CFindReplaceDlg::accept()
 void CFindReplaceDlg::reject()
 {
     if (searching_) {
+        // The search stops at its next attribute and the dialog closes, writing nothing.
+        rules_.CancelFind();
         closeAfterSearch_ = true;
         return;
     }

@@ -71,7 +71,7 @@ private:
     QPushButton* cancel_ = nullptr;
     CDialogResizer resizer_;
     bool attached_ = false;
-    // A Find is running; Cancel meanwhile closes the dialog once it ends.
+    // A Find is running; Cancel meanwhile stops it and closes the dialog.
     bool searching_ = false;
     bool closeAfterSearch_ = false;
 };

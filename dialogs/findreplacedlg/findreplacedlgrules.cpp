@@ -35,6 +35,19 @@ AttributeSearchOptions FindReplaceSearchOptions()
     return options;
 }
 
+// Points the rules at the cancel flag of the search while it runs, and away
+// from it on every way out, so a later cancel never reaches a search that is gone.
+class RunningFind {
+public:
+    RunningFind(bool*& slot, bool& cancel) : slot_(slot) { slot_ = &cancel; }
+    ~RunningFind() { slot_ = nullptr; }
+    RunningFind(const RunningFind&) = delete;
+    RunningFind& operator=(const RunningFind&) = delete;
+
+private:
+    bool*& slot_;
+};
+
 } // namespace
 
 FindReplaceDlgRules::FindReplaceDlgRules(CVXClassStore& store, FindReplaceDlgState& state)
@@ -42,7 +55,7 @@ FindReplaceDlgRules::FindReplaceDlgRules(CVXClassStore& store, FindReplaceDlgSta
 {
 }
 
-void FindReplaceDlgRules::Find(const std::wstring& findText, SearchPump::Callback pump)
+void FindReplaceDlgRules::Find(const std::wstring& findText, SearchPump pump)
 {
     AttributeSearchState search(std::move(pump));
     search.textCriteria.Set(findText.c_str(), state_.wholeWord, state_.regularExpressions);
@@ -50,12 +63,22 @@ void FindReplaceDlgRules::Find(const std::wstring& findText, SearchPump::Callbac
     search.options = FindReplaceSearchOptions();
     CFindInfo found;
     bool notAll = false;
-    if (COMVXClassLibrary* root = store_.GetRootLibrary()) search.SearchLibrary(*root, store_, found, notAll, -1);
-    // The rows change only once the search went through.
+    if (COMVXClassLibrary* root = store_.GetRootLibrary()) {
+        const RunningFind running(runningCancel_, search.CancelFlag());
+        search.SearchLibrary(*root, store_, found, notAll, -1);
+    }
+    // The rows change only once the search went through or was cancelled.
     rows_.clear();
     for (const CFindEntry& entry : found.GetEntries()) rows_.push_back({entry, {}});
     listed_ = state_.property;
     AddRecent(state_.findHistory, findText.c_str());
+}
+
+bool FindReplaceDlgRules::CancelFind()
+{
+    if (runningCancel_ == nullptr) return false;
+    *runningCancel_ = true;
+    return true;
 }
 
 void FindReplaceDlgRules::Replace(std::span<const std::size_t> rows, const std::wstring& findText,

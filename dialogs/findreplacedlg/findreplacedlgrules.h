@@ -34,10 +34,14 @@ public:
     // The store and the state must outlive the rules.
     FindReplaceDlgRules(CVXClassStore& store, FindReplaceDlgState& state);
 
-    // Searches with the state's property and flags. An invalid expression
-    // raises VXComException before the rows change. The find text goes into
-    // the find history.
-    void Find(const std::wstring& findText, SearchPump::Callback pump);
+    // Searches with the state's property and flags, stepping the pump before
+    // each attribute. An invalid expression raises VXComException before the
+    // rows change. A search cancelled from the pump lists the rows it found
+    // before it stopped. The find text goes into the find history.
+    void Find(const std::wstring& findText, SearchPump pump);
+    // Stops the running Find before its next attribute; false, doing
+    // nothing, when no Find runs.
+    bool CancelFind();
     // Replace in the rows given (Replace) or in every row (Replace All), with
     // the state's flags as they stand now. The replace text goes into the
     // replace history.
@@ -56,6 +60,8 @@ private:
     CVXClassStore& store_;
     FindReplaceDlgState& state_;
     std::vector<FoundRow> rows_;
+    // The cancel flag of the running Find; null when none runs.
+    bool* runningCancel_ = nullptr;
     // The property of the last Find, which the rows show and Replace changes.
     ReplaceProperty listed_ = ReplaceProperty::Name;
 };
