@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 CFindReplaceDlg::CFindReplaceDlg(CVXClassStore& store, FindReplaceDlgState& state, QWidget* parent)
-    : QDialog(parent), state_(state), rules_(store, state)
+    : QDialog(parent), state_(state), rules_(store, state), pump_(FindDialogPump())
 {
     setWindowTitle(QStringLiteral("Find and Replace Attribute Property"));
     BuildControls();
@@ -81,7 +81,7 @@ void CFindReplaceDlg::OnFind()
     find_->setEnabled(false);
     {
         CWaitCursor wait;
-        (void)RunMethod(record, [&] { rules_.Find(text, FindDialogPump()); });
+        (void)RunMethod(record, [&] { rules_.Find(text, pump_); });
     }
     searching_ = false;
     find_->setEnabled(true);

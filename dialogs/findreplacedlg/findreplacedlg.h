@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
 
 class CFoundListCtrl;
 class CVXClassStore;
@@ -30,6 +31,9 @@ public:
     void reject() override;
 
     const FindReplaceDlgRules& Rules() const { return rules_; }
+    // Stepped before each attribute a Find examines; the window's pump unless
+    // another is set.
+    void SetPump(SearchPump pump) { pump_ = std::move(pump); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +61,7 @@ private:
 
     FindReplaceDlgState& state_;
     FindReplaceDlgRules rules_;
+    SearchPump pump_;
     QComboBox* findText_ = nullptr;
     QCheckBox* wholeWord_ = nullptr;
     QCheckBox* regularExpressions_ = nullptr;

@@ -34,6 +34,7 @@ void AttributeSearchState::SearchFromCompositeView(CCSCompositeView& view, CFind
 
 bool AttributeSearchState::Step()
 {
+    if (canceled_) return false;
     pump_.Step();
     return !canceled_;
 }

@@ -110,7 +110,7 @@ private:
     void SearchLibraryItems(const COMVXClassLibrary& library, const CVXClassStore& store, CFindInfo& list,
                             bool& notAll);
     void SearchEnumerationOptions(const COMVXClassLibrary& library, const CVXClassStore& store,
-                                  CFindInfo& list) const;
+                                  CFindInfo& list);
 
     // The pump step before an attribute; false once the search is cancelled.
     bool Step();
