@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 class CFoundListCtrl;
@@ -53,6 +54,11 @@ private:
     // The text at the front of the combo's list unless the list has it.
     static void AddToComboList(QComboBox& combo, const std::wstring& text);
 
+    // Runs a Find or Replace with the window pumping: Find and the other
+    // commands inert, the wait cursor on, Cancel and Escape stopping it.
+    void RunBusy(const std::function<void()>& work);
+    // After a Replace that Cancel or Escape stopped: closes the dialog.
+    bool CloseIfCancelled();
     void OnFind();
     void OnReplace();
     void OnReplaceAll();
@@ -76,7 +82,7 @@ private:
     QPushButton* cancel_ = nullptr;
     CDialogResizer resizer_;
     bool attached_ = false;
-    // A Find is running; Cancel meanwhile stops it and closes the dialog.
+    // A Find or Replace is running; Cancel meanwhile stops it and closes the dialog.
     bool searching_ = false;
     bool closeAfterSearch_ = false;
 };

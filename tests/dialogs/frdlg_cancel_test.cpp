@@ -77,11 +77,11 @@ TEST_F(FrDlgCancel, ACancelFromThePumpStopsTheFindWithTheRowsFoundSoFar)
 {
     FindReplaceDlgRules rules(store, state);
     bool cancelled = false;
-    rules.Find(vxtest::kSlowTextsPattern, CancellingPump([&] { cancelled = rules.CancelFind(); }));
+    rules.Find(vxtest::kSlowTextsPattern, CancellingPump([&] { cancelled = rules.Cancel(); }));
     EXPECT_TRUE(cancelled);
     ExpectStoppedAtTheCancel(rules);
     // With no Find running there is nothing to cancel.
-    EXPECT_FALSE(rules.CancelFind());
+    EXPECT_FALSE(rules.Cancel());
 }
 
 // Cancel and Escape during a Find stop it and close the dialog, writing nothing.
@@ -105,6 +105,52 @@ TEST_F(FrDlgCancel, CancelAndEscapeDuringAFindStopItAndCloseTheDialog)
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << road;
         ExpectStoppedAtTheCancel(dialog.Rules());
     }
+}
+
+// Replace All over the rows of every name: each row's current value is
+// searched again, so a cancel stops it too, leaving the rows not reached
+// without a pending value.
+TEST_F(FrDlgCancel, ACancelFromThePumpStopsReplaceAllAtTheNextRow)
+{
+    FindReplaceDlgRules rules(store, state);
+    rules.Find(L"");
+    ASSERT_EQ(rules.Rows().size(), static_cast<std::size_t>(kFrCancelTexts));
+    rules.ReplaceAll(vxtest::kSlowTextsPattern, L"z", CancellingPump([&] { rules.Cancel(); }));
+
+    EXPECT_EQ(pumped, 1);
+    EXPECT_EQ(clock.Reads(), readsAtCancel + 1);
+    const std::int64_t examined = readsAtCancel - 2;
+    EXPECT_LT(examined, 100);
+    for (std::size_t i = 0; i < rules.Rows().size(); ++i) {
+        const bool replaced = static_cast<std::int64_t>(i) < examined && i % 2 == 0;
+        EXPECT_EQ(rules.Rows()[i].pending, replaced ? vxtest::SlowTextWideName(static_cast<int>(i)).substr(0, 6) + L"z"
+                                                    : L"") << i;
+    }
+    EXPECT_FALSE(store.GetRootLibrary()->IsModified());
+}
+
+// Escape during Replace All stops it and closes the dialog; no library changes.
+TEST_F(FrDlgCancel, EscapeDuringReplaceAllStopsItAndClosesTheDialogWritingNothing)
+{
+    CFindReplaceDlg dialog(store, state);
+    dialog.SetPump(SearchPump());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Two hundred rows: more than the pump lets pass, few enough to list quickly.
+    dlgtest::RequireControl<QComboBox>(dialog, kFrFindTextId).setEditText(QStringLiteral("^c00[01]"));
+    dlgtest::ClickControl(dialog, kFrFindId);
+    ASSERT_EQ(dialog.Rules().Rows().size(), 200u);
+
+    dialog.SetPump(CancellingPump([&] { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+    dlgtest::RequireControl<QComboBox>(dialog, kFrFindTextId).setEditText(ToQString(vxtest::kSlowTextsPattern));
+    dlgtest::RequireControl<QComboBox>(dialog, kFrReplaceTextId).setEditText(QStringLiteral("z"));
+    dlgtest::ClickControl(dialog, kFrReplaceAllId);
+
+    EXPECT_EQ(pumped, 1);
+    EXPECT_EQ(clock.Reads(), readsAtCancel + 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(store.GetRootLibrary()->IsModified());
 }
 
 } // namespace
