@@ -32,8 +32,8 @@ public:
     void reject() override;
 
     const FindReplaceDlgRules& Rules() const { return rules_; }
-    // Stepped before each attribute a Find examines; the window's pump unless
-    // another is set.
+    // Stepped before each attribute a Find examines and each row a Replace
+    // changes; the window's pump unless another is set.
     void SetPump(SearchPump pump) { pump_ = std::move(pump); }
 
 protected:

@@ -61,7 +61,8 @@ protected:
             EXPECT_TRUE(rules.Rows()[i].pending.empty());
         }
         EXPECT_FALSE(store.GetRootLibrary()->IsModified());
-        EXPECT_NE(store.FindItem<CCSClass>(L"Holder")->FindAttribute(vxtest::SlowTextWideName(1).c_str(), true), nullptr);
+        const CCSClass* holder = store.FindItem<CCSClass>(L"Holder");
+        EXPECT_NE(holder->FindAttribute(vxtest::SlowTextWideName(1).c_str(), true), nullptr);
     }
 
     vxtest::ScopedTempFolder folder;
