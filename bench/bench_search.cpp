@@ -3,9 +3,10 @@
 // Find and Replace over the whole set (every attribute listed, as an empty
 // find text does), and Replace All on the descriptions it lists, from reading
 // each row's current value to the replaced text; and the replacement of a
-// match at every character of one text of 10^4 and 10^5 characters. The log
-// lines each search writes go to a sink that only counts them, so their
-// formatting is timed but no window is.
+// match at every character of one text of 10^4 and 10^5 characters; and the
+// work on one text that an expression gives up. The log lines each search
+// writes go to a sink that only counts them, so their formatting is timed but
+// no window is.
 //
 // Counters: classes is the set's size, hits the entries a search listed,
 // log_lines the lines it wrote, peak_rss_MiB the peak resident size from the
@@ -22,6 +23,7 @@
 #include "search/attributesearch/attributesearchstate.h"
 #include "search/itemsearch/findsearchstate.h"
 #include "search/replace/replacerows.h"
+#include "search/regex/compiledpattern.h"
 #include "search/replacematches.h"
 
 #include <benchmark/benchmark.h>
@@ -152,6 +154,36 @@ void BM_ReplaceEveryCharacter(benchmark::State& state)
     state.counters["characters"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ReplaceEveryCharacter)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One text that runs an expression into the bound on the work of a text:
+// what a text costs at most before it is given up as not matching, which
+// with the pump's interval decides how soon a search answers Cancel.
+struct SlowText {
+    const wchar_t* pattern;
+    std::wstring text;
+};
+
+const SlowText kSlowTexts[] = {
+    {L"a+a+$", std::wstring(9999, L'a') + L"!"},
+    {L"[a-z]+[a-z]+$", std::wstring(9999, L'q') + L"7"},
+    {L"(a+)+$", std::wstring(30, L'a') + L"!"},
+};
+
+void BM_SlowTextGivenUp(benchmark::State& state)
+{
+    const SlowText& slow = kSlowTexts[state.range(0)];
+    CountingLogSink log;
+    ILogPaneSink* previousSink = CVXBXRModule::Instance().SetLogPaneSink(&log);
+    const CompiledPattern pattern(slow.pattern, true, false);
+    PatternMatch match;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pattern.SearchSubject(pattern.Subject(slow.text), 0, match));
+    }
+    CVXBXRModule::Instance().SetLogPaneSink(previousSink);
+    state.counters["given_up"] = pattern.HitLimit() ? 1 : 0;
+    state.counters["characters"] = static_cast<double>(slow.text.size());
+}
+BENCHMARK(BM_SlowTextGivenUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

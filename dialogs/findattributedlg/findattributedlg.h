@@ -46,7 +46,7 @@ public:
 
     // Called between the items a search examines; the window's pump unless
     // another is set, none when an empty one is.
-    void SetPump(SearchPump::Callback pump) { pump_ = std::move(pump); }
+    void SetPump(SearchPump pump) { pump_ = std::move(pump); }
     bool IsSearching() const { return running_.IsRunning(); }
     const FindAttributeDlgRules& Rules() const { return rules_; }
 
@@ -80,7 +80,7 @@ private:
     FindAttributeDlgRules rules_;
     FindAttributeStart start_;
     FindAttributeServices services_;
-    SearchPump::Callback pump_;
+    SearchPump pump_;
     RunningSearchLink running_;
 
     QComboBox* findWhat_ = nullptr;

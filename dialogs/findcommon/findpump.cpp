@@ -10,7 +10,8 @@ constexpr int kFindPumpMilliseconds = 5;
 
 } // namespace
 
-SearchPump::Callback FindDialogPump()
+SearchPump FindDialogPump()
 {
-    return [] { QCoreApplication::processEvents(QEventLoop::AllEvents, kFindPumpMilliseconds); };
+    return SearchPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents, kFindPumpMilliseconds); },
+                      SearchPump::SteadyClock());
 }

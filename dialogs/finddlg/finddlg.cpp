@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 CFindDlg::CFindDlg(const CVXClassStore& store, IOutputPane& output, FindDlgState& remembered,
-                   SearchPump::Callback pump, QWidget* parent)
+                   SearchPump pump, QWidget* parent)
     : QDialog(parent), store_(store), output_(output), remembered_(remembered), pump_(std::move(pump))
 {
     setWindowTitle(QStringLiteral("Find"));

@@ -26,10 +26,10 @@ class CFindDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // Store, pane and remembered state must outlive the dialog; the pump runs
-    // every so many items while a search runs.
+    // Store, pane and remembered state must outlive the dialog; the pump is
+    // stepped before each item a search examines.
     CFindDlg(const CVXClassStore& store, IOutputPane& output, FindDlgState& remembered,
-             SearchPump::Callback pump = FindDialogPump(), QWidget* parent = nullptr);
+             SearchPump pump = FindDialogPump(), QWidget* parent = nullptr);
 
     // Find: the search, its list in the Find tab, then the dialog closes.
     void accept() override;
@@ -53,7 +53,7 @@ private:
     const CVXClassStore& store_;
     IOutputPane& output_;
     FindDlgState& remembered_;
-    SearchPump::Callback pump_;
+    SearchPump pump_;
     RunningSearchLink running_;
     QComboBox* findWhat_ = nullptr;
     std::array<QCheckBox*, static_cast<std::size_t>(FindDlgFlag::Count)> flagBoxes_{};

@@ -16,8 +16,24 @@
 #include <QComboBox>
 #include <QPushButton>
 
+namespace {
+
+// Clears the busy flag on every way out of a Find or Replace.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
 CFindReplaceDlg::CFindReplaceDlg(CVXClassStore& store, FindReplaceDlgState& state, QWidget* parent)
-    : QDialog(parent), state_(state), rules_(store, state)
+    : QDialog(parent), state_(state), rules_(store, state), pump_(FindDialogPump())
 {
     setWindowTitle(QStringLiteral("Find and Replace Attribute Property"));
     BuildControls();
@@ -71,20 +87,24 @@ void CFindReplaceDlg::AddToComboList(QComboBox& combo, const std::wstring& text)
     combo.setEditText(typed);
 }
 
+void CFindReplaceDlg::RunBusy(const std::function<void()>& work)
+{
+    find_->setEnabled(false);
+    {
+        const BusyFlag busy(searching_);
+        CWaitCursor wait;
+        work();
+    }
+    find_->setEnabled(true);
+}
+
 void CFindReplaceDlg::OnFind()
 {
     if (searching_) return;
     ReadRememberedState();
     const std::wstring text = HistoryComboText(*findText_);
     VXComException record;
-    searching_ = true;
-    find_->setEnabled(false);
-    {
-        CWaitCursor wait;
-        (void)RunMethod(record, [&] { rules_.Find(text, FindDialogPump()); });
-    }
-    searching_ = false;
-    find_->setEnabled(true);
+    RunBusy([&] { (void)RunMethod(record, [&] { rules_.Find(text, pump_); }); });
     if (Failed(record.hr)) {
         ReportError(record, static_cast<WindowHandle>(window()));
     } else {
@@ -94,7 +114,7 @@ void CFindReplaceDlg::OnFind()
         replaceAll_->setEnabled(true);
         for (QWidget* control : std::initializer_list<QWidget*>{remove_, replace_, ok_}) control->setEnabled(false);
     }
-    // Cancel pressed while the search ran: nothing was written.
+    // Cancel or Escape pressed while the search ran: nothing was written.
     if (closeAfterSearch_) QDialog::reject();
 }
 
@@ -104,7 +124,8 @@ void CFindReplaceDlg::OnReplace()
     ReadRememberedState();
     const std::vector<std::size_t> chosen = list_->SelectedRows();
     const std::wstring replacement = HistoryComboText(*replaceText_);
-    rules_.Replace(chosen, HistoryComboText(*findText_), replacement);
+    RunBusy([&] { rules_.Replace(chosen, HistoryComboText(*findText_), replacement, pump_); });
+    if (CloseIfCancelled()) return;
     FillList();
     if (!chosen.empty()) list_->ShowRow(chosen.back());
     AddToComboList(*replaceText_, replacement);
@@ -116,10 +137,19 @@ void CFindReplaceDlg::OnReplaceAll()
     if (searching_) return;
     ReadRememberedState();
     const std::wstring replacement = HistoryComboText(*replaceText_);
-    rules_.ReplaceAll(HistoryComboText(*findText_), replacement);
+    RunBusy([&] { rules_.ReplaceAll(HistoryComboText(*findText_), replacement, pump_); });
+    if (CloseIfCancelled()) return;
     FillList();
     AddToComboList(*replaceText_, replacement);
     UpdateOKButton();
+}
+
+bool CFindReplaceDlg::CloseIfCancelled()
+{
+    if (!closeAfterSearch_) return false;
+    // The pending values go with the dialog: nothing is written.
+    QDialog::reject();
+    return true;
 }
 
 void CFindReplaceDlg::OnRemove()
@@ -152,6 +182,8 @@ void CFindReplaceDlg::accept()
 void CFindReplaceDlg::reject()
 {
     if (searching_) {
+        // The Find or Replace stops at its next attribute or row and the dialog closes, writing nothing.
+        rules_.Cancel();
         closeAfterSearch_ = true;
         return;
     }

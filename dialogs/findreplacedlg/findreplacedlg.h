@@ -6,6 +6,8 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 class CFoundListCtrl;
 class CVXClassStore;
@@ -30,6 +32,9 @@ public:
     void reject() override;
 
     const FindReplaceDlgRules& Rules() const { return rules_; }
+    // Stepped before each attribute a Find examines and each row a Replace
+    // changes; the window's pump unless another is set.
+    void SetPump(SearchPump pump) { pump_ = std::move(pump); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +54,11 @@ private:
     // The text at the front of the combo's list unless the list has it.
     static void AddToComboList(QComboBox& combo, const std::wstring& text);
 
+    // Runs a Find or Replace with the window pumping: Find and the other
+    // commands inert, the wait cursor on, Cancel and Escape stopping it.
+    void RunBusy(const std::function<void()>& work);
+    // After a Replace that Cancel or Escape stopped: closes the dialog.
+    bool CloseIfCancelled();
     void OnFind();
     void OnReplace();
     void OnReplaceAll();
@@ -57,6 +67,7 @@ private:
 
     FindReplaceDlgState& state_;
     FindReplaceDlgRules rules_;
+    SearchPump pump_;
     QComboBox* findText_ = nullptr;
     QCheckBox* wholeWord_ = nullptr;
     QCheckBox* regularExpressions_ = nullptr;
@@ -71,7 +82,7 @@ private:
     QPushButton* cancel_ = nullptr;
     CDialogResizer resizer_;
     bool attached_ = false;
-    // A Find is running; Cancel meanwhile closes the dialog once it ends.
+    // A Find or Replace is running; Cancel meanwhile stops it and closes the dialog.
     bool searching_ = false;
     bool closeAfterSearch_ = false;
 };

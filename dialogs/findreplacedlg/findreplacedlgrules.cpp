@@ -35,6 +35,19 @@ AttributeSearchOptions FindReplaceSearchOptions()
     return options;
 }
 
+// Points the rules at the cancel flag of a Find or Replace while it runs, and away
+// from it on every way out, so a later cancel never reaches a search that is gone.
+class RunningWork {
+public:
+    RunningWork(bool*& slot, bool& cancel) : slot_(slot) { slot_ = &cancel; }
+    ~RunningWork() { slot_ = nullptr; }
+    RunningWork(const RunningWork&) = delete;
+    RunningWork& operator=(const RunningWork&) = delete;
+
+private:
+    bool*& slot_;
+};
+
 } // namespace
 
 FindReplaceDlgRules::FindReplaceDlgRules(CVXClassStore& store, FindReplaceDlgState& state)
@@ -42,7 +55,7 @@ FindReplaceDlgRules::FindReplaceDlgRules(CVXClassStore& store, FindReplaceDlgSta
 {
 }
 
-void FindReplaceDlgRules::Find(const std::wstring& findText, SearchPump::Callback pump)
+void FindReplaceDlgRules::Find(const std::wstring& findText, SearchPump pump)
 {
     AttributeSearchState search(std::move(pump));
     search.textCriteria.Set(findText.c_str(), state_.wholeWord, state_.regularExpressions);
@@ -50,27 +63,43 @@ void FindReplaceDlgRules::Find(const std::wstring& findText, SearchPump::Callbac
     search.options = FindReplaceSearchOptions();
     CFindInfo found;
     bool notAll = false;
-    if (COMVXClassLibrary* root = store_.GetRootLibrary()) search.SearchLibrary(*root, store_, found, notAll, -1);
-    // The rows change only once the search went through.
+    if (COMVXClassLibrary* root = store_.GetRootLibrary()) {
+        const RunningWork running(runningCancel_, search.CancelFlag());
+        search.SearchLibrary(*root, store_, found, notAll, -1);
+    }
+    // The rows change only once the search went through or was cancelled.
     rows_.clear();
     for (const CFindEntry& entry : found.GetEntries()) rows_.push_back({entry, {}});
     listed_ = state_.property;
     AddRecent(state_.findHistory, findText.c_str());
 }
 
+bool FindReplaceDlgRules::Cancel()
+{
+    if (runningCancel_ == nullptr) return false;
+    *runningCancel_ = true;
+    return true;
+}
+
 void FindReplaceDlgRules::Replace(std::span<const std::size_t> rows, const std::wstring& findText,
-                                  const std::wstring& replaceText)
+                                  const std::wstring& replaceText, SearchPump pump)
 {
     const ReplacePattern pattern(findText, state_.wholeWord, state_.regularExpressions);
-    ReplaceInRows(store_, listed_, pattern, replaceText, rows_, rows);
+    bool canceled = false;
+    const RunningWork running(runningCancel_, canceled);
+    ReplaceInRows(store_, listed_, pattern, replaceText, rows_, rows, [&] {
+        pump.Step();
+        return !canceled;
+    });
     AddRecent(state_.replaceHistory, replaceText.c_str());
 }
 
-void FindReplaceDlgRules::ReplaceAll(const std::wstring& findText, const std::wstring& replaceText)
+void FindReplaceDlgRules::ReplaceAll(const std::wstring& findText, const std::wstring& replaceText,
+                                     SearchPump pump)
 {
     std::vector<std::size_t> every(rows_.size());
     std::iota(every.begin(), every.end(), std::size_t{0});
-    Replace(every, findText, replaceText);
+    Replace(every, findText, replaceText, std::move(pump));
 }
 
 void FindReplaceDlgRules::Remove(std::span<const std::size_t> rows)

@@ -34,15 +34,21 @@ public:
     // The store and the state must outlive the rules.
     FindReplaceDlgRules(CVXClassStore& store, FindReplaceDlgState& state);
 
-    // Searches with the state's property and flags. An invalid expression
-    // raises VXComException before the rows change. The find text goes into
-    // the find history.
-    void Find(const std::wstring& findText, SearchPump::Callback pump);
+    // Searches with the state's property and flags, stepping the pump before
+    // each attribute. An invalid expression raises VXComException before the
+    // rows change. A search cancelled from the pump lists the rows it found
+    // before it stopped. The find text goes into the find history.
+    void Find(const std::wstring& findText, SearchPump pump = SearchPump());
     // Replace in the rows given (Replace) or in every row (Replace All), with
-    // the state's flags as they stand now. The replace text goes into the
-    // replace history.
-    void Replace(std::span<const std::size_t> rows, const std::wstring& findText, const std::wstring& replaceText);
-    void ReplaceAll(const std::wstring& findText, const std::wstring& replaceText);
+    // the state's flags as they stand now, stepping the pump before each row;
+    // once cancelled, the rows not reached keep their state. The replace text
+    // goes into the replace history.
+    void Replace(std::span<const std::size_t> rows, const std::wstring& findText, const std::wstring& replaceText,
+                 SearchPump pump = SearchPump());
+    void ReplaceAll(const std::wstring& findText, const std::wstring& replaceText, SearchPump pump = SearchPump());
+    // Stops the running Find, Replace or Replace All before its next
+    // attribute or row; false, doing nothing, when none runs.
+    bool Cancel();
     // Drops the rows and their pending values.
     void Remove(std::span<const std::size_t> rows);
     // Writes every pending value, the rows in the order given.
@@ -56,6 +62,8 @@ private:
     CVXClassStore& store_;
     FindReplaceDlgState& state_;
     std::vector<FoundRow> rows_;
+    // The cancel flag of the running Find or Replace; null when none runs.
+    bool* runningCancel_ = nullptr;
     // The property of the last Find, which the rows show and Replace changes.
     ReplaceProperty listed_ = ReplaceProperty::Name;
 };

@@ -90,13 +90,15 @@ void AttributeSearchState::SearchLibraryItems(const COMVXClassLibrary& library, 
 }
 
 void AttributeSearchState::SearchEnumerationOptions(const COMVXClassLibrary& library, const CVXClassStore& store,
-                                                    CFindInfo& list) const
+                                                    CFindInfo& list)
 {
     if (!textCriteria.name && !textCriteria.description) return;
     AttrSearchForEachLibraryItem<CCSEnumeration>(library, store, [&](const CCSEnumeration& enumeration) {
         std::vector<COMOption*> optionList;
         enumeration.GetOptions(optionList);
         for (const COMOption* option : optionList) {
+            // Options are texts to match as attributes are: a long list must not freeze the window.
+            if (!Step()) return;
             const bool hit = (textCriteria.name && textCriteria.Match(option->Name.c_str())) ||
                              (textCriteria.description && textCriteria.Match(option->Description.c_str()));
             if (!hit) continue;

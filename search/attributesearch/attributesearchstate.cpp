@@ -13,12 +13,9 @@
 #include <string>
 #include <utility>
 
-AttributeSearchState::AttributeSearchState(SearchPump::Callback pump) : pump_(std::move(pump)) {}
+AttributeSearchState::AttributeSearchState(SearchPump pump) : pump_(std::move(pump)) {}
 
-void AttributeSearchState::SetPump(SearchPump::Callback pump)
-{
-    pump_ = SearchPump(std::move(pump));
-}
+void AttributeSearchState::SetPump(SearchPump pump) { pump_ = std::move(pump); }
 
 void AttributeSearchState::SearchFromClass(CCSClass& item, CFindInfo& list, bool& notAll)
 {
@@ -37,6 +34,7 @@ void AttributeSearchState::SearchFromCompositeView(CCSCompositeView& view, CFind
 
 bool AttributeSearchState::Step()
 {
+    if (canceled_) return false;
     pump_.Step();
     return !canceled_;
 }

@@ -48,7 +48,7 @@ struct AttributeSearchOptions {
 // while it runs: the pump may dispatch events, but nothing that edits.
 class AttributeSearchState {
 public:
-    explicit AttributeSearchState(SearchPump::Callback pump = {});
+    explicit AttributeSearchState(SearchPump pump = SearchPump());
 
     AttributeSearchState(const AttributeSearchState&) = delete;
     AttributeSearchState& operator=(const AttributeSearchState&) = delete;
@@ -57,9 +57,9 @@ public:
     FindTypeCriteria typeCriteria;
     AttributeSearchOptions options;
 
-    // Called before each attribute examined, every so many attributes; the
-    // dialog's pump dispatches its events there, a press of Cancel included.
-    void SetPump(SearchPump::Callback pump);
+    // Stepped before each attribute examined; the dialog's pump dispatches
+    // its events there, a press of Cancel included.
+    void SetPump(SearchPump pump);
     // Ends the search at the next attribute; what was found stays listed.
     void Cancel() { canceled_ = true; }
     // The flag Cancel sets, for whoever runs the pump to set it.
@@ -110,7 +110,7 @@ private:
     void SearchLibraryItems(const COMVXClassLibrary& library, const CVXClassStore& store, CFindInfo& list,
                             bool& notAll);
     void SearchEnumerationOptions(const COMVXClassLibrary& library, const CVXClassStore& store,
-                                  CFindInfo& list) const;
+                                  CFindInfo& list);
 
     // The pump step before an attribute; false once the search is cancelled.
     bool Step();

@@ -22,7 +22,7 @@ struct FindItemKinds {
 // the cancel flag is set no further item is tested.
 class FindSearchState {
 public:
-    explicit FindSearchState(SearchPump::Callback pump = {}) : pump_(std::move(pump)) {}
+    explicit FindSearchState(SearchPump pump = SearchPump()) : pump_(std::move(pump)) {}
 
     FindItemCriteria& Criteria() { return criteria_; }
     FindItemKinds& Kinds() { return kinds_; }

@@ -53,10 +53,14 @@ public:
 
     // The first match at or after start; none also when the match ran into
     // its limits, which the first time logs a warning naming the pattern.
+    // The limits bound the work on the whole text, every start position
+    // included.
     // Offsets index the text as given, folded or not. One thread at a time.
     std::optional<PatternMatch> Search(std::wstring_view text, std::size_t start = 0) const;
     // The text as this pattern searches it. Made once, it is searched from
-    // many starts without being folded and copied again for each.
+    // many starts without being folded and copied again for each. Making it
+    // starts the bound that all searches of this subject share, so search
+    // one subject at a time.
     std::u32string Subject(std::wstring_view text) const;
     // The first match in a subject of this pattern at or after start, telling
     // a limit from no match; a limit is logged as Search logs it.

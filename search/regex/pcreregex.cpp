@@ -8,18 +8,43 @@
 
 #include <new>
 
+// What the searches of one subject have left to spend.
+struct PcreWork {
+    std::uint64_t stepsLeft = PcreRegex::kSubjectSteps;
+    PCRE2_SIZE lastPosition = 0;
+};
+
 namespace {
 
-// Enough for any text a user searches; past these a pattern is taken as not
-// matching rather than left to run for minutes.
-constexpr std::uint32_t kPcreMatchLimit = 5'000'000;
+// Enough for any text a user searches, and each worth a few milliseconds at
+// most; past these a pattern is taken as not matching.
+constexpr std::uint32_t kPcreMatchLimit = 1'000'000;
+constexpr std::uint32_t kPcreDepthLimit = 100'000;
 constexpr std::uint32_t kPcreHeapLimitKiB = 32 * 1024;
 // Above the translator's own nesting bound plus the groups it adds around
 // repeats and anchors, so that bound is the one users meet.
 constexpr std::uint32_t kPcreParensNestLimit = 1000;
 
+// Automatic callouts before every pattern item are what counts the work.
 constexpr std::uint32_t kPcreCompileOptions = PCRE2_DOTALL | PCRE2_NEVER_UTF | PCRE2_NEVER_UCP |
-                                              PCRE2_NEVER_BACKSLASH_C | PCRE2_MATCH_UNSET_BACKREF;
+                                              PCRE2_NEVER_BACKSLASH_C | PCRE2_MATCH_UNSET_BACKREF |
+                                              PCRE2_AUTO_CALLOUT;
+
+// Charges a step and the characters passed over since the last item, moving
+// either way; a search past the bound ends with an error, which PCRE2 returns.
+int ChargePcreWork(pcre2_callout_block* block, void* data)
+{
+    PcreWork& work = *static_cast<PcreWork*>(data);
+    const PCRE2_SIZE at = block->current_position;
+    const std::uint64_t cost = 1 + (at > work.lastPosition ? at - work.lastPosition : work.lastPosition - at);
+    work.lastPosition = at;
+    if (cost > work.stepsLeft) {
+        work.stepsLeft = 0;
+        return PCRE2_ERROR_CALLOUT;
+    }
+    work.stepsLeft -= cost;
+    return 0;
+}
 
 template <class T>
 T* PcreNotNull(T* handle)
@@ -61,6 +86,7 @@ struct PcreRegex::Handles {
     std::unique_ptr<pcre2_match_context, decltype(&pcre2_match_context_free)> context{nullptr,
                                                                                       &pcre2_match_context_free};
     std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data{nullptr, &pcre2_match_data_free};
+    PcreWork work;
 };
 
 PcreRegex::PcreRegex(const std::string& pattern, std::size_t groupCount)
@@ -70,6 +96,8 @@ PcreRegex::PcreRegex(const std::string& pattern, std::size_t groupCount)
         handles_->code.reset(PcreCompile(pattern));
         handles_->context.reset(PcreNotNull(pcre2_match_context_create(nullptr)));
         pcre2_set_match_limit(handles_->context.get(), kPcreMatchLimit);
+        pcre2_set_depth_limit(handles_->context.get(), kPcreDepthLimit);
+        pcre2_set_callout(handles_->context.get(), &ChargePcreWork, &handles_->work);
         pcre2_set_heap_limit(handles_->context.get(), kPcreHeapLimitKiB);
         handles_->data.reset(PcreNotNull(pcre2_match_data_create_from_pattern(handles_->code.get(), nullptr)));
     } catch (const std::bad_alloc&) {
@@ -79,9 +107,13 @@ PcreRegex::PcreRegex(const std::string& pattern, std::size_t groupCount)
 
 PcreRegex::~PcreRegex() = default;
 
+void PcreRegex::StartSubject() const { handles_->work = PcreWork{}; }
+
 PcreRegex::Outcome PcreRegex::Search(const std::u32string& subject, std::size_t start, PatternMatch& match) const
 {
     if (start > subject.size()) return Outcome::NoMatch;
+    if (handles_->work.stepsLeft == 0) return Outcome::Limit;
+    handles_->work.lastPosition = start;
     const int rc = pcre2_match(handles_->code.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
                                start, 0, handles_->data.get(), handles_->context.get());
     if (rc == PCRE2_ERROR_NOMATCH) return Outcome::NoMatch;

@@ -3,11 +3,15 @@
 #include "search/regex/compiledpattern.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 // A translated pattern compiled by PCRE2 (32-bit code units, no UTF), searched
-// under a match limit and a heap limit.
+// under a bound on the work of all the searches of one subject together, with
+// match, depth and heap limits behind it: PCRE2's own limits count afresh at
+// every start position, so alone they let a text of some thousand characters
+// run for minutes.
 class PcreRegex {
 public:
     // Limit also when the search ran out of memory.
@@ -19,8 +23,16 @@ public:
     PcreRegex(const PcreRegex&) = delete;
     PcreRegex& operator=(const PcreRegex&) = delete;
 
+    // The work the searches of one subject may do together, in steps: one for
+    // each pattern item tried and one for each character passed over between
+    // two items, so that a repeat scanning a long text counts what it scans.
+    static constexpr std::uint64_t kSubjectSteps = 200'000;
+
+    // Starts the bound afresh: every search until the next call shares it.
+    void StartSubject() const;
     // Searches the subject from start; on a match fills the whole range and one
-    // entry per group. Keeps its match data between calls, so one thread at a time.
+    // entry per group. Keeps its match data and its work between calls, so one
+    // thread at a time.
     Outcome Search(const std::u32string& subject, std::size_t start, PatternMatch& match) const;
 
 private:

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 void ReplaceInRows(const CVXClassStore& store, ReplaceProperty property, const ReplacePattern& pattern,
-                   std::wstring_view replacement, std::vector<FoundRow>& rows, std::span<const std::size_t> chosen)
+                   std::wstring_view replacement, std::vector<FoundRow>& rows, std::span<const std::size_t> chosen,
+                   const std::function<bool()>& goOn)
 {
     if (!pattern.IsValid()) return;
     for (const std::size_t index : chosen) {
+        if (goOn && !goOn()) return;
         FoundRow& row = rows.at(index);
         const FoundValue current = GetFoundValue(store, row.entry, property);
         if (current.readOnly) continue;

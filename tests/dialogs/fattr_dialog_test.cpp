@@ -240,11 +240,11 @@ TEST(FattrDialog, ACancelledSearchKeepsTheDialogOpenWithItsHits)
         FattrTypeFind(*dialog, QStringLiteral("Extra"));
         int pumped = 0;
         bool cancelEnabledAfter = true;
-        dialog->SetPump([&] {
+        dialog->SetPump(SearchPump([&] {
             ++pumped;
             cancel(*dialog);
             cancelEnabledAfter = FattrEnabled(*dialog, kFindAttributeCancelId);
-        });
+        }));
         ClickControl(*dialog, kFindAttributeFindId);
 
         EXPECT_EQ(pumped, 1) << road;
@@ -258,7 +258,7 @@ TEST(FattrDialog, ACancelledSearchKeepsTheDialogOpenWithItsHits)
         EXPECT_EQ(fixture.frame.statusTexts.back().second, L"Ready") << road;
 
         // Find runs again, this time to its end, and closes the dialog.
-        dialog->SetPump({});
+        dialog->SetPump(SearchPump());
         ClickControl(*dialog, kFindAttributeFindId);
         EXPECT_EQ(fixture.Texts().back(), L"Search completed - 1100 matches found") << road;
         EXPECT_EQ(dialog->result(), QDialog::Accepted) << road;

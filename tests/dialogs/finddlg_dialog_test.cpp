@@ -178,7 +178,7 @@ TEST_F(FindDlgTest, EscapeDuringASearchStopsItAndListsWhatItFound)
     bool cancelEnabled = false;
     int waiting = 0;
     QWidget* modal = nullptr;
-    CFindDlg dialog(many, pane, remembered, [&] {
+    CFindDlg dialog(many, pane, remembered, SearchPump([&] {
         ++pumped;
         waiting = prompt.waiting;
         // The automation server serves no request while a modal window is up.
@@ -188,7 +188,7 @@ TEST_F(FindDlgTest, EscapeDuringASearchStopsItAndListsWhatItFound)
         EXPECT_TRUE(running->IsSearching());
         QTest::keyClick(running, Qt::Key_Escape);
         EXPECT_TRUE(running->isVisible());
-    });
+    }));
     running = &dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -81,7 +81,9 @@ TEST(FindCommon, ThePumpDispatchesWhatIsPending)
 {
     bool fired = false;
     QTimer::singleShot(0, [&fired] { fired = true; });
-    FindDialogPump()();
+    // By the count of items at the latest, whatever the time.
+    SearchPump pump = FindDialogPump();
+    for (int item = 0; item < 1002; ++item) pump.Step();
     EXPECT_TRUE(fired);
 }
 

@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(store.LoadRootLibrary(folder.WideFile("Items.vxcl")).GetRootResult(), S_OK);
     }
 
-    std::unique_ptr<CFindDlg> Open(SearchPump::Callback pump = {})
+    std::unique_ptr<CFindDlg> Open(SearchPump pump = SearchPump())
     {
         auto dialog = std::make_unique<CFindDlg>(store, pane, remembered, std::move(pump));
         dialog->show();

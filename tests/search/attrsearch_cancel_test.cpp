@@ -51,10 +51,10 @@ protected:
         vxtest::WriteBytes(folder.File("Big.vxcl"), AttrCancelFixtureText());
         EXPECT_EQ(store.LoadRootLibrary(folder.WideFile("Big.vxcl")).GetRootResult(), S_OK);
         // The pump presses Cancel the first time it runs, as the dialog's would.
-        state.SetPump([this] {
+        state.SetPump(SearchPump([this] {
             ++pumped;
             state.Cancel();
-        });
+        }));
         state.textCriteria.Set(L"", false, false);
         state.textCriteria.name = true;
     }

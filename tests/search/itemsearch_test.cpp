@@ -178,10 +178,10 @@ TEST(ItemSearchPump, CancellingAtTheFirstPumpStopsAfterTheItemsBeforeIt)
     for (const PumpCase& c : cases) {
         int calls = 0;
         FindSearchState* running = nullptr;
-        FindSearchState search([&] {
+        FindSearchState search(SearchPump([&] {
             ++calls;
             if (c.cancelAtFirstCall) running->CancelFlag() = true;
-        });
+        }));
         running = &search;
         search.Criteria().Set(L"", false, false);
         search.Criteria().SetFields(kNameOnly);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -71,6 +72,53 @@ TEST(RegexLimit, ALimitAfterAReplacedMatchLeavesTheWholeTextUnchanged)
     const wchar_t line[] =
         L"The regular expression a|(x+x+)+y took too long on some texts; they were treated as not matching\n";
     EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{line});
+}
+
+// Patterns whose cost grows with a power of the text's length rather than
+// exponentially: PCRE2's own limits count afresh at every start position, so
+// only a bound on the whole text's work gives them up.
+TEST(RegexLimit, AWholeTextBoundGivesUpPolynomialPatternsOnLongTexts)
+{
+    struct BoundCase {
+        const wchar_t* pattern;
+        std::wstring text;
+    };
+    const BoundCase cases[] = {
+        {L"a+a+$", std::wstring(9999, L'a') + L"!"},
+        {L"[a-z]+[a-z]+$", std::wstring(9999, L'q') + L"7"},
+        {L"(a+)+$", std::wstring(30, L'a') + L"!"},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << testing::PrintToString(std::wstring(c.pattern)));
+        vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+        const CompiledPattern pattern(c.pattern, true, false);
+        PatternMatch match;
+        EXPECT_EQ(pattern.SearchSubject(pattern.Subject(c.text), 0, match), SearchOutcome::Limit);
+        EXPECT_TRUE(pattern.HitLimit());
+        const std::wstring line = L"The regular expression " + std::wstring(c.pattern) +
+                                  L" took too long on some texts; they were treated as not matching\n";
+        EXPECT_EQ(capture.pane.Texts(), std::vector<std::wstring>{line});
+    }
+}
+
+// The bound is on the text, not on one search of it: the searches Replace
+// makes after each match share it, and the next text starts afresh. Each
+// piece costs its search about a ninth of the bound before the b matches.
+TEST(RegexLimit, TheSearchesOfOneTextShareItsBound)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+    const ReplacePattern pattern(L"a+a+z|b", false, true);
+    const std::wstring piece = std::wstring(40, L'a') + L"?b";
+    std::wstring text;
+    for (int i = 0; i < 4; ++i) text += piece;
+    const std::wstring within = text;
+    text += text + text + text;
+
+    EXPECT_EQ(ReplaceMatches(pattern, text, L"c").outcome, ReplaceOutcome::NoMatch);
+    const ReplaceResult result = ReplaceMatches(pattern, within, L"c");
+    EXPECT_EQ(result.outcome, ReplaceOutcome::Replaced);
+    EXPECT_EQ(std::count(result.text.begin(), result.text.end(), L'c'), 4);
+    EXPECT_EQ(capture.pane.Texts().size(), 1u);
 }
 
 } // namespace
