@@ -3,14 +3,13 @@
 #include "globalinclude/xmlescape.h"
 #include "platform/format.h"
 
-#include <algorithm>
 #include <cstdint>
 
 std::optional<wchar_t> FindUnstorableChar(std::wstring_view text)
 {
-    const auto at = std::find_if(text.begin(), text.end(), [](wchar_t c) { return !IsXmlChar(c); });
-    if (at == text.end()) return std::nullopt;
-    return *at;
+    const std::size_t at = FindNonXmlChar(text);
+    if (at == std::wstring_view::npos) return std::nullopt;
+    return text[at];
 }
 
 std::wstring UnstorableCharMessage(wchar_t c)

@@ -7,9 +7,8 @@
 
 // Texts that people enter (names, display names, descriptions, custom
 // property values and the like) are kept in library files, which cannot hold
-// every character: the writer would put U+FFFD in place of one it cannot
-// write, and the program would then hold another text than the file. Such a
-// text is refused where it is entered instead. Tab, line feed and carriage
+// every character: the writer refuses to save a text holding one, so such a
+// text is refused where it is entered, before it can stop a later save. Tab, line feed and carriage
 // return are kept, so multi-line descriptions stay as they are.
 
 // The first character of the text that a library file cannot hold, or none.

@@ -9,6 +9,7 @@
 #include "globalinclude/waitcursor.h"
 #include "platform/nocase.h"
 #include "shell/qstringwide.h"
+#include "shell/threadrefusal.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -124,8 +125,13 @@ void CFindReplaceDlg::OnReplace()
     ReadRememberedState();
     const std::vector<std::size_t> chosen = list_->SelectedRows();
     const std::wstring replacement = HistoryComboText(*replaceText_);
-    RunBusy([&] { rules_.Replace(chosen, HistoryComboText(*findText_), replacement, pump_); });
+    bool taken = false;
+    RunBusy([&] { taken = rules_.Replace(chosen, HistoryComboText(*findText_), replacement, pump_); });
     if (CloseIfCancelled()) return;
+    if (!taken) {
+        ShowThreadRefusal(this);
+        return;
+    }
     FillList();
     if (!chosen.empty()) list_->ShowRow(chosen.back());
     AddToComboList(*replaceText_, replacement);
@@ -137,8 +143,13 @@ void CFindReplaceDlg::OnReplaceAll()
     if (searching_) return;
     ReadRememberedState();
     const std::wstring replacement = HistoryComboText(*replaceText_);
-    RunBusy([&] { rules_.ReplaceAll(HistoryComboText(*findText_), replacement, pump_); });
+    bool taken = false;
+    RunBusy([&] { taken = rules_.ReplaceAll(HistoryComboText(*findText_), replacement, pump_); });
     if (CloseIfCancelled()) return;
+    if (!taken) {
+        ShowThreadRefusal(this);
+        return;
+    }
     FillList();
     AddToComboList(*replaceText_, replacement);
     UpdateOKButton();

@@ -1,6 +1,8 @@
 #include "dialogs/findreplacedlg/findreplacedlgrules.h"
 
 #include "classstore/csitemtype.h"
+#include "classstore/unstorabletextrefusal.h"
+#include "classstore/unstorabletextrefusal.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/findinfo.h"
 #include "globalinclude/textref.h"
@@ -81,9 +83,10 @@ bool FindReplaceDlgRules::Cancel()
     return true;
 }
 
-void FindReplaceDlgRules::Replace(std::span<const std::size_t> rows, const std::wstring& findText,
+bool FindReplaceDlgRules::Replace(std::span<const std::size_t> rows, const std::wstring& findText,
                                   const std::wstring& replaceText, SearchPump pump)
 {
+    if (RefuseUnstorableText({replaceText})) return false;
     const ReplacePattern pattern(findText, state_.wholeWord, state_.regularExpressions);
     bool canceled = false;
     const RunningWork running(runningCancel_, canceled);
@@ -92,14 +95,15 @@ void FindReplaceDlgRules::Replace(std::span<const std::size_t> rows, const std::
         return !canceled;
     });
     AddRecent(state_.replaceHistory, replaceText.c_str());
+    return true;
 }
 
-void FindReplaceDlgRules::ReplaceAll(const std::wstring& findText, const std::wstring& replaceText,
+bool FindReplaceDlgRules::ReplaceAll(const std::wstring& findText, const std::wstring& replaceText,
                                      SearchPump pump)
 {
     std::vector<std::size_t> every(rows_.size());
     std::iota(every.begin(), every.end(), std::size_t{0});
-    Replace(every, findText, replaceText, std::move(pump));
+    return Replace(every, findText, replaceText, std::move(pump));
 }
 
 void FindReplaceDlgRules::Remove(std::span<const std::size_t> rows)

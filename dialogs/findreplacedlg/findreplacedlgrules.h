@@ -42,10 +42,12 @@ public:
     // Replace in the rows given (Replace) or in every row (Replace All), with
     // the state's flags as they stand now, stepping the pump before each row;
     // once cancelled, the rows not reached keep their state. The replace text
-    // goes into the replace history.
-    void Replace(std::span<const std::size_t> rows, const std::wstring& findText, const std::wstring& replaceText,
+    // goes into the replace history. False, changing nothing, when the
+    // replace text holds a character a library file cannot hold; the reason
+    // naming it is on the thread.
+    bool Replace(std::span<const std::size_t> rows, const std::wstring& findText, const std::wstring& replaceText,
                  SearchPump pump = SearchPump());
-    void ReplaceAll(const std::wstring& findText, const std::wstring& replaceText, SearchPump pump = SearchPump());
+    bool ReplaceAll(const std::wstring& findText, const std::wstring& replaceText, SearchPump pump = SearchPump());
     // Stops the running Find, Replace or Replace All before its next
     // attribute or row; false, doing nothing, when none runs.
     bool Cancel();

@@ -126,4 +126,23 @@ TEST_F(FrDlgRules, PendingValuesAreShownRemovedAndWritten)
     EXPECT_EQ(state.replaceHistory[0].view(), L"Rotor");
 }
 
+// A replace text the library file could not hold is refused before any row
+// takes it, naming the character: OK could not save what the rows would show.
+TEST_F(FrDlgRules, AReplaceTextALibraryFileCannotHoldIsRefused)
+{
+    FindReplaceDlgState state;
+    state.property = ReplaceProperty::Description;
+    FindReplaceDlgRules rules(store, state);
+    rules.Find(L"shaft", {});
+    const std::vector<std::wstring> found = FrDlgRowTexts(rules);
+
+    EXPECT_FALSE(rules.ReplaceAll(L"shaft", std::wstring(L"Rotor\x1B")));
+    EXPECT_NE(vxtest::ThreadErrorDescription().find(L"U+001B"), std::wstring::npos);
+    EXPECT_EQ(FrDlgRowTexts(rules), found);
+    EXPECT_FALSE(rules.HasPendingValue());
+    EXPECT_TRUE(state.replaceHistory.empty());
+    EXPECT_TRUE(rules.ReplaceAll(L"shaft", L"Rotor\tblade"));
+    EXPECT_TRUE(rules.HasPendingValue());
+}
+
 } // namespace
