@@ -5,10 +5,19 @@
 
 namespace {
 
-// xdg-open, or $BROWSER where the desktop names none.
+// xdg-open, or $BROWSER where the desktop names none. Qt hands a local file
+// without a fragment to the document opener alone, which a machine without
+// xdg-open lacks; help pages are for a browser, so such an address goes with
+// a present but empty fragment, which takes the browser's road.
 class DesktopAddressOpener final : public IAddressOpener {
 public:
-    bool OpenAddress(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+    bool OpenAddress(const QUrl& address) override
+    {
+        if (!address.isLocalFile() || address.hasFragment()) return QDesktopServices::openUrl(address);
+        QUrl page = address;
+        page.setFragment(QStringLiteral(""));
+        return QDesktopServices::openUrl(page);
+    }
 };
 
 DesktopAddressOpener desktopOpener;

@@ -10,9 +10,6 @@ struct ClassTopic {
 };
 
 constexpr std::array kClassTopics{
-    ClassTopic{"CMainFrame", {L"mainwindow", L""}},
-    ClassTopic{"CWorkspaceBar", {L"mainwindow", L"workspace"}},
-    ClassTopic{"COutputBar", {L"mainwindow", L"output"}},
     ClassTopic{"CResultsView", {L"mainwindow", L"results"}},
     ClassTopic{"CVXBXRInheritanceView", {L"compare", L"diagram"}},
     ClassTopic{"CVXBXRDifferenceTree", {L"compare", L""}},

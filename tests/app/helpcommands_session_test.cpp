@@ -152,18 +152,18 @@ TEST_F(HelpCommands, F1InADialogOpensTheDialogsTopic)
                                                 pages.Address("settings", "preferences")}));
 }
 
-// In the main window F1 is context help, while the Help menu's entry, which
-// shows F1, opens the contents.
-TEST_F(HelpCommands, F1InTheMainWindowOpensItsTopic)
+// Outside a dialog or an item view F1 does what the Help menu's entry that
+// shows it does: it opens the contents.
+TEST_F(HelpCommands, F1InTheMainWindowOpensTheContents)
 {
-    const HelpPages pages{"mainwindow"};
+    const HelpPages pages{"index", "mainwindow"};
     UsePages(pages);
     if (!ShowActive()) GTEST_SKIP() << "the platform does not activate windows";
     Frame().setFocus();
 
     Press(Qt::Key_F1);
 
-    EXPECT_EQ(opener.opened, std::vector<QUrl>{pages.Address("mainwindow")});
+    EXPECT_EQ(opener.opened, std::vector<QUrl>{pages.Address("index")});
 }
 
 class FormHelp : public ItemFormSessionTest {
