@@ -33,27 +33,12 @@ protected:
         state.regularExpressions = true;
     }
 
-    SearchPump CancellingPump(std::function<void()> cancel)
-    {
-        return SearchPump(
-            [this, cancel = std::move(cancel)] {
-                ++pumped;
-                readsAtCancel = clock.Reads();
-                cancel();
-            },
-            clock.Clock());
-    }
-
     // The Find stopped at the cancel, after the attributes stepped before it,
     // which the clock counts; the rows are the b names among them, and no
     // library changed.
     void ExpectStoppedAtTheCancel(const FindReplaceDlgRules& rules) const
     {
-        EXPECT_EQ(pumped, 1);
-        // The pump reads the clock once more when its run ends; no attribute after it.
-        EXPECT_EQ(clock.Reads(), readsAtCancel + 1);
-        // One read when the pump was made, one for the attribute it ran before.
-        const std::int64_t examined = readsAtCancel - 2;
+        const std::int64_t examined = pumps.ExaminedBeforeTheCancel();
         EXPECT_LT(examined, 100);
         ASSERT_EQ(static_cast<std::int64_t>(rules.Rows().size()), (examined + 1) / 2);
         for (std::size_t i = 0; i < rules.Rows().size(); ++i) {
@@ -69,16 +54,14 @@ protected:
     vxtest::LogTranscript log;
     CVXClassStore store;
     FindReplaceDlgState state;
-    vxtest::TickingClock clock;
-    int pumped = 0;
-    std::int64_t readsAtCancel = 0;
+    vxtest::CancellingPumps pumps;
 };
 
 TEST_F(FrDlgCancel, ACancelFromThePumpStopsTheFindWithTheRowsFoundSoFar)
 {
     FindReplaceDlgRules rules(store, state);
     bool cancelled = false;
-    rules.Find(vxtest::kSlowTextsPattern, CancellingPump([&] { cancelled = rules.Cancel(); }));
+    rules.Find(vxtest::kSlowTextsPattern, pumps.Make([&] { cancelled = rules.Cancel(); }));
     EXPECT_TRUE(cancelled);
     ExpectStoppedAtTheCancel(rules);
     // With no Find running there is nothing to cancel.
@@ -93,10 +76,9 @@ TEST_F(FrDlgCancel, CancelAndEscapeDuringAFindStopItAndCloseTheDialog)
         {"escape", [](CFindReplaceDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
     };
     for (const auto& [road, press] : roads) {
-        pumped = 0;
-        clock = vxtest::TickingClock();
+        pumps.Reset();
         CFindReplaceDlg dialog(store, state);
-        dialog.SetPump(CancellingPump([&, press = press] { press(dialog); }));
+        dialog.SetPump(pumps.Make([&, press = press] { press(dialog); }));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         dlgtest::RequireControl<QComboBox>(dialog, kFrFindTextId).setEditText(ToQString(vxtest::kSlowTextsPattern));
@@ -116,11 +98,9 @@ TEST_F(FrDlgCancel, ACancelFromThePumpStopsReplaceAllAtTheNextRow)
     FindReplaceDlgRules rules(store, state);
     rules.Find(L"");
     ASSERT_EQ(rules.Rows().size(), static_cast<std::size_t>(kFrCancelTexts));
-    rules.ReplaceAll(vxtest::kSlowTextsPattern, L"z", CancellingPump([&] { rules.Cancel(); }));
+    rules.ReplaceAll(vxtest::kSlowTextsPattern, L"z", pumps.Make([&] { rules.Cancel(); }));
 
-    EXPECT_EQ(pumped, 1);
-    EXPECT_EQ(clock.Reads(), readsAtCancel + 1);
-    const std::int64_t examined = readsAtCancel - 2;
+    const std::int64_t examined = pumps.ExaminedBeforeTheCancel();
     EXPECT_LT(examined, 100);
     for (std::size_t i = 0; i < rules.Rows().size(); ++i) {
         const bool replaced = static_cast<std::int64_t>(i) < examined && i % 2 == 0;
@@ -142,13 +122,12 @@ TEST_F(FrDlgCancel, EscapeDuringReplaceAllStopsItAndClosesTheDialogWritingNothin
     dlgtest::ClickControl(dialog, kFrFindId);
     ASSERT_EQ(dialog.Rules().Rows().size(), 200u);
 
-    dialog.SetPump(CancellingPump([&] { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+    dialog.SetPump(pumps.Make([&] { QTest::keyClick(&dialog, Qt::Key_Escape); }));
     dlgtest::RequireControl<QComboBox>(dialog, kFrFindTextId).setEditText(ToQString(vxtest::kSlowTextsPattern));
     dlgtest::RequireControl<QComboBox>(dialog, kFrReplaceTextId).setEditText(QStringLiteral("z"));
     dlgtest::ClickControl(dialog, kFrReplaceAllId);
 
-    EXPECT_EQ(pumped, 1);
-    EXPECT_EQ(clock.Reads(), readsAtCancel + 1);
+    (void)pumps.ExaminedBeforeTheCancel();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(store.GetRootLibrary()->IsModified());

@@ -29,26 +29,11 @@ protected:
         EXPECT_EQ(store.LoadRootLibrary(folder.WideFile("Slow.vxcl")).GetRootResult(), S_OK);
     }
 
-    SearchPump CancellingPump(std::function<void()> cancel)
-    {
-        return SearchPump(
-            [this, cancel = std::move(cancel)] {
-                ++pumped;
-                readsAtCancel = clock.Reads();
-                cancel();
-            },
-            clock.Clock());
-    }
-
     // The search stopped at the cancel, after the items stepped before it,
     // which the clock counts; the hits are the b texts among them.
     void ExpectStoppedAtTheCancel(const CFindInfo& found) const
     {
-        EXPECT_EQ(pumped, 1);
-        // The pump reads the clock once more when its run ends; no item after it.
-        EXPECT_EQ(clock.Reads(), readsAtCancel + 1);
-        // One read when the pump was made, one for the item it ran before.
-        const std::int64_t examined = readsAtCancel - 2;
+        const std::int64_t examined = pumps.ExaminedBeforeTheCancel();
         EXPECT_LT(examined, 100);
         ASSERT_EQ(static_cast<std::int64_t>(found.GetCount()), (examined + 1) / 2);
         for (std::size_t i = 0; i < found.GetCount(); ++i) {
@@ -60,15 +45,13 @@ protected:
     vxtest::ScopedTempFolder folder;
     vxtest::LogTranscript log;
     CVXClassStore store;
-    vxtest::TickingClock clock;
-    int pumped = 0;
-    std::int64_t readsAtCancel = 0;
+    vxtest::CancellingPumps pumps;
 };
 
 TEST_F(SearchCancel, FindStopsAtTheCancelWithTheItemsFoundSoFar)
 {
     FindSearchState* running = nullptr;
-    FindSearchState search(CancellingPump([&] { running->CancelFlag() = true; }));
+    FindSearchState search(pumps.Make([&] { running->CancelFlag() = true; }));
     running = &search;
     search.Criteria().Set(vxtest::kSlowTextsPattern, false, true);
     search.Criteria().SetFields({true, false, false, false, false});
@@ -82,7 +65,7 @@ TEST_F(SearchCancel, FindStopsAtTheCancelWithTheItemsFoundSoFar)
 TEST_F(SearchCancel, FindAttributeStopsAtTheCancelWithTheAttributesFoundSoFar)
 {
     AttributeSearchState search;
-    search.SetPump(CancellingPump([&] { search.Cancel(); }));
+    search.SetPump(pumps.Make([&] { search.Cancel(); }));
     search.textCriteria.Set(vxtest::kSlowTextsPattern, false, true);
     search.textCriteria.name = true;
     CFindInfo found;

@@ -2,9 +2,13 @@
 
 #include "search/searchpump.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace vxtest {
 
@@ -65,6 +69,41 @@ public:
 
 private:
     std::int64_t reads_ = 0;
+};
+
+// Pumps on a ticking clock that run the cancel they are given, as Cancel or
+// Escape would, and remember the clock's reads at that moment.
+class CancellingPumps {
+public:
+    SearchPump Make(std::function<void()> cancel)
+    {
+        return SearchPump(
+            [this, cancel = std::move(cancel)] {
+                ++pumped_;
+                readsAtCancel_ = clock_.Reads();
+                cancel();
+            },
+            clock_.Clock());
+    }
+
+    // Forgets the runs so far, for a pump made afresh.
+    void Reset() { *this = CancellingPumps(); }
+
+    // Expects one run of the pump and no item examined after it (the pump
+    // reads the clock once more as its run ends); returns the items examined
+    // before it (one read went to making the pump, one to the item it ran
+    // before).
+    std::int64_t ExaminedBeforeTheCancel() const
+    {
+        EXPECT_EQ(pumped_, 1);
+        EXPECT_EQ(clock_.Reads(), readsAtCancel_ + 1);
+        return readsAtCancel_ - 2;
+    }
+
+private:
+    TickingClock clock_;
+    int pumped_ = 0;
+    std::int64_t readsAtCancel_ = 0;
 };
 
 } // namespace vxtest
