@@ -33,7 +33,7 @@ std::optional<PatternMatch> CompiledPattern::Search(std::wstring_view text, std:
 
 std::u32string CompiledPattern::Subject(std::wstring_view text) const
 {
-    regex_->StartSubject();
+    regex_->StartSubject(text.size());
     std::u32string subject(text.size(), U'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         subject[i] = static_cast<char32_t>(ignoreCase_ ? vx::FoldAscii(text[i]) : text[i]);

@@ -6,6 +6,7 @@
 
 #include <pcre2.h>
 
+#include <algorithm>
 #include <new>
 
 // What the searches of one subject have left to spend.
@@ -107,7 +108,10 @@ PcreRegex::PcreRegex(const std::string& pattern, std::size_t groupCount)
 
 PcreRegex::~PcreRegex() = default;
 
-void PcreRegex::StartSubject() const { handles_->work = PcreWork{}; }
+void PcreRegex::StartSubject(std::size_t length) const
+{
+    handles_->work = PcreWork{.stepsLeft = std::max<std::uint64_t>(kSubjectSteps, kStepsPerCharacter * length)};
+}
 
 PcreRegex::Outcome PcreRegex::Search(const std::u32string& subject, std::size_t start, PatternMatch& match) const
 {

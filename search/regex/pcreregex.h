@@ -26,10 +26,15 @@ public:
     // The work the searches of one subject may do together, in steps: one for
     // each pattern item tried and one for each character passed over between
     // two items, so that a repeat scanning a long text counts what it scans.
+    // A long subject may spend a number of steps per character, so that a scan
+    // of it, or a replace of every character, always completes, while work
+    // that grows faster than the subject is still given up.
     static constexpr std::uint64_t kSubjectSteps = 200'000;
+    static constexpr std::uint64_t kStepsPerCharacter = 64;
 
-    // Starts the bound afresh: every search until the next call shares it.
-    void StartSubject() const;
+    // Starts the bound afresh for a subject of the length: every search until
+    // the next call shares it.
+    void StartSubject(std::size_t length) const;
     // Searches the subject from start; on a match fills the whole range and one
     // entry per group. Keeps its match data and its work between calls, so one
     // thread at a time.

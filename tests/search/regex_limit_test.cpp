@@ -121,4 +121,24 @@ TEST(RegexLimit, TheSearchesOfOneTextShareItsBound)
     EXPECT_EQ(capture.pane.Texts().size(), 1u);
 }
 
+// Work that grows with the text alone is never given up, however long the
+// text: a match at the end of a long description is found, and a replace of
+// every character of a long text completes.
+TEST(RegexLimit, WorkInProportionToALongTextCompletes)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
+    const std::wstring description = std::wstring(1'000'000, L'x') + L" pump";
+    const CompiledPattern word(L"pump", true, false);
+    const std::optional<PatternMatch> found = word.Search(description);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->whole.begin, 1'000'001u);
+    const CompiledPattern words(L"[a-z]+ [a-z]+", true, false);
+    EXPECT_TRUE(words.Search(description).has_value());
+
+    const ReplaceResult replaced = ReplaceMatches(ReplacePattern(L"a", false, true), std::wstring(100'000, L'a'), L"b");
+    EXPECT_EQ(replaced.outcome, ReplaceOutcome::Replaced);
+    EXPECT_EQ(replaced.text, std::wstring(100'000, L'b'));
+    EXPECT_TRUE(capture.pane.Texts().empty());
+}
+
 } // namespace
