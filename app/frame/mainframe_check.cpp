@@ -3,7 +3,7 @@
 #include "shell/storecompilecheck.h"
 #include "shell/ioutputpane.h"
 #include "shell/librarydocument.h"
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
 #include "globalinclude/usageinfo.h"

@@ -1,7 +1,7 @@
 #include "app/frame/mainframe.h"
 
 #include "shell/iworkspacepane.h"
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "app/output/resultsview.h"
 
-#include "app/frame/childframe.h"
+#include "shell/viewcaption.h"
 #include "dialogs/multilinewrap.h"
 #include "shell/iprintdialogs.h"
 #include "shell/menus.h"

@@ -1,6 +1,6 @@
 #include "app/workspace/itemlistctrl.h"
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "app/workspace/itemlistcolumns.h"
 #include "app/workspace/itemlistmodel.h"
 #include "app/workspace/itemlistsortproxy.h"

@@ -1,8 +1,8 @@
 #include "app/workspace/librarytree.h"
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "app/workspace/librarytreenode.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"

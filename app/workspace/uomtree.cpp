@@ -1,6 +1,6 @@
 #include "app/workspace/uomtree.h"
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "app/workspace/uomtreelayout.h"
 #include "app/workspace/workspacemenus.h"
 #include "classstore/csbase.h"

@@ -2,7 +2,7 @@
 
 #include "app/workspace/differencetree.h"
 #include "app/workspace/inheritanceview.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/librarytree.h"
 #include "app/workspace/seeder.h"

@@ -3,7 +3,7 @@
 #include "app/workspace/itemlistctrl.h"
 #include "app/workspace/librarytree.h"
 #include "app/workspace/uomtree.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "app/workspace/workspacetabs.h"
 #include "classstore/vxclassstore.h"
 #include "shell/iinheritanceview.h"

@@ -3,7 +3,7 @@
 #include "app/workspace/iworkspaceselection.h"
 #include "app/workspace/iworkspaceview.h"
 #include "app/workspace/workspacerulesfacts.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"

@@ -1,6 +1,6 @@
 #include "app/workspace/workspacecommands.h"
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "app/workspace/iworkspaceselection.h"
 #include "app/workspace/iworkspaceview.h"
 #include "classstore/csassociation.h"

@@ -4,7 +4,7 @@
 #include "app/frame/mainframerules.h"
 #include "app/workspace/librarytree.h"
 #include "app/workspace/workspacebar.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "forms/classform/classform.h"

@@ -4,7 +4,7 @@
 #include "app/output/outputbar.h"
 #include "app/workspace/librarytree.h"
 #include "app/workspace/workspacebar.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "shell/commandtable.h"
 #include "shell/menus.h"
 #include "classstore/vxclassstore.h"

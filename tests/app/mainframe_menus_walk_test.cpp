@@ -5,7 +5,7 @@
 #include "app/frame/childframe.h"
 #include "app/workspace/librarytree.h"
 #include "app/workspace/workspacebar.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "classstore/newlibraryparameters.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"

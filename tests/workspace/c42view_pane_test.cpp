@@ -2,7 +2,7 @@
 #include "workspace/workspacebarframe.h"
 
 #include "app/workspace/itemlistctrl.h"
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 #include "app/workspace/workspacetabs.h"
 #include "classstore/vxclassstore.h"
 #include "shell/ownercontextmenu.h"

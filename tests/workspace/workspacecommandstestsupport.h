@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "app/workspace/workspacecommands.h"
 #include "classstore/loadfixture.h"
 #include "shell/documenttestsupport.h"

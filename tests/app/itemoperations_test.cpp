@@ -1,6 +1,6 @@
 #include "mainframetestsupport.h"
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"

@@ -1,4 +1,4 @@
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 
 #include "shell/itemkindtable.h"
 #include "classstore/csassociation.h"

@@ -9,9 +9,10 @@ class CCSBase;
 class CReportInfo;
 class CUsageInfo;
 
-// The main window's services on the items themselves, without a widget: the
-// kind's row chooses the operation, and an item of another type than the
-// kind's does nothing, so that a caller's mistake never reaches the wrong item.
+// The item services that the main window and the workspace pane share,
+// without a widget: the kind's row chooses the operation, and an item of
+// another type than the kind's does nothing, so that a caller's mistake never
+// reaches the wrong item.
 
 // The item as the store's handles know it; null for a library and for none.
 CCSBase* ItemBaseOf(const ItemPtr& item);

@@ -1,6 +1,6 @@
-#include "app/workspace/workspaceitemhandles.h"
+#include "shell/itemhandlelookup.h"
 
-#include "app/frame/mainframeitemoperations.h"
+#include "shell/itemoperations.h"
 #include "classstore/vxclassstore.h"
 
 ItemHandle WorkspaceHandleOf(const CVXClassStore& store, const ItemPtr& item)
