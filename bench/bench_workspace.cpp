@@ -16,7 +16,7 @@
 
 #include "app/frame/mainframe.h"
 #include "app/frame/qtuidialogs.h"
-#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/lists/itemlistctrl.h"
 #include "app/workspace/workspacebar.h"
 #include "bench/formslibrary.h"
 #include "bench/generatedfiles.h"

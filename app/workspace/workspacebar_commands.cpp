@@ -1,9 +1,9 @@
 #include "app/workspace/workspacebar.h"
 
-#include "app/workspace/differencetree.h"
-#include "app/workspace/librarytree.h"
-#include "app/workspace/seeder.h"
-#include "app/workspace/workspacecommands.h"
+#include "app/workspace/comparison/differencetree.h"
+#include "app/workspace/librarytree/librarytree.h"
+#include "app/workspace/seeding/seeder.h"
+#include "app/workspace/commands/workspacecommands.h"
 #include "shell/iinheritanceview.h"
 #include "shell/iuidialogs.h"
 #include "shell/librarydocument.h"

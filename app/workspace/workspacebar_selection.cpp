@@ -1,8 +1,8 @@
 #include "app/workspace/workspacebar.h"
 
-#include "app/workspace/itemlistctrl.h"
-#include "app/workspace/librarytree.h"
-#include "app/workspace/uomtree.h"
+#include "app/workspace/lists/itemlistctrl.h"
+#include "app/workspace/librarytree/librarytree.h"
+#include "app/workspace/unittree/uomtree.h"
 #include "shell/itemhandlelookup.h"
 #include "app/workspace/workspacetabs.h"
 #include "classstore/vxclassstore.h"

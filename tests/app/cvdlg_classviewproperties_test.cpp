@@ -4,7 +4,7 @@
 
 #include "app/frame/qtuidialogs.h"
 #include "app/startup/editorsession.h"
-#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/lists/itemlistctrl.h"
 #include "app/workspace/workspacebar.h"
 #include "dialogs/classviewdlg/classviewdlg.h"
 #include "dialogs/custommetadata/custommetadatadlg.h"

@@ -1,6 +1,6 @@
 #include "itemdialogsession.h"
 
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "dialogs/bindingdlg/bindingdlg.h"
 #include "dialogs/enumerationdlg/enumerationdlg.h"

@@ -3,7 +3,7 @@
 #include "itemformsessionsupport.h"
 
 #include "app/startup/editorsession.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "classstore/csclassattribute.h"
 #include "forms/classform/classform.h"

@@ -2,7 +2,7 @@
 
 #include "app/frame/childframe.h"
 #include "app/frame/mainframerules.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
 #include "classstore/csclass.h"

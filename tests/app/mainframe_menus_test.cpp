@@ -2,7 +2,7 @@
 
 #include "app/frame/mainframecommandrules.h"
 #include "app/output/outputbar.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
 #include "shell/commandtable.h"

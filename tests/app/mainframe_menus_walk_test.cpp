@@ -3,7 +3,7 @@
 #include "fakeitemviews.h"
 
 #include "app/frame/childframe.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
 #include "classstore/newlibraryparameters.h"

@@ -5,7 +5,7 @@
 #include "app/frame/qtuserprompt.h"
 #include "app/output/outputbar.h"
 #include "app/output/outputlist.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"

@@ -5,7 +5,7 @@
 #include "app/startup/editorsession.h"
 #include "app/output/outputbar.h"
 #include "app/frame/qtuserprompt.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"

@@ -1,7 +1,7 @@
 #include "workspace/workspacebarframe.h"
 
 #include "app/fakeresultsview.h"
-#include "app/workspace/differencetree.h"
+#include "app/workspace/comparison/differencetree.h"
 #include "app/workspace/workspacetabs.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/recordinguidialogs.h"
-#include "app/workspace/inheritancenodeitem.h"
-#include "app/workspace/inheritanceview.h"
+#include "app/workspace/inheritance/inheritancenodeitem.h"
+#include "app/workspace/inheritance/inheritanceview.h"
 #include "classstore/csclass.h"
 #include "classstore/loadfixture.h"
 #include "search/inheritance/nodesizer.h"

@@ -1,7 +1,7 @@
 #include "workspace/c42view_fixture.h"
 #include "workspace/workspacebarframe.h"
 
-#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/lists/itemlistctrl.h"
 #include "shell/itemhandlelookup.h"
 #include "app/workspace/workspacetabs.h"
 #include "classstore/vxclassstore.h"

@@ -1,4 +1,4 @@
-#include "app/workspace/qtnodesizer.h"
+#include "app/workspace/inheritance/qtnodesizer.h"
 
 #include <QFontMetricsF>
 #include <QStyle>

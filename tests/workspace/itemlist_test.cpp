@@ -1,8 +1,8 @@
-#include "app/workspace/itemlistctrl.h"
+#include "app/workspace/lists/itemlistctrl.h"
 
 #include "shell/itemoperations.h"
-#include "app/workspace/itemlistmodel.h"
-#include "app/workspace/itemlistsortproxy.h"
+#include "app/workspace/lists/itemlistmodel.h"
+#include "app/workspace/lists/itemlistsortproxy.h"
 #include "classstore/allitemkinds.h"
 #include "itemlistfixture.h"
 #include "shell/qstringwide.h"

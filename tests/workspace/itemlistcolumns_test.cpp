@@ -1,4 +1,4 @@
-#include "app/workspace/itemlistcolumns.h"
+#include "app/workspace/lists/itemlistcolumns.h"
 
 #include "classstore/allitemkinds.h"
 #include "classstore/vxclassstore.h"

@@ -1,4 +1,4 @@
-#include "app/workspace/librarytreerules.h"
+#include "app/workspace/librarytree/librarytreerules.h"
 
 #include "classstore/csitemtype.h"
 

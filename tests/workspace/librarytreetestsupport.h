@@ -2,8 +2,8 @@
 
 #include "shell/documenttestsupport.h"
 
-#include "app/workspace/librarytree.h"
-#include "app/workspace/librarytreenode.h"
+#include "app/workspace/librarytree/librarytree.h"
+#include "app/workspace/librarytree/librarytreenode.h"
 #include "classstore/vxclassstore.h"
 #include "shell/icommandtarget.h"
 #include "shell/librarydocument.h"

@@ -1,4 +1,4 @@
-#include "app/workspace/seedmarks.h"
+#include "app/workspace/seeding/seedmarks.h"
 
 #include "globalinclude/stringpairmap.h"
 

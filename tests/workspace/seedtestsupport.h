@@ -2,7 +2,7 @@
 
 #include "app/fakemainframeservices.h"
 #include "app/recordinguidialogs.h"
-#include "app/workspace/seeder.h"
+#include "app/workspace/seeding/seeder.h"
 #include "classstore/cstestsupport.h"
 #include "classstore/loadfixture.h"
 #include "classstore/vxclassstore.h"

@@ -1,7 +1,7 @@
-#include "app/workspace/uomtree.h"
+#include "app/workspace/unittree/uomtree.h"
 
 #include "shell/itemoperations.h"
-#include "app/workspace/uomtreelayout.h"
+#include "app/workspace/unittree/uomtreelayout.h"
 #include "classstore/allitemkinds.h"
 #include "itemlistfixture.h"
 #include "objectmodel/omquantitytype.h"

@@ -1,8 +1,8 @@
 #include "workspace/workspacebarframe.h"
 
-#include "app/workspace/itemlistctrl.h"
-#include "app/workspace/librarytree.h"
-#include "app/workspace/uomtree.h"
+#include "app/workspace/lists/itemlistctrl.h"
+#include "app/workspace/librarytree/librarytree.h"
+#include "app/workspace/unittree/uomtree.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"

@@ -1,7 +1,7 @@
 #include "workspace/workspacebarframe.h"
 
-#include "app/workspace/itemlistctrl.h"
-#include "app/workspace/librarytree.h"
+#include "app/workspace/lists/itemlistctrl.h"
+#include "app/workspace/librarytree/librarytree.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

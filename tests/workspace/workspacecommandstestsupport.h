@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/itemoperations.h"
-#include "app/workspace/workspacecommands.h"
+#include "app/workspace/commands/workspacecommands.h"
 #include "classstore/loadfixture.h"
 #include "shell/documenttestsupport.h"
 #include "workspace/fakeworkspaceselection.h"

@@ -1,4 +1,4 @@
-#include "app/workspace/workspacerename.h"
+#include "app/workspace/commands/workspacerename.h"
 
 #include "workspace/workspacecommandstestsupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/workspace/workspacerules.h"
+#include "app/workspace/commands/workspacerules.h"
 
 #include <gtest/gtest.h>
 

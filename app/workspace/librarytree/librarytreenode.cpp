@@ -1,0 +1,53 @@
+#include "app/workspace/librarytree/librarytreenode.h"
+
+#include "app/workspace/librarytree/librarytreerules.h"
+#include "shell/itemtypeicons.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <string_view>
+
+LibraryTreeNode::LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, const QString& text)
+    : QTreeWidgetItem(kNodeType), kind_(kind), data_(data), id_(id)
+{
+    setText(0, text);
+    setIcon(0, WorkspaceNodeIcon(kind));
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
+}
+
+void LibraryTreeNode::SetCut(bool cut)
+{
+    if (cut == cut_) return;
+    cut_ = cut;
+    if (cut) {
+        setForeground(0, QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text));
+    } else {
+        setData(0, Qt::ForegroundRole, QVariant());
+    }
+}
+
+bool LibraryTreeNode::operator<(const QTreeWidgetItem& other) const
+{
+    return NodeTextLess(text(0), other.text(0));
+}
+
+LibraryTreeNode* AsTreeNode(QTreeWidgetItem* item)
+{
+    if (item == nullptr || item->type() != LibraryTreeNode::kNodeType) return nullptr;
+    return static_cast<LibraryTreeNode*>(item);
+}
+
+const LibraryTreeNode* AsTreeNode(const QTreeWidgetItem* item)
+{
+    return AsTreeNode(const_cast<QTreeWidgetItem*>(item));
+}
+
+bool NodeTextLess(const QString& a, const QString& b)
+{
+    const auto view = [](const QString& text) {
+        const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+        return std::u16string_view(units, static_cast<std::size_t>(text.size()));
+    };
+    return TreeTextLess(view(a), view(b));
+}

@@ -1,0 +1,160 @@
+#include "app/workspace/lists/itemlistmodel.h"
+
+#include "app/workspace/lists/itemlistcolumns.h"
+#include "classstore/csbase.h"
+#include "classstore/vxclassstore.h"
+#include "platform/nocase.h"
+#include "shell/qstringwide.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace itemlistmodel {
+
+const ItemListKind& ListOfKind(std::int32_t kind)
+{
+    const ItemListKind* list = FindItemListKind(kind);
+    if (list == nullptr) throw std::invalid_argument("an item list shows classes, associations, enumerations or views");
+    return *list;
+}
+
+} // namespace itemlistmodel
+
+ItemListModel::ItemListModel(std::int32_t kind, QObject* parent)
+    : QAbstractTableModel(parent), kind_(kind), list_(itemlistmodel::ListOfKind(kind))
+{
+}
+
+void ItemListModel::Fill(const CVXClassStore* store)
+{
+    beginResetModel();
+    store_ = store;
+    rows_.clear();
+    rowOfItem_.clear();
+    if (store_ != nullptr) rows_ = BuildItemListRows(*store_, kind_);
+    rowOfItem_.reserve(rows_.size());
+    IndexRowsFrom(0);
+    endResetModel();
+}
+
+void ItemListModel::Clear() { Fill(nullptr); }
+
+void ItemListModel::AddRow(std::wstring_view name, const CCSBase& item)
+{
+    if (store_ == nullptr || !IsListedItem(kind_, item)) return;
+    ItemListRow added = MakeItemListRow(*store_, kind_, item);
+    if (store_->Resolve(added.item).item != &item) return;
+    added.cells.front() = std::wstring(name);
+    const int existing = RowOf(added.item);
+    if (existing >= 0) {
+        rows_[static_cast<std::size_t>(existing)] = std::move(added);
+        emit dataChanged(index(existing, 0), index(existing, columnCount() - 1));
+        return;
+    }
+    const int row = PlaceOf(name);
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.insert(rows_.begin() + row, std::move(added));
+    IndexRowsFrom(row);
+    endInsertRows();
+}
+
+void ItemListModel::UpdateRow(const ItemHandle& item)
+{
+    const int row = RowOf(item);
+    if (row < 0) return;
+    const LiveItem live = store_->Resolve(item);
+    if (live.item == nullptr) {
+        RemoveRowAt(row);
+        return;
+    }
+    rows_[static_cast<std::size_t>(row)].cells = ItemListCells(kind_, *live.item);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ItemListModel::DeleteRow(const ItemHandle& item)
+{
+    const int row = RowOf(item);
+    if (row >= 0) RemoveRowAt(row);
+}
+
+int ItemListModel::RowOf(const ItemHandle& item) const
+{
+    if (store_ == nullptr || item.storeId != store_->GetStoreId()) return -1;
+    const auto found = rowOfItem_.find(item.itemId);
+    return found != rowOfItem_.end() ? found->second : -1;
+}
+
+ItemHandle ItemListModel::HandleAt(int row) const
+{
+    return HasRow(row) ? rows_[static_cast<std::size_t>(row)].item : ItemHandle{};
+}
+
+std::wstring ItemListModel::CellText(int row, int column) const { return Cell(row, column); }
+
+int ItemListModel::Compare(int leftRow, int rightRow, int column) const
+{
+    return CompareItemListCells(Cell(leftRow, column), Cell(rightRow, column));
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ItemListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(list_.columns.size());
+}
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return ToQString(Cell(index.row(), index.column()));
+}
+
+QVariant ItemListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    // A click on another column sorts it ascending first, whatever the style.
+    if (role == Qt::InitialSortOrderRole) return static_cast<int>(Qt::AscendingOrder);
+    if (role != Qt::DisplayRole) return {};
+    return ToQString(list_.columns[static_cast<std::size_t>(section)].title);
+}
+
+Qt::ItemFlags ItemListModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    return index.isValid() && index.column() == 0 ? base | Qt::ItemIsEditable : base;
+}
+
+const std::wstring& ItemListModel::Cell(int row, int column) const
+{
+    static const std::wstring none;
+    if (!HasRow(row) || column < 0) return none;
+    const std::vector<std::wstring>& cells = rows_[static_cast<std::size_t>(row)].cells;
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : none;
+}
+
+int ItemListModel::PlaceOf(std::wstring_view name) const
+{
+    const auto place = std::partition_point(rows_.begin(), rows_.end(), [name](const ItemListRow& row) {
+        return row.cells.empty() || vx::CompareNoCase(row.cells.front(), name) <= 0;
+    });
+    return static_cast<int>(place - rows_.begin());
+}
+
+void ItemListModel::IndexRowsFrom(int row)
+{
+    for (std::size_t at = static_cast<std::size_t>(row); at < rows_.size(); ++at) {
+        rowOfItem_[rows_[at].item.itemId] = static_cast<int>(at);
+    }
+}
+
+void ItemListModel::RemoveRowAt(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    rowOfItem_.erase(rows_[static_cast<std::size_t>(row)].item.itemId);
+    rows_.erase(rows_.begin() + row);
+    IndexRowsFrom(row);
+    endRemoveRows();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/workspace/lists/itemlistrows.h"
+#include "classstore/itemhandle.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CCSBase;
+class CVXClassStore;
+struct ItemListKind;
+
+// The rows of one item list, for any of the five kinds: each row keeps its
+// item's handle and the texts it shows. A hash from item id to row finds the
+// row of an item without a walk. The store is not owned: the owner empties
+// the model before the store goes.
+class ItemListModel final : public QAbstractTableModel {
+public:
+    // kind: 1, 3, 4, 5 or 6.
+    explicit ItemListModel(std::int32_t kind, QObject* parent = nullptr);
+
+    std::int32_t Kind() const { return kind_; }
+    const CVXClassStore* Store() const { return store_; }
+
+    // One row per listed item of the store, in its index order, in one pass;
+    // null leaves no rows.
+    void Fill(const CVXClassStore* store);
+    void Clear();
+    // A row for the item that shows the name given until the row is updated,
+    // placed among the rows by name without regard to case. An item already
+    // listed only shows the name; an item not of the list or of another store
+    // is left out.
+    void AddRow(std::wstring_view name, const CCSBase& item);
+    // The row's texts set again from its item; a row whose item left the
+    // store goes. Nothing for an item without a row.
+    void UpdateRow(const ItemHandle& item);
+    void DeleteRow(const ItemHandle& item);
+
+    // The row of the item; -1 for none.
+    int RowOf(const ItemHandle& item) const;
+    // The item of the row; a null handle for a row that is not there.
+    ItemHandle HandleAt(int row) const;
+    // A cell's text as shown; empty outside the rows and columns.
+    std::wstring CellText(int row, int column) const;
+    // The order of two rows by a column, as a header click sorts.
+    int Compare(int leftRow, int rightRow, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    bool HasRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
+    // The cell's text without a copy, as sorting compares many; an empty text
+    // outside the rows and columns.
+    const std::wstring& Cell(int row, int column) const;
+    // Where a row showing the name goes among the rows.
+    int PlaceOf(std::wstring_view name) const;
+    // The hash entries of the rows from the one given on.
+    void IndexRowsFrom(int row);
+    void RemoveRowAt(int row);
+
+    const std::int32_t kind_;
+    const ItemListKind& list_;
+    const CVXClassStore* store_ = nullptr;
+    std::vector<ItemListRow> rows_;
+    std::unordered_map<std::uint64_t, int> rowOfItem_;
+};
