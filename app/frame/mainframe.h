@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+class AutoHidePanes;
 class CCSBase;
 class FormMenuBar;
 class IOutputPane;
@@ -91,6 +92,8 @@ public:
     CommandRouter& GetCommandRouter() { return router_; }
     QDockWidget* GetWorkspaceDock() const { return workspaceDock_; }
     QDockWidget* GetOutputDock() const { return outputDock_; }
+    // Pins and unpins the two docks' panes.
+    AutoHidePanes& GetAutoHidePanes() const { return *autoHide_; }
     QToolBar* GetStandardToolBar() const { return standardToolBar_; }
     QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
     // A menu of the menu bar by its title ("&File" ...); null for none.
@@ -201,6 +204,7 @@ private:
     QToolBar* attributesToolBar_ = nullptr;
     QDockWidget* workspaceDock_ = nullptr;
     QDockWidget* outputDock_ = nullptr;
+    AutoHidePanes* autoHide_ = nullptr;
     std::array<QLabel*, 2> statusLabels_{};
 };
 

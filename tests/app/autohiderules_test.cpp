@@ -1,0 +1,172 @@
+#include "app/frame/autohiderules.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct AutoHideTransitionCase {
+    AutoHideState from;
+    AutoHideInput input;
+    AutoHideState to;
+};
+
+std::ostream& operator<<(std::ostream& out, const AutoHideTransitionCase& run)
+{
+    return out << static_cast<int>(run.from) << " + " << static_cast<int>(run.input) << " -> "
+               << static_cast<int>(run.to);
+}
+
+class AutoHideTransition : public ::testing::TestWithParam<AutoHideTransitionCase> {};
+
+TEST_P(AutoHideTransition, GoesWhereTheUserExpects)
+{
+    const AutoHideTransitionCase& run = GetParam();
+    EXPECT_EQ(NextAutoHideState(run.from, run.input), run.to);
+}
+
+// A pinned pane is a dock: only the pin changes it.
+INSTANTIATE_TEST_SUITE_P(Pinned, AutoHideTransition,
+                         ::testing::Values(AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::Unpin, AutoHideState::Collapsed},
+                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::Pin, AutoHideState::Pinned},
+                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::TabClicked, AutoHideState::Pinned},
+                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::ShowRequested, AutoHideState::Pinned},
+                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::CloseRequested, AutoHideState::Pinned},
+                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::FocusElsewhereInWindow,
+                                                          AutoHideState::Pinned}));
+
+// Only the tab shows: a click opens the pane, the pointer on the tab lets it
+// peek, a command asking for it opens it, and the focus cannot leave it.
+INSTANTIATE_TEST_SUITE_P(
+    Collapsed, AutoHideTransition,
+    ::testing::Values(AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::TabClicked, AutoHideState::Open},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::TabHovered, AutoHideState::Peeking},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::ShowRequested, AutoHideState::Open},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::Pin, AutoHideState::Pinned},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::Unpin, AutoHideState::Collapsed},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::CloseRequested, AutoHideState::Closed},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::PointerLeft, AutoHideState::Collapsed},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed}));
+
+// Peeking, the pane goes as soon as the pointer leaves it and its tab, and
+// stays for good once the user clicks the tab or into the pane.
+INSTANTIATE_TEST_SUITE_P(
+    Peeking, AutoHideTransition,
+    ::testing::Values(AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::PointerLeft, AutoHideState::Collapsed},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::TabClicked, AutoHideState::Open},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusInPane, AutoHideState::Open},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::ShowRequested, AutoHideState::Open},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusInOtherWindow, AutoHideState::Peeking},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::TabHovered, AutoHideState::Peeking},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::Pin, AutoHideState::Pinned},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::CloseRequested, AutoHideState::Closed}));
+
+// Open, the pane stays until the focus goes elsewhere in its window or its tab
+// is clicked again; a dialog it opened, another program or the pointer
+// wandering off keep it.
+INSTANTIATE_TEST_SUITE_P(Open, AutoHideTransition,
+                         ::testing::Values(AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::TabClicked, AutoHideState::Collapsed},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusInOtherWindow, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusNowhere, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusInPane, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::PointerLeft, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::TabHovered, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::ShowRequested, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::Pin, AutoHideState::Pinned},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::CloseRequested, AutoHideState::Closed}));
+
+// Closed, nothing shows until the pane is asked for; it comes back open.
+INSTANTIATE_TEST_SUITE_P(Closed, AutoHideTransition,
+                         ::testing::Values(AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::ShowRequested, AutoHideState::Open},
+                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::TabClicked, AutoHideState::Closed},
+                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::TabHovered, AutoHideState::Closed},
+                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::FocusInPane, AutoHideState::Closed},
+                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::Unpin, AutoHideState::Closed},
+                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::Pin, AutoHideState::Pinned}));
+
+TEST(AutoHideFocus, SaysWhereTheFocusWent)
+{
+    EXPECT_EQ(FocusInputFor(true, false, false), AutoHideInput::FocusNowhere);
+    EXPECT_EQ(FocusInputFor(false, true, true), AutoHideInput::FocusInPane);
+    EXPECT_EQ(FocusInputFor(false, false, true), AutoHideInput::FocusElsewhereInWindow);
+    EXPECT_EQ(FocusInputFor(false, false, false), AutoHideInput::FocusInOtherWindow);
+}
+
+TEST(AutoHideShows, TheTabWhileUnpinnedAndNotClosedAndThePaneWhileIn)
+{
+    for (const AutoHideState state : {AutoHideState::Pinned, AutoHideState::Collapsed, AutoHideState::Peeking, AutoHideState::Open, AutoHideState::Closed}) {
+        const bool in = state == AutoHideState::Peeking || state == AutoHideState::Open;
+        EXPECT_EQ(IsSlidIn(state), in) << static_cast<int>(state);
+        EXPECT_EQ(ShowsTab(state), state != AutoHideState::Pinned && state != AutoHideState::Closed) << static_cast<int>(state);
+    }
+}
+
+// The focus moves in only as the pane opens, and never away from a widget of
+// the pane the user clicked.
+TEST(AutoHideShows, TheFocusGoesIntoAPaneThatOpens)
+{
+    EXPECT_TRUE(TakesFocus(AutoHideState::Collapsed, AutoHideState::Open, false));
+    EXPECT_TRUE(TakesFocus(AutoHideState::Closed, AutoHideState::Open, false));
+    EXPECT_FALSE(TakesFocus(AutoHideState::Peeking, AutoHideState::Open, true));
+    EXPECT_FALSE(TakesFocus(AutoHideState::Open, AutoHideState::Open, false));
+    EXPECT_FALSE(TakesFocus(AutoHideState::Collapsed, AutoHideState::Peeking, false));
+}
+
+TEST(AutoHideShows, NoPinOnAFloatingPane)
+{
+    EXPECT_TRUE(ShowsPinButton(false));
+    EXPECT_FALSE(ShowsPinButton(true));
+}
+
+TEST(AutoHideSlide, IsShortOrInstantWithoutAnimations)
+{
+    EXPECT_EQ(SlideMilliseconds(false), 0);
+    EXPECT_GT(SlideMilliseconds(true), 0);
+    EXPECT_LE(SlideMilliseconds(true), 200);
+}
+
+struct AutoHideSlideCase {
+    PaneEdge edge;
+    int extent;
+    double part;
+    QRect rect;
+};
+
+class AutoHideSlideRect : public ::testing::TestWithParam<AutoHideSlideCase> {};
+
+// Over an area of 400 by 300 at (10, 20).
+TEST_P(AutoHideSlideRect, LiesAlongItsEdgeOverTheArea)
+{
+    const AutoHideSlideCase& run = GetParam();
+    EXPECT_EQ(SlidePanelRect(QRect(10, 20, 400, 300), run.edge, run.extent, run.part), run.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, AutoHideSlideRect,
+    ::testing::Values(AutoHideSlideCase{PaneEdge::Left, 200, 1.0, QRect(10, 20, 200, 300)},
+                      AutoHideSlideCase{PaneEdge::Left, 200, 0.5, QRect(10, 20, 100, 300)},
+                      AutoHideSlideCase{PaneEdge::Right, 200, 1.0, QRect(210, 20, 200, 300)},
+                      AutoHideSlideCase{PaneEdge::Right, 200, 0.25, QRect(360, 20, 50, 300)},
+                      AutoHideSlideCase{PaneEdge::Top, 150, 1.0, QRect(10, 20, 400, 150)},
+                      AutoHideSlideCase{PaneEdge::Bottom, 150, 1.0, QRect(10, 170, 400, 150)},
+                      AutoHideSlideCase{PaneEdge::Bottom, 150, 0.0, QRect(10, 320, 400, 0)},
+                      // Never wider than the area, never too narrow to use.
+                      AutoHideSlideCase{PaneEdge::Left, 900, 1.0, QRect(10, 20, 400, 300)},
+                      AutoHideSlideCase{PaneEdge::Bottom, 900, 1.0, QRect(10, 20, 400, 300)},
+                      AutoHideSlideCase{PaneEdge::Left, 0, 1.0, QRect(10, 20, 60, 300)},
+                      AutoHideSlideCase{PaneEdge::Top, -5, 1.0, QRect(10, 20, 400, 60)},
+                      // A part outside 0 to 1 is taken at its end.
+                      AutoHideSlideCase{PaneEdge::Left, 200, 1.5, QRect(10, 20, 200, 300)},
+                      AutoHideSlideCase{PaneEdge::Left, 200, -1.0, QRect(10, 20, 0, 300)}));
+
+TEST(AutoHideSlideExtent, ShrinksWithAnAreaTooSmall)
+{
+    EXPECT_EQ(SlidePanelExtent(QRect(0, 0, 40, 30), PaneEdge::Left, 200), 40);
+    EXPECT_EQ(SlidePanelExtent(QRect(0, 0, 40, 30), PaneEdge::Bottom, 10), 30);
+    EXPECT_EQ(SlidePanelExtent(QRect(0, 0, 0, 0), PaneEdge::Right, 200), 0);
+}
+
+} // namespace
