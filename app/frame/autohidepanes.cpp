@@ -82,9 +82,10 @@ QWidget* PaneFocusTarget(QWidget& content)
 
 } // namespace
 
-AutoHidePanes::AutoHidePanes(QMainWindow& frame) : QObject(&frame), frame_(frame)
+AutoHidePanes::AutoHidePanes(QMainWindow& frame) : frame_(frame)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this, &AutoHidePanes::OnFocusChanged);
+    qApp->installEventFilter(this);
 }
 
 AutoHidePanes::~AutoHidePanes() = default;
@@ -103,7 +104,6 @@ void AutoHidePanes::Manage(QDockWidget& dock, int defaultExtent)
     ConnectTitleBar(*pane);
     ConnectPanel(*pane);
     panes_.push_back(std::move(pane));
-    if (panes_.size() == 1 && frame_.centralWidget() != nullptr) frame_.centralWidget()->installEventFilter(this);
 }
 
 void AutoHidePanes::ConnectTitleBar(Pane& pane)
@@ -319,13 +319,13 @@ void AutoHidePanes::FocusPane(Pane& pane)
     target->setFocus(Qt::OtherFocusReason);
 }
 
-void AutoHidePanes::OnFocusChanged(QWidget* now)
+void AutoHidePanes::OnFocusChanged(QWidget* old, QWidget* now)
 {
     for (const auto& pane : panes_) {
         if (!IsSlidIn(pane->state)) continue;
         const bool inPane = now != nullptr && pane->panel->isAncestorOf(now);
         const bool inWindow = now != nullptr && now->window() == &frame_;
-        Apply(*pane, FocusInputFor(now == nullptr, inPane, inWindow));
+        Apply(*pane, FocusInputFor(old == nullptr, now == nullptr, inPane, inWindow));
     }
 }
 
@@ -350,12 +350,21 @@ AutoHideTabStrip& AutoHidePanes::StripFor(PaneEdge edge)
     return *strip;
 }
 
-// A pane that is in follows the central area as the window changes size.
+// A pane that is in follows the central area as the window changes size, and
+// goes when the user presses a button on that area.
 bool AutoHidePanes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+    const QWidget* central = frame_.centralWidget();
+    if (central == nullptr) return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (watched == central && (type == QEvent::Resize || type == QEvent::Move)) {
         for (const auto& pane : panes_) {
             if (pane->shownPart > 0.0) SetShownPart(*pane, pane->shownPart);
+        }
+    } else if (type == QEvent::MouseButtonPress) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && (widget == central || central->isAncestorOf(widget))) {
+            for (const auto& pane : panes_) Apply(*pane, AutoHideInput::PressInCentralArea);
         }
     }
     return QObject::eventFilter(watched, event);

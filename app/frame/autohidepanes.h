@@ -26,6 +26,7 @@ class AutoHidePanes : public QObject {
     Q_OBJECT
 
 public:
+    // The window must outlive it.
     explicit AutoHidePanes(QMainWindow& frame);
     ~AutoHidePanes() override;
 
@@ -74,7 +75,7 @@ private:
     void SetShownPart(Pane& pane, double part);
     void FocusPane(Pane& pane);
     bool HasFocus(const Pane& pane) const;
-    void OnFocusChanged(QWidget* now);
+    void OnFocusChanged(QWidget* old, QWidget* now);
     // The pointer left the tab or the pane; once it has settled, a pane that
     // only peeks goes when the pointer is on neither.
     void OnPointerLeft(Pane& pane);

@@ -25,19 +25,21 @@ AutoHideState AutoHideFromPeeking(AutoHideInput input)
     case AutoHideInput::FocusInPane:
     case AutoHideInput::ShowRequested: return AutoHideState::Open;
     case AutoHideInput::PointerLeft:
-    case AutoHideInput::FocusElsewhereInWindow: return AutoHideState::Collapsed;
+    case AutoHideInput::FocusElsewhereInWindow:
+    case AutoHideInput::PressInCentralArea: return AutoHideState::Collapsed;
     default: return AutoHideState::Peeking;
     }
 }
 
-// An open pane stays while the user works in a dialog it opened or in
-// another program; only work elsewhere in its window, or its tab, sends it
-// back.
+// An open pane stays while the user works in a dialog it opened, in another
+// program or on the menus and toolbars, whose commands may be meant for it;
+// only work elsewhere in its window, or its tab, sends it back.
 AutoHideState AutoHideFromOpen(AutoHideInput input)
 {
     switch (input) {
     case AutoHideInput::TabClicked:
-    case AutoHideInput::FocusElsewhereInWindow: return AutoHideState::Collapsed;
+    case AutoHideInput::FocusElsewhereInWindow:
+    case AutoHideInput::PressInCentralArea: return AutoHideState::Collapsed;
     default: return AutoHideState::Open;
     }
 }
@@ -59,9 +61,10 @@ AutoHideState NextAutoHideState(AutoHideState state, AutoHideInput input)
     }
 }
 
-AutoHideInput FocusInputFor(bool nowhere, bool inPane, bool inPaneWindow)
+AutoHideInput FocusInputFor(bool fromNowhere, bool nowhere, bool inPane, bool inPaneWindow)
 {
     if (nowhere) return AutoHideInput::FocusNowhere;
+    if (fromNowhere) return AutoHideInput::FocusOnActivation;
     if (inPane) return AutoHideInput::FocusInPane;
     return inPaneWindow ? AutoHideInput::FocusElsewhereInWindow : AutoHideInput::FocusInOtherWindow;
 }

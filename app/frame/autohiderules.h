@@ -22,10 +22,16 @@ enum class AutoHideInput {
     FocusInPane,
     // The focus went to another widget of the pane's own window.
     FocusElsewhereInWindow,
+    // A mouse button went down on the central area the pane covers part of,
+    // where the empty space takes no focus.
+    PressInCentralArea,
     // The focus went to another window (a dialog, a floating pane) or to no
     // widget of the program.
     FocusInOtherWindow,
     FocusNowhere,
+    // The window became active and its focus came back: the system's doing,
+    // which may come before or after the click that activated it.
+    FocusOnActivation,
     // A command asked to show the pane (the View menu, a check's report).
     ShowRequested,
     CloseRequested,
@@ -34,8 +40,9 @@ enum class AutoHideInput {
 AutoHideState NextAutoHideState(AutoHideState state, AutoHideInput input);
 
 // Where a focus change lands, as seen by a pane: nowhere, in the pane, or
-// else in the pane's own window or in another.
-AutoHideInput FocusInputFor(bool nowhere, bool inPane, bool inPaneWindow);
+// else in the pane's own window or in another; a focus that comes from no
+// widget comes with the activation of a window.
+AutoHideInput FocusInputFor(bool fromNowhere, bool nowhere, bool inPane, bool inPaneWindow);
 
 bool IsSlidIn(AutoHideState state);
 bool ShowsTab(AutoHideState state);

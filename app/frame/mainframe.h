@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -204,8 +205,9 @@ private:
     QToolBar* attributesToolBar_ = nullptr;
     QDockWidget* workspaceDock_ = nullptr;
     QDockWidget* outputDock_ = nullptr;
-    AutoHidePanes* autoHide_ = nullptr;
     std::array<QLabel*, 2> statusLabels_{};
+    // Goes first, while the window is whole: it watches the window's events.
+    std::unique_ptr<AutoHidePanes> autoHide_;
 };
 
 // Tells the application's main window that an item was added to the library.

@@ -103,6 +103,9 @@ TEST_F(AutoHideWindow, UnpinnedOutputCollapsesSlidesInOnAClickAndOutWhenTheFocus
     EXPECT_TRUE(Panel().isVisible());
     QTest::mouseClick(&Tab(), Qt::LeftButton);
     EXPECT_FALSE(Panel().isVisible()) << "a second click on the tab sends it back";
+    QTest::mouseClick(&Tab(), Qt::LeftButton);
+    QTest::mouseClick(mdi.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(Panel().isVisible()) << "a click on the empty MDI area, which takes no focus, sends it back";
 
     QTest::mouseClick(&Tab(), Qt::LeftButton);
     QTest::mouseClick(Panel().GetTitleBar().GetPinButton(), Qt::LeftButton);
@@ -142,6 +145,7 @@ TEST_F(AutoHideWindow, TheWorkspaceCollapsesToTheLeftEdge)
 TEST_F(AutoHideWindow, APaneThatPeeksGoesWithThePointerUnlessTheUserWorksInIt)
 {
     ClickPin();
+    frame.GetMdiArea()->setFocus();
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QEvent leave(QEvent::Leave);
 

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::Unpin, AutoHideState::Collapsed},
                       AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::CloseRequested, AutoHideState::Closed},
                       AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::PointerLeft, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed}));
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
+                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::PressInCentralArea, AutoHideState::Collapsed}));
 
 // Peeking, the pane goes as soon as the pointer leaves it and its tab, and
 // stays for good once the user clicks the tab or into the pane.
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusInPane, AutoHideState::Open},
                       AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::ShowRequested, AutoHideState::Open},
                       AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
+                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::PressInCentralArea, AutoHideState::Collapsed},
                       AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusInOtherWindow, AutoHideState::Peeking},
                       AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::TabHovered, AutoHideState::Peeking},
                       AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::Pin, AutoHideState::Pinned},
@@ -68,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // wandering off keep it.
 INSTANTIATE_TEST_SUITE_P(Open, AutoHideTransition,
                          ::testing::Values(AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
+                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::PressInCentralArea, AutoHideState::Collapsed},
                                            AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::TabClicked, AutoHideState::Collapsed},
                                            AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusInOtherWindow, AutoHideState::Open},
                                            AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusNowhere, AutoHideState::Open},
@@ -89,10 +92,24 @@ INSTANTIATE_TEST_SUITE_P(Closed, AutoHideTransition,
 
 TEST(AutoHideFocus, SaysWhereTheFocusWent)
 {
-    EXPECT_EQ(FocusInputFor(true, false, false), AutoHideInput::FocusNowhere);
-    EXPECT_EQ(FocusInputFor(false, true, true), AutoHideInput::FocusInPane);
-    EXPECT_EQ(FocusInputFor(false, false, true), AutoHideInput::FocusElsewhereInWindow);
-    EXPECT_EQ(FocusInputFor(false, false, false), AutoHideInput::FocusInOtherWindow);
+    EXPECT_EQ(FocusInputFor(false, true, false, false), AutoHideInput::FocusNowhere);
+    EXPECT_EQ(FocusInputFor(false, false, true, true), AutoHideInput::FocusInPane);
+    EXPECT_EQ(FocusInputFor(false, false, false, true), AutoHideInput::FocusElsewhereInWindow);
+    EXPECT_EQ(FocusInputFor(false, false, false, false), AutoHideInput::FocusInOtherWindow);
+    EXPECT_EQ(FocusInputFor(true, true, false, false), AutoHideInput::FocusNowhere);
+}
+
+// The focus a window gets back as it becomes active may land in the pane or
+// elsewhere before or after the click on the tab that activated the window;
+// it must neither open nor close the pane, or the click would undo it.
+TEST(AutoHideFocus, ComingBackWithTheWindowChangesNothing)
+{
+    EXPECT_EQ(FocusInputFor(true, false, true, true), AutoHideInput::FocusOnActivation);
+    EXPECT_EQ(FocusInputFor(true, false, false, true), AutoHideInput::FocusOnActivation);
+    for (const AutoHideState state : {AutoHideState::Pinned, AutoHideState::Collapsed, AutoHideState::Peeking,
+                                      AutoHideState::Open, AutoHideState::Closed}) {
+        EXPECT_EQ(NextAutoHideState(state, AutoHideInput::FocusOnActivation), state) << static_cast<int>(state);
+    }
 }
 
 TEST(AutoHideShows, TheTabWhileUnpinnedAndNotClosedAndThePaneWhileIn)
