@@ -213,6 +213,21 @@ TEST_F(AutoHideWindow, AFloatingPaneHasNoPinAndFloatAndCloseStillWork)
     EXPECT_TRUE(Panes().IsPinned(Output()));
 }
 
+// A pane given while its dock is unpinned goes into the slide-in panel, and
+// into the dock once it is pinned.
+TEST_F(AutoHideWindow, APaneGivenWhileUnpinnedGoesWhereThePaneShows)
+{
+    ClickPin();
+    auto* later = new QWidget;
+
+    frame.SetOutputPane(&output, later);
+
+    EXPECT_EQ(Panel().GetContent(), later);
+    Panes().SetPinned(Output(), true);
+    EXPECT_EQ(Output().widget(), later);
+    EXPECT_EQ(Panel().GetContent(), nullptr);
+}
+
 using AutoHideSession = vxtest::PreferencesTest;
 
 // The pins are stored at shut-down and restored at the next start, with the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -27,68 +28,105 @@ TEST_P(AutoHideTransition, GoesWhereTheUserExpects)
 }
 
 // A pinned pane is a dock: only the pin changes it.
-INSTANTIATE_TEST_SUITE_P(Pinned, AutoHideTransition,
-                         ::testing::Values(AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::Unpin, AutoHideState::Collapsed},
-                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::Pin, AutoHideState::Pinned},
-                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::TabClicked, AutoHideState::Pinned},
-                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::ShowRequested, AutoHideState::Pinned},
-                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::CloseRequested, AutoHideState::Pinned},
-                                           AutoHideTransitionCase{AutoHideState::Pinned, AutoHideInput::FocusElsewhereInWindow,
-                                                          AutoHideState::Pinned}));
+std::vector<AutoHideTransitionCase> AutoHidePinnedCases()
+{
+    using enum AutoHideState;
+    using enum AutoHideInput;
+    return {
+        {Pinned, Unpin, Collapsed},
+        {Pinned, Pin, Pinned},
+        {Pinned, TabClicked, Pinned},
+        {Pinned, ShowRequested, Pinned},
+        {Pinned, CloseRequested, Pinned},
+        {Pinned, FocusElsewhereInWindow, Pinned},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Pinned, AutoHideTransition, ::testing::ValuesIn(AutoHidePinnedCases()));
 
 // Only the tab shows: a click opens the pane, the pointer on the tab lets it
 // peek, a command asking for it opens it, and the focus cannot leave it.
-INSTANTIATE_TEST_SUITE_P(
-    Collapsed, AutoHideTransition,
-    ::testing::Values(AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::TabClicked, AutoHideState::Open},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::TabHovered, AutoHideState::Peeking},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::ShowRequested, AutoHideState::Open},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::Pin, AutoHideState::Pinned},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::Unpin, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::CloseRequested, AutoHideState::Closed},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::PointerLeft, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Collapsed, AutoHideInput::PressInCentralArea, AutoHideState::Collapsed}));
+std::vector<AutoHideTransitionCase> AutoHideCollapsedCases()
+{
+    using enum AutoHideState;
+    using enum AutoHideInput;
+    return {
+        {Collapsed, TabClicked, Open},
+        {Collapsed, TabHovered, Peeking},
+        {Collapsed, ShowRequested, Open},
+        {Collapsed, Pin, Pinned},
+        {Collapsed, Unpin, Collapsed},
+        {Collapsed, CloseRequested, Closed},
+        {Collapsed, PointerLeft, Collapsed},
+        {Collapsed, FocusElsewhereInWindow, Collapsed},
+        {Collapsed, PressInCentralArea, Collapsed},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Collapsed, AutoHideTransition, ::testing::ValuesIn(AutoHideCollapsedCases()));
 
 // Peeking, the pane goes as soon as the pointer leaves it and its tab, and
 // stays for good once the user clicks the tab or into the pane.
-INSTANTIATE_TEST_SUITE_P(
-    Peeking, AutoHideTransition,
-    ::testing::Values(AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::PointerLeft, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::TabClicked, AutoHideState::Open},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusInPane, AutoHideState::Open},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::ShowRequested, AutoHideState::Open},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::PressInCentralArea, AutoHideState::Collapsed},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::FocusInOtherWindow, AutoHideState::Peeking},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::TabHovered, AutoHideState::Peeking},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::Pin, AutoHideState::Pinned},
-                      AutoHideTransitionCase{AutoHideState::Peeking, AutoHideInput::CloseRequested, AutoHideState::Closed}));
+std::vector<AutoHideTransitionCase> AutoHidePeekingCases()
+{
+    using enum AutoHideState;
+    using enum AutoHideInput;
+    return {
+        {Peeking, PointerLeft, Collapsed},
+        {Peeking, TabClicked, Open},
+        {Peeking, FocusInPane, Open},
+        {Peeking, ShowRequested, Open},
+        {Peeking, FocusElsewhereInWindow, Collapsed},
+        {Peeking, PressInCentralArea, Collapsed},
+        {Peeking, FocusInOtherWindow, Peeking},
+        {Peeking, TabHovered, Peeking},
+        {Peeking, Pin, Pinned},
+        {Peeking, CloseRequested, Closed},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Peeking, AutoHideTransition, ::testing::ValuesIn(AutoHidePeekingCases()));
 
 // Open, the pane stays until the focus goes elsewhere in its window or its tab
 // is clicked again; a dialog it opened, another program or the pointer
 // wandering off keep it.
-INSTANTIATE_TEST_SUITE_P(Open, AutoHideTransition,
-                         ::testing::Values(AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusElsewhereInWindow, AutoHideState::Collapsed},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::PressInCentralArea, AutoHideState::Collapsed},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::TabClicked, AutoHideState::Collapsed},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusInOtherWindow, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusNowhere, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::FocusInPane, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::PointerLeft, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::TabHovered, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::ShowRequested, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::Pin, AutoHideState::Pinned},
-                                           AutoHideTransitionCase{AutoHideState::Open, AutoHideInput::CloseRequested, AutoHideState::Closed}));
+std::vector<AutoHideTransitionCase> AutoHideOpenCases()
+{
+    using enum AutoHideState;
+    using enum AutoHideInput;
+    return {
+        {Open, FocusElsewhereInWindow, Collapsed},
+        {Open, PressInCentralArea, Collapsed},
+        {Open, TabClicked, Collapsed},
+        {Open, FocusInOtherWindow, Open},
+        {Open, FocusNowhere, Open},
+        {Open, FocusInPane, Open},
+        {Open, PointerLeft, Open},
+        {Open, TabHovered, Open},
+        {Open, ShowRequested, Open},
+        {Open, Pin, Pinned},
+        {Open, CloseRequested, Closed},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, AutoHideTransition, ::testing::ValuesIn(AutoHideOpenCases()));
 
 // Closed, nothing shows until the pane is asked for; it comes back open.
-INSTANTIATE_TEST_SUITE_P(Closed, AutoHideTransition,
-                         ::testing::Values(AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::ShowRequested, AutoHideState::Open},
-                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::TabClicked, AutoHideState::Closed},
-                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::TabHovered, AutoHideState::Closed},
-                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::FocusInPane, AutoHideState::Closed},
-                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::Unpin, AutoHideState::Closed},
-                                           AutoHideTransitionCase{AutoHideState::Closed, AutoHideInput::Pin, AutoHideState::Pinned}));
+std::vector<AutoHideTransitionCase> AutoHideClosedCases()
+{
+    using enum AutoHideState;
+    using enum AutoHideInput;
+    return {
+        {Closed, ShowRequested, Open},
+        {Closed, TabClicked, Closed},
+        {Closed, TabHovered, Closed},
+        {Closed, FocusInPane, Closed},
+        {Closed, Unpin, Closed},
+        {Closed, Pin, Pinned},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Closed, AutoHideTransition, ::testing::ValuesIn(AutoHideClosedCases()));
 
 TEST(AutoHideFocus, SaysWhereTheFocusWent)
 {
@@ -114,10 +152,10 @@ TEST(AutoHideFocus, ComingBackWithTheWindowChangesNothing)
 
 TEST(AutoHideShows, TheTabWhileUnpinnedAndNotClosedAndThePaneWhileIn)
 {
-    for (const AutoHideState state : {AutoHideState::Pinned, AutoHideState::Collapsed, AutoHideState::Peeking, AutoHideState::Open, AutoHideState::Closed}) {
-        const bool in = state == AutoHideState::Peeking || state == AutoHideState::Open;
-        EXPECT_EQ(IsSlidIn(state), in) << static_cast<int>(state);
-        EXPECT_EQ(ShowsTab(state), state != AutoHideState::Pinned && state != AutoHideState::Closed) << static_cast<int>(state);
+    using enum AutoHideState;
+    for (const AutoHideState state : {Pinned, Collapsed, Peeking, Open, Closed}) {
+        EXPECT_EQ(IsSlidIn(state), state == Peeking || state == Open) << static_cast<int>(state);
+        EXPECT_EQ(ShowsTab(state), state != Pinned && state != Closed) << static_cast<int>(state);
     }
 }
 
