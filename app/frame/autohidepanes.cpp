@@ -280,11 +280,15 @@ void AutoHidePanes::Slide(Pane& pane, bool in)
 {
     pane.slide->stop();
     const double target = in ? 1.0 : 0.0;
-    if (in) pane.panel->raise();
     const int milliseconds = SlideMilliseconds(QApplication::isEffectEnabled(Qt::UI_General));
     if (milliseconds == 0 || pane.shownPart == target) {
         SetShownPart(pane, target);
+        if (in) pane.panel->raise();
         return;
+    }
+    if (in) {
+        SetShownPart(pane, pane.shownPart);
+        pane.panel->raise();
     }
     pane.slide->setDuration(milliseconds);
     pane.slide->setStartValue(pane.shownPart);
@@ -295,7 +299,9 @@ void AutoHidePanes::Slide(Pane& pane, bool in)
 void AutoHidePanes::SetShownPart(Pane& pane, double part)
 {
     pane.shownPart = part;
-    if (part <= 0.0) {
+    // A pane on its way in shows from the start, so that it can take the
+    // focus at once.
+    if (part <= 0.0 && !IsSlidIn(pane.state)) {
         pane.panel->hide();
         return;
     }

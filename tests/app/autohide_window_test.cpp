@@ -166,6 +166,27 @@ TEST_F(AutoHideWindow, APaneThatPeeksGoesWithThePointerUnlessTheUserWorksInIt)
     EXPECT_TRUE(Panel().isVisible());
 }
 
+// With the desktop's animations on, the pane slides: it shows and takes the
+// focus at once, ends as large as without the slide, and hides once out.
+TEST_F(AutoHideWindow, WithAnimationsThePaneSlidesToTheSamePlaces)
+{
+    ClickPin();
+    frame.GetMdiArea()->setFocus();
+    QTest::mouseClick(&Tab(), Qt::LeftButton);
+    const QRect in = Panel().geometry();
+    QTest::mouseClick(&Tab(), Qt::LeftButton);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+
+    QTest::mouseClick(&Tab(), Qt::LeftButton);
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), paneEdit);
+    EXPECT_TRUE(QTest::qWaitFor([this, in] { return Panel().geometry() == in; }));
+
+    frame.GetMdiArea()->setFocus();
+    EXPECT_EQ(Panes().GetState(Output()), AutoHideState::Collapsed);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Panel().isHidden(); }));
+}
+
 // Closing and the View menu's switch work on an unpinned pane as on a docked
 // one, and a check's report slides the pane in.
 TEST_F(AutoHideWindow, TheViewSwitchAndShowOutputPaneReachAnUnpinnedPane)
