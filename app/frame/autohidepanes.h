@@ -46,8 +46,8 @@ public:
     // does, an unpinned one while its tab is there; other widgets as they are.
     bool IsShown(const QWidget& widget) const;
     void SetShown(QWidget& widget, bool shown);
-    // Shows the pane with the focus in it: a pinned one is raised in its dock,
-    // an unpinned one slides in.
+    // Shows the pane: a pinned one is shown and raised in its dock, an
+    // unpinned one slides in with the focus in it.
     void ShowPane(QDockWidget& dock);
 
     // By the docks' object names.

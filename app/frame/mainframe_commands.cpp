@@ -1,7 +1,6 @@
 #include "app/frame/mainframe.h"
 
 #include "app/frame/autohidepanes.h"
-
 #include "shell/commandaction.h"
 #include "shell/itemref.h"
 #include "shell/iworkspacepane.h"
