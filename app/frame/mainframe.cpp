@@ -1,5 +1,6 @@
 #include "app/frame/mainframe.h"
 
+#include "app/frame/autohidepanes.h"
 #include "app/frame/compilecheck.h"
 #include "shell/ioutputpane.h"
 #include "shell/iworkspacepane.h"
@@ -61,13 +62,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 void CMainFrame::SetOutputPane(IOutputPane* pane, QWidget* widget)
 {
     output_ = pane;
-    if (widget != nullptr) outputDock_->setWidget(widget);
+    if (widget != nullptr) autoHide_->SetContent(*outputDock_, widget);
 }
 
 void CMainFrame::SetWorkspacePane(IWorkspacePane* pane, QWidget* widget)
 {
     workspace_ = pane;
-    if (widget != nullptr) workspaceDock_->setWidget(widget);
+    if (widget != nullptr) autoHide_->SetContent(*workspaceDock_, widget);
     if (workspace_ != nullptr) workspace_->SetDocument(document_);
 }
 

@@ -17,11 +17,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class AutoHidePanes;
 class CCSBase;
 class FormMenuBar;
 class IOutputPane;
@@ -91,6 +93,8 @@ public:
     CommandRouter& GetCommandRouter() { return router_; }
     QDockWidget* GetWorkspaceDock() const { return workspaceDock_; }
     QDockWidget* GetOutputDock() const { return outputDock_; }
+    // Pins and unpins the two docks' panes.
+    AutoHidePanes& GetAutoHidePanes() const { return *autoHide_; }
     QToolBar* GetStandardToolBar() const { return standardToolBar_; }
     QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
     // A menu of the menu bar by its title ("&File" ...); null for none.
@@ -202,6 +206,8 @@ private:
     QDockWidget* workspaceDock_ = nullptr;
     QDockWidget* outputDock_ = nullptr;
     std::array<QLabel*, 2> statusLabels_{};
+    // Goes first, while the window is whole: it watches the window's events.
+    std::unique_ptr<AutoHidePanes> autoHide_;
 };
 
 // Tells the application's main window that an item was added to the library.

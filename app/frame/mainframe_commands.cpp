@@ -1,5 +1,6 @@
 #include "app/frame/mainframe.h"
 
+#include "app/frame/autohidepanes.h"
 #include "shell/commandaction.h"
 #include "shell/itemref.h"
 #include "shell/iworkspacepane.h"
@@ -63,8 +64,9 @@ void CMainFrame::Update(Cmd id, CommandState& state) const
         return;
     }
     state.enabled = IsMainFrameOwnCommandEnabled(id, CommandFacts());
-    // Checked while the bar or pane shows, or would show with the window.
-    if (IsViewToggleCommand(id)) state.checked = ViewToggleWidget(id)->isVisibleTo(this);
+    // Checked while the bar or pane shows, or would show with the window; an
+    // unpinned pane shows while its tab does.
+    if (IsViewToggleCommand(id)) state.checked = autoHide_->IsShown(*ViewToggleWidget(id));
 }
 
 void CMainFrame::Execute(Cmd id)
@@ -74,7 +76,7 @@ void CMainFrame::Execute(Cmd id)
         return;
     }
     if (QWidget* toggled = ViewToggleWidget(id)) {
-        toggled->setVisible(!toggled->isVisibleTo(this));
+        autoHide_->SetShown(*toggled, !autoHide_->IsShown(*toggled));
         return;
     }
     if (const std::optional<std::int32_t> kind = InsertMenuKind(id)) {

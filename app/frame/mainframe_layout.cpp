@@ -1,5 +1,7 @@
 #include "app/frame/mainframe.h"
 
+#include "app/frame/autohidepanes.h"
+
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
@@ -58,4 +60,7 @@ void CMainFrame::CreateDocks()
     outputDock_ = MakeDock(*this, QStringLiteral("Output"), Qt::BottomDockWidgetArea);
     resizeDocks({workspaceDock_}, {200}, Qt::Horizontal);
     resizeDocks({outputDock_}, {150}, Qt::Vertical);
+    autoHide_ = std::make_unique<AutoHidePanes>(*this);
+    autoHide_->Manage(*workspaceDock_, 200);
+    autoHide_->Manage(*outputDock_, 150);
 }

@@ -5,6 +5,7 @@
 #include "shell/itemkindtable.h"
 #include "shell/iworkspacepane.h"
 #include "shell/librarydocument.h"
+#include "app/frame/autohidepanes.h"
 #include "shell/itemoperations.h"
 #include "shell/itemhandlelookup.h"
 #include "shell/qstringwide.h"
@@ -125,8 +126,7 @@ void CMainFrame::ShowViewStatus()
 
 void CMainFrame::ShowOutputPane()
 {
-    outputDock_->show();
-    outputDock_->raise();
+    autoHide_->ShowPane(*outputDock_);
 }
 
 void CMainFrame::ShowStatusBar(bool show)

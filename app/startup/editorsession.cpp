@@ -1,11 +1,13 @@
 #include "app/startup/editorsession.h"
 
 #include "app/startup/applicationstartup.h"
+#include "app/frame/autohidepanes.h"
 #include "app/frame/helppages.h"
 #include "app/startup/itemdialogrunners.h"
 #include "app/frame/mainframerules.h"
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
+#include "app/settings/panepins.h"
 #include "app/settings/preferencesstorage.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -60,6 +62,8 @@ void CEditorSession::WirePanes()
     workspaceBar_->SetActivateLibraryView([this] { itemViews_.ActivateLibraryView(); });
     workspaceBar_->SetResultsViewOpener(&itemViews_);
     frame_.SetWorkspacePane(workspaceBar_, workspaceBar_);
+    AutoHidePanes& panes = frame_.GetAutoHidePanes();
+    panes.SetPins(LoadPanePins(panes.GetPaneNames()));
     RegisterItemForms(formFactory_);
     itemViews_.SetItemViews(&formFactory_);
     QObject::connect(&itemViews_, &ItemViewWindows::activeFormChanged, &frame_, &CMainFrame::ShowFormMenus);
@@ -109,6 +113,7 @@ bool CEditorSession::OpenCommandLineFile(std::wstring_view path)
 void CEditorSession::ShutDown()
 {
     SavePreferences(application_.GetPreferences());
+    SavePanePins(frame_.GetAutoHidePanes().GetPins());
     application_.FreeColumnSets();
     application_.CloseDocument();
 }

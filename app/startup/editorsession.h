@@ -37,8 +37,8 @@ public:
     // user is told "Unable to open document <path>" after the load's own
     // errors, and false is returned: start-up ends there.
     [[nodiscard]] bool OpenCommandLineFile(std::wstring_view path);
-    // Shut-down: the preferences are stored and the column layouts freed,
-    // then the document is closed.
+    // Shut-down: the preferences and the panes' pins are stored and the
+    // column layouts freed, then the document is closed.
     void ShutDown();
 
     CVXBXRApp& GetApplication() { return application_; }
