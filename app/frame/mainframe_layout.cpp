@@ -1,5 +1,8 @@
 #include "app/frame/mainframe.h"
 
+#include "app/frame/lockkeyindicators.h"
+#include "app/frame/menubartoolbar.h"
+
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
@@ -31,9 +34,13 @@ QDockWidget* MakeDock(QMainWindow& frame, const QString& name, Qt::DockWidgetAre
 
 } // namespace
 
-// Their actions come with the commands of the menus.
+// Their actions come with the commands of the menus. The menu bar has the top
+// row to itself; the two toolbars share the row below it.
 void CMainFrame::CreateToolBars()
 {
+    menuToolBar_ = new MenuBarToolBar(this);
+    addToolBar(Qt::TopToolBarArea, menuToolBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
     standardToolBar_ = MakeToolBar(*this, QStringLiteral("Standard"));
     attributesToolBar_ = MakeToolBar(*this, QStringLiteral("Attributes"));
 }
@@ -50,6 +57,8 @@ void CMainFrame::CreateStatusBar()
     statusBar()->addWidget(first);
     statusBar()->addWidget(second, 1);
     statusLabels_ = {first, second};
+    lockKeys_ = new LockKeyPanes(*statusBar());
+    lockKeys_->SetSource(MakePlatformLockKeySource());
 }
 
 void CMainFrame::CreateDocks()
@@ -58,4 +67,14 @@ void CMainFrame::CreateDocks()
     outputDock_ = MakeDock(*this, QStringLiteral("Output"), Qt::BottomDockWidgetArea);
     resizeDocks({workspaceDock_}, {200}, Qt::Horizontal);
     resizeDocks({outputDock_}, {150}, Qt::Vertical);
+}
+
+QToolBar* CMainFrame::GetMenuToolBar() const
+{
+    return menuToolBar_;
+}
+
+QMenuBar* CMainFrame::GetMenuBar() const
+{
+    return menuToolBar_->GetMenuBar();
 }

@@ -4,8 +4,10 @@
 #include "app/frame/helppages.h"
 #include "app/startup/itemdialogrunners.h"
 #include "app/frame/mainframerules.h"
+#include "app/frame/mainwindowplacement.h"
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
+#include "app/settings/mainwindowlayout.h"
 #include "app/settings/preferencesstorage.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -106,9 +109,18 @@ bool CEditorSession::OpenCommandLineFile(std::wstring_view path)
     return false;
 }
 
+void CEditorSession::ShowMainFrame()
+{
+    const std::array<QToolBar*, 2> toolBars{frame_.GetStandardToolBar(), frame_.GetAttributesToolBar()};
+    ShowMainWindowWhereItWas(frame_, LoadMainWindowLayout(), toolBars);
+    frameShown_ = true;
+}
+
 void CEditorSession::ShutDown()
 {
     SavePreferences(application_.GetPreferences());
+    // A window never shown has no place of the user's to keep.
+    if (frameShown_) SaveMainWindowLayout(CaptureMainWindowLayout(frame_));
     application_.FreeColumnSets();
     application_.CloseDocument();
 }

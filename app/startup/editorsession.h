@@ -37,8 +37,12 @@ public:
     // user is told "Unable to open document <path>" after the load's own
     // errors, and false is returned: start-up ends there.
     [[nodiscard]] bool OpenCommandLineFile(std::wstring_view path);
-    // Shut-down: the preferences are stored and the column layouts freed,
-    // then the document is closed.
+    // Shows the main window where it last was, with its bars and panes, or
+    // at its first-start place.
+    void ShowMainFrame();
+    // Shut-down: the preferences are stored, and the main window's place and
+    // layout when it was shown; the column layouts are freed, then the
+    // document is closed.
     void ShutDown();
 
     CVXBXRApp& GetApplication() { return application_; }
@@ -75,4 +79,5 @@ private:
     COutputBar* outputBar_ = nullptr;
     CWorkspaceBar* workspaceBar_ = nullptr;
     ILogPaneSink* previousLogPane_ = nullptr;
+    bool frameShown_ = false;
 };

@@ -1,0 +1,207 @@
+#include "mainframetestsupport.h"
+#include "preferencesfixture.h"
+
+#include "app/frame/mainwindowplacement.h"
+#include "app/frame/windowplacement.h"
+#include "app/startup/editorsession.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using MainFrameDocking = vxtest::MainFrameTest;
+
+// The menu titles the bar shows as buttons, without their key marks.
+QStringList ButtonTexts(const QToolBar& bar)
+{
+    QStringList texts;
+    for (QAction* action : bar.actions()) {
+        auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+        if (button != nullptr && button->isVisible()) texts.push_back(button->text());
+    }
+    return texts;
+}
+
+QStringList ShownMenuTitles(const QMenuBar& bar)
+{
+    QStringList titles;
+    for (QAction* action : bar.actions()) {
+        if (action->isVisible()) titles.push_back(QString(action->text()).remove(QLatin1Char('&')));
+    }
+    return titles;
+}
+
+TEST_F(MainFrameDocking, TheMenuBarAndBothToolbarsDockOnEverySideAndFloat)
+{
+    frame.show();
+    QToolBar* menus = frame.GetMenuToolBar();
+    EXPECT_EQ(menus->objectName(), "MenuBar");
+    EXPECT_EQ(frame.GetMenuBar()->parentWidget(), menus);
+    EXPECT_EQ(frame.layout()->menuBar(), nullptr) << "no second, fixed menu bar";
+    for (QToolBar* bar : {menus, frame.GetStandardToolBar(), frame.GetAttributesToolBar()}) {
+        EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas) << bar->objectName().toStdString();
+        EXPECT_TRUE(bar->isMovable()) << bar->objectName().toStdString();
+        EXPECT_TRUE(bar->isFloatable()) << bar->objectName().toStdString();
+        EXPECT_EQ(frame.toolBarArea(bar), Qt::TopToolBarArea) << bar->objectName().toStdString();
+    }
+    // The menu bar has the top row to itself; the toolbars share the next.
+    EXPECT_TRUE(frame.toolBarBreak(frame.GetStandardToolBar()));
+    EXPECT_FALSE(frame.toolBarBreak(frame.GetAttributesToolBar()));
+    EXPECT_LT(menus->y(), frame.GetStandardToolBar()->y());
+    EXPECT_EQ(frame.GetStandardToolBar()->y(), frame.GetAttributesToolBar()->y());
+    EXPECT_NE(frame.GetMenu("&Tools"), nullptr);
+}
+
+// A menu bar cannot stand on end: at a side its menus are buttons that open
+// the same menus, following the menus a form adds, and across the window it
+// is the menu bar again.
+TEST_F(MainFrameDocking, AtASideTheMenusAreAColumnOfButtons)
+{
+    frame.show();
+    QToolBar* menus = frame.GetMenuToolBar();
+    const QStringList titles = ShownMenuTitles(*frame.GetMenuBar());
+    EXPECT_TRUE(ButtonTexts(*menus).isEmpty());
+
+    frame.addToolBar(Qt::LeftToolBarArea, menus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menus->orientation(), Qt::Vertical);
+    EXPECT_FALSE(frame.GetMenuBar()->isVisible());
+    EXPECT_EQ(ButtonTexts(*menus), titles);
+    auto* file = qobject_cast<QToolButton*>(menus->widgetForAction(frame.GetMenu("&File")->menuAction()));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(file->defaultAction()->menu(), frame.GetMenu("&File"));
+    EXPECT_LT(menus->width(), frame.GetMenuBar()->sizeHint().width() / 2) << "a column, not a row";
+
+    frame.ShowFormMenus(FormView::ClassForm);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ButtonTexts(*menus), ShownMenuTitles(*frame.GetMenuBar()));
+    EXPECT_TRUE(ButtonTexts(*menus).contains("Attribute"));
+    frame.ShowFormMenus(FormView::None);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ButtonTexts(*menus), titles);
+
+    frame.addToolBar(Qt::BottomToolBarArea, menus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menus->orientation(), Qt::Horizontal);
+    EXPECT_TRUE(frame.GetMenuBar()->isVisible());
+    EXPECT_TRUE(ButtonTexts(*menus).isEmpty());
+}
+
+// The bars and panes where the user left them come back in a new window,
+// the menus at a side as buttons again.
+TEST_F(MainFrameDocking, TheRememberedLayoutComesBackInANewWindow)
+{
+    frame.show();
+    frame.addToolBar(Qt::LeftToolBarArea, frame.GetMenuToolBar());
+    frame.addToolBar(Qt::BottomToolBarArea, frame.GetAttributesToolBar());
+    frame.addDockWidget(Qt::RightDockWidgetArea, frame.GetWorkspaceDock());
+    frame.GetOutputDock()->hide();
+    frame.setGeometry(QRect(20, 30, 640, 480));
+    const MainWindowLayout layout = CaptureMainWindowLayout(frame);
+    EXPECT_EQ(layout.geometry, QRect(20, 30, 640, 480));
+    EXPECT_FALSE(layout.maximised);
+
+    CMainFrame again;
+    ShowMainWindowWhereItWas(again, layout, {});
+    EXPECT_EQ(again.geometry(), QRect(20, 30, 640, 480));
+    EXPECT_EQ(again.toolBarArea(again.GetMenuToolBar()), Qt::LeftToolBarArea);
+    EXPECT_EQ(again.toolBarArea(again.GetAttributesToolBar()), Qt::BottomToolBarArea);
+    EXPECT_EQ(again.toolBarArea(again.GetStandardToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(again.dockWidgetArea(again.GetWorkspaceDock()), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(again.GetOutputDock()->isVisible());
+    EXPECT_EQ(ButtonTexts(*again.GetMenuToolBar()), ShownMenuTitles(*again.GetMenuBar()));
+    EXPECT_FALSE(again.GetMenuBar()->isVisible());
+}
+
+TEST_F(MainFrameDocking, AMaximisedWindowComesBackMaximisedOverItsNormalPlace)
+{
+    frame.setGeometry(QRect(40, 50, 500, 400));
+    frame.showMaximized();
+    const MainWindowLayout layout = CaptureMainWindowLayout(frame);
+    EXPECT_TRUE(layout.maximised);
+    EXPECT_EQ(layout.geometry, QRect(40, 50, 500, 400));
+
+    CMainFrame again;
+    ShowMainWindowWhereItWas(again, layout, {});
+    EXPECT_TRUE(again.isMaximized());
+    again.showNormal();
+    EXPECT_EQ(again.geometry(), QRect(40, 50, 500, 400));
+}
+
+// The monitor the window was on is gone: the window comes back on the screen
+// there is, with its size when that fits.
+TEST_F(MainFrameDocking, APlaceNoScreenShowsIsBroughtBack)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect gone(screen.right() + 500, screen.top(), 600, 400);
+    CMainFrame again;
+    ShowMainWindowWhereItWas(again, MainWindowLayout{gone, false, {}}, {});
+    EXPECT_EQ(again.size(), QSize(600, 400));
+    EXPECT_TRUE(screen.contains(again.geometry()));
+}
+
+// Without a remembered layout the window is wide enough for the toolbars'
+// row, or fills a screen too small for that.
+TEST_F(MainFrameDocking, TheFirstStartShowsBothToolbarsWholeOrFillsTheScreen)
+{
+    const std::array<QToolBar*, 2> row{frame.GetStandardToolBar(), frame.GetAttributesToolBar()};
+    ShowMainWindowWhereItWas(frame, std::nullopt, row);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int rowWidth = row[0]->sizeHint().width() + row[1]->sizeHint().width();
+    const bool fits = std::max(rowWidth, kFirstWindowSize.width()) + kWindowDecoration.width() <= screen.width() &&
+                      kFirstWindowSize.height() + kWindowDecoration.height() <= screen.height();
+    EXPECT_EQ(frame.isMaximized(), !fits);
+    if (!fits) return;
+    EXPECT_TRUE(screen.contains(frame.geometry()));
+    for (QToolBar* bar : row) {
+        const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(more == nullptr || !more->isVisible()) << bar->objectName().toStdString();
+    }
+}
+
+class MainWindowBetweenRuns : public vxtest::PreferencesTest {};
+
+// The session stores the window's place at shut-down and the next one shows
+// it there; a session whose window never showed stores nothing.
+TEST_F(MainWindowBetweenRuns, TheNextSessionOpensWhereTheLastOneClosed)
+{
+    {
+        CEditorSession unseen(false);
+        unseen.ShutDown();
+    }
+    EXPECT_FALSE(LoadMainWindowLayout().has_value());
+    {
+        CEditorSession first(false);
+        first.ShowMainFrame();
+        CMainFrame& frame = first.GetMainFrame();
+        frame.addToolBar(Qt::RightToolBarArea, frame.GetStandardToolBar());
+        frame.showNormal();
+        frame.setGeometry(QRect(10, 20, 700, 500));
+        first.ShutDown();
+    }
+    ASSERT_TRUE(LoadMainWindowLayout().has_value());
+    CEditorSession second(false);
+    second.ShowMainFrame();
+    CMainFrame& frame = second.GetMainFrame();
+    EXPECT_EQ(frame.geometry(), QRect(10, 20, 700, 500));
+    EXPECT_EQ(frame.toolBarArea(frame.GetStandardToolBar()), Qt::RightToolBarArea);
+    second.ShutDown();
+}
+
+} // namespace
