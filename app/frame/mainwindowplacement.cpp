@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,32 +25,58 @@ std::vector<QRect> ScreenAreas()
     return areas;
 }
 
-// The width the bars need side by side, with the window's margins and the
-// spacing the toolbar area puts between them.
-int RowWidth(const QMainWindow& window, std::span<QToolBar* const> row)
+// The width of the bars side by side, and of the widest alone, with the
+// window's margins and the spacing the toolbar area puts beside each bar.
+struct RowWidths {
+    int row = 0;
+    int widest = 0;
+};
+
+RowWidths MeasureRow(const QMainWindow& window, std::span<QToolBar* const> row)
 {
     const QMargins margins = window.contentsMargins();
     const int spacing = window.layout() != nullptr ? window.layout()->spacing() : 0;
-    int width = margins.left() + margins.right();
-    for (const QToolBar* bar : row) width += bar->sizeHint().width() + spacing;
-    return width;
+    const int edges = margins.left() + margins.right();
+    RowWidths widths{edges, edges};
+    for (const QToolBar* bar : row) {
+        const int width = bar->sizeHint().width() + spacing;
+        widths.row += width;
+        widths.widest = std::max(widths.widest, edges + width);
+    }
+    return widths;
+}
+
+// The window's own bars, not those of the windows inside it.
+QList<QToolBar*> BarsOf(const QMainWindow& window)
+{
+    return window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
 
 void ShowMainWindowWhereItWas(QMainWindow& window, const std::optional<MainWindowLayout>& layout,
-                    std::span<QToolBar* const> topRow)
+                              std::span<QToolBar* const> topRow)
 {
     const std::vector<QRect> screens = ScreenAreas();
     bool maximised = false;
     if (layout) {
         // Bars and panes the state does not know keep their first-start places.
         (void)window.restoreState(layout->docking);
+        // The docking alone brings a floating bar back hidden.
+        if (layout->shownBars) {
+            for (QToolBar* bar : BarsOf(window)) bar->setVisible(layout->shownBars->contains(bar->objectName()));
+        }
         window.setGeometry(BringOnScreen(layout->geometry, screens));
         maximised = layout->maximised;
     } else {
         const QRect available = screens.empty() ? QRect(QPoint(0, 0), kFirstWindowSize) : screens.front();
-        const FirstWindowPlacement first = FirstWindowPlacementFor(available, RowWidth(window, topRow));
+        const RowWidths widths = MeasureRow(window, topRow);
+        const FirstWindowPlacement first = FirstWindowPlacementFor(available, widths.row, widths.widest);
+        if (first.toolBarsStacked) {
+            for (QToolBar* bar : topRow.subspan(std::min<std::size_t>(1, topRow.size()))) {
+                window.insertToolBarBreak(bar);
+            }
+        }
         window.setGeometry(first.geometry);
         maximised = first.maximised;
     }
@@ -66,5 +93,9 @@ MainWindowLayout CaptureMainWindowLayout(const QMainWindow& window)
     layout.maximised = window.isMaximized();
     layout.geometry = layout.maximised ? window.normalGeometry() : window.geometry();
     layout.docking = window.saveState();
+    layout.shownBars.emplace();
+    for (const QToolBar* bar : BarsOf(window)) {
+        if (!bar->isHidden()) layout.shownBars->push_back(bar->objectName());
+    }
     return layout;
 }

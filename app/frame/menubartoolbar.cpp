@@ -39,15 +39,18 @@ void MenuBarToolBar::FollowOrientation(Qt::Orientation orientation)
 }
 
 // The buttons show the menu bar's own actions, so that a menu hidden or
-// renamed there is so here too.
+// renamed there is so here too. The menu bar leaves the bar rather than being
+// hidden in it: a hidden action disables its widget, and with it every menu.
 void MenuBarToolBar::ShowMenusAsButtons(bool asButtons)
 {
     for (QAction* action : actions()) {
-        if (action != barAction_) removeAction(action);
+        if (action != barAction_ || asButtons) removeAction(action);
     }
     asButtons_ = asButtons;
-    barAction_->setVisible(!asButtons);
-    if (!asButtons) return;
+    if (!asButtons) {
+        addAction(barAction_);
+        return;
+    }
     for (QAction* title : bar_->actions()) {
         addAction(title);
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(title))) {

@@ -21,12 +21,13 @@ bool ShowsTopEdge(const QRect& geometry, const QRect& screen)
 
 } // namespace
 
-FirstWindowPlacement FirstWindowPlacementFor(const QRect& available, int toolBarsWidth)
+FirstWindowPlacement FirstWindowPlacementFor(const QRect& available, int rowWidth, int widestWidth)
 {
-    const QSize size(std::max(kFirstWindowSize.width(), toolBarsWidth), kFirstWindowSize.height());
-    const QSize framed = size + kWindowDecoration;
-    if (framed.width() > available.width() || framed.height() > available.height()) return {available, true};
-    return {CentredIn(available, size), false};
+    const QSize room = available.size() - kWindowDecoration;
+    const bool stacked = rowWidth > room.width();
+    const QSize size(std::max(kFirstWindowSize.width(), stacked ? widestWidth : rowWidth), kFirstWindowSize.height());
+    if (size.width() > room.width() || size.height() > room.height()) return {available, true, stacked};
+    return {CentredIn(available, size), false, stacked};
 }
 
 QRect BringOnScreen(const QRect& geometry, std::span<const QRect> screens)

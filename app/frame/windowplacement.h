@@ -14,15 +14,17 @@ inline constexpr QSize kFirstWindowSize{1000, 700};
 inline constexpr QSize kWindowDecoration{16, 40};
 
 struct FirstWindowPlacement {
-    QRect geometry;          // the window's area, centred on the screen
-    bool maximised = false;  // the screen is too small: the window fills it
+    QRect geometry;               // the window's area, centred on the screen
+    bool maximised = false;       // the screen is too small: the window fills it
+    bool toolBarsStacked = false; // each toolbar on a row of its own
 };
 
-// A first start on a screen whose free area is available: wide enough for the
-// toolbars that share the top row (toolBarsWidth) and at least the usual size,
-// centred; maximised when that does not fit on the screen with the window's
-// frame.
-FirstWindowPlacement FirstWindowPlacementFor(const QRect& available, int toolBarsWidth);
+// A first start on a screen whose free area is available. The toolbars share
+// one row when it fits on the screen (rowWidth: all of them side by side),
+// else each takes a row of its own (widestWidth: the widest alone). The window
+// is as wide as its toolbars and at least the usual size, centred; maximised
+// when that does not fit on the screen with the window's frame.
+FirstWindowPlacement FirstWindowPlacementFor(const QRect& available, int rowWidth, int widestWidth);
 
 // A remembered area is kept while some screen shows the top edge of the
 // window, where its title bar is grabbed to move it: at least 64 pixels of it,

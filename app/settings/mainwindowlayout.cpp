@@ -14,6 +14,7 @@ constexpr wchar_t kWidth[] = L"Width";
 constexpr wchar_t kHeight[] = L"Height";
 constexpr wchar_t kMaximized[] = L"Maximized";
 constexpr wchar_t kDockState[] = L"DockState";
+constexpr wchar_t kShownBars[] = L"ShownBars";
 
 // The value when the whole text is a decimal number; nothing otherwise.
 std::optional<int> ReadWholeNumber(const SettingsNode& node, const wchar_t* name)
@@ -50,6 +51,9 @@ std::optional<MainWindowLayout> ReadMainWindowLayout(const SettingsNode& node)
     if (const std::optional<std::wstring> docking = node.Read(kDockState)) {
         layout.docking = QByteArray::fromBase64(QString::fromStdWString(*docking).toLatin1());
     }
+    if (const std::optional<std::wstring> bars = node.Read(kShownBars)) {
+        layout.shownBars = QString::fromStdWString(*bars).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
     return layout;
 }
 
@@ -61,6 +65,7 @@ void WriteMainWindowLayout(SettingsNode& node, const MainWindowLayout& layout)
     node.Write(kHeight, NumberText(layout.geometry.height()));
     node.Write(kMaximized, layout.maximised ? L"1" : L"0");
     node.Write(kDockState, QString::fromLatin1(layout.docking.toBase64()).toStdWString());
+    if (layout.shownBars) node.Write(kShownBars, layout.shownBars->join(QLatin1Char(' ')).toStdWString());
 }
 
 std::optional<MainWindowLayout> LoadMainWindowLayout()

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,6 +15,9 @@ struct MainWindowLayout {
     QRect geometry;          // the window's normal (not maximised) area
     bool maximised = false;
     QByteArray docking;      // the toolbars', menu bar's and panes' places, as the window saved them
+    // The object names of the bars that showed; the docking alone does not
+    // bring a floating bar back into view. Nothing: as the docking says.
+    std::optional<QStringList> shownBars;
 };
 
 // The node that holds it: root / "VXBXR" / "MainWindow".
@@ -24,7 +28,8 @@ SettingsNode& MainWindowLayoutNode(SettingsStore& store);
 // takes its first-start size instead.
 std::optional<MainWindowLayout> ReadMainWindowLayout(const SettingsNode& node);
 
-// Writes "Left", "Top", "Width", "Height", "Maximized" and "DockState".
+// Writes "Left", "Top", "Width", "Height", "Maximized", "DockState" and
+// "ShownBars" (the names with a blank between them).
 void WriteMainWindowLayout(SettingsNode& node, const MainWindowLayout& layout);
 
 // The user's settings store. Loading never shows anything: a store that cannot

@@ -85,6 +85,8 @@ TEST_F(MainFrameDocking, AtASideTheMenusAreAColumnOfButtons)
     auto* file = qobject_cast<QToolButton*>(menus->widgetForAction(frame.GetMenu("&File")->menuAction()));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->popupMode(), QToolButton::InstantPopup);
+    EXPECT_TRUE(file->isEnabled());
+    EXPECT_TRUE(file->defaultAction()->isEnabled());
     EXPECT_EQ(file->defaultAction()->menu(), frame.GetMenu("&File"));
     EXPECT_LT(menus->width(), frame.GetMenuBar()->sizeHint().width() / 2) << "a column, not a row";
 
@@ -129,6 +131,34 @@ TEST_F(MainFrameDocking, TheRememberedLayoutComesBackInANewWindow)
     EXPECT_FALSE(again.GetMenuBar()->isVisible());
 }
 
+// The docking of a window whose menu bar floated over it, and the Attributes
+// toolbar at the bottom, as a run under X saved it.
+const char kFloatingMenuBar[] =
+    "AAAA/wAAAAD9AAAAAgAAAAAAAADIAAAB5vwCAAAAAfsAAAASAFcAbwByAGsAcwBwAGEAYwBlAQAAAB0AAAHmAAAAeQD///8AAAADAAAE"
+    "+wAAAJb8AQAAAAH7AAAADABPAHUAdABwAHUAdAEAAAAAAAAE+wAAAH8A////AAAELQAAAeYAAAAEAAAABAAAAAgAAAAI/AAAAAMAAAAA"
+    "AAAAAQAAAA4ATQBlAG4AdQBCAGEAcgAAAAAA/////wKVBTsAHYEqAAAAAgAAAAEAAAAQAFMAdABhAG4AZABhAHIAZAEAAAAA/////wAA"
+    "AAAAAAAAAAAAAwAAAAEAAAAUAEEAdAB0AHIAaQBiAHUAdABlAHMBAAAAAP////8AAAAAAAAAAA==";
+
+// The docking alone would bring the floating menu bar back hidden; a bar the
+// user hid stays hidden.
+TEST_F(MainFrameDocking, AFloatingMenuBarComesBackInViewAndAHiddenBarStaysHidden)
+{
+    MainWindowLayout layout{QRect(45, 34, 1275, 700), false, QByteArray::fromBase64(kFloatingMenuBar),
+                            QStringList{"MenuBar", "Standard"}};
+    CMainFrame again;
+    ShowMainWindowWhereItWas(again, layout, {});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(again.GetMenuToolBar()->isFloating());
+    EXPECT_TRUE(again.GetMenuToolBar()->isVisible());
+    EXPECT_TRUE(again.GetMenuBar()->isVisible());
+    EXPECT_TRUE(again.GetStandardToolBar()->isVisible());
+    EXPECT_FALSE(again.GetAttributesToolBar()->isVisible());
+    EXPECT_EQ(again.toolBarArea(again.GetAttributesToolBar()), Qt::BottomToolBarArea);
+
+    const MainWindowLayout captured = CaptureMainWindowLayout(again);
+    EXPECT_EQ(captured.shownBars, (QStringList{"MenuBar", "Standard"}));
+}
+
 TEST_F(MainFrameDocking, AMaximisedWindowComesBackMaximisedOverItsNormalPlace)
 {
     frame.setGeometry(QRect(40, 50, 500, 400));
@@ -151,23 +181,28 @@ TEST_F(MainFrameDocking, APlaceNoScreenShowsIsBroughtBack)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect gone(screen.right() + 500, screen.top(), 600, 400);
     CMainFrame again;
-    ShowMainWindowWhereItWas(again, MainWindowLayout{gone, false, {}}, {});
+    ShowMainWindowWhereItWas(again, MainWindowLayout{gone, false, {}, std::nullopt}, {});
     EXPECT_EQ(again.size(), QSize(600, 400));
     EXPECT_TRUE(screen.contains(again.geometry()));
 }
 
 // Without a remembered layout the window is wide enough for the toolbars'
-// row, or fills a screen too small for that.
+// row, each toolbar on a row of its own when the row is wider than the
+// screen, or fills a screen too small for that.
 TEST_F(MainFrameDocking, TheFirstStartShowsBothToolbarsWholeOrFillsTheScreen)
 {
     const std::array<QToolBar*, 2> row{frame.GetStandardToolBar(), frame.GetAttributesToolBar()};
-    ShowMainWindowWhereItWas(frame, std::nullopt, row);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int rowWidth = row[0]->sizeHint().width() + row[1]->sizeHint().width();
-    const bool fits = std::max(rowWidth, kFirstWindowSize.width()) + kWindowDecoration.width() <= screen.width() &&
-                      kFirstWindowSize.height() + kWindowDecoration.height() <= screen.height();
-    EXPECT_EQ(frame.isMaximized(), !fits);
-    if (!fits) return;
+    ShowMainWindowWhereItWas(frame, std::nullopt, row);
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int room = screen.width() - kWindowDecoration.width();
+    EXPECT_TRUE(frame.toolBarBreak(row[0])) << "below the menu bar";
+    EXPECT_EQ(frame.toolBarBreak(row[1]), rowWidth > room);
+    if (frame.isMaximized()) {
+        EXPECT_GT(std::max(row[0]->sizeHint().width(), row[1]->sizeHint().width()), room / 2);
+        return;
+    }
     EXPECT_TRUE(screen.contains(frame.geometry()));
     for (QToolBar* bar : row) {
         const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));

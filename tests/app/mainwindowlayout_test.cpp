@@ -11,7 +11,8 @@ namespace {
 
 using vxtest::PreferencesTest;
 
-const MainWindowLayout kStoredLayout{QRect(-20, 35, 1200, 740), true, QByteArray("\x00\xff docking\n", 11)};
+const MainWindowLayout kStoredLayout{QRect(-20, 35, 1200, 740), true, QByteArray("\x00\xff docking\n", 11),
+                                     QStringList{"MenuBar", "Standard"}};
 
 void ExpectSameLayout(const std::optional<MainWindowLayout>& read, const MainWindowLayout& written)
 {
@@ -19,6 +20,7 @@ void ExpectSameLayout(const std::optional<MainWindowLayout>& read, const MainWin
     EXPECT_EQ(read->geometry, written.geometry);
     EXPECT_EQ(read->maximised, written.maximised);
     EXPECT_EQ(read->docking, written.docking);
+    EXPECT_EQ(read->shownBars, written.shownBars);
 }
 
 TEST(MainWindowLayoutValues, AreNamedTextsThatReadBackTheSame)
@@ -31,7 +33,15 @@ TEST(MainWindowLayoutValues, AreNamedTextsThatReadBackTheSame)
     EXPECT_EQ(node.Read(L"Height"), L"740");
     EXPECT_EQ(node.Read(L"Maximized"), L"1");
     EXPECT_EQ(node.Read(L"DockState"), L"AP8gZG9ja2luZwo=");
+    EXPECT_EQ(node.Read(L"ShownBars"), L"MenuBar Standard");
     ExpectSameLayout(ReadMainWindowLayout(node), kStoredLayout);
+
+    // No bar showing is a list too, unlike a layout that never said.
+    MainWindowLayout noBars = kStoredLayout;
+    noBars.shownBars = QStringList();
+    WriteMainWindowLayout(node, noBars);
+    EXPECT_EQ(node.Read(L"ShownBars"), L"");
+    ExpectSameLayout(ReadMainWindowLayout(node), noBars);
 }
 
 struct LayoutReadCase {
@@ -74,6 +84,7 @@ TEST(MainWindowLayoutValues, APlaceWithoutFlagOrDockingIsAPlainWindow)
     EXPECT_EQ(layout->geometry, QRect(4, 5, 600, 400));
     EXPECT_FALSE(layout->maximised);
     EXPECT_TRUE(layout->docking.isEmpty());
+    EXPECT_FALSE(layout->shownBars.has_value());
 }
 
 using MainWindowLayoutStore = PreferencesTest;

@@ -9,27 +9,36 @@ namespace {
 struct FirstPlacementCase {
     const char* what;
     QRect available;
-    int toolBarsWidth;
+    int rowWidth;
+    int widestWidth;
     QRect geometry;
     bool maximised;
+    bool stacked;
 };
 
 TEST(FirstWindowPlacement, FitsTheToolbarsOrFillsASmallScreen)
 {
     const FirstPlacementCase cases[] = {
-        {"narrow bars: the usual size, centred", QRect(0, 0, 1366, 768), 700, QRect(183, 34, 1000, 700), false},
-        {"wide bars widen the window", QRect(0, 0, 1366, 768), 1200, QRect(83, 34, 1200, 700), false},
-        {"a panel's room is left free", QRect(0, 30, 1920, 1050), 1100, QRect(410, 205, 1100, 700), false},
-        {"a second screen's own origin", QRect(1920, 0, 1280, 1024), 0, QRect(2060, 162, 1000, 700), false},
-        {"bars wider than the screen", QRect(0, 0, 1366, 768), 1360, QRect(0, 0, 1366, 768), true},
-        {"too low for the frame", QRect(0, 0, 1366, 730), 900, QRect(0, 0, 1366, 730), true},
-        {"too narrow for the usual size", QRect(0, 0, 1010, 768), 0, QRect(0, 0, 1010, 768), true},
-        {"just room for the frame", QRect(0, 0, 1016, 740), 1000, QRect(8, 20, 1000, 700), false},
+        {"a narrow row: the usual size, centred", QRect(0, 0, 1366, 768), 700, 400, QRect(183, 34, 1000, 700), false,
+         false},
+        {"a wide row widens the window", QRect(0, 0, 1366, 768), 1200, 700, QRect(83, 34, 1200, 700), false, false},
+        {"a panel's room is left free", QRect(0, 30, 1920, 1050), 1100, 800, QRect(410, 205, 1100, 700), false,
+         false},
+        {"a second screen's own origin", QRect(1920, 0, 1280, 1024), 0, 0, QRect(2060, 162, 1000, 700), false, false},
+        {"just room for the row and the frame", QRect(0, 0, 1016, 740), 1000, 600, QRect(8, 20, 1000, 700), false,
+         false},
+        {"a row wider than the screen is stacked", QRect(0, 0, 1366, 768), 1360, 1100, QRect(133, 34, 1100, 700),
+         false, true},
+        {"stacked, the widest bar fits only maximised", QRect(0, 0, 1366, 768), 1800, 1355,
+         QRect(0, 0, 1366, 768), true, true},
+        {"too low for the frame", QRect(0, 0, 1366, 730), 900, 500, QRect(0, 0, 1366, 730), true, false},
+        {"too narrow for the usual size", QRect(0, 0, 1010, 768), 0, 0, QRect(0, 0, 1010, 768), true, false},
     };
     for (const FirstPlacementCase& c : cases) {
-        const FirstWindowPlacement placement = FirstWindowPlacementFor(c.available, c.toolBarsWidth);
+        const FirstWindowPlacement placement = FirstWindowPlacementFor(c.available, c.rowWidth, c.widestWidth);
         EXPECT_EQ(placement.geometry, c.geometry) << c.what;
         EXPECT_EQ(placement.maximised, c.maximised) << c.what;
+        EXPECT_EQ(placement.toolBarsStacked, c.stacked) << c.what;
         if (!placement.maximised) {
             EXPECT_TRUE(c.available.contains(placement.geometry)) << c.what;
         }
