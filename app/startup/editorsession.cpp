@@ -36,7 +36,13 @@ CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
     ConnectMainFrame(application_, frame_);
     shell_.OnUserControlChanged(userHasControl);
     // Closing the window closes the document: its save prompt may keep both.
-    frame_.SetCloseHandler([this] { return application_.SaveModified(); });
+    // The window's layout is taken while it still shows: closing hides its
+    // floating bars.
+    frame_.SetCloseHandler([this] {
+        if (!application_.SaveModified()) return false;
+        if (frameShown_) closedLayout_ = CaptureMainWindowLayout(frame_);
+        return true;
+    });
     QCoreApplication::instance()->installEventFilter(&contextHelp_);
 }
 
@@ -120,7 +126,7 @@ void CEditorSession::ShutDown()
 {
     SavePreferences(application_.GetPreferences());
     // A window never shown has no place of the user's to keep.
-    if (frameShown_) SaveMainWindowLayout(CaptureMainWindowLayout(frame_));
+    if (frameShown_) SaveMainWindowLayout(closedLayout_ ? *closedLayout_ : CaptureMainWindowLayout(frame_));
     application_.FreeColumnSets();
     application_.CloseDocument();
 }

@@ -3,6 +3,7 @@
 #include "app/frame/contexthelp.h"
 #include "app/frame/itemviewwindows.h"
 #include "app/frame/mainframe.h"
+#include "app/settings/mainwindowlayout.h"
 #include "app/frame/qtprintdialogs.h"
 #include "app/frame/qtuidialogs.h"
 #include "app/automation/usercontrolshell.h"
@@ -41,8 +42,8 @@ public:
     // at its first-start place.
     void ShowMainFrame();
     // Shut-down: the preferences are stored, and the main window's place and
-    // layout when it was shown; the column layouts are freed, then the
-    // document is closed.
+    // layout, as it closed, when it was shown; the column layouts are freed,
+    // then the document is closed.
     void ShutDown();
 
     CVXBXRApp& GetApplication() { return application_; }
@@ -80,4 +81,6 @@ private:
     CWorkspaceBar* workspaceBar_ = nullptr;
     ILogPaneSink* previousLogPane_ = nullptr;
     bool frameShown_ = false;
+    // The main window's layout as it was when it closed.
+    std::optional<MainWindowLayout> closedLayout_;
 };

@@ -239,4 +239,28 @@ TEST_F(MainWindowBetweenRuns, TheNextSessionOpensWhereTheLastOneClosed)
     second.ShutDown();
 }
 
+// Closing the window hides a floating bar (under X); the layout kept is the
+// one the window had before it closed.
+TEST_F(MainWindowBetweenRuns, AMenuBarFloatingAtTheCloseFloatsInViewNextTime)
+{
+    {
+        CEditorSession first(false);
+        first.ShowMainFrame();
+        CMainFrame& frame = first.GetMainFrame();
+        ASSERT_TRUE(frame.restoreState(QByteArray::fromBase64(kFloatingMenuBar)));
+        frame.GetMenuToolBar()->show();
+        ASSERT_TRUE(frame.GetMenuToolBar()->isFloating());
+        EXPECT_TRUE(frame.close());
+        // Under X the close hides the floating bar's own window as well.
+        frame.GetMenuToolBar()->hide();
+        first.ShutDown();
+    }
+    CEditorSession second(false);
+    second.ShowMainFrame();
+    CMainFrame& frame = second.GetMainFrame();
+    EXPECT_TRUE(frame.GetMenuToolBar()->isFloating());
+    EXPECT_TRUE(frame.GetMenuToolBar()->isVisible());
+    second.ShutDown();
+}
+
 } // namespace
