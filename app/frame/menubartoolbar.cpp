@@ -1,7 +1,7 @@
 #include "app/frame/menubartoolbar.h"
 
 #include <QAction>
-#include <QActionEvent>
+#include <QEvent>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -25,10 +25,7 @@ bool MenuBarToolBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == bar_ && asButtons_) {
         const QEvent::Type type = event->type();
-        if (type == QEvent::ActionAdded || type == QEvent::ActionRemoved) {
-            ShowMenusAsButtons(false);
-            ShowMenusAsButtons(true);
-        }
+        if (type == QEvent::ActionAdded || type == QEvent::ActionRemoved) FillButtons();
     }
     return QToolBar::eventFilter(watched, event);
 }
@@ -38,19 +35,27 @@ void MenuBarToolBar::FollowOrientation(Qt::Orientation orientation)
     ShowMenusAsButtons(orientation == Qt::Vertical);
 }
 
-// The buttons show the menu bar's own actions, so that a menu hidden or
-// renamed there is so here too. The menu bar leaves the bar rather than being
-// hidden in it: a hidden action disables its widget, and with it every menu.
+// The menu bar leaves the bar rather than being hidden in it while the menus
+// stand as buttons: a hidden action disables its widget, and with it every
+// menu.
 void MenuBarToolBar::ShowMenusAsButtons(bool asButtons)
 {
-    for (QAction* action : actions()) {
-        if (action != barAction_ || asButtons) removeAction(action);
-    }
     asButtons_ = asButtons;
-    if (!asButtons) {
-        addAction(barAction_);
+    if (asButtons) {
+        FillButtons();
         return;
     }
+    for (QAction* action : actions()) {
+        if (action != barAction_) removeAction(action);
+    }
+    addAction(barAction_);
+}
+
+// The buttons show the menu bar's own actions, so that a menu hidden or
+// renamed there is so here too.
+void MenuBarToolBar::FillButtons()
+{
+    for (QAction* action : actions()) removeAction(action);
     for (QAction* title : bar_->actions()) {
         addAction(title);
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(title))) {

@@ -23,6 +23,7 @@ protected:
 private:
     void FollowOrientation(Qt::Orientation orientation);
     void ShowMenusAsButtons(bool asButtons);
+    void FillButtons();
 
     QMenuBar* bar_ = nullptr;
     QAction* barAction_ = nullptr;
