@@ -2,6 +2,7 @@
 
 #include "app/frame/autohidepanes.h"
 #include "app/frame/compilecheck.h"
+#include "app/frame/windowplacement.h"
 #include "shell/ioutputpane.h"
 #include "shell/iworkspacepane.h"
 #include "shell/librarydocument.h"
@@ -28,8 +29,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     router_.SetTarget(CommandRouter::Level::Frame, this);
     connect(&router_, &CommandRouter::actionsUpdated, this, &CMainFrame::ShowViewStatus);
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
-    // No window state is stored yet to restore a size from.
-    resize(1000, 700);
+    // The size of a first start; whoever shows the window may place it where
+    // it last was (ShowMainWindowWhereItWas).
+    resize(kFirstWindowSize);
 }
 
 CMainFrame::~CMainFrame()

@@ -30,10 +30,13 @@ class IOutputPane;
 class IUiDialogs;
 class IWorkspacePane;
 class LibraryDocument;
+class LockKeyPanes;
+class MenuBarToolBar;
 class QCloseEvent;
 class QDockWidget;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
@@ -97,6 +100,11 @@ public:
     AutoHidePanes& GetAutoHidePanes() const { return *autoHide_; }
     QToolBar* GetStandardToolBar() const { return standardToolBar_; }
     QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
+    // The menu bar lives in a bar of its own, which docks and floats.
+    QToolBar* GetMenuToolBar() const;
+    QMenuBar* GetMenuBar() const;
+    // Status panes 2 to 4, the lock-key indicators.
+    LockKeyPanes& GetLockKeyPanes() const { return *lockKeys_; }
     // A menu of the menu bar by its title ("&File" ...); null for none.
     QMenu* GetMenu(std::string_view title) const;
     // The menu bar shows the menus of the active item form; None: no form is
@@ -201,11 +209,13 @@ private:
     FormMenuBar* formMenus_ = nullptr;
     CommandRouter router_;
     QMdiArea* mdiArea_ = nullptr;
+    MenuBarToolBar* menuToolBar_ = nullptr;
     QToolBar* standardToolBar_ = nullptr;
     QToolBar* attributesToolBar_ = nullptr;
     QDockWidget* workspaceDock_ = nullptr;
     QDockWidget* outputDock_ = nullptr;
     std::array<QLabel*, 2> statusLabels_{};
+    LockKeyPanes* lockKeys_ = nullptr;
     // Goes first, while the window is whole: it watches the window's events.
     std::unique_ptr<AutoHidePanes> autoHide_;
 };

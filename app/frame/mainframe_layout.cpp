@@ -1,6 +1,8 @@
 #include "app/frame/mainframe.h"
 
 #include "app/frame/autohidepanes.h"
+#include "app/frame/lockkeyindicators.h"
+#include "app/frame/menubartoolbar.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -33,9 +35,13 @@ QDockWidget* MakeDock(QMainWindow& frame, const QString& name, Qt::DockWidgetAre
 
 } // namespace
 
-// Their actions come with the commands of the menus.
+// Their actions come with the commands of the menus. The menu bar has the top
+// row to itself; the two toolbars share the row below it.
 void CMainFrame::CreateToolBars()
 {
+    menuToolBar_ = new MenuBarToolBar(this);
+    addToolBar(Qt::TopToolBarArea, menuToolBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
     standardToolBar_ = MakeToolBar(*this, QStringLiteral("Standard"));
     attributesToolBar_ = MakeToolBar(*this, QStringLiteral("Attributes"));
 }
@@ -52,6 +58,8 @@ void CMainFrame::CreateStatusBar()
     statusBar()->addWidget(first);
     statusBar()->addWidget(second, 1);
     statusLabels_ = {first, second};
+    lockKeys_ = new LockKeyPanes(*statusBar());
+    lockKeys_->SetSource(MakePlatformLockKeySource());
 }
 
 void CMainFrame::CreateDocks()
@@ -63,4 +71,14 @@ void CMainFrame::CreateDocks()
     autoHide_ = std::make_unique<AutoHidePanes>(*this);
     autoHide_->Manage(*workspaceDock_, 200);
     autoHide_->Manage(*outputDock_, 150);
+}
+
+QToolBar* CMainFrame::GetMenuToolBar() const
+{
+    return menuToolBar_;
+}
+
+QMenuBar* CMainFrame::GetMenuBar() const
+{
+    return menuToolBar_->GetMenuBar();
 }

@@ -44,7 +44,7 @@ QString NumberedEntryText(int index, const QString& text)
 
 QMenu* CMainFrame::AddMainMenu(std::string_view title, std::span<const MenuEntry> entries)
 {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title));
+    QMenu* menu = GetMenuBar()->addMenu(QString::fromUtf8(title));
     menu->setObjectName(QString::fromUtf8(title).remove(QLatin1Char('&')));
     AddRoutedActions(*menu, router_, entries);
     connect(menu, &QMenu::aboutToShow, &router_, &CommandRouter::UpdateActions);
@@ -71,7 +71,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* window = GetMenu("&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(*window); });
-    formMenus_ = new FormMenuBar(*menuBar(), router_, this);
+    formMenus_ = new FormMenuBar(*GetMenuBar(), router_, this);
 
     // Every key works from the whole window, also those without an entry
     // (rename, the forms' Insert After) or on a hidden toolbar.
@@ -89,7 +89,7 @@ void CMainFrame::FillToolBars()
 QMenu* CMainFrame::GetMenu(std::string_view title) const
 {
     const QString text = QString::fromUtf8(title);
-    for (QAction* action : menuBar()->actions()) {
+    for (QAction* action : GetMenuBar()->actions()) {
         if (action->menu() != nullptr && action->text() == text) return action->menu();
     }
     return nullptr;

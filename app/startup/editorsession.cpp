@@ -5,8 +5,10 @@
 #include "app/frame/helppages.h"
 #include "app/startup/itemdialogrunners.h"
 #include "app/frame/mainframerules.h"
+#include "app/frame/mainwindowplacement.h"
 #include "app/output/outputbar.h"
 #include "app/workspace/workspacebar.h"
+#include "app/settings/mainwindowlayout.h"
 #include "app/settings/panepins.h"
 #include "app/settings/preferencesstorage.h"
 #include "globalinclude/userpromptregistry.h"
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -35,7 +38,13 @@ CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
     ConnectMainFrame(application_, frame_);
     shell_.OnUserControlChanged(userHasControl);
     // Closing the window closes the document: its save prompt may keep both.
-    frame_.SetCloseHandler([this] { return application_.SaveModified(); });
+    // The window's layout is taken while it still shows: closing hides its
+    // floating bars.
+    frame_.SetCloseHandler([this] {
+        if (!application_.SaveModified()) return false;
+        if (frameShown_) closedLayout_ = CaptureMainWindowLayout(frame_);
+        return true;
+    });
     QCoreApplication::instance()->installEventFilter(&contextHelp_);
 }
 
@@ -110,10 +119,28 @@ bool CEditorSession::OpenCommandLineFile(std::wstring_view path)
     return false;
 }
 
+void CEditorSession::ShowMainFrame()
+{
+    const std::array<QToolBar*, 2> toolBars{frame_.GetStandardToolBar(), frame_.GetAttributesToolBar()};
+    // The remembered layout places the docks themselves: it is laid out with
+    // every pane docked, then the unpinned ones go back to their tabs, so a
+    // layout and pins that disagree never show a pane twice.
+    AutoHidePanes& panes = frame_.GetAutoHidePanes();
+    const PanePins pins = panes.GetPins();
+    PanePins docked = pins;
+    for (auto& pin : docked) pin.second = true;
+    panes.SetPins(docked);
+    ShowMainWindowWhereItWas(frame_, LoadMainWindowLayout(), toolBars);
+    panes.SetPins(pins);
+    frameShown_ = true;
+}
+
 void CEditorSession::ShutDown()
 {
     SavePreferences(application_.GetPreferences());
     SavePanePins(frame_.GetAutoHidePanes().GetPins());
+    // A window never shown has no place of the user's to keep.
+    if (frameShown_) SaveMainWindowLayout(closedLayout_ ? *closedLayout_ : CaptureMainWindowLayout(frame_));
     application_.FreeColumnSets();
     application_.CloseDocument();
 }

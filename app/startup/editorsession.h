@@ -3,6 +3,7 @@
 #include "app/frame/contexthelp.h"
 #include "app/frame/itemviewwindows.h"
 #include "app/frame/mainframe.h"
+#include "app/settings/mainwindowlayout.h"
 #include "app/frame/qtprintdialogs.h"
 #include "app/frame/qtuidialogs.h"
 #include "app/automation/usercontrolshell.h"
@@ -37,8 +38,12 @@ public:
     // user is told "Unable to open document <path>" after the load's own
     // errors, and false is returned: start-up ends there.
     [[nodiscard]] bool OpenCommandLineFile(std::wstring_view path);
-    // Shut-down: the preferences and the panes' pins are stored and the
-    // column layouts freed, then the document is closed.
+    // Shows the main window where it last was, with its bars and panes, or
+    // at its first-start place.
+    void ShowMainFrame();
+    // Shut-down: the preferences and the panes' pins are stored, and the main
+    // window's place and layout, as it closed, when it was shown; the column
+    // layouts are freed, then the document is closed.
     void ShutDown();
 
     CVXBXRApp& GetApplication() { return application_; }
@@ -75,4 +80,7 @@ private:
     COutputBar* outputBar_ = nullptr;
     CWorkspaceBar* workspaceBar_ = nullptr;
     ILogPaneSink* previousLogPane_ = nullptr;
+    bool frameShown_ = false;
+    // The main window's layout as it was when it closed.
+    std::optional<MainWindowLayout> closedLayout_;
 };

@@ -22,7 +22,7 @@ int RunWindowedEditor(int& argc, char** argv, std::wstring_view fileName)
         editor.ShutDown();
         return ToExitCode(BatchExitStatus::OpenFailed);
     }
-    editor.GetMainFrame().show();
+    editor.ShowMainFrame();
     const int status = QApplication::exec();
     editor.ShutDown();
     return status;

@@ -58,13 +58,13 @@ protected:
     QStringList MenuTitles()
     {
         QStringList titles;
-        for (QAction* menu : Frame().menuBar()->actions()) titles.push_back(menu->text());
+        for (QAction* menu : Frame().GetMenuBar()->actions()) titles.push_back(menu->text());
         return titles;
     }
     // The menu as it opens: its entries' states are computed then.
     QMenu* OpenedMenu(const QString& title)
     {
-        for (QAction* action : Frame().menuBar()->actions()) {
+        for (QAction* action : Frame().GetMenuBar()->actions()) {
             if (action->text() != title || action->menu() == nullptr) continue;
             emit action->menu()->aboutToShow();
             return action->menu();

@@ -34,7 +34,7 @@ protected:
 
     bool ShowsAttributeMenu()
     {
-        for (const QAction* menu : Frame().menuBar()->actions()) {
+        for (const QAction* menu : Frame().GetMenuBar()->actions()) {
             if (menu->text() == QStringLiteral("&Attribute")) return true;
         }
         return false;

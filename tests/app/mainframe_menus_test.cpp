@@ -144,7 +144,7 @@ TEST_F(MenuSessionTest, TheInsertCommandsWaitForALibraryThatMayBeEdited)
 TEST_F(MenuSessionTest, MenusAndToolbarsHoldTheTablesCommandsWithTheKeysThatWork)
 {
     std::vector<QString> titles;
-    for (QAction* menu : Frame().menuBar()->actions()) titles.push_back(menu->text());
+    for (QAction* menu : Frame().GetMenuBar()->actions()) titles.push_back(menu->text());
     EXPECT_EQ(titles, (std::vector<QString>{"&File", "&Edit", "&View", "&Insert", "&Tools", "&Window", "&Help"}));
     QMenu* tools = Frame().GetMenu("&Tools");
     ASSERT_NE(tools, nullptr);
