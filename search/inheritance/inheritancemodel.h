@@ -4,6 +4,7 @@
 #include "search/inheritance/classindex.h"
 #include "search/inheritance/inheritancerecord.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,8 +94,12 @@ private:
     using ExpandedDepths = std::map<const InheritanceRecord*, int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
 
-    void OrderLevels();
-    float MeasureSubtree(InheritanceRecord& record, std::size_t level);
+    // For each level but the last, where the records under each of its
+    // records end in the next level; each such run starts where the one of
+    // the record before ends, the first at the start of the level.
+    using ChildRanges = std::vector<std::vector<std::size_t>>;
+    ChildRanges OrderLevels();
+    void MeasureSubtree(const ChildRanges& children);
     void PlaceLevels();
     void PlaceLinks();
 
