@@ -5,8 +5,8 @@
 #include "search/inheritance/inheritancerecord.h"
 
 #include <cstddef>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,7 +79,8 @@ private:
     class ClassesForCommand;
 
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
-    const std::vector<CCSClass*>& SubClassesOf(const CCSClass& cls) const;
+    std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
+    void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const;
     // Nothing above the root class, nor beside it, is shown.
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
     InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
@@ -91,7 +92,7 @@ private:
     void RemoveNodes(const std::unordered_set<const InheritanceRecord*>& removed);
     // How deep each record was already expanded in one command: a class
     // reached along many paths is expanded again only with more levels to go.
-    using ExpandedDepths = std::map<const InheritanceRecord*, int>;
+    using ExpandedDepths = std::unordered_map<const InheritanceRecord*, int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
 
     // For each level but the last, where the records under each of its
