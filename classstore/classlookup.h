@@ -25,7 +25,11 @@ class ClassLookup {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    explicit ClassLookup(const CVXClassStore& store);
+    // Whether the lookup hashes the names of every class's attributes as
+    // well: a caller that only walks the hierarchy is spared reading them.
+    enum class Reads { AttributeNames, ClassesOnly };
+
+    explicit ClassLookup(const CVXClassStore& store, Reads reads = Reads::AttributeNames);
     ClassLookup(const ClassLookup&) = delete;
     ClassLookup& operator=(const ClassLookup&) = delete;
 
@@ -42,7 +46,8 @@ public:
     {
         return {superclasses_.data() + firstSuperclass_[place], superclasses_.data() + firstSuperclass_[place + 1]};
     }
-    // AttributeNameHash of each attribute of the class, own then role attributes.
+    // AttributeNameHash of each attribute of the class, own then role
+    // attributes; none when the lookup reads classes only.
     std::span<const std::uint16_t> AttributeHashesAt(std::uint32_t place) const
     {
         return {attributeHashes_.data() + firstAttribute_[place], attributeHashes_.data() + firstAttribute_[place + 1]};
@@ -69,6 +74,7 @@ private:
     void AddClass(const CCSClass& item, std::uint32_t place);
 
     const CVXClassStore& store_;
+    const Reads reads_;
     std::vector<Slot> slots_;
     std::uint32_t unnamed_ = kNone;
     std::uint32_t generic_ = kNone;

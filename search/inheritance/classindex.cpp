@@ -33,7 +33,7 @@ void GetSuperClassesByName(const CCSClass& cls, std::vector<CCSClass*>& out)
     AddGenericWhenNoneNamed(cls, out, [store](const wchar_t* name) { return store->FindClass(name); });
 }
 
-ClassIndex::ClassIndex(const CVXClassStore& store) : lookup_(store)
+ClassIndex::ClassIndex(const CVXClassStore& store) : lookup_(store, ClassLookup::Reads::ClassesOnly)
 {
     const auto& index = store.Index<CCSClass>();
     byGuid_.reserve(index.size());

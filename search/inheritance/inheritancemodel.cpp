@@ -107,7 +107,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
     }
     record->width = sizer_.NodeWidth(record->text);
     record->height = sizer_.NodeHeight();
-    record->colour = ClassNodeColour(cls);
+    record->colour = colours_->ColourOf(cls);
     records_.push_back(std::move(record));
     InheritanceRecord& made = *records_.back();
     recordsByGuid_.emplace(made.classGuid, &made);

@@ -3,6 +3,7 @@
 #include "platform/guid.h"
 #include "search/inheritance/classindex.h"
 #include "search/inheritance/inheritancerecord.h"
+#include "search/inheritance/nodecolour.h"
 
 #include <cstddef>
 #include <memory>
@@ -74,8 +75,9 @@ public:
     const std::wstring& GetRootClassName() const { return rootClassName_; }
 
 private:
-    // Lends the commands the store's class index for as long as the outermost
-    // of them runs, so that an edit between two commands is always seen.
+    // Lends the commands the store's class index and the colours read so far
+    // for as long as the outermost of them runs, so that an edit, or a file
+    // made read-only, between two commands is always seen.
     class ClassesForCommand;
 
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
@@ -118,4 +120,6 @@ private:
     std::unordered_set<vx::com::Guid, vx::com::GuidHash> inProgress_;
     // Only while a command runs; null without a store.
     mutable std::unique_ptr<ClassIndex> classes_;
+    // Only while a command runs.
+    mutable std::unique_ptr<NodeColours> colours_;
 };
