@@ -35,12 +35,34 @@ void GetSuperClassesByName(const CCSClass& cls, std::vector<CCSClass*>& out)
 
 ClassIndex::ClassIndex(const CVXClassStore& store) : lookup_(store, ClassLookup::Reads::ClassesOnly)
 {
-    const auto& index = store.Index<CCSClass>();
-    byGuid_.reserve(index.size());
-    for (std::uint32_t place = 0; place < index.size(); ++place) {
-        if (const CCSClass* cls = index[place].item.get()) byGuid_.emplace(cls->GetGUID(), place);
-    }
+    IndexGuids();
     IndexSubClasses();
+}
+
+void ClassIndex::IndexGuids()
+{
+    const auto& index = lookup_.Store().Index<CCSClass>();
+    // A power of two that keeps the table at most about 70% full.
+    std::size_t size = 16;
+    while (size * 7 < index.size() * 10) size *= 2;
+    guidSlots_.resize(size);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t place = 0; place < index.size(); ++place) {
+        const CCSClass* cls = index[place].item.get();
+        if (cls == nullptr) continue;
+        std::size_t at = vx::com::GuidHash{}(cls->GetGUID()) & mask;
+        while (guidSlots_[at].place != kNone && !(guidSlots_[at].guid == cls->GetGUID())) at = (at + 1) & mask;
+        if (guidSlots_[at].place == kNone) guidSlots_[at] = {cls->GetGUID(), place};
+    }
+}
+
+std::uint32_t ClassIndex::PlaceOfGuid(const vx::com::Guid& classGuid) const
+{
+    const std::size_t mask = guidSlots_.size() - 1;
+    for (std::size_t at = vx::com::GuidHash{}(classGuid) & mask;; at = (at + 1) & mask) {
+        const GuidSlot& slot = guidSlots_[at];
+        if (slot.place == kNone || slot.guid == classGuid) return slot.place;
+    }
 }
 
 // Two passes over the superclasses the lookup found: one to count the
@@ -70,11 +92,7 @@ void ClassIndex::IndexSubClasses()
     });
 }
 
-CCSClass* ClassIndex::Find(const vx::com::Guid& classGuid) const
-{
-    const auto found = byGuid_.find(classGuid);
-    return found == byGuid_.end() ? nullptr : lookup_.ClassAt(found->second);
-}
+CCSClass* ClassIndex::Find(const vx::com::Guid& classGuid) const { return lookup_.ClassAt(PlaceOfGuid(classGuid)); }
 
 std::uint32_t ClassIndex::PlaceOf(const CCSClass& cls) const
 {
@@ -115,14 +133,14 @@ void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& ou
 
 bool ClassIndex::IsSubClassOf(const vx::com::Guid& classGuid, const wchar_t* name) const
 {
-    const auto found = byGuid_.find(classGuid);
-    if (found == byGuid_.end()) return false;
+    const std::uint32_t place = PlaceOfGuid(classGuid);
+    if (place == kNone) return false;
     const std::uint32_t target = lookup_.PlaceOf(name);
     // A name that finds no class may still be named as a superclass: only the
     // names themselves can tell.
-    if (target == kNone) return lookup_.ClassAt(found->second)->IsSubClassOf(name, 0);
+    if (target == kNone) return lookup_.ClassAt(place)->IsSubClassOf(name, 0);
     if (target != descendantsOf_) MarkDescendants(target);
-    return descendants_[found->second];
+    return descendants_[place];
 }
 
 // Down the subclass lists from the class: every class met names it, or names

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class CCSClass;
@@ -42,12 +41,21 @@ private:
     // The class's place in the lookup, or ClassLookup::kNone when the lookup
     // finds another class, or none, by its name.
     std::uint32_t PlaceOf(const CCSClass& cls) const;
+    void IndexGuids();
+    std::uint32_t PlaceOfGuid(const vx::com::Guid& classGuid) const;
     void IndexSubClasses();
     // Marks the subclasses at any depth of the class at the place.
     void MarkDescendants(std::uint32_t place) const;
 
     ClassLookup lookup_;
-    std::unordered_map<vx::com::Guid, std::uint32_t, vx::com::GuidHash> byGuid_;
+    // The place of the class of each GUID, the first of the index for a GUID
+    // two classes share, by open addressing: made without an allocation for
+    // each class, and a lookup reads one slot where a node map reads two.
+    struct GuidSlot {
+        vx::com::Guid guid{};
+        std::uint32_t place = ClassLookup::kNone;
+    };
+    std::vector<GuidSlot> guidSlots_;
     // The subclasses of the class at each place p, by place and as classes,
     // from firstSubClass_[p] to firstSubClass_[p + 1].
     std::vector<std::uint32_t> firstSubClass_;
