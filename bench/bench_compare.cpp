@@ -1,6 +1,6 @@
-// The comparison of a library set of 10^4 classes with a second copy of it in
-// which every tenth class is renamed and every seventh has another
-// description, as the "Compare Library" tab runs it: the walks over both
+// The comparison of library sets of 10^3, 10^4 and 10^5 classes, each with a
+// second copy of it in which every tenth class is renamed and every seventh
+// has another description, as the "Compare Library" tab runs it: the walks over both
 // stores into a fresh difference tree, and its results text.
 //
 // Counters: classes is the set's size, lines the lines of the results text,
@@ -9,6 +9,7 @@
 // that of the whole process so far: run one benchmark at a time.
 
 #include "bench/generatedfiles.h"
+#include "bench/registersizes.h"
 #include "bench/residentmemory.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t kSetClasses = 10000;
 
 std::unique_ptr<CVXClassStore> LoadSet(const GeneratedFiles& files)
 {
@@ -74,8 +73,14 @@ void BM_CompareLibraries(benchmark::State& state)
     state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
 }
 
-BENCHMARK(BM_CompareLibraries)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    RegisterSizes("BM_CompareLibraries", BM_CompareLibraries, {{1000, 20}, {10000, 5}, {100000, 2}});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

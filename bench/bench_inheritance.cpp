@@ -1,14 +1,17 @@
-// The class inheritance diagram on a library set of 10^4 classes: the root
-// class expanded as deep as the classes go, the Refresh that shows the same
-// classes again, as the "Class Inheritance" tab runs it after an edit, and the
-// root collapsed.
+// The class inheritance diagram on library sets of 10^3, 10^4 and 10^5
+// classes: the root class expanded as deep as the classes go, the Refresh that
+// shows the same classes again, as the "Class Inheritance" tab runs it after
+// an edit, and the root collapsed.
 //
 // Counters: classes is the set's size, nodes the records shown before the collapse, peak_rss_MiB
 // the peak resident size from the start of the benchmark (the load included).
+// When the kernel refuses to reset the peak, peak_rss_MiB is that of the whole
+// process so far: run one size at a time (--benchmark_filter).
 // The generated set has no "GenericClass"; it is added in memory, above the
 // set's root classes, before the diagram is built.
 
 #include "bench/generatedfiles.h"
+#include "bench/registersizes.h"
 #include "bench/residentmemory.h"
 #include "classstore/csclass.h"
 #include "globalinclude/ownedstringarray.h"
@@ -24,8 +27,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t kSetClasses = 10000;
 
 class BenchSizer final : public INodeSizer {
 public:
@@ -93,8 +94,14 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
     state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
 }
 
-BENCHMARK(BM_ExpandRefreshCollapse)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse, {{1000, 20}, {10000, 5}, {100000, 2}});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,7 @@
-// The searches of the find dialogs on a generated library set of 10^4
-// classes: Find over every item kind and text field, the attribute search of
-// Find and Replace over the whole set (every attribute listed, as an empty
-// find text does), and Replace All on the descriptions it lists, from reading
+// The searches of the find dialogs on generated library sets of 10^3, 10^4
+// and 10^5 classes: Find over every item kind and text field, the attribute
+// search of Find and Replace over the whole set (every attribute listed, as an
+// empty find text does), and Replace All on the descriptions it lists, from reading
 // each row's current value to the replaced text; and the replacement of a
 // match at every character of one text of 10^4 and 10^5 characters; and the
 // work on one text that an expression gives up. The log lines each search
@@ -15,6 +15,7 @@
 // far: run one benchmark at a time (--benchmark_filter).
 
 #include "bench/generatedfiles.h"
+#include "bench/registersizes.h"
 #include "bench/residentmemory.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/findinfo.h"
@@ -35,8 +36,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t kSetClasses = 10000;
 
 class CountingLogSink final : public ILogPaneSink {
 public:
@@ -92,7 +91,6 @@ void BM_FindItems(benchmark::State& state)
     }
     Report(state, found, *set);
 }
-BENCHMARK(BM_FindItems)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
 
 // The search of Find and Replace: the root library and every include, each
 // attribute's description tested.
@@ -117,7 +115,6 @@ void BM_FindAttributesInLibrary(benchmark::State& state)
     }
     Report(state, found, *set);
 }
-BENCHMARK(BM_FindAttributesInLibrary)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
 
 // Replace All on every listed description, with an expression and a group
 // put into the replacement: each row's current value is looked up in the
@@ -139,7 +136,6 @@ void BM_ReplaceAllDescriptions(benchmark::State& state)
     }
     Report(state, found, *set);
 }
-BENCHMARK(BM_ReplaceAllDescriptions)->Arg(kSetClasses)->Unit(benchmark::kMillisecond);
 
 // One long text with a match at every character: replacing a throughout it
 // shows whether the replacement grows with the text or with its square.
@@ -187,4 +183,14 @@ BENCHMARK(BM_SlowTextGivenUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    RegisterSizes("BM_FindItems", BM_FindItems, {{1000, 20}, {10000, 5}, {100000, 2}});
+    RegisterSizes("BM_FindAttributesInLibrary", BM_FindAttributesInLibrary, {{1000, 20}, {10000, 5}, {100000, 2}});
+    RegisterSizes("BM_ReplaceAllDescriptions", BM_ReplaceAllDescriptions, {{1000, 20}, {10000, 5}, {100000, 2}});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

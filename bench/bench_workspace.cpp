@@ -214,11 +214,11 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     std::setlocale(LC_ALL, "C");
-    RegisterSizes("BM_Fill", BM_Fill, {kSmallSet, 5}, {kLargeSet, 2});
-    RegisterSizes("BM_RefreshAll", BM_RefreshAll, {kSmallSet, 5}, {kLargeSet, 2});
-    RegisterSizes("BM_Rename", BM_Rename, {kSmallSet, 20}, {kLargeSet, 10});
-    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {kSmallSet, 5}, {kLargeSet, 2});
-    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {kSmallSet, 2}, {kLargeSet, 1});
+    RegisterSizes("BM_Fill", BM_Fill, {{kSmallSet, 5}, {kLargeSet, 2}});
+    RegisterSizes("BM_RefreshAll", BM_RefreshAll, {{kSmallSet, 5}, {kLargeSet, 2}});
+    RegisterSizes("BM_Rename", BM_Rename, {{kSmallSet, 20}, {kLargeSet, 10}});
+    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {{kSmallSet, 5}, {kLargeSet, 2}});
+    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {{kSmallSet, 2}, {kLargeSet, 1}});
     benchmark::RegisterBenchmark("BM_LongDescriptionList", BM_LongDescriptionList)
         ->Arg(50'000'000)
         ->Iterations(1)

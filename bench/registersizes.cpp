@@ -1,8 +1,8 @@
 #include "bench/registersizes.h"
 
-void RegisterSizes(const char* name, void (*function)(benchmark::State&), BenchSize small, BenchSize large)
+void RegisterSizes(const char* name, void (*function)(benchmark::State&), std::initializer_list<BenchSize> sizes)
 {
-    for (const BenchSize& size : {small, large}) {
+    for (const BenchSize& size : sizes) {
         benchmark::RegisterBenchmark(name, function)
             ->Arg(size.size)
             ->Iterations(size.iterations)

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 // A size a benchmark runs at (its argument) and how many times it runs there.
 struct BenchSize {
@@ -10,6 +11,6 @@ struct BenchSize {
     int iterations;
 };
 
-// The benchmark at a small and a large size, timed by the wall clock in
-// milliseconds.
-void RegisterSizes(const char* name, void (*function)(benchmark::State&), BenchSize small, BenchSize large);
+// The benchmark at each of the sizes, smallest first, timed by the wall clock
+// in milliseconds, so that one run shows how it grows.
+void RegisterSizes(const char* name, void (*function)(benchmark::State&), std::initializer_list<BenchSize> sizes);

@@ -10,12 +10,13 @@ class CCSClass;
 class CVXClassStore;
 class OwnedString;
 
-// The store's classes by name for the span of one check, answering as
-// CVXClassStore::FindClass does (without regard to case, the first of
-// namesakes in the index, a null name finding a class without one). The index
-// search visits names all over memory for each lookup, and every class looks
-// up its whole superclass chain, so a large store paid more for each class;
-// one probe of this table costs the same at any size.
+// The store's classes by name for the span of one check, or of one command
+// of the inheritance diagram, answering as CVXClassStore::FindClass does
+// (without regard to case, the first of namesakes in the index, a null name
+// finding a class without one). The index search visits names all over
+// memory for each lookup, and every class looks up its whole superclass
+// chain, so a large store paid more for each class; one probe of this table
+// costs the same at any size.
 //
 // A class is known by its place in the index. The superclass names of every
 // class are looked up once, into a list of places, and the names of its
@@ -25,7 +26,11 @@ class ClassLookup {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    explicit ClassLookup(const CVXClassStore& store);
+    // Whether the lookup hashes the names of every class's attributes as
+    // well: a caller that only walks the hierarchy is spared reading them.
+    enum class Reads { AttributeNames, ClassesOnly };
+
+    explicit ClassLookup(const CVXClassStore& store, Reads reads = Reads::AttributeNames);
     ClassLookup(const ClassLookup&) = delete;
     ClassLookup& operator=(const ClassLookup&) = delete;
 
@@ -42,7 +47,8 @@ public:
     {
         return {superclasses_.data() + firstSuperclass_[place], superclasses_.data() + firstSuperclass_[place + 1]};
     }
-    // AttributeNameHash of each attribute of the class, own then role attributes.
+    // AttributeNameHash of each attribute of the class, own then role
+    // attributes; none when the lookup reads classes only.
     std::span<const std::uint16_t> AttributeHashesAt(std::uint32_t place) const
     {
         return {attributeHashes_.data() + firstAttribute_[place], attributeHashes_.data() + firstAttribute_[place + 1]};
@@ -69,6 +75,7 @@ private:
     void AddClass(const CCSClass& item, std::uint32_t place);
 
     const CVXClassStore& store_;
+    const Reads reads_;
     std::vector<Slot> slots_;
     std::uint32_t unnamed_ = kNone;
     std::uint32_t generic_ = kNone;

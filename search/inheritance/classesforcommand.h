@@ -6,14 +6,17 @@
 
 class InheritanceModel::ClassesForCommand {
 public:
-    explicit ClassesForCommand(const InheritanceModel& model)
-        : model_(model), outermost_(model.classes_ == nullptr && model.store_ != nullptr)
+    explicit ClassesForCommand(const InheritanceModel& model) : model_(model), outermost_(model.colours_ == nullptr)
     {
-        if (outermost_) model_.classes_ = std::make_unique<ClassIndex>(*model_.store_);
+        if (!outermost_) return;
+        model_.colours_ = std::make_unique<NodeColours>();
+        if (model_.store_ != nullptr) model_.classes_ = std::make_unique<ClassIndex>(*model_.store_);
     }
     ~ClassesForCommand()
     {
-        if (outermost_) model_.classes_.reset();
+        if (!outermost_) return;
+        model_.classes_.reset();
+        model_.colours_.reset();
     }
     ClassesForCommand(const ClassesForCommand&) = delete;
     ClassesForCommand& operator=(const ClassesForCommand&) = delete;

@@ -18,7 +18,7 @@ void InheritanceModel::Expand()
     InheritanceRecord* selected = GetSelectedNode();
     const CCSClass* cls = GetSelectedClass();
     if (selected == nullptr || cls == nullptr) return;
-    const std::vector<CCSClass*>& subClasses = SubClassesOf(*cls);
+    const std::span<CCSClass* const> subClasses = SubClassesOf(*cls);
     for (const CCSClass* sub : subClasses) {
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown != nullptr && shown->level == selected->level + 1) shown->parent = selected;
@@ -44,7 +44,7 @@ void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, Expan
     depth = levels;
     const CCSClass* cls = ResolveClass(record.classGuid);
     if (cls == nullptr) return;
-    const std::vector<CCSClass*>& subClasses = SubClassesOf(*cls);
+    const std::span<CCSClass* const> subClasses = SubClassesOf(*cls);
     for (const CCSClass* sub : subClasses) {
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown == nullptr) continue;
@@ -66,10 +66,11 @@ void InheritanceModel::Collapse()
     if (selected == nullptr || !selected->hasSubClasses) return;
     const ClassesForCommand classes(*this);
     std::unordered_set<const InheritanceRecord*> descendants;
-    for (const auto& record : records_) {
-        if (record.get() == selected) continue;
-        const CCSClass* cls = ResolveClass(record->classGuid);
-        if (cls != nullptr && cls->IsSubClassOf(selected->className.c_str(), 0)) descendants.insert(record.get());
+    if (classes_ != nullptr) {
+        for (const auto& record : records_) {
+            if (record.get() == selected) continue;
+            if (classes_->IsSubClassOf(record->classGuid, selected->className.c_str())) descendants.insert(record.get());
+        }
     }
     RemoveNodes(descendants);
     selected->marker = NodeMarker::Collapsed;

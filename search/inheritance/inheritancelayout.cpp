@@ -1,6 +1,8 @@
 #include "search/inheritance/inheritancemodel.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -15,47 +17,122 @@ float SubtreeBandTop(const InheritanceRecord& record)
     return record.top - (record.subtreeHeight - record.height) / 2;
 }
 
+// The members of one level, by their places in it at the start of the
+// ordering, as each record of the level before takes its records in turn.
+class LevelOrdering {
+public:
+    LevelOrdering(const std::vector<InheritanceRecord*>& parents, const std::vector<InheritanceRecord*>& members)
+        : members_(members), placeOf_(members.size()), memberAt_(members.size())
+    {
+        for (std::size_t i = 0; i < members.size(); ++i) placeOf_[i] = memberAt_[i] = i;
+        GroupByParent(parents);
+    }
+
+    // Brings the records of the parent at that place of the previous level to
+    // the front of the records not yet taken, and answers the end of them.
+    std::size_t Take(std::size_t parentPlace)
+    {
+        std::vector<std::size_t>& group = groups_[parentPlace];
+        // A record left behind by an earlier parent's swaps may now stand
+        // after a later one of this group.
+        const auto byPlace = [this](std::size_t a, std::size_t b) { return placeOf_[a] < placeOf_[b]; };
+        if (!std::is_sorted(group.begin(), group.end(), byPlace)) std::sort(group.begin(), group.end(), byPlace);
+        // The records between are scanned past, each of the group swapped
+        // with the first record not yet taken: the others' order is as such
+        // a scan leaves it.
+        for (const std::size_t member : group) Swap(placeOf_[member], taken_++);
+        return taken_;
+    }
+
+    std::vector<InheritanceRecord*> Result() const
+    {
+        std::vector<InheritanceRecord*> ordered(members_.size());
+        for (std::size_t place = 0; place < ordered.size(); ++place) ordered[place] = members_[memberAt_[place]];
+        return ordered;
+    }
+
+private:
+    // A parent named twice in its level takes its records at its first place.
+    void GroupByParent(const std::vector<InheritanceRecord*>& parents)
+    {
+        std::unordered_map<const InheritanceRecord*, std::size_t> parentPlaces;
+        parentPlaces.reserve(parents.size());
+        for (std::size_t place = 0; place < parents.size(); ++place) parentPlaces.emplace(parents[place], place);
+        groups_.resize(parents.size());
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            const auto found = parentPlaces.find(members_[i]->parent);
+            if (found != parentPlaces.end()) groups_[found->second].push_back(i);
+        }
+    }
+
+    void Swap(std::size_t a, std::size_t b)
+    {
+        std::swap(memberAt_[a], memberAt_[b]);
+        placeOf_[memberAt_[a]] = a;
+        placeOf_[memberAt_[b]] = b;
+    }
+
+    const std::vector<InheritanceRecord*>& members_;
+    // Both by the member's index in members_ and by place.
+    std::vector<std::size_t> placeOf_;
+    std::vector<std::size_t> memberAt_;
+    std::vector<std::vector<std::size_t>> groups_;
+    std::size_t taken_ = 0;
+};
+
 } // namespace
 
 void InheritanceModel::LayoutDiagram()
 {
     if (levels_.empty() || levels_[0].empty()) return;
-    OrderLevels();
-    MeasureSubtree(*levels_[0][0], 0);
+    const ChildRanges children = OrderLevels();
+    MeasureSubtree(children);
     PlaceLevels();
     PlaceLinks();
 }
 
-// Brings the records under one parent together, in the order of their parents.
-void InheritanceModel::OrderLevels()
+// Brings the records under one parent together, in the order of their
+// parents; the records of a parent are found through an index made once per
+// level, not by a scan of the level for each parent.
+InheritanceModel::ChildRanges InheritanceModel::OrderLevels()
 {
+    ChildRanges children(levels_.size());
     for (std::size_t level = 1; level < levels_.size(); ++level) {
-        std::vector<InheritanceRecord*>& members = levels_[level];
-        std::size_t j = 0;
-        for (const InheritanceRecord* parent : levels_[level - 1]) {
-            for (std::size_t i = j; i < members.size(); ++i) {
-                if (members[i]->parent != parent) continue;
-                std::swap(members[i], members[j]);
-                ++j;
-            }
-        }
+        const std::vector<InheritanceRecord*>& parents = levels_[level - 1];
+        LevelOrdering ordering(parents, levels_[level]);
+        std::vector<std::size_t>& ends = children[level - 1];
+        ends.reserve(parents.size());
+        for (std::size_t place = 0; place < parents.size(); ++place) ends.push_back(ordering.Take(place));
+        levels_[level] = ordering.Result();
     }
+    return children;
 }
 
-float InheritanceModel::MeasureSubtree(InheritanceRecord& record, std::size_t level)
+// The subtree heights of the first record of the first level and of every
+// record below it, deepest level first; records beside that tree keep theirs.
+void InheritanceModel::MeasureSubtree(const ChildRanges& children)
 {
-    float height = 0;
-    bool any = false;
-    if (level + 1 < levels_.size()) {
-        for (InheritanceRecord* child : levels_[level + 1]) {
-            if (child->parent != &record) continue;
-            if (any) height += kDiagramRowGap;
-            height += MeasureSubtree(*child, level + 1);
-            any = true;
+    // The records under the first one fill the front of each level.
+    std::vector<std::size_t> measured(levels_.size(), 0);
+    measured[0] = 1;
+    for (std::size_t level = 1; level < levels_.size(); ++level) {
+        const std::size_t above = measured[level - 1];
+        measured[level] = above == 0 ? 0 : children[level - 1][above - 1];
+    }
+    for (std::size_t level = levels_.size(); level-- > 0;) {
+        const bool last = level + 1 == levels_.size();
+        for (std::size_t place = 0; place < measured[level]; ++place) {
+            InheritanceRecord& record = *levels_[level][place];
+            const std::size_t first = last || place == 0 ? 0 : children[level][place - 1];
+            const std::size_t end = last ? 0 : children[level][place];
+            float height = 0;
+            for (std::size_t child = first; child < end; ++child) {
+                if (child != first) height += kDiagramRowGap;
+                height += levels_[level + 1][child]->subtreeHeight;
+            }
+            record.subtreeHeight = end > first ? height : record.height;
         }
     }
-    record.subtreeHeight = any ? height : record.height;
-    return record.subtreeHeight;
 }
 
 void InheritanceModel::PlaceLevels()

@@ -60,7 +60,7 @@ InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     const ClassesForCommand classes(*this);
     std::vector<CCSClass*> inheritance;
-    cls.GetInheritanceList(inheritance);
+    GetInheritanceList(cls, inheritance);
     if (!IsUnderRoot(inheritance)) return nullptr;
     inProgress_.insert(cls.GetGUID());
     InheritanceRecord* parent = ShowSuperClasses(inheritance);
@@ -107,7 +107,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
     }
     record->width = sizer_.NodeWidth(record->text);
     record->height = sizer_.NodeHeight();
-    record->colour = ClassNodeColour(cls);
+    record->colour = colours_->ColourOf(cls);
     records_.push_back(std::move(record));
     InheritanceRecord& made = *records_.back();
     recordsByGuid_.emplace(made.classGuid, &made);
@@ -117,15 +117,13 @@ InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
 
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
 {
-    const CVXClassStore* store = cls.GetClassStore();
-    if (store == nullptr) return;
-    OwnedStringArray names;
-    cls.GetSuperClassNames(names);
-    if (names.size() == 0 && !vx::EqualNoCase(cls.GetName(), CCSClass::kGenericClassName)) {
-        names.Add(OwnedString(CCSClass::kGenericClassName));
+    std::vector<CCSClass*> superClasses;
+    if (classes_ != nullptr) {
+        classes_->GetSuperClasses(cls, superClasses);
+    } else {
+        GetSuperClassesByName(cls, superClasses);
     }
-    for (const OwnedString& name : names) {
-        const CCSClass* superClass = store->FindClass(name.c_str());
+    for (const CCSClass* superClass : superClasses) {
         if (superClass == nullptr) continue;
         if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) origin->linksTo.push_back(&record);
     }
@@ -160,10 +158,18 @@ CCSClass* InheritanceModel::ResolveClass(const vx::com::Guid& classGuid) const
     return classes_ != nullptr ? classes_->Find(classGuid) : nullptr;
 }
 
-const std::vector<CCSClass*>& InheritanceModel::SubClassesOf(const CCSClass& cls) const
+std::span<CCSClass* const> InheritanceModel::SubClassesOf(const CCSClass& cls) const
 {
-    static const std::vector<CCSClass*> kNone;
-    return classes_ != nullptr ? classes_->SubClassesOf(cls) : kNone;
+    return classes_ != nullptr ? classes_->SubClassesOf(cls) : std::span<CCSClass* const>();
+}
+
+void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const
+{
+    if (classes_ != nullptr) {
+        classes_->GetInheritanceList(cls, out);
+    } else {
+        cls.GetInheritanceList(out);
+    }
 }
 
 InheritanceRecord* InheritanceModel::GetSelectedNode() const

@@ -3,9 +3,11 @@
 #include "platform/guid.h"
 #include "search/inheritance/classindex.h"
 #include "search/inheritance/inheritancerecord.h"
+#include "search/inheritance/nodecolour.h"
 
-#include <map>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -73,12 +75,14 @@ public:
     const std::wstring& GetRootClassName() const { return rootClassName_; }
 
 private:
-    // Lends the commands the store's class index for as long as the outermost
-    // of them runs, so that an edit between two commands is always seen.
+    // Lends the commands the store's class index and the colours read so far
+    // for as long as the outermost of them runs, so that an edit, or a file
+    // made read-only, between two commands is always seen.
     class ClassesForCommand;
 
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
-    const std::vector<CCSClass*>& SubClassesOf(const CCSClass& cls) const;
+    std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
+    void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const;
     // Nothing above the root class, nor beside it, is shown.
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
     InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
@@ -90,11 +94,15 @@ private:
     void RemoveNodes(const std::unordered_set<const InheritanceRecord*>& removed);
     // How deep each record was already expanded in one command: a class
     // reached along many paths is expanded again only with more levels to go.
-    using ExpandedDepths = std::map<const InheritanceRecord*, int>;
+    using ExpandedDepths = std::unordered_map<const InheritanceRecord*, int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
 
-    void OrderLevels();
-    float MeasureSubtree(InheritanceRecord& record, std::size_t level);
+    // For each level but the last, where the records under each of its
+    // records end in the next level; each such run starts where the one of
+    // the record before ends, the first at the start of the level.
+    using ChildRanges = std::vector<std::vector<std::size_t>>;
+    ChildRanges OrderLevels();
+    void MeasureSubtree(const ChildRanges& children);
     void PlaceLevels();
     void PlaceLinks();
 
@@ -112,4 +120,6 @@ private:
     std::unordered_set<vx::com::Guid, vx::com::GuidHash> inProgress_;
     // Only while a command runs; null without a store.
     mutable std::unique_ptr<ClassIndex> classes_;
+    // Only while a command runs.
+    mutable std::unique_ptr<NodeColours> colours_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 class CCSClass;
 
@@ -19,3 +21,17 @@ inline constexpr NodeColour kNodeColourEditable{220, 255, 230};
 inline constexpr NodeColour kNodeColourLocked{200, 200, 200};
 
 NodeColour ClassNodeColour(const CCSClass& cls);
+
+// The colours of the classes of one diagram command. A colour depends only on
+// the store and the libraries of the class's definitions, in order, and
+// asking whether a library's file is read-only asks the file system: it is
+// asked once for each such list, not for each of thousands of classes.
+class NodeColours {
+public:
+    NodeColour ColourOf(const CCSClass& cls);
+
+private:
+    // The store, then the library of each definition.
+    std::map<std::vector<const void*>, NodeColour> colours_;
+    std::vector<const void*> key_;
+};

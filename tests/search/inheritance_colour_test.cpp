@@ -30,4 +30,17 @@ TEST(InheritanceColour, ColourFollowsWhereAnEditOfTheClassWouldGo)
     }
 }
 
+// Colours are read once per command: a library locked after one command
+// colours its classes anew at the next.
+TEST(InheritanceColour, ALibraryLockedBetweenCommandsIsSeenAtTheNext)
+{
+    Diagram diagram("colours", "Colours.vxcl");
+    diagram.model.Refresh();
+    EXPECT_EQ(diagram.Record(L"Inc")->colour, kNodeColourWritable);
+    diagram.store.GetLibraries()[1]->Compiled = true;
+    diagram.model.Refresh();
+    EXPECT_EQ(diagram.Record(L"Inc")->colour, kNodeColourEditable);
+    EXPECT_EQ(diagram.Record(L"Own")->colour, kNodeColourWritable);
+}
+
 } // namespace
