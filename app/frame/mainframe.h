@@ -22,7 +22,9 @@
 #include <string_view>
 #include <vector>
 
+class BasicMenus;
 class CCSBase;
+class FrameCustomization;
 class FormMenuBar;
 class IOutputPane;
 class IUiDialogs;
@@ -34,6 +36,7 @@ class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QSettings;
 class QToolBar;
 struct Preferences;
 
@@ -93,6 +96,12 @@ public:
     QDockWidget* GetOutputDock() const { return outputDock_; }
     QToolBar* GetStandardToolBar() const { return standardToolBar_; }
     QToolBar* GetAttributesToolBar() const { return attributesToolBar_; }
+    // The toolbars' buttons and the shortened menus, as customised; the
+    // settings, which must outlive the window, give what was customised before
+    // and keep every change. Without them nothing is kept.
+    void SetCustomizationSettings(QSettings& settings);
+    FrameCustomization& GetCustomization() const { return *customization_; }
+    BasicMenus& GetBasicMenus() const { return *basicMenus_; }
     // A menu of the menu bar by its title ("&File" ...); null for none.
     QMenu* GetMenu(std::string_view title) const;
     // The menu bar shows the menus of the active item form; None: no form is
@@ -147,7 +156,8 @@ private:
     void CreateDocks();
     void CreateCommands();
     void CreateMenus();
-    void FillToolBars();
+    void CreateCustomization();
+    void ShowCustomizeDialog();
     QMenu* AddMainMenu(std::string_view title, std::span<const MenuEntry> entries);
     void FillRecentFiles(QMenu& fileMenu);
     void FillWindowList(QMenu& windowMenu);
@@ -195,6 +205,9 @@ private:
     std::vector<QAction*> recentFileActions_;
     std::vector<QAction*> windowActions_;
     FormMenuBar* formMenus_ = nullptr;
+    QMenu* toolbarsMenu_ = nullptr;
+    BasicMenus* basicMenus_ = nullptr;
+    FrameCustomization* customization_ = nullptr;
     CommandRouter router_;
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* standardToolBar_ = nullptr;

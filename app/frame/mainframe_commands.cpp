@@ -22,7 +22,7 @@ void CMainFrame::CreateCommands()
 {
     AddCommandActions(router_, *this);
     CreateMenus();
-    FillToolBars();
+    CreateCustomization();
 }
 
 QWidget* CMainFrame::ViewToggleWidget(Cmd id) const
@@ -83,6 +83,10 @@ void CMainFrame::Execute(Cmd id)
     }
     if (id == Cmd::Find) {
         OnEditFind();
+        return;
+    }
+    if (id == Cmd::Customize) {
+        ShowCustomizeDialog();
         return;
     }
     if (id == Cmd::FindReplaceAttributeProperty) {
