@@ -11,7 +11,7 @@
 
 // Shortened menus: a menu of the menu bar opens with the basic commands and
 // the commands the user has chosen from a menu before; an entry at its bottom,
-// or a pause with the menu open, shows it whole.
+// or a pause of the user's with the menu open, shows it whole.
 
 // The commands every shortened menu shows.
 inline constexpr Cmd kBasicCommands[] = {
@@ -25,7 +25,7 @@ inline constexpr Cmd kBasicCommands[] = {
 
 bool IsBasicCommand(Cmd id);
 
-// How long an open shortened menu waits before it shows whole.
+// How long the user pauses in an open shortened menu before it shows whole.
 inline constexpr std::chrono::milliseconds kFullMenuPause{3000};
 
 // One entry of a menu as the shortening sees it: a command, a separator, a

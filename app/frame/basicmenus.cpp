@@ -102,8 +102,30 @@ void BasicMenus::Shorten(QMenu& menu)
     menu.addAction(state.fullMenu);
     state.pause = new QTimer(&menu);
     state.pause->setSingleShot(true);
-    connect(state.pause, &QTimer::timeout, &menu, [this, &menu] { ShowWhole(menu); });
+    connect(state.pause, &QTimer::timeout, &menu, [this, &menu] { OnPause(menu); });
     state.pause->start(pause_);
+}
+
+// Not while one of its submenus is open: its entries would move away from
+// under that submenu.
+void BasicMenus::OnPause(QMenu& menu)
+{
+    const auto at = shortened_.find(&menu);
+    if (at == shortened_.end()) return;
+    for (const QAction* action : menu.actions()) {
+        if (const QMenu* submenu = action->menu(); submenu != nullptr && submenu->isVisible()) {
+            at->second.pause->start(pause_);
+            return;
+        }
+    }
+    ShowWhole(menu);
+}
+
+// The pause counts from the user's last move in the menu.
+void BasicMenus::RestartPause(const QMenu& menu)
+{
+    const auto at = shortened_.find(&menu);
+    if (at != shortened_.end()) at->second.pause->start(pause_);
 }
 
 void BasicMenus::ShowWhole(QMenu& menu)
@@ -157,9 +179,11 @@ bool BasicMenus::eventFilter(QObject* watched, QEvent* event)
         Shorten(*menu);
         break;
     case QEvent::Hide: ShowWhole(*menu); break;
+    case QEvent::MouseMove: RestartPause(*menu); break;
     case QEvent::MouseButtonRelease:
     case QEvent::KeyPress:
         if (HandleFullMenuChoice(*menu, *event)) return true;
+        RestartPause(*menu);
         break;
     default: break;
     }

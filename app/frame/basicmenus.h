@@ -20,8 +20,8 @@ class QTimer;
 
 // Shortens the menus of a menu bar while they are open: a menu opens with the
 // basic commands, the commands chosen from a menu before, and its listed
-// entries, with "Show Full Menu" at its bottom; that entry, or a pause with
-// the menu open, shows the whole menu. A closed menu always holds all its
+// entries, with "Show Full Menu" at its bottom; that entry, or a pause of the
+// user's in the open menu, shows the whole menu. A closed menu always holds all its
 // entries, so whoever fills or inspects a menu sees it whole, and the
 // commands' keys work whether their entries show or not. The menus the bar
 // gains later (an item form's) are shortened too; a submenu is shortened as
@@ -38,7 +38,8 @@ public:
     void SetUsedCommands(std::vector<Cmd> used);
     bool AlwaysShowsFullMenus() const { return alwaysFull_; }
     void SetAlwaysShowFullMenus(bool always);
-    // The pause after which an open shortened menu shows whole.
+    // The pause of the user's (no move of the mouse, no key in the menu, no
+    // submenu open) after which an open shortened menu shows whole.
     void SetFullMenuPause(std::chrono::milliseconds pause) { pause_ = pause; }
     // The submenu that stands for a placeholder's command (View > Toolbars):
     // it shows while that command does, and opens whole.
@@ -65,6 +66,8 @@ private:
     void Watch(QMenu& menu);
     void Shorten(QMenu& menu);
     void ShowWhole(QMenu& menu);
+    void OnPause(QMenu& menu);
+    void RestartPause(const QMenu& menu);
     bool HandleFullMenuChoice(QMenu& menu, QEvent& event);
     void OnTriggered(QAction* action);
     std::vector<BasicMenuEntry> EntriesOf(const QMenu& menu) const;

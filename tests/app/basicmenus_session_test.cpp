@@ -117,6 +117,25 @@ TEST_F(BasicMenusSession, AnOpenMenuShowsWholeAfterAPause)
     edit->hide();
 }
 
+// An open submenu keeps its menu as it is, so that its entry stays where the
+// submenu hangs.
+TEST_F(BasicMenusSession, AMenuWithAnOpenSubmenuWaitsForItToClose)
+{
+    Menus().SetFullMenuPause(std::chrono::milliseconds(20));
+    QMenu* file = PopUp("&File");
+    QMenu* import = file->findChild<QMenu*>(QStringLiteral("Import"));
+    ASSERT_NE(import, nullptr);
+    import->popup(Frame().mapToGlobal(QPoint(200, 100)));
+    QTest::qWait(200);
+    EXPECT_NE(Menus().FullMenuEntry(*file), nullptr);
+    EXPECT_FALSE(Shows(*file, Cmd::Close));
+
+    import->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Menus().FullMenuEntry(*file) == nullptr; }, 5000));
+    EXPECT_TRUE(Shows(*file, Cmd::Close));
+    file->hide();
+}
+
 // Check Library's entry is hidden in the shortened Tools menu; its key runs it.
 TEST_F(BasicMenusSession, TheKeysOfHiddenEntriesWork)
 {
