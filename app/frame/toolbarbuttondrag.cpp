@@ -18,7 +18,7 @@
 
 namespace {
 
-std::optional<std::size_t> SizeOfText(std::string_view text)
+std::optional<std::size_t> DraggedSizeOfText(std::string_view text)
 {
     std::size_t value = 0;
     const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -43,8 +43,8 @@ std::optional<DraggedButton> ParseDraggedButton(const QByteArray& data)
     const std::optional<Cmd> id = CommandOfNumberText(QString::fromLatin1(parts[0]).toStdWString());
     if (!id) return std::nullopt;
     if (parts[1] == "-" && parts[2] == "-") return DraggedButton{*id, std::nullopt, 0};
-    const std::optional<std::size_t> toolbar = SizeOfText(parts[1].toStdString());
-    const std::optional<std::size_t> slot = SizeOfText(parts[2].toStdString());
+    const std::optional<std::size_t> toolbar = DraggedSizeOfText(parts[1].toStdString());
+    const std::optional<std::size_t> slot = DraggedSizeOfText(parts[2].toStdString());
     if (!toolbar || !slot) return std::nullopt;
     return DraggedButton{*id, *toolbar, *slot};
 }

@@ -17,17 +17,17 @@
 
 namespace {
 
-constexpr int kCommandRole = Qt::UserRole;
+constexpr int kCustomizeCommandRole = Qt::UserRole;
 
-QListWidgetItem* CommandItem(const ToolbarCustomization& customization, Cmd id)
+QListWidgetItem* CommandListItem(const ToolbarCustomization& customization, Cmd id)
 {
     auto* item = new QListWidgetItem(ToQString(CommandListText(id)));
     if (const QAction* action = customization.CommandAction(id)) item->setIcon(action->icon());
-    item->setData(kCommandRole, static_cast<int>(id));
+    item->setData(kCustomizeCommandRole, static_cast<int>(id));
     return item;
 }
 
-QVBoxLayout* LabelledColumn(const QString& label, QWidget* list)
+QVBoxLayout* CustomizeLabelledColumn(const QString& label, QWidget* list)
 {
     auto* column = new QVBoxLayout;
     auto* title = new QLabel(label);
@@ -56,7 +56,7 @@ QMimeData* CommandDragList::mimeData(const QList<QListWidgetItem*>& items) const
 {
     if (items.isEmpty()) return nullptr;
     auto* mime = new QMimeData;
-    const DraggedButton button{static_cast<Cmd>(items.front()->data(kCommandRole).toInt()), std::nullopt, 0};
+    const DraggedButton button{static_cast<Cmd>(items.front()->data(kCustomizeCommandRole).toInt()), std::nullopt, 0};
     mime->setData(QString::fromLatin1(kDraggedButtonMimeType), DraggedButtonData(button));
     return mime;
 }
@@ -113,7 +113,7 @@ QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
     addColumn->addStretch();
     addColumn->addWidget(add_);
     addColumn->addStretch();
-    auto* toolbarColumn = LabelledColumn(tr("&Buttons:"), buttons_);
+    auto* toolbarColumn = CustomizeLabelledColumn(tr("&Buttons:"), buttons_);
     auto* toolbarLabel = new QLabel(tr("&Toolbar:"), page);
     toolbarLabel->setBuddy(toolbars_);
     toolbarColumn->insertWidget(0, toolbars_);
@@ -124,8 +124,8 @@ QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
     toolbarColumn->addLayout(toolbarButtons);
 
     auto* lists = new QHBoxLayout;
-    lists->addLayout(LabelledColumn(tr("C&ategories:"), categories_));
-    lists->addLayout(LabelledColumn(tr("Co&mmands:"), commands_), 2);
+    lists->addLayout(CustomizeLabelledColumn(tr("C&ategories:"), categories_));
+    lists->addLayout(CustomizeLabelledColumn(tr("Co&mmands:"), commands_), 2);
     lists->addLayout(addColumn);
     lists->addLayout(toolbarColumn, 2);
     auto* hint = new QLabel(tr("Drag a command onto a toolbar to add its button there. With Alt held, or while this "
@@ -180,7 +180,7 @@ void ToolbarCustomizeDialog::ShowCategory(int row)
     const std::span<const CommandCategory> categories = customization_->Categories();
     if (static_cast<std::size_t>(row) >= categories.size()) return;
     for (const Cmd id : categories[static_cast<std::size_t>(row)].commands) {
-        commands_->addItem(CommandItem(*customization_, id));
+        commands_->addItem(CommandListItem(*customization_, id));
     }
     ShowStates();
 }
@@ -192,7 +192,7 @@ void ToolbarCustomizeDialog::ShowToolbar()
     const QSignalBlocker blocker(buttons_);
     buttons_->clear();
     for (const ToolbarSlot& slot : customization_->Buttons(ChosenToolbar())) {
-        buttons_->addItem(slot.separator ? new QListWidgetItem(tr("Separator")) : CommandItem(*customization_, slot.id));
+        buttons_->addItem(slot.separator ? new QListWidgetItem(tr("Separator")) : CommandListItem(*customization_, slot.id));
     }
     if (buttons_->count() > 0 && row >= 0) buttons_->setCurrentRow(std::min(row, buttons_->count() - 1));
     ShowStates();
@@ -248,5 +248,5 @@ std::optional<Cmd> ToolbarCustomizeDialog::ChosenCommand() const
 {
     const QListWidgetItem* item = commands_->currentItem();
     if (item == nullptr) return std::nullopt;
-    return static_cast<Cmd>(item->data(kCommandRole).toInt());
+    return static_cast<Cmd>(item->data(kCustomizeCommandRole).toInt());
 }

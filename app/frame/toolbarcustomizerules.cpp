@@ -10,7 +10,7 @@
 
 namespace {
 
-ToolbarButtons ButtonsOf(std::span<const MenuEntry> entries)
+ToolbarButtons ToolbarButtonsOf(std::span<const MenuEntry> entries)
 {
     ToolbarButtons buttons;
     for (const MenuEntry& entry : entries) buttons.push_back({entry.id, entry.separator});
@@ -36,12 +36,12 @@ std::optional<std::size_t> IndexOfCommand(const ToolbarButtons& buttons, Cmd id)
     return static_cast<std::size_t>(at - buttons.begin());
 }
 
-void InsertSlot(ToolbarButtons& buttons, ToolbarSlot slot, std::size_t position)
+void InsertToolbarSlot(ToolbarButtons& buttons, ToolbarSlot slot, std::size_t position)
 {
     buttons.insert(buttons.begin() + static_cast<std::ptrdiff_t>(std::min(position, buttons.size())), slot);
 }
 
-std::wstring WithoutMarks(std::string_view menuText)
+std::wstring MenuTextWithoutMarks(std::string_view menuText)
 {
     std::wstring text = vx::Utf8ToWide(menuText.substr(0, menuText.find('\t')));
     std::wstring plain;
@@ -52,7 +52,7 @@ std::wstring WithoutMarks(std::string_view menuText)
     return plain;
 }
 
-void AddCommands(CommandCategory& category, std::span<const MenuEntry> entries)
+void AddCategoryCommands(CommandCategory& category, std::span<const MenuEntry> entries)
 {
     for (const MenuEntry& entry : entries) {
         if (entry.separator || CommandListText(entry.id).empty()) continue;
@@ -63,14 +63,14 @@ void AddCommands(CommandCategory& category, std::span<const MenuEntry> entries)
 
 CommandCategory& CategoryTitled(std::vector<CommandCategory>& categories, std::string_view menuTitle)
 {
-    const std::wstring title = WithoutMarks(menuTitle);
+    const std::wstring title = MenuTextWithoutMarks(menuTitle);
     for (CommandCategory& category : categories) {
         if (category.title == title) return category;
     }
     return categories.emplace_back(CommandCategory{title, {}});
 }
 
-CommandCategory AllCommands(const std::vector<CommandCategory>& categories)
+CommandCategory AllCommandsCategory(const std::vector<CommandCategory>& categories)
 {
     CommandCategory all{L"All Commands", {}};
     for (const CommandCategory& category : categories) {
@@ -92,8 +92,8 @@ std::wstring_view FrameToolbarName(std::size_t toolbar)
 
 ToolbarButtons DefaultToolbarButtons(std::size_t toolbar)
 {
-    if (toolbar == static_cast<std::size_t>(FrameToolbar::Attributes)) return ButtonsOf(kAttributesToolBar);
-    return ButtonsOf(kStandardToolBar);
+    if (toolbar == static_cast<std::size_t>(FrameToolbar::Attributes)) return ToolbarButtonsOf(kAttributesToolBar);
+    return ToolbarButtonsOf(kStandardToolBar);
 }
 
 void AddToolbarButton(ToolbarButtons& buttons, Cmd id, std::size_t position)
@@ -102,7 +102,7 @@ void AddToolbarButton(ToolbarButtons& buttons, Cmd id, std::size_t position)
         MoveToolbarButton(buttons, *held, buttons, position);
         return;
     }
-    InsertSlot(buttons, {id, false}, position);
+    InsertToolbarSlot(buttons, {id, false}, position);
     TidySeparators(buttons);
 }
 
@@ -125,7 +125,7 @@ void MoveToolbarButton(ToolbarButtons& from, std::size_t index, ToolbarButtons& 
             if (position > *held) --position;
         }
     }
-    InsertSlot(to, slot, position);
+    InsertToolbarSlot(to, slot, position);
     TidySeparators(from);
     if (&from != &to) TidySeparators(to);
 }
@@ -165,7 +165,7 @@ std::optional<std::wstring> StoredToolbarText(std::size_t toolbar, const Toolbar
 std::wstring CommandListText(Cmd id)
 {
     const CommandInfo* command = FindCommand(id);
-    return command != nullptr ? WithoutMarks(command->menuText) : std::wstring();
+    return command != nullptr ? MenuTextWithoutMarks(command->menuText) : std::wstring();
 }
 
 std::vector<CommandCategory> CommandCategoriesByMenu()
@@ -173,15 +173,15 @@ std::vector<CommandCategory> CommandCategoriesByMenu()
     std::vector<CommandCategory> categories;
     for (const MainMenu& menu : kMainMenus) {
         CommandCategory& category = CategoryTitled(categories, menu.title);
-        AddCommands(category, menu.entries);
-        if (menu.title == "&File") AddCommands(category, kFileImportMenu);
-        if (menu.title == "&View") AddCommands(category, kToolbarsMenu);
+        AddCategoryCommands(category, menu.entries);
+        if (menu.title == "&File") AddCategoryCommands(category, kFileImportMenu);
+        if (menu.title == "&View") AddCategoryCommands(category, kToolbarsMenu);
     }
     for (const FormView form : {FormView::ClassForm, FormView::ClassViewForm, FormView::CompositeViewForm,
                                 FormView::EnumerationForm}) {
-        for (const FormMenu& menu : FormMenusOf(form)) AddCommands(CategoryTitled(categories, menu.title), menu.entries);
+        for (const FormMenu& menu : FormMenusOf(form)) AddCategoryCommands(CategoryTitled(categories, menu.title), menu.entries);
     }
-    categories.push_back(AllCommands(categories));
+    categories.push_back(AllCommandsCategory(categories));
     return categories;
 }
 
