@@ -97,8 +97,8 @@ void BasicMenus::Shorten(QMenu& menu)
         state.entries.emplace_back(actions[i]);
         if (!shown[static_cast<std::size_t>(i)]) menu.removeAction(actions[i]);
     }
-    state.fullMenu = new QAction(menu.style()->standardIcon(QStyle::SP_ArrowDown), tr("Show Full Menu"), &menu);
-    state.fullMenu->setStatusTip(tr("Shows every entry of the menu"));
+    state.fullMenu = new QAction(menu.style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Show Full Menu"), &menu);
+    state.fullMenu->setStatusTip(QStringLiteral("Shows every entry of the menu"));
     menu.addAction(state.fullMenu);
     state.pause = new QTimer(&menu);
     state.pause->setSingleShot(true);

@@ -65,10 +65,10 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(ToolbarCustomization& customizati
     : QDialog(parent), customization_(&customization)
 {
     setObjectName(QStringLiteral("Customize"));
-    setWindowTitle(tr("Customize"));
+    setWindowTitle(QStringLiteral("Customize"));
     auto* tabs = new QTabWidget(this);
-    tabs->addTab(MakeCommandsPage(), tr("Commands"));
-    tabs->addTab(MakeOptionsPage(), tr("Options"));
+    tabs->addTab(MakeCommandsPage(), QStringLiteral("Commands"));
+    tabs->addTab(MakeOptionsPage(), QStringLiteral("Options"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -102,19 +102,19 @@ QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
     }
     buttons_ = new QListWidget(page);
     buttons_->setObjectName(QStringLiteral("buttons"));
-    add_ = new QPushButton(tr("&Add >"), page);
+    add_ = new QPushButton(QStringLiteral("&Add >"), page);
     add_->setObjectName(QStringLiteral("add"));
-    remove_ = new QPushButton(tr("&Remove"), page);
+    remove_ = new QPushButton(QStringLiteral("&Remove"), page);
     remove_->setObjectName(QStringLiteral("remove"));
-    reset_ = new QPushButton(tr("Re&set"), page);
+    reset_ = new QPushButton(QStringLiteral("Re&set"), page);
     reset_->setObjectName(QStringLiteral("reset"));
 
     auto* addColumn = new QVBoxLayout;
     addColumn->addStretch();
     addColumn->addWidget(add_);
     addColumn->addStretch();
-    auto* toolbarColumn = CustomizeLabelledColumn(tr("&Buttons:"), buttons_);
-    auto* toolbarLabel = new QLabel(tr("&Toolbar:"), page);
+    auto* toolbarColumn = CustomizeLabelledColumn(QStringLiteral("&Buttons:"), buttons_);
+    auto* toolbarLabel = new QLabel(QStringLiteral("&Toolbar:"), page);
     toolbarLabel->setBuddy(toolbars_);
     toolbarColumn->insertWidget(0, toolbars_);
     toolbarColumn->insertWidget(0, toolbarLabel);
@@ -124,11 +124,11 @@ QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
     toolbarColumn->addLayout(toolbarButtons);
 
     auto* lists = new QHBoxLayout;
-    lists->addLayout(CustomizeLabelledColumn(tr("C&ategories:"), categories_));
-    lists->addLayout(CustomizeLabelledColumn(tr("Co&mmands:"), commands_), 2);
+    lists->addLayout(CustomizeLabelledColumn(QStringLiteral("C&ategories:"), categories_));
+    lists->addLayout(CustomizeLabelledColumn(QStringLiteral("Co&mmands:"), commands_), 2);
     lists->addLayout(addColumn);
     lists->addLayout(toolbarColumn, 2);
-    auto* hint = new QLabel(tr("Drag a command onto a toolbar to add its button there. With Alt held, or while this "
+    auto* hint = new QLabel(QStringLiteral("Drag a command onto a toolbar to add its button there. With Alt held, or while this "
                                "dialog is open, drag a button to move it, or off its toolbar to remove it."),
                             page);
     hint->setWordWrap(true);
@@ -149,7 +149,7 @@ QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
 QWidget* ToolbarCustomizeDialog::MakeOptionsPage()
 {
     auto* page = new QWidget;
-    alwaysFullMenus_ = new QCheckBox(tr("Always show &full menus"), page);
+    alwaysFullMenus_ = new QCheckBox(QStringLiteral("Always show &full menus"), page);
     alwaysFullMenus_->setObjectName(QStringLiteral("alwaysFullMenus"));
     alwaysFullMenus_->setChecked(customization_->AlwaysShowsFullMenus());
     connect(alwaysFullMenus_, &QCheckBox::toggled, this, [this](bool always) {
@@ -192,7 +192,7 @@ void ToolbarCustomizeDialog::ShowToolbar()
     const QSignalBlocker blocker(buttons_);
     buttons_->clear();
     for (const ToolbarSlot& slot : customization_->Buttons(ChosenToolbar())) {
-        buttons_->addItem(slot.separator ? new QListWidgetItem(tr("Separator")) : CommandListItem(*customization_, slot.id));
+        buttons_->addItem(slot.separator ? new QListWidgetItem(QStringLiteral("Separator")) : CommandListItem(*customization_, slot.id));
     }
     if (buttons_->count() > 0 && row >= 0) buttons_->setCurrentRow(std::min(row, buttons_->count() - 1));
     ShowStates();

@@ -36,7 +36,7 @@ void FrameCustomization::UseSettings(QSettings& settings)
     menus_.SetUsedCommands(ParseUsedCommands(stored.UsedCommands()));
     menus_.SetAlwaysShowFullMenus(stored.AlwaysShowFullMenus());
     for (std::size_t toolbar = 0; toolbar < kFrameToolbarCount; ++toolbar) {
-        const std::optional<std::wstring> text = stored.ToolbarButtons(FrameToolbarName(toolbar));
+        const std::optional<std::wstring> text = stored.ToolbarText(FrameToolbarName(toolbar));
         std::optional<ToolbarButtons> buttons = text ? ParseToolbarButtons(*text) : DefaultToolbarButtons(toolbar);
         if (!buttons) {
             CVXBXRModule::Instance().LogMessage(
@@ -168,7 +168,7 @@ void FrameCustomization::Show(std::size_t toolbar)
 void FrameCustomization::Keep(std::size_t toolbar)
 {
     if (settings_ == nullptr) return;
-    CustomizationSettings(*settings_).SetToolbarButtons(FrameToolbarName(toolbar),
+    CustomizationSettings(*settings_).SetToolbarText(FrameToolbarName(toolbar),
                                                         StoredToolbarText(toolbar, buttons_[toolbar]));
 }
 

@@ -47,14 +47,14 @@ void CustomizationSettings::SetAlwaysShowFullMenus(bool always)
     Write(QStringLiteral("AlwaysShowFullMenus"), always ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-std::optional<std::wstring> CustomizationSettings::ToolbarButtons(std::wstring_view toolbar) const
+std::optional<std::wstring> CustomizationSettings::ToolbarText(std::wstring_view toolbar) const
 {
     const QVariant value = settings_.value(Key(ToolbarKeyName(toolbar)));
     if (!value.isValid()) return std::nullopt;
     return ToWide(value.toString());
 }
 
-void CustomizationSettings::SetToolbarButtons(std::wstring_view toolbar, const std::optional<std::wstring>& text)
+void CustomizationSettings::SetToolbarText(std::wstring_view toolbar, const std::optional<std::wstring>& text)
 {
     Write(ToolbarKeyName(toolbar), text ? std::optional<QString>(ToQString(*text)) : std::nullopt);
 }

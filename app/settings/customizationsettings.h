@@ -21,8 +21,8 @@ public:
     bool AlwaysShowFullMenus() const;
     void SetAlwaysShowFullMenus(bool always);
     // None: the toolbar shows its default buttons.
-    std::optional<std::wstring> ToolbarButtons(std::wstring_view toolbar) const;
-    void SetToolbarButtons(std::wstring_view toolbar, const std::optional<std::wstring>& text);
+    std::optional<std::wstring> ToolbarText(std::wstring_view toolbar) const;
+    void SetToolbarText(std::wstring_view toolbar, const std::optional<std::wstring>& text);
 
     // "<file>, Toolbars/<name>": where a toolbar's text is kept, for a message.
     std::wstring ToolbarPlace(std::wstring_view toolbar) const;

@@ -208,6 +208,30 @@ TEST_F(CustomizeSession, ADroppedCommandOrButtonLandsWhereItIsDropped)
     EXPECT_FALSE(refused.isAccepted()) << "only commands land on a toolbar";
 }
 
+// A hand-edited settings file: a toolbar text that is no list of commands
+// leaves that toolbar its default buttons, and the log says where the text is.
+TEST_F(CustomizeSession, AToolbarTextThatCannotBeReadLeavesTheDefaultButtons)
+{
+    editor->ShutDown();
+    editor.reset();
+    {
+        QSettings settings(QStringLiteral("Brenmark"), QStringLiteral("Tolvik Ferrano"));
+        settings.setValue(kStandardKey, QStringLiteral("57600 Save 57601"));
+        settings.setValue(QStringLiteral("38.0/VXBXR/Customization/Toolbars/Attributes"), QStringLiteral("33174"));
+    }
+    editor = std::make_unique<CEditorSession>(false, nullptr);
+
+    EXPECT_EQ(Frame().GetCustomization().Buttons(0), DefaultToolbarButtons(0));
+    EXPECT_EQ(Frame().GetCustomization().Buttons(1), (ToolbarButtons{{Cmd::OpenClass, false}}));
+    bool told = false;
+    for (const std::wstring& line : capture_.debug.lines) {
+        told = told || (line.find(L"\"Standard\"") != std::wstring::npos &&
+                        line.find(L"Tolvik Ferrano.conf, 38.0/VXBXR/Customization/Toolbars/Standard") !=
+                            std::wstring::npos);
+    }
+    EXPECT_TRUE(told);
+}
+
 // Without the window's dialogs the request reaches the injected ones.
 class CustomizeRequest : public vxtest::MenuSessionTest {};
 
