@@ -37,6 +37,13 @@ QVBoxLayout* CustomizeLabelledColumn(const QString& label, QWidget* list)
     return column;
 }
 
+QPushButton* NamedButton(const QString& text, const char* name, QWidget& parent)
+{
+    auto* button = new QPushButton(text, &parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
 } // namespace
 
 CommandDragList::CommandDragList(QWidget* parent) : QListWidget(parent)
@@ -90,46 +97,18 @@ ToolbarCustomizeDialog::~ToolbarCustomizeDialog()
 QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
 {
     auto* page = new QWidget;
-    categories_ = new QListWidget(page);
-    categories_->setObjectName(QStringLiteral("categories"));
-    for (const CommandCategory& category : customization_->Categories()) categories_->addItem(ToQString(category.title));
-    commands_ = new CommandDragList(page);
-    commands_->setObjectName(QStringLiteral("commands"));
-    toolbars_ = new QComboBox(page);
-    toolbars_->setObjectName(QStringLiteral("toolbars"));
-    for (std::size_t toolbar = 0; toolbar < customization_->ToolbarCount(); ++toolbar) {
-        toolbars_->addItem(customization_->ToolbarName(toolbar));
-    }
-    buttons_ = new QListWidget(page);
-    buttons_->setObjectName(QStringLiteral("buttons"));
-    add_ = new QPushButton(QStringLiteral("&Add >"), page);
-    add_->setObjectName(QStringLiteral("add"));
-    remove_ = new QPushButton(QStringLiteral("&Remove"), page);
-    remove_->setObjectName(QStringLiteral("remove"));
-    reset_ = new QPushButton(QStringLiteral("Re&set"), page);
-    reset_->setObjectName(QStringLiteral("reset"));
-
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(MakeCommandColumns(*page), 3);
     auto* addColumn = new QVBoxLayout;
+    add_ = NamedButton(QStringLiteral("&Add >"), "add", *page);
     addColumn->addStretch();
     addColumn->addWidget(add_);
     addColumn->addStretch();
-    auto* toolbarColumn = CustomizeLabelledColumn(QStringLiteral("&Buttons:"), buttons_);
-    auto* toolbarLabel = new QLabel(QStringLiteral("&Toolbar:"), page);
-    toolbarLabel->setBuddy(toolbars_);
-    toolbarColumn->insertWidget(0, toolbars_);
-    toolbarColumn->insertWidget(0, toolbarLabel);
-    auto* toolbarButtons = new QHBoxLayout;
-    toolbarButtons->addWidget(remove_);
-    toolbarButtons->addWidget(reset_);
-    toolbarColumn->addLayout(toolbarButtons);
-
-    auto* lists = new QHBoxLayout;
-    lists->addLayout(CustomizeLabelledColumn(QStringLiteral("C&ategories:"), categories_));
-    lists->addLayout(CustomizeLabelledColumn(QStringLiteral("Co&mmands:"), commands_), 2);
     lists->addLayout(addColumn);
-    lists->addLayout(toolbarColumn, 2);
-    auto* hint = new QLabel(QStringLiteral("Drag a command onto a toolbar to add its button there. With Alt held, or while this "
-                               "dialog is open, drag a button to move it, or off its toolbar to remove it."),
+    lists->addLayout(MakeToolbarColumn(*page), 2);
+    auto* hint = new QLabel(QStringLiteral("Drag a command onto a toolbar to add its button there. With Alt held, or "
+                                           "while this dialog is open, drag a button to move it, or off its toolbar "
+                                           "to remove it."),
                             page);
     hint->setWordWrap(true);
     auto* layout = new QVBoxLayout(page);
@@ -144,6 +123,44 @@ QWidget* ToolbarCustomizeDialog::MakeCommandsPage()
     connect(remove_, &QPushButton::clicked, this, &ToolbarCustomizeDialog::OnRemove);
     connect(reset_, &QPushButton::clicked, this, &ToolbarCustomizeDialog::OnReset);
     return page;
+}
+
+// The menus, and the commands of the one chosen.
+QHBoxLayout* ToolbarCustomizeDialog::MakeCommandColumns(QWidget& page)
+{
+    categories_ = new QListWidget(&page);
+    categories_->setObjectName(QStringLiteral("categories"));
+    for (const CommandCategory& category : customization_->Categories()) categories_->addItem(ToQString(category.title));
+    commands_ = new CommandDragList(&page);
+    commands_->setObjectName(QStringLiteral("commands"));
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(CustomizeLabelledColumn(QStringLiteral("C&ategories:"), categories_), 1);
+    columns->addLayout(CustomizeLabelledColumn(QStringLiteral("Co&mmands:"), commands_), 2);
+    return columns;
+}
+
+// The toolbars, the buttons of the one chosen, Remove and Reset.
+QVBoxLayout* ToolbarCustomizeDialog::MakeToolbarColumn(QWidget& page)
+{
+    toolbars_ = new QComboBox(&page);
+    toolbars_->setObjectName(QStringLiteral("toolbars"));
+    for (std::size_t toolbar = 0; toolbar < customization_->ToolbarCount(); ++toolbar) {
+        toolbars_->addItem(customization_->ToolbarName(toolbar));
+    }
+    buttons_ = new QListWidget(&page);
+    buttons_->setObjectName(QStringLiteral("buttons"));
+    remove_ = NamedButton(QStringLiteral("&Remove"), "remove", page);
+    reset_ = NamedButton(QStringLiteral("Re&set"), "reset", page);
+    auto* column = CustomizeLabelledColumn(QStringLiteral("&Buttons:"), buttons_);
+    auto* toolbarLabel = new QLabel(QStringLiteral("&Toolbar:"), &page);
+    toolbarLabel->setBuddy(toolbars_);
+    column->insertWidget(0, toolbars_);
+    column->insertWidget(0, toolbarLabel);
+    auto* toolbarButtons = new QHBoxLayout;
+    toolbarButtons->addWidget(remove_);
+    toolbarButtons->addWidget(reset_);
+    column->addLayout(toolbarButtons);
+    return column;
 }
 
 QWidget* ToolbarCustomizeDialog::MakeOptionsPage()

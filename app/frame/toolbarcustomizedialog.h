@@ -12,6 +12,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QPushButton;
 
 // The command list of the Customize dialog: its entries drag onto a toolbar
@@ -45,6 +47,8 @@ protected:
 
 private:
     QWidget* MakeCommandsPage();
+    QHBoxLayout* MakeCommandColumns(QWidget& page);
+    QVBoxLayout* MakeToolbarColumn(QWidget& page);
     QWidget* MakeOptionsPage();
     void ShowCategory(int row);
     void ShowToolbar();

@@ -1,6 +1,7 @@
 #include "app/settings/customizationsettings.h"
 
 #include "app/settings/productsettings.h"
+#include "globalinclude/vxbxrmodule.h"
 #include "shell/qstringwide.h"
 
 namespace {
@@ -25,6 +26,12 @@ void CustomizationSettings::Write(const QString& key, const std::optional<QStrin
         settings_.remove(Key(key));
     }
     settings_.sync();
+    // As every setting, a failure is no message to the user, but the log says it.
+    if (settings_.status() != QSettings::NoError) {
+        CVXBXRModule::Instance().LogMessage(LogSeverity::Detail,
+                                            L"The customised menus and toolbars were not kept: %ls cannot be written\n",
+                                            ToWide(settings_.fileName()));
+    }
 }
 
 std::wstring CustomizationSettings::UsedCommands() const

@@ -10,7 +10,8 @@
 // "38.0/VXBXR/Customization": "UsedCommands" (the commands chosen from the
 // menus), "AlwaysShowFullMenus" ("1" or "0") and "Toolbars/<name>" (the
 // buttons of a toolbar that differs from its default). Texts only: what they
-// mean is the frame's. Every write reaches the file at once.
+// mean is the frame's. Every write reaches the file at once; a file that
+// cannot be written leaves a log line.
 class CustomizationSettings {
 public:
     // The settings must outlive this.

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QToolBar>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -228,6 +229,27 @@ TEST_F(CustomizeSession, AToolbarTextThatCannotBeReadLeavesTheDefaultButtons)
         told = told || (line.find(L"\"Standard\"") != std::wstring::npos &&
                         line.find(L"Tolvik Ferrano.conf, 38.0/VXBXR/Customization/Toolbars/Standard") !=
                             std::wstring::npos);
+    }
+    EXPECT_TRUE(told);
+}
+
+// The change stands in the window; the log says it was not kept.
+TEST_F(CustomizeSession, ASettingsFileThatCannotBeWrittenIsLogged)
+{
+    const QString file = editor->GetApplication().GetSettings().fileName();
+    editor->ShutDown();
+    editor.reset();
+    std::filesystem::remove(file.toStdString());
+    std::filesystem::create_directories(file.toStdString());
+    editor = std::make_unique<CEditorSession>(false, nullptr);
+
+    Frame().GetCustomization().RemoveButton(0, 0);
+
+    EXPECT_FALSE(OnStandardToolBar(Cmd::New));
+    bool told = false;
+    for (const std::wstring& line : capture_.debug.lines) {
+        told = told || line.find(L"The customised menus and toolbars were not kept: " + file.toStdWString()) !=
+                           std::wstring::npos;
     }
     EXPECT_TRUE(told);
 }
