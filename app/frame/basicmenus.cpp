@@ -51,6 +51,13 @@ void BasicMenus::Watch(QMenu& menu)
 {
     menu.installEventFilter(this);
     connect(&menu, &QMenu::triggered, this, &BasicMenus::OnTriggered, Qt::UniqueConnection);
+    connect(&menu, &QObject::destroyed, this, &BasicMenus::Forget, Qt::UniqueConnection);
+}
+
+// A menu that goes while it is open (an item form's, as the form closes).
+void BasicMenus::Forget(QObject* menu)
+{
+    shortened_.erase(menu);
 }
 
 std::optional<Cmd> BasicMenus::PlaceholderOf(const QMenu& menu) const

@@ -64,6 +64,7 @@ private:
     };
 
     void Watch(QMenu& menu);
+    void Forget(QObject* menu);
     void Shorten(QMenu& menu);
     void ShowWhole(QMenu& menu);
     void OnPause(QMenu& menu);
@@ -80,5 +81,7 @@ private:
     bool alwaysFull_ = false;
     std::chrono::milliseconds pause_ = kFullMenuPause;
     std::vector<std::pair<QPointer<QMenu>, Cmd>> keptWhole_;
-    std::map<const QMenu*, Shortened> shortened_;
+    // Keyed by the menu as an object, which is all that is left of it once
+    // it is being destroyed.
+    std::map<const QObject*, Shortened> shortened_;
 };
