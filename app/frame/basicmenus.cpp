@@ -104,7 +104,8 @@ void BasicMenus::Shorten(QMenu& menu)
         state.entries.emplace_back(actions[i]);
         if (!shown[static_cast<std::size_t>(i)]) menu.removeAction(actions[i]);
     }
-    state.fullMenu = new QAction(menu.style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Show Full Menu"), &menu);
+    const QIcon arrow = menu.style()->standardIcon(QStyle::SP_ArrowDown);
+    state.fullMenu = new QAction(arrow, QStringLiteral("Show Full Menu"), &menu);
     state.fullMenu->setStatusTip(QStringLiteral("Shows every entry of the menu"));
     menu.addAction(state.fullMenu);
     state.pause = new QTimer(&menu);
@@ -160,7 +161,8 @@ bool BasicMenus::HandleFullMenuChoice(QMenu& menu, QEvent& event)
         chosen = menu.actionAt(static_cast<QMouseEvent&>(event).position().toPoint()) == fullMenu;
     } else if (event.type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent&>(event).key();
-        chosen = menu.activeAction() == fullMenu && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+        const bool choosing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        chosen = choosing && menu.activeAction() == fullMenu;
     }
     if (!chosen) return false;
     event.accept();

@@ -132,7 +132,8 @@ public:
     // under its kind's folder there.
     void AddLibraryTreeItem(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, ItemPtr item);
 
-    // The toolbars' context menu: a check mark on each visible toolbar.
+    // The toolbars' context menu: a check mark on each visible toolbar, and
+    // Customize; none while the toolbars are being customised.
     QMenu* createPopupMenu() override;
 
 public slots:

@@ -78,9 +78,8 @@ void ToolbarButtonDrag::WatchButtons()
 void ToolbarButtonDrag::WatchButton(QObject* child)
 {
     // The extension button that shows the buttons beyond the edge moves nothing.
-    if (qobject_cast<QToolButton*>(child) != nullptr && child->objectName() != QStringLiteral("qt_toolbar_ext_button")) {
-        child->installEventFilter(this);
-    }
+    const bool extension = child->objectName() == QStringLiteral("qt_toolbar_ext_button");
+    if (qobject_cast<QToolButton*>(child) != nullptr && !extension) child->installEventFilter(this);
 }
 
 void ToolbarButtonDrag::Drop(std::size_t toolbar, const DraggedButton& button, const QPoint& point)

@@ -130,7 +130,9 @@ QHBoxLayout* ToolbarCustomizeDialog::MakeCommandColumns(QWidget& page)
 {
     categories_ = new QListWidget(&page);
     categories_->setObjectName(QStringLiteral("categories"));
-    for (const CommandCategory& category : customization_->Categories()) categories_->addItem(ToQString(category.title));
+    for (const CommandCategory& category : customization_->Categories()) {
+        categories_->addItem(ToQString(category.title));
+    }
     commands_ = new CommandDragList(&page);
     commands_->setObjectName(QStringLiteral("commands"));
     auto* columns = new QHBoxLayout;
@@ -209,7 +211,8 @@ void ToolbarCustomizeDialog::ShowToolbar()
     const QSignalBlocker blocker(buttons_);
     buttons_->clear();
     for (const ToolbarSlot& slot : customization_->Buttons(ChosenToolbar())) {
-        buttons_->addItem(slot.separator ? new QListWidgetItem(QStringLiteral("Separator")) : CommandListItem(*customization_, slot.id));
+        buttons_->addItem(slot.separator ? new QListWidgetItem(QStringLiteral("Separator"))
+                                         : CommandListItem(*customization_, slot.id));
     }
     if (buttons_->count() > 0 && row >= 0) buttons_->setCurrentRow(std::min(row, buttons_->count() - 1));
     ShowStates();

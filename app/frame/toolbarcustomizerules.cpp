@@ -56,8 +56,8 @@ void AddCategoryCommands(CommandCategory& category, std::span<const MenuEntry> e
 {
     for (const MenuEntry& entry : entries) {
         if (entry.separator || CommandListText(entry.id).empty()) continue;
-        if (std::find(category.commands.begin(), category.commands.end(), entry.id) != category.commands.end()) continue;
-        category.commands.push_back(entry.id);
+        std::vector<Cmd>& commands = category.commands;
+        if (std::find(commands.begin(), commands.end(), entry.id) == commands.end()) commands.push_back(entry.id);
     }
 }
 
@@ -75,7 +75,9 @@ CommandCategory AllCommandsCategory(const std::vector<CommandCategory>& categori
     CommandCategory all{L"All Commands", {}};
     for (const CommandCategory& category : categories) {
         for (const Cmd id : category.commands) {
-            if (std::find(all.commands.begin(), all.commands.end(), id) == all.commands.end()) all.commands.push_back(id);
+            if (std::find(all.commands.begin(), all.commands.end(), id) == all.commands.end()) {
+                all.commands.push_back(id);
+            }
         }
     }
     std::stable_sort(all.commands.begin(), all.commands.end(),
@@ -179,7 +181,9 @@ std::vector<CommandCategory> CommandCategoriesByMenu()
     }
     for (const FormView form : {FormView::ClassForm, FormView::ClassViewForm, FormView::CompositeViewForm,
                                 FormView::EnumerationForm}) {
-        for (const FormMenu& menu : FormMenusOf(form)) AddCategoryCommands(CategoryTitled(categories, menu.title), menu.entries);
+        for (const FormMenu& menu : FormMenusOf(form)) {
+            AddCategoryCommands(CategoryTitled(categories, menu.title), menu.entries);
+        }
     }
     categories.push_back(AllCommandsCategory(categories));
     return categories;
