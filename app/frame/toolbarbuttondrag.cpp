@@ -26,6 +26,11 @@ std::optional<std::size_t> DraggedSizeOfText(std::string_view text)
     return value;
 }
 
+bool IsSlotOf(const ToolbarButtons& buttons, std::size_t slot, Cmd id)
+{
+    return slot < buttons.size() && buttons[slot] == ToolbarSlot{id, false};
+}
+
 } // namespace
 
 QByteArray DraggedButtonData(const DraggedButton& button)
@@ -85,10 +90,14 @@ void ToolbarButtonDrag::WatchButton(QObject* child)
 void ToolbarButtonDrag::Drop(std::size_t toolbar, const DraggedButton& button, const QPoint& point)
 {
     const std::size_t position = customization_.DropPosition(toolbar, point);
+    // A button that is not where the drag says (dragged from another window
+    // of the program) comes as a command.
+    const bool moves = button.toolbar && *button.toolbar < customization_.ToolbarCount() &&
+                       IsSlotOf(customization_.Buttons(*button.toolbar), button.slot, button.id);
     QPointer<FrameCustomization> customization = &customization_;
-    QTimer::singleShot(0, this, [customization, toolbar, button, position] {
+    QTimer::singleShot(0, this, [customization, toolbar, button, position, moves] {
         if (customization == nullptr) return;
-        if (button.toolbar) {
+        if (moves) {
             customization->MoveButton(*button.toolbar, button.slot, toolbar, position);
         } else {
             customization->AddButton(toolbar, button.id, position);

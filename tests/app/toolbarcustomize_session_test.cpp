@@ -189,7 +189,9 @@ TEST_F(CustomizeSession, ADroppedCommandOrButtonLandsWhereItIsDropped)
         QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&bar, &dropped);
         EXPECT_TRUE(dropped.isAccepted());
+        // The change once the drop is over, then the toolbar laid out again.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     };
     const QRect first = standard->widgetForAction(Action(Cmd::New))->geometry();
 
@@ -201,6 +203,13 @@ TEST_F(CustomizeSession, ADroppedCommandOrButtonLandsWhereItIsDropped)
     drop(*attributes, {Cmd::HelpFinder, 0, help}, firstAttribute.topLeft() + QPoint(1, 1));
     EXPECT_FALSE(standard->actions().contains(Action(Cmd::HelpFinder)));
     EXPECT_EQ(attributes->actions().front(), Action(Cmd::HelpFinder));
+
+    // A button that is not where the drag says it comes from is added, and
+    // the button in that place stays.
+    const ToolbarButtons before = Frame().GetCustomization().Buttons(0);
+    drop(*attributes, {Cmd::Save, 0, 0}, firstAttribute.topLeft() + QPoint(1, 1));
+    EXPECT_EQ(Frame().GetCustomization().Buttons(0), before);
+    EXPECT_EQ(attributes->actions().front(), Action(Cmd::Save));
 
     QMimeData other;
     other.setText(QStringLiteral("57600 - -"));
