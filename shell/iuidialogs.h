@@ -11,6 +11,7 @@
 
 class LibraryDocument;
 class QWidget;
+class ToolbarCustomization;
 
 // An item property dialog to run: for a new item (no item handle) or an
 // existing one, in a library or none, with what a new item starts from.
@@ -107,6 +108,10 @@ public:
     virtual std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* parent) = 0;
     // The level chooser: the number of levels on OK, 0 standing for all.
     virtual std::optional<int> ChooseLevel(QWidget* parent) = 0;
+    // The Customize dialog over the window's toolbars and menus. It does not
+    // block: buttons are dragged from it onto the toolbars while it is open. A
+    // second request brings the open one forward.
+    virtual void ShowCustomizeDialog(ToolbarCustomization& customization, QWidget* parent) = 0;
 
 protected:
     ~IUiDialogs() = default;

@@ -7,8 +7,10 @@
 
 // The menus, toolbars and context menus as lists of command ids.
 
-// The toolbars' context menu; it shows the main window's own actions.
-inline constexpr MenuEntry kToolbarsMenu[] = {{Cmd::StandardToolbar}, {Cmd::AttributesToolbar}};
+// View > Toolbars and the toolbars' context menu; it shows the main window's
+// own actions.
+inline constexpr MenuEntry kToolbarsMenu[] = {
+    {Cmd::StandardToolbar}, {Cmd::AttributesToolbar}, kMenuSeparator, {Cmd::Customize}};
 static_assert(!HasOwnTexts(kToolbarsMenu), "a menu of the main window's actions shows their texts");
 
 // The Output pane log's context menu.
@@ -237,9 +239,8 @@ inline constexpr MenuEntry kFileImportMenu[] = {
 };
 static_assert(!HasOwnTexts(kFileImportMenu), "a menu of the main window's actions shows their texts");
 
-// Import, the recent files and Exit follow. Save As and the toolbar
-// customisation are left out: nothing reaches the one, and Qt has no
-// customisation dialog for the other.
+// Import, the recent files and Exit follow. Save As is left out: nothing
+// reaches it.
 inline constexpr MenuEntry kFileMenu[] = {
     {Cmd::New},
     {Cmd::Open},

@@ -50,6 +50,7 @@ constexpr std::array kClassTopics{
     ClassTopic{"CMergeLibrary", {L"import", L"merge"}},
     ClassTopic{"QueryRouteMappingDialog", {L"import", L"routes"}},
     ClassTopic{"CPreferencesDlg", {L"settings", L"preferences"}},
+    ClassTopic{"ToolbarCustomizeDialog", {L"mainwindow", L"customize"}},
 };
 
 // The folder part of a path, without its last '/'; empty without one.

@@ -24,7 +24,9 @@
 #include <vector>
 
 class AutoHidePanes;
+class BasicMenus;
 class CCSBase;
+class FrameCustomization;
 class FormMenuBar;
 class IOutputPane;
 class IUiDialogs;
@@ -39,6 +41,7 @@ class QMenu;
 class QMenuBar;
 class QMdiArea;
 class QMdiSubWindow;
+class QSettings;
 class QToolBar;
 struct Preferences;
 
@@ -105,6 +108,12 @@ public:
     QMenuBar* GetMenuBar() const;
     // Status panes 2 to 4, the lock-key indicators.
     LockKeyPanes& GetLockKeyPanes() const { return *lockKeys_; }
+    // The toolbars' buttons and the shortened menus, as customised; the
+    // settings, which must outlive the window, give what was customised before
+    // and keep every change. Without them nothing is kept.
+    void SetCustomizationSettings(QSettings& settings);
+    FrameCustomization& GetCustomization() const { return *customization_; }
+    BasicMenus& GetBasicMenus() const { return *basicMenus_; }
     // A menu of the menu bar by its title ("&File" ...); null for none.
     QMenu* GetMenu(std::string_view title) const;
     // The menu bar shows the menus of the active item form; None: no form is
@@ -135,7 +144,8 @@ public:
     // under its kind's folder there.
     void AddLibraryTreeItem(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, ItemPtr item);
 
-    // The toolbars' context menu: a check mark on each visible toolbar.
+    // The toolbars' context menu: a check mark on each visible toolbar, and
+    // Customize; none while the toolbars are being customised.
     QMenu* createPopupMenu() override;
 
 public slots:
@@ -159,7 +169,8 @@ private:
     void CreateDocks();
     void CreateCommands();
     void CreateMenus();
-    void FillToolBars();
+    void CreateCustomization();
+    void ShowCustomizeDialog();
     QMenu* AddMainMenu(std::string_view title, std::span<const MenuEntry> entries);
     void FillRecentFiles(QMenu& fileMenu);
     void FillWindowList(QMenu& windowMenu);
@@ -207,6 +218,9 @@ private:
     std::vector<QAction*> recentFileActions_;
     std::vector<QAction*> windowActions_;
     FormMenuBar* formMenus_ = nullptr;
+    QMenu* toolbarsMenu_ = nullptr;
+    BasicMenus* basicMenus_ = nullptr;
+    FrameCustomization* customization_ = nullptr;
     CommandRouter router_;
     QMdiArea* mdiArea_ = nullptr;
     MenuBarToolBar* menuToolBar_ = nullptr;

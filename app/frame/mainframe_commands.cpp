@@ -23,7 +23,7 @@ void CMainFrame::CreateCommands()
 {
     AddCommandActions(router_, *this);
     CreateMenus();
-    FillToolBars();
+    CreateCustomization();
 }
 
 QWidget* CMainFrame::ViewToggleWidget(Cmd id) const
@@ -85,6 +85,10 @@ void CMainFrame::Execute(Cmd id)
     }
     if (id == Cmd::Find) {
         OnEditFind();
+        return;
+    }
+    if (id == Cmd::Customize) {
+        ShowCustomizeDialog();
         return;
     }
     if (id == Cmd::FindReplaceAttributeProperty) {

@@ -64,10 +64,14 @@ void CMainFrame::CreateMenus()
     file->addAction(router_.Action(Cmd::Exit));
     connect(file, &QMenu::aboutToShow, this, [this, file] { FillRecentFiles(*file); });
 
-    QMenu* toolbars = GetMenu("&View")->addMenu(QStringLiteral("&Toolbars"));
-    toolbars->setObjectName(QStringLiteral("Toolbars"));
-    AddRoutedActions(*toolbars, router_, kToolbarsMenu);
-    connect(toolbars, &QMenu::aboutToShow, &router_, &CommandRouter::UpdateActions);
+    QMenu* view = GetMenu("&View");
+    toolbarsMenu_ = view->addMenu(QStringLiteral("&Toolbars"));
+    toolbarsMenu_->setObjectName(QStringLiteral("Toolbars"));
+    AddRoutedActions(*toolbarsMenu_, router_, kToolbarsMenu);
+    connect(toolbarsMenu_, &QMenu::aboutToShow, &router_, &CommandRouter::UpdateActions);
+    // The toolbars' menu stays shut while they are being customised.
+    connect(view, &QMenu::aboutToShow, this,
+            [this] { toolbarsMenu_->menuAction()->setEnabled(!customization_->IsCustomizing()); });
 
     QMenu* window = GetMenu("&Window");
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(*window); });
@@ -78,12 +82,6 @@ void CMainFrame::CreateMenus()
     for (const CommandInfo& command : kCommandTable) {
         if (!command.keys.empty()) addAction(router_.Action(command.id));
     }
-}
-
-void CMainFrame::FillToolBars()
-{
-    AddRoutedActions(*standardToolBar_, router_, kStandardToolBar);
-    AddRoutedActions(*attributesToolBar_, router_, kAttributesToolBar);
 }
 
 QMenu* CMainFrame::GetMenu(std::string_view title) const
@@ -148,6 +146,7 @@ void CMainFrame::FillWindowList(QMenu& windowMenu)
 
 QMenu* CMainFrame::createPopupMenu()
 {
+    if (customization_->IsCustomizing()) return nullptr;
     // The states are computed for this menu now, not at the next idle pass.
     router_.UpdateActions();
     auto* menu = new QMenu(this);

@@ -62,12 +62,14 @@ bool NeedsOpenLibraryOnly(Cmd id)
     }
 }
 
-// Always enabled: the window list, closing the item views and help.
+// Always enabled: the window list, closing the item views, the toolbars'
+// customisation and help.
 bool IsFrameCommandAlwaysEnabled(Cmd id)
 {
     switch (id) {
     case Cmd::CloseAllWindows:
     case Cmd::WindowList:
+    case Cmd::Customize:
     case Cmd::ContactingSupport:
     case Cmd::Documentation:
     case Cmd::Training: return true;

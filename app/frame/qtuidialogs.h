@@ -3,6 +3,7 @@
 #include "shell/iuidialogs.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,7 @@ public:
     void RunFindReplaceDialog(LibraryDocument& document, QWidget* parent) override;
     std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* parent) override;
     std::optional<int> ChooseLevel(QWidget* parent) override;
+    void ShowCustomizeDialog(ToolbarCustomization& customization, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
     // The open document, whose store the choosers list; none: they choose nothing.
@@ -54,4 +56,6 @@ private:
     std::function<LibraryDocument*()> documentSource_;
     IOutputPane* findOutput_ = nullptr;
     IMainFrameServices* findFrame_ = nullptr;
+    // The one Customize dialog while it is open.
+    QPointer<QDialog> customize_;
 };

@@ -109,6 +109,7 @@ void CEditorSession::WireCommands()
     frame_.SetSubWindowActivator([this](QMdiSubWindow* window) { itemViews_.ActivateFrame(window); });
     frame_.SetRecentFiles([this] { return application_.GetRecentFileList().GetFiles(); },
                           [this](const std::wstring& path) { (void)application_.OpenRecentFile(path); });
+    frame_.SetCustomizationSettings(application_.GetSettings());
 }
 
 bool CEditorSession::OpenCommandLineFile(std::wstring_view path)

@@ -37,6 +37,9 @@ public:
     // The owner of the messages of every document from now on.
     void SetOwnerWindow(WindowHandle owner) { owner_ = owner; }
     const RecentFileList& GetRecentFileList() const { return recent_; }
+    // The program's user settings, which the recent files and the window's
+    // customisation are kept in.
+    QSettings& GetSettings() const { return *settings_; }
     // The user's preferences, loaded at start-up and stored at shut-down. The
     // check before a compile reads ShowWarnings each time it runs.
     Preferences& GetPreferences() { return preferences_; }

@@ -89,19 +89,22 @@ TEST_F(MainFrameWindow, ShowOutputPaneShowsAHiddenDockAndShowStatusBarSwitchesTh
 }
 
 // The toolbars' context menu holds the two switches, checked while their bar
-// shows; each switch hides or shows its bar.
+// shows, and Customize; each switch hides or shows its bar.
 TEST_F(MainFrameWindow, TheToolbarMenuSwitchesEachBar)
 {
     frame.show();
     frame.GetAttributesToolBar()->hide();
     std::unique_ptr<QMenu> menu(frame.createPopupMenu());
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), "Standard Toolbar");
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_EQ(actions[1]->text(), "Attributes Toolbar");
     EXPECT_FALSE(actions[1]->isChecked());
     EXPECT_TRUE(actions[1]->isEnabled());
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), "&Customize...");
+    EXPECT_TRUE(actions[3]->isEnabled());
 
     actions[1]->trigger();
     actions[0]->trigger();

@@ -26,7 +26,13 @@ protected:
           configHome_("XDG_CONFIG_HOME", temp_.Path().c_str()),
           capture_(LogSeverity::Detail)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(temp_.Path()));
+        // The program's own user settings are in the native format, whose
+        // folder QSettings fixes at its first use, whatever XDG_CONFIG_HOME
+        // says later: without its own, tests would share their recent files
+        // and customised toolbars.
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(temp_.Path()));
+        }
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, QString::fromStdString(temp_.File("machine")));
         vx::com::SetErrorInfo(nullptr);
     }
@@ -34,7 +40,9 @@ protected:
     // into a folder that is gone.
     ~PreferencesTest() override
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings_);
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, userSettings_);
+        }
         const QString machineSettings = QLibraryInfo::path(QLibraryInfo::SettingsPath);
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machineSettings);
         vx::com::SetErrorInfo(nullptr);

@@ -105,6 +105,10 @@ public:
         ++levelRequests;
         return Next(levels);
     }
+    void ShowCustomizeDialog(ToolbarCustomization& customization, QWidget* parent) override
+    {
+        customizeRequests.push_back({&customization, parent});
+    }
 
     std::deque<std::optional<std::wstring>> folders;
     int findReplaceRequests = 0;
@@ -114,6 +118,12 @@ public:
     int comparisonSettingsRequests = 0;
     QWidget* comparisonSettingsParent = nullptr;
     int levelRequests = 0;
+    // The Customize dialog's requests, in order.
+    struct CustomizeRequest {
+        ToolbarCustomization* customization = nullptr;
+        QWidget* parent = nullptr;
+    };
+    std::vector<CustomizeRequest> customizeRequests;
     std::deque<std::function<ItemDialogResult(const ItemDialogRequest&)>> itemAnswers;
     std::vector<FolderRequest> folderRequests;
     std::vector<ItemDialogRequest> itemRequests;

@@ -103,6 +103,10 @@ public:
         return inner_.RunComparisonSettingsDialog(p);
     }
     std::optional<int> ChooseLevel(QWidget* p) override { return inner_.ChooseLevel(p); }
+    void ShowCustomizeDialog(ToolbarCustomization& customization, QWidget* p) override
+    {
+        inner_.ShowCustomizeDialog(customization, p);
+    }
 
 private:
     vxtest::RecordingUiDialogs& inner_;

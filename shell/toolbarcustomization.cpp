@@ -1,0 +1,3 @@
+#include "shell/toolbarcustomization.h"
+
+ToolbarCustomization::~ToolbarCustomization() = default;
