@@ -63,10 +63,10 @@ void CTreeList::Resort()
 void CTreeList::SortRows()
 {
     if (sortColumn_ >= 0) {
-        RankShownSiblings(model_->Roots(), *source_, TreeListColumn{sortColumn_, ListColumnOfColumnId(sortColumn_)});
+        RankShownSiblings(Roots(), *source_, TreeListColumn{sortColumn_, ListColumnOfColumnId(sortColumn_)});
     }
     proxy_->sort(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (sortColumn_ >= 0) ForgetRanks(model_->Roots());
+    if (sortColumn_ >= 0) ForgetRanks(Roots());
 }
 
 void CTreeList::OnHeaderClicked(int logicalIndex)
