@@ -11,7 +11,7 @@
 // text once and then compares numbers.
 std::vector<int> RankTexts(std::span<const std::wstring_view> texts);
 
-// The key of a text for the order without regard to case that the whole
-// system has (vx::CompareNoCase): A-Z folded to a-z, everything else kept, so
-// that keys in ordinal order stand as CompareNoCase orders their texts.
+// The text with A-Z folded to a-z and everything else kept: keys that
+// compare equal ordinally are texts equal without regard to case, and keys in
+// ordinal order stand as vx::CompareNoCase orders their texts.
 std::wstring FoldedKey(std::wstring_view text);
