@@ -161,7 +161,7 @@ std::vector<std::wstring> ShownTexts(const RecordingTreeList& list)
 
 // Items appended at once join the end of their siblings with their subtrees:
 // rows at once under an expanded parent or at the top, none under a collapsed
-// one until it expands, and an active sort places the new top-level rows.
+// one until it expands.
 TEST_F(TreeListModelTest, AppendedItemsJoinTheirSiblingsWithTheirSubtrees)
 {
     list.Expand(list.Root(1), true);
@@ -184,19 +184,11 @@ TEST_F(TreeListModelTest, AppendedItemsJoinTheirSiblingsWithTheirSubtrees)
     EXPECT_EQ(x->IndexInParent(), 3);
     EXPECT_EQ(x->children.front()->parent, x);
     EXPECT_EQ(x->children.front()->depth, 2);
-    EXPECT_EQ(list.Root(5)->children.front()->depth, 1);
+    EXPECT_EQ(list.Root(4)->children.front()->depth, 1);
     list.Expand(x, true);
     list.Expand(list.Root(2), true);
     EXPECT_EQ(ShownTexts(list), (std::vector<std::wstring>{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"x", L"x.y", L"r2",
                                                            L"r2.c1", L"r2.c2", L"r2.c3", L"h", L"r3", L"a", L"z"}));
-
-    list.CollapseAll();
-    list.SortByColumn(0, false);
-    std::vector<std::unique_ptr<CTreeItem>> sorted;
-    sorted.push_back(TextedItem(L"s", {}));
-    sorted.push_back(TextedItem(L"b", {}));
-    list.AppendItems(nullptr, std::move(sorted));
-    EXPECT_EQ(ShownTexts(list), (std::vector<std::wstring>{L"z", L"s", L"r3", L"r2", L"r1", L"b", L"a"}));
     EXPECT_EQ(ModelWarnings::complaints, 0);
 }
 

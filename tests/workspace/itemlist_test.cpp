@@ -220,7 +220,8 @@ TEST_F(ItemListOnFixture, HeaderClicksSortTheColumnOrdinallyAscendingThenReverse
 
 // A sort compares what the rows show now: after a row changed, went or came,
 // a column sorted before is not sorted by its old texts. Rows that tie keep
-// the index order in either direction.
+// the order they were shown in, the index order after a fill, in either
+// direction.
 TEST_F(ItemListOnFixture, SortsCompareTheTextsShownNowAndTiesKeepTheIndexOrder)
 {
     ItemListCtrl& shown = Show(ItemClass);
@@ -243,14 +244,13 @@ TEST_F(ItemListOnFixture, SortsCompareTheTextsShownNowAndTiesKeepTheIndexOrder)
     shown.sortByColumn(2, Qt::AscendingOrder);
     EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Motor", L"Pump"}));
 
-    for (CCSClass* item : {motor, &pump}) {
-        ASSERT_EQ(item->SetDescription(L"Same."), EditResult::Written);
-        shown.UpdateRow(store.HandleOf(*item));
-    }
-    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-        shown.sortByColumn(2, order);
-        EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Motor", L"Pump"})) << order;
-    }
+    ASSERT_EQ(motor->SetDescription(L"Same."), EditResult::Written);
+    ASSERT_EQ(pump.SetDescription(L"Same."), EditResult::Written);
+    shown.Fill(&store);
+    shown.sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Valve", L"Motor", L"Pump"}));
+    shown.sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Motor", L"Pump", L"Valve"}));
 }
 
 TEST_F(ItemListOnFixture, AddedRowShowsTheGivenNameUntilUpdated)
