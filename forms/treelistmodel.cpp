@@ -150,7 +150,6 @@ void TreeListModel::Append(CTreeItem* parent, ItemList items)
     const int first = static_cast<int>(list.size());
     const bool shown = ChildrenShown(parent);
     if (shown) beginInsertRows(ParentIndexOf(parent), first, first + static_cast<int>(items.size()) - 1);
-    list.reserve(list.size() + items.size());
     for (std::unique_ptr<CTreeItem>& item : items) {
         Adopt(*item, parent);
         item->HintPlace(static_cast<int>(list.size()));
