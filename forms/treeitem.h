@@ -30,6 +30,9 @@ public:
     CTreeItem* parent = nullptr;
     // True while the children's rows are shown.
     bool expanded = false;
+    // The node's rank among its siblings by the column being sorted, set only
+    // while the list sorts; -1 when the siblings are compared one by one.
+    int sortRank = -1;
 
     // The node's place among its parent's children; -1 without a parent.
     int IndexInParent() const;

@@ -75,6 +75,9 @@ public:
     CTreeItem* InsertChildAt(CTreeItem* parent, std::vector<std::wstring> texts, int image, TreeItemData data,
                              int index);
     CTreeItem* InsertRootAt(std::vector<std::wstring> texts, int image, TreeItemData data, int index);
+    // Items, each with its subtree, appended to parent's children (the top
+    // level when null) at once: a fill of many rows tells the view once.
+    void AppendItems(CTreeItem* parent, std::vector<std::unique_ptr<CTreeItem>> items);
     // Deletes an item that has a row, with its subtree; false for one without.
     bool DeleteTreeItem(CTreeItem* item);
     // Deletes an item's children whatever their rows (the forms refill a
@@ -287,6 +290,8 @@ private:
     void ForgetDropRowWithin(const CTreeItem& item);
     void ClearHighlight();
     void Resort();
+    // The proxy sorted by the sort column and order (none: the stored order).
+    void SortRows();
     // The current row moves one row up (-1) or down (+1); false when it cannot.
     bool MoveCurrentRow(int step);
     void MoveCurrentColumn(int listColumn);

@@ -45,6 +45,11 @@ CTreeItem* CTreeList::InsertRootAt(std::vector<std::wstring> texts, int image, T
     return item;
 }
 
+void CTreeList::AppendItems(CTreeItem* parent, std::vector<std::unique_ptr<CTreeItem>> items)
+{
+    model_->Append(parent, std::move(items));
+}
+
 bool CTreeList::DeleteTreeItem(CTreeItem* item)
 {
     const bool hasRow = item != nullptr && IndexOf(item).isValid();

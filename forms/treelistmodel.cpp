@@ -128,6 +128,36 @@ CTreeItem* TreeListModel::Insert(CTreeItem* parent, std::unique_ptr<CTreeItem> i
     return added;
 }
 
+namespace {
+
+// The item's parent and depth set under parent, and its subtree's below it.
+void Adopt(CTreeItem& item, CTreeItem* parent)
+{
+    item.parent = parent;
+    item.depth = parent != nullptr ? parent->depth + 1 : 0;
+    for (std::size_t at = 0; at < item.children.size(); ++at) {
+        Adopt(*item.children[at], &item);
+        item.children[at]->HintPlace(static_cast<int>(at));
+    }
+}
+
+} // namespace
+
+void TreeListModel::Append(CTreeItem* parent, ItemList items)
+{
+    if (items.empty()) return;
+    ItemList& list = ChildrenOf(parent);
+    const int first = static_cast<int>(list.size());
+    const bool shown = ChildrenShown(parent);
+    if (shown) beginInsertRows(ParentIndexOf(parent), first, first + static_cast<int>(items.size()) - 1);
+    for (std::unique_ptr<CTreeItem>& item : items) {
+        Adopt(*item, parent);
+        item->HintPlace(static_cast<int>(list.size()));
+        list.push_back(std::move(item));
+    }
+    if (shown) endInsertRows();
+}
+
 void TreeListModel::Remove(CTreeItem& item)
 {
     ItemList& list = SiblingsOf(item);

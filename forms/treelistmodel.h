@@ -44,6 +44,11 @@ public:
     // parent's children, clamped to the end; a row appears when the list it
     // joins is shown. Depth and parent are set here.
     CTreeItem* Insert(CTreeItem* parent, std::unique_ptr<CTreeItem> item, std::size_t index);
+    // items (made with no parent, each with its subtree) appended to the
+    // roots or the parent's children in one insertion of rows: a form's fill
+    // tells the view and the proxy once, not once per row. Depths and
+    // parents are set here.
+    void Append(CTreeItem* parent, ItemList items);
     // Removes the item with its subtree from the tree and its rows.
     void Remove(CTreeItem& item);
     // Removes every child of item, and their rows; item is no longer expanded.

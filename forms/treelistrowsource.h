@@ -43,6 +43,14 @@ public:
     virtual bool IsLive(const CTreeItem& row) = 0;
     // The sort order of two siblings by the column: negative, zero or positive.
     virtual int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) = 0;
+    // A key of the row whose ordinal order among its siblings' keys is the
+    // order Compare gives them by the column, so that a sort works a key out
+    // once per row instead of twice per comparison. Nothing when the source
+    // has none for the row; its siblings are then compared by Compare.
+    virtual std::optional<std::wstring> SortKey(const CTreeItem& /*row*/, TreeListColumn /*column*/)
+    {
+        return std::nullopt;
+    }
 
     // ---- Rows by drag, drop and paste ------------------------------------------
     virtual bool MayDragRows() = 0;

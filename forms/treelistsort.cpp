@@ -1,8 +1,45 @@
 #include "forms/treelist.h"
 
 #include "forms/treelistsortproxy.h"
+#include "platform/textranks.h"
 
 #include <QHeaderView>
+
+namespace {
+
+using TreeItems = std::vector<std::unique_ptr<CTreeItem>>;
+
+// Ranks the siblings by their keys when the source has one for each, then
+// the children of every expanded sibling likewise: every group of rows a
+// sort orders.
+void RankShownSiblings(const TreeItems& siblings, ITreeListRowSource& source, TreeListColumn column)
+{
+    std::vector<std::wstring> keys;
+    keys.reserve(siblings.size());
+    for (const auto& sibling : siblings) {
+        std::optional<std::wstring> key = source.SortKey(*sibling, column);
+        if (!key.has_value()) break;
+        keys.push_back(std::move(*key));
+    }
+    if (keys.size() == siblings.size()) {
+        const std::vector<std::wstring_view> views(keys.begin(), keys.end());
+        const std::vector<int> ranks = RankTexts(views);
+        for (std::size_t at = 0; at < siblings.size(); ++at) siblings[at]->sortRank = ranks[at];
+    }
+    for (const auto& sibling : siblings) {
+        if (sibling->expanded) RankShownSiblings(sibling->children, source, column);
+    }
+}
+
+void ForgetRanks(const TreeItems& siblings)
+{
+    for (const auto& sibling : siblings) {
+        sibling->sortRank = -1;
+        ForgetRanks(sibling->children);
+    }
+}
+
+} // namespace
 
 int CTreeList::CompareItems(const CTreeItem& a, const CTreeItem& b, int columnId)
 {
@@ -13,12 +50,23 @@ void CTreeList::SortByColumn(int columnId, bool ascending)
 {
     sortColumn_ = columnId < 0 ? -1 : columnId;
     if (sortColumn_ >= 0) sortAscending_ = ascending;
-    proxy_->sort(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    SortRows();
 }
 
 void CTreeList::Resort()
 {
-    if (sortColumn_ >= 0) proxy_->sort(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (sortColumn_ >= 0) SortRows();
+}
+
+// The keys are worked out once per row before the proxy sorts, which then
+// compares ranks; without a sort column the proxy compares nothing.
+void CTreeList::SortRows()
+{
+    if (sortColumn_ >= 0) {
+        RankShownSiblings(Roots(), *source_, TreeListColumn{sortColumn_, ListColumnOfColumnId(sortColumn_)});
+    }
+    proxy_->sort(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (sortColumn_ >= 0) ForgetRanks(Roots());
 }
 
 void CTreeList::OnHeaderClicked(int logicalIndex)

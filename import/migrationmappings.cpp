@@ -1,13 +1,6 @@
 #include "import/migrationmappings.h"
 
-#include "platform/nocase.h"
-
-std::wstring FoldedKey(std::wstring_view text)
-{
-    std::wstring key(text);
-    for (wchar_t& c : key) c = vx::FoldAscii(c);
-    return key;
-}
+#include "platform/textranks.h"
 
 void MigrationMappings::AddClass(std::wstring_view from, std::wstring_view to)
 {

@@ -25,6 +25,3 @@ private:
     std::map<std::wstring, std::wstring> classes_;
     std::map<std::pair<std::wstring, std::wstring>, std::wstring> routes_;
 };
-
-// The text with A-Z folded to a-z, as keys compare.
-std::wstring FoldedKey(std::wstring_view text);

@@ -2,6 +2,7 @@
 
 #include "globalinclude/vxcomexception.h"
 #include "platform/safearray.h"
+#include "platform/textranks.h"
 
 #include <cstdint>
 #include <deque>

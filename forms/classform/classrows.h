@@ -145,6 +145,10 @@ public:
     void SetCellText(CTreeItem& row, int columnId, const std::wstring& text) override;
     bool IsLive(const CTreeItem& row) override;
     int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) override;
+    // The cell's text folded as Compare compares it (every cell the same past
+    // the 13 columns); nothing for the shown class's order, a placeholder or
+    // a dead row.
+    std::optional<std::wstring> SortKey(const CTreeItem& row, TreeListColumn column) override;
 
     // ---- Editors that open dialogs ------------------------------------------------
     // The choices of the list-only and typed combos, by column id.

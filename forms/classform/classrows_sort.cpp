@@ -2,6 +2,7 @@
 
 #include "forms/treeitem.h"
 #include "platform/nocase.h"
+#include "platform/textranks.h"
 
 namespace {
 
@@ -25,4 +26,11 @@ int ClassRows::Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn co
     if (column.id >= kClassColumnCount) return 0;
     const int order = vx::CompareNoCase(CellText(a, column.id), CellText(b, column.id));
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::optional<std::wstring> ClassRows::SortKey(const CTreeItem& row, TreeListColumn column)
+{
+    if (column.id < 0 || Attribute(&row) == nullptr) return std::nullopt;
+    if (column.id >= kClassColumnCount) return std::wstring();
+    return FoldedKey(CellText(row, column.id));
 }

@@ -50,11 +50,17 @@ void CClassTreeList::AddClassAttributes(CTreeItem* parent, const CCSClass& ofCla
     std::vector<CCSClassAttribute*> attributes;
     ofClass.GetAllAttributes(attributes);
     const CVXClassStore& store = rows_.Store();
+    std::vector<std::unique_ptr<CTreeItem>> rows;
+    rows.reserve(attributes.size());
     for (const CCSClassAttribute* attribute : attributes) {
-        const ItemHandle handle = store.HandleOf(*attribute);
-        CTreeItem* row = parent != nullptr ? InsertItem(parent, {}, 0, handle) : InsertRootItem({}, 0, handle);
-        if (row != nullptr) AddPlaceholder(*row);
+        auto& row = rows.emplace_back(std::make_unique<CTreeItem>());
+        row->data = store.HandleOf(*attribute);
+        if (const CCSClass* typeClass = ClassRows::TypeClassOf(*attribute)) {
+            auto& placeholder = row->children.emplace_back(std::make_unique<CTreeItem>());
+            placeholder->data = store.HandleOf(*typeClass);
+        }
     }
+    AppendItems(parent, std::move(rows));
 }
 
 void CClassTreeList::AddPlaceholder(CTreeItem& row)

@@ -140,6 +140,58 @@ TEST_F(TreeListModelTest, LazilyFilledChildrenKeepTheModelWhole)
     EXPECT_EQ(ModelWarnings::complaints, 0);
 }
 
+// An item made apart with its own texts and children of the texts given.
+std::unique_ptr<CTreeItem> TextedItem(const std::wstring& text, const std::vector<std::wstring>& children)
+{
+    auto item = std::make_unique<CTreeItem>();
+    item->texts = {text};
+    for (const std::wstring& child : children) item->children.push_back(TextedItem(child, {}));
+    return item;
+}
+
+// The rows shown: a fixture row by its name, another by its text.
+std::vector<std::wstring> ShownTexts(const RecordingTreeList& list)
+{
+    std::vector<std::wstring> shown;
+    for (const CTreeItem* item : list.VisibleRows()) {
+        shown.push_back(item->texts.empty() ? list.NameOf(item) : item->texts.front());
+    }
+    return shown;
+}
+
+// Items appended at once join the end of their siblings with their subtrees:
+// rows at once under an expanded parent or at the top, none under a collapsed
+// one until it expands.
+TEST_F(TreeListModelTest, AppendedItemsJoinTheirSiblingsWithTheirSubtrees)
+{
+    list.Expand(list.Root(1), true);
+    std::vector<std::unique_ptr<CTreeItem>> underExpanded;
+    underExpanded.push_back(TextedItem(L"x", {L"x.y"}));
+    list.AppendItems(list.Root(1), std::move(underExpanded));
+    std::vector<std::unique_ptr<CTreeItem>> underCollapsed;
+    underCollapsed.push_back(TextedItem(L"h", {}));
+    list.AppendItems(list.Root(2), std::move(underCollapsed));
+    std::vector<std::unique_ptr<CTreeItem>> roots;
+    roots.push_back(TextedItem(L"a", {L"a.b"}));
+    roots.push_back(TextedItem(L"z", {}));
+    list.AppendItems(nullptr, std::move(roots));
+    EXPECT_EQ(ShownTexts(list), (std::vector<std::wstring>{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"x", L"r2", L"r3",
+                                                           L"a", L"z"}));
+
+    CTreeItem* x = list.Child(1, 4);
+    EXPECT_EQ(x->parent, list.Root(1));
+    EXPECT_EQ(x->depth, 1);
+    EXPECT_EQ(x->IndexInParent(), 3);
+    EXPECT_EQ(x->children.front()->parent, x);
+    EXPECT_EQ(x->children.front()->depth, 2);
+    EXPECT_EQ(list.Root(4)->children.front()->depth, 1);
+    list.Expand(x, true);
+    list.Expand(list.Root(2), true);
+    EXPECT_EQ(ShownTexts(list), (std::vector<std::wstring>{L"r1", L"r1.c1", L"r1.c2", L"r1.c3", L"x", L"x.y", L"r2",
+                                                           L"r2.c1", L"r2.c2", L"r2.c3", L"h", L"r3", L"a", L"z"}));
+    EXPECT_EQ(ModelWarnings::complaints, 0);
+}
+
 TEST_F(TreeListModelTest, DeletingNeedsARowAndCollapsesFirst)
 {
     EXPECT_FALSE(list.DeleteTreeItem(list.Child(1, 1)));

@@ -95,4 +95,35 @@ TEST(ClassRowsSort, CompareByFlagsAndByTheClassOrder)
     EXPECT_EQ(rows.Compare(tag, tag, {-1, -1}), 0);
 }
 
+struct FoldedNameSortCase {
+    int column;
+    bool ascending;
+    std::vector<std::wstring> shown;
+};
+
+// Only A-Z fold: a name beginning with a character between the capitals and
+// the small letters stands before every letter, one beyond ASCII after them
+// all, and rows that tie on the column (the rows of Pump, and those of
+// Centrifugal Pump, by Source; Weight, now Olfilter, comes from Equipment)
+// keep the class's order in either direction.
+TEST(ClassRowsSort, FoldedNamesNonAsciiNamesAndTiesInBothDirections)
+{
+    const FoldedNameSortCase cases[] = {
+        {Column::ColumnName, true, {L"_Seal", L"Driver", L"impeller", L"Nozzle", L"Size", L"\u00d6lfilter"}},
+        {Column::ColumnName, false, {L"\u00d6lfilter", L"Size", L"Nozzle", L"impeller", L"Driver", L"_Seal"}},
+        {Column::ColumnSource, true, {L"impeller", L"Driver", L"\u00d6lfilter", L"_Seal", L"Size", L"Nozzle"}},
+        {Column::ColumnSource, false, {L"_Seal", L"Size", L"Nozzle", L"\u00d6lfilter", L"impeller", L"Driver"}},
+    };
+    for (const FoldedNameSortCase& sort : cases) {
+        vxtest::ClassListHarness harness(L"Centrifugal Pump");
+        auto& fixture = harness.fixture;
+        ASSERT_EQ(fixture.Attribute(L"Centrifugal Pump", L"Impeller")->SetName(L"impeller"), EditResult::Written);
+        ASSERT_EQ(fixture.Attribute(L"Centrifugal Pump", L"Weight")->SetName(L"\u00d6lfilter"), EditResult::Written);
+        ASSERT_EQ(fixture.Attribute(L"Pump", L"Tag")->SetName(L"_Seal"), EditResult::Written);
+        harness.list->SortByColumn(sort.column, sort.ascending);
+        EXPECT_EQ(ClassListShownPaths(*harness.list), sort.shown)
+            << "column " << sort.column << (sort.ascending ? " up" : " down");
+    }
+}
+
 } // namespace

@@ -218,6 +218,41 @@ TEST_F(ItemListOnFixture, HeaderClicksSortTheColumnOrdinallyAscendingThenReverse
     EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Anchor Link", L"Bolt Link", L"Zeta Link"}));
 }
 
+// A sort compares what the rows show now: after a row changed, went or came,
+// a column sorted before is not sorted by its old texts. Rows that tie keep
+// the order they were shown in, the index order after a fill, in either
+// direction.
+TEST_F(ItemListOnFixture, SortsCompareTheTextsShownNowAndTiesKeepTheIndexOrder)
+{
+    ItemListCtrl& shown = Show(ItemClass);
+    CCSClass& pump = Item<CCSClass>(L"Pump");
+    CCSClass& valve = Item<CCSClass>(L"Valve");
+    shown.sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Pump", L"Valve"}));
+    shown.sortByColumn(0, Qt::AscendingOrder);
+    ASSERT_EQ(valve.SetDescription(L"Adjusts the flow."), EditResult::Written);
+    shown.UpdateRow(store.HandleOf(valve));
+    shown.sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Valve", L"Pump"}));
+
+    CCSClass* motor = store.NewClass(L"Motor", nullptr);
+    ASSERT_NE(motor, nullptr);
+    ASSERT_EQ(motor->SetDescription(L"Adjusts the speed."), EditResult::Written);
+    shown.sortByColumn(0, Qt::AscendingOrder);
+    shown.DeleteRow(store.HandleOf(valve));
+    shown.AddRow(L"Motor", motor);
+    shown.sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Motor", L"Pump"}));
+
+    ASSERT_EQ(motor->SetDescription(L"Same."), EditResult::Written);
+    ASSERT_EQ(pump.SetDescription(L"Same."), EditResult::Written);
+    shown.Fill(&store);
+    shown.sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Valve", L"Motor", L"Pump"}));
+    shown.sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Motor", L"Pump", L"Valve"}));
+}
+
 TEST_F(ItemListOnFixture, AddedRowShowsTheGivenNameUntilUpdated)
 {
     ItemListCtrl& shown = Show(ItemClass);

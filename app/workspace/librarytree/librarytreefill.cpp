@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace librarytreefill {
 
@@ -121,12 +122,18 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
     AddChildrenSorted(folder, std::move(nodes));
 }
 
+// Each node's text is taken out of it once, not at every comparison.
 void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes)
 {
-    std::stable_sort(nodes.begin(), nodes.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return NodeTextLess(a->text(0), b->text(0));
-    });
-    parent.addChildren(QList<QTreeWidgetItem*>(nodes.begin(), nodes.end()));
+    std::vector<std::pair<QString, QTreeWidgetItem*>> keyed;
+    keyed.reserve(nodes.size());
+    for (QTreeWidgetItem* node : nodes) keyed.emplace_back(node->text(0), node);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return NodeTextLess(a.first, b.first); });
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(static_cast<qsizetype>(keyed.size()));
+    for (const auto& [text, node] : keyed) sorted.append(node);
+    parent.addChildren(sorted);
 }
 
 void CVXBXRTree::InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node)

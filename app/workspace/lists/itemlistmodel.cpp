@@ -4,6 +4,7 @@
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "platform/nocase.h"
+#include "platform/textranks.h"
 #include "shell/qstringwide.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void ItemListModel::Fill(const CVXClassStore* store)
 {
     beginResetModel();
     store_ = store;
+    ForgetRanks();
     rows_.clear();
     rowOfItem_.clear();
     if (store_ != nullptr) rows_ = BuildItemListRows(*store_, kind_);
@@ -45,6 +47,7 @@ void ItemListModel::AddRow(std::wstring_view name, const CCSBase& item)
     ItemListRow added = MakeItemListRow(*store_, kind_, item);
     if (store_->Resolve(added.item).item != &item) return;
     added.cells.front() = std::wstring(name);
+    ForgetRanks();
     const int existing = RowOf(added.item);
     if (existing >= 0) {
         rows_[static_cast<std::size_t>(existing)] = std::move(added);
@@ -67,6 +70,7 @@ void ItemListModel::UpdateRow(const ItemHandle& item)
         RemoveRowAt(row);
         return;
     }
+    ForgetRanks();
     rows_[static_cast<std::size_t>(row)].cells = ItemListCells(kind_, *live.item);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -93,7 +97,30 @@ std::wstring ItemListModel::CellText(int row, int column) const { return Cell(ro
 
 int ItemListModel::Compare(int leftRow, int rightRow, int column) const
 {
+    const std::vector<int>* ranks = RanksOf(column);
+    if (ranks != nullptr && HasRow(leftRow) && HasRow(rightRow)) {
+        const int left = (*ranks)[static_cast<std::size_t>(leftRow)];
+        const int right = (*ranks)[static_cast<std::size_t>(rightRow)];
+        return left < right ? -1 : (left > right ? 1 : 0);
+    }
     return CompareItemListCells(Cell(leftRow, column), Cell(rightRow, column));
+}
+
+void ItemListModel::RankColumn(int column)
+{
+    if (column < 0 || column >= columnCount() || RanksOf(column) != nullptr) return;
+    std::vector<std::wstring_view> cells;
+    cells.reserve(rows_.size());
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) cells.push_back(Cell(row, column));
+    ranks_.resize(static_cast<std::size_t>(columnCount()));
+    ranks_[static_cast<std::size_t>(column)] = RankTexts(cells);
+}
+
+const std::vector<int>* ItemListModel::RanksOf(int column) const
+{
+    if (column < 0 || static_cast<std::size_t>(column) >= ranks_.size()) return nullptr;
+    const std::vector<int>& ranks = ranks_[static_cast<std::size_t>(column)];
+    return ranks.size() == rows_.size() && !rows_.empty() ? &ranks : nullptr;
 }
 
 int ItemListModel::rowCount(const QModelIndex& parent) const
@@ -152,6 +179,7 @@ void ItemListModel::IndexRowsFrom(int row)
 
 void ItemListModel::RemoveRowAt(int row)
 {
+    ForgetRanks();
     beginRemoveRows(QModelIndex(), row, row);
     rowOfItem_.erase(rows_[static_cast<std::size_t>(row)].item.itemId);
     rows_.erase(rows_.begin() + row);

@@ -47,8 +47,13 @@ public:
     ItemHandle HandleAt(int row) const;
     // A cell's text as shown; empty outside the rows and columns.
     std::wstring CellText(int row, int column) const;
-    // The order of two rows by a column, as a header click sorts.
+    // The order of two rows by a column, as a header click sorts: by the
+    // column's ranks once RankColumn worked them out, else by the cells.
     int Compare(int leftRow, int rightRow, int column) const;
+    // Works out each row's rank by the column's cells, kept until the rows
+    // change, so that a sort compares numbers instead of texts and a sort
+    // again by the column reuses them. Nothing for a column the list lacks.
+    void RankColumn(int column);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -66,10 +71,16 @@ private:
     // The hash entries of the rows from the one given on.
     void IndexRowsFrom(int row);
     void RemoveRowAt(int row);
+    // The rows changed: every rank goes.
+    void ForgetRanks() { ranks_.clear(); }
+    // The column's ranks; null when not worked out.
+    const std::vector<int>* RanksOf(int column) const;
 
     const std::int32_t kind_;
     const ItemListKind& list_;
     const CVXClassStore* store_ = nullptr;
     std::vector<ItemListRow> rows_;
     std::unordered_map<std::uint64_t, int> rowOfItem_;
+    // By column; empty for a column not ranked since the rows last changed.
+    std::vector<std::vector<int>> ranks_;
 };

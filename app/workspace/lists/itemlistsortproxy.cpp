@@ -17,6 +17,12 @@ int ItemListSortProxy::SourceRow(int shownRow) const
     return shown.isValid() ? mapToSource(shown).row() : -1;
 }
 
+void ItemListSortProxy::sort(int column, Qt::SortOrder order)
+{
+    source_.RankColumn(column);
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool ItemListSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     return source_.Compare(left.row(), right.row(), left.column()) < 0;

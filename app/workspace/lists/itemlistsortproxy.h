@@ -14,6 +14,10 @@ public:
     // The model row behind a row as shown; -1 for none.
     int SourceRow(int shownRow) const;
 
+    // The model ranks the column's rows first, so that the sort compares
+    // numbers; a row changed later is placed by its texts.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 

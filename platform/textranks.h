@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rank of each text in the ordinal order of the texts: 0 for the
+// smallest, equal texts an equal rank, each greater text the next rank.
+// Comparing ranks orders as comparing the texts, so that a sort looks at each
+// text once and then compares numbers.
+std::vector<int> RankTexts(std::span<const std::wstring_view> texts);
+
+// The text with A-Z folded to a-z and everything else kept: keys that
+// compare equal ordinally are texts equal without regard to case, and keys in
+// ordinal order stand as vx::CompareNoCase orders their texts.
+std::wstring FoldedKey(std::wstring_view text);
