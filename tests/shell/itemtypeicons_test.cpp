@@ -6,7 +6,14 @@
 
 namespace {
 
-QImage Pixels(const QIcon& icon) { return icon.pixmap(16).toImage(); }
+QImage Pixels(const QIcon& icon) { return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+QImage Blank(const QImage& like)
+{
+    QImage blank(like.size(), like.format());
+    blank.fill(Qt::transparent);
+    return blank;
+}
 
 // Every node the workspace trees show has an icon: the result lists' image of
 // its kind where it has one, its own for quantity types, unit sets and their
@@ -22,6 +29,24 @@ TEST(WorkspaceNodeIcon, EveryTreeNodeKindHasOneAndKindsWithAnImageKeepIt)
     EXPECT_NE(Pixels(WorkspaceNodeIcon(21)), Pixels(WorkspaceNodeIcon(23)));
     EXPECT_NE(Pixels(WorkspaceNodeIcon(22)), Pixels(WorkspaceNodeIcon(24)));
     EXPECT_TRUE(WorkspaceNodeIcon(25).isNull());
+}
+
+// Each kind the trees show looks its own, a folder included, so that a node's
+// kind shows at a glance; an option shows its enumeration's.
+TEST(WorkspaceNodeIcon, EveryTreeNodeKindLooksItsOwn)
+{
+    const std::int32_t kinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24};
+    for (const std::int32_t kind : kinds) {
+        const QImage image = Pixels(WorkspaceNodeIcon(kind));
+        EXPECT_NE(image, Blank(image)) << kind;
+        for (const std::int32_t other : kinds) {
+            if (other > kind) {
+                EXPECT_NE(image, Pixels(WorkspaceNodeIcon(other))) << kind << " and " << other;
+            }
+        }
+    }
+    for (const std::int32_t kind : {2, 15, 16}) EXPECT_FALSE(ItemTypeIcon(kind).isNull()) << kind;
+    EXPECT_EQ(Pixels(ItemTypeIcon(19)), Pixels(ItemTypeIcon(4)));
 }
 
 } // namespace
