@@ -5,12 +5,26 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
-// Paints both icons at every size asked, so that the emblem stays sharp where
-// a pixmap made at one size would be scaled.
-class EmblemIconEngine final : public QIconEngine {
+// An icon painted from others at every size asked, so that it stays sharp
+// where a pixmap made at one size would be scaled.
+class ComposedIconEngine : public QIconEngine {
+public:
+    // Qt's own pixmap leaves the pixels the painting does not cover unset.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+};
+
+class EmblemIconEngine final : public ComposedIconEngine {
 public:
     EmblemIconEngine(QIcon base, QIcon emblem) : base_(std::move(base)), emblem_(std::move(emblem)) {}
 
@@ -29,6 +43,27 @@ public:
 private:
     QIcon base_;
     QIcon emblem_;
+};
+
+class QuarterTurnIconEngine final : public ComposedIconEngine {
+public:
+    explicit QuarterTurnIconEngine(QIcon icon) : icon_(std::move(icon)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPointF centre = QRectF(rect).center();
+        painter->save();
+        painter->translate(centre);
+        painter->rotate(90);
+        painter->translate(-centre);
+        icon_.paint(painter, rect, Qt::AlignCenter, mode, state);
+        painter->restore();
+    }
+
+    QIconEngine* clone() const override { return new QuarterTurnIconEngine(icon_); }
+
+private:
+    QIcon icon_;
 };
 
 QHash<QString, QIcon>& LoadedIcons()
@@ -58,4 +93,9 @@ QIcon ResourceIcon(std::string_view name)
 QIcon EmblemIcon(const QIcon& base, const QIcon& emblem)
 {
     return QIcon(new EmblemIconEngine(base, emblem));
+}
+
+QIcon QuarterTurnedIcon(const QIcon& icon)
+{
+    return QIcon(new QuarterTurnIconEngine(icon));
 }

@@ -13,3 +13,7 @@ QIcon ResourceIcon(std::string_view name);
 // The icon drawn over the lower right part of the base icon: the folders show
 // their contents' kind, the insert commands a new item's mark.
 QIcon EmblemIcon(const QIcon& base, const QIcon& emblem);
+
+// The icon turned a quarter clockwise: tabs on the left of a page draw their
+// contents turned a quarter the other way, so this one stands upright there.
+QIcon QuarterTurnedIcon(const QIcon& icon);

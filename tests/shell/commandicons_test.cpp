@@ -3,6 +3,7 @@
 #include "shell/commandtable.h"
 #include "shell/menus.h"
 #include "support/scoped_temp_folder.h"
+#include "support/iconpixels.h"
 
 #include <QAction>
 #include <QColor>
@@ -25,11 +26,7 @@
 
 namespace {
 
-// The icon's pixels at a size, in one format whatever drew them.
-QImage Pixels(const QIcon& icon, int side = 16, QIcon::Mode mode = QIcon::Normal)
-{
-    return icon.pixmap(side, mode).toImage().convertToFormat(QImage::Format_ARGB32);
-}
+using vxtest::IconPixels;
 
 // Whether any pixel of the image shows.
 bool HasInk(const QImage& image)
@@ -71,7 +68,7 @@ TEST(CommandIcons, EveryToolbarButtonAndMenuImageDrawsAtEverySize)
         const QIcon icon = OwnCommandIcon(id);
         ASSERT_FALSE(icon.isNull()) << NameOf(id);
         for (const int side : {16, 24, 32}) {
-            const QImage image = Pixels(icon, side);
+            const QImage image = IconPixels(icon, side);
             EXPECT_EQ(image.size(), QSize(side, side)) << NameOf(id) << " at " << side;
             EXPECT_TRUE(HasInk(image)) << NameOf(id) << " at " << side;
         }
@@ -91,10 +88,10 @@ TEST(CommandIcons, EachCommandLooksItsOwnButTheInsertsOfOneKindAlike)
     };
     const std::vector<Cmd> commands = ImagedCommands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const QImage first = Pixels(OwnCommandIcon(commands[i]));
+        const QImage first = IconPixels(OwnCommandIcon(commands[i]));
         for (std::size_t j = i + 1; j < commands.size(); ++j) {
             if (commands[i] == commands[j]) continue;
-            const bool alike = first == Pixels(OwnCommandIcon(commands[j]));
+            const bool alike = first == IconPixels(OwnCommandIcon(commands[j]));
             EXPECT_EQ(alike, twins.contains({commands[i], commands[j]}))
                 << NameOf(commands[i]) << " and " << NameOf(commands[j]);
         }
@@ -104,8 +101,8 @@ TEST(CommandIcons, EachCommandLooksItsOwnButTheInsertsOfOneKindAlike)
 // A greyed button must still read as the command, and as greyed.
 TEST(CommandIcons, AnInsertImageGreysItsEmblemWithIt)
 {
-    const QImage normal = Pixels(OwnCommandIcon(Cmd::InsertClass));
-    const QImage disabled = Pixels(OwnCommandIcon(Cmd::InsertClass), 16, QIcon::Disabled);
+    const QImage normal = IconPixels(OwnCommandIcon(Cmd::InsertClass));
+    const QImage disabled = IconPixels(OwnCommandIcon(Cmd::InsertClass), 16, QIcon::Disabled);
     ASSERT_TRUE(HasInk(disabled));
     EXPECT_NE(normal, disabled);
     for (int y = 0; y < 16; ++y) {
@@ -154,10 +151,10 @@ protected:
 TEST_F(OneIconTheme, TheThemeDrawsTheCommandsItHasAndOnlyThose)
 {
     QObject owner;
-    const QImage newImage = Pixels(MakeCommandAction(*FindCommand(Cmd::New), &owner)->icon());
+    const QImage newImage = IconPixels(MakeCommandAction(*FindCommand(Cmd::New), &owner)->icon());
     EXPECT_EQ(newImage.pixelColor(8, 8), QColor(Qt::red));
     for (const Cmd id : {Cmd::Open, Cmd::CheckLibrary, Cmd::MakeClassStore, Cmd::InsertClass}) {
-        EXPECT_EQ(Pixels(MakeCommandAction(*FindCommand(id), &owner)->icon()), Pixels(OwnCommandIcon(id)))
+        EXPECT_EQ(IconPixels(MakeCommandAction(*FindCommand(id), &owner)->icon()), IconPixels(OwnCommandIcon(id)))
             << NameOf(id);
     }
 }

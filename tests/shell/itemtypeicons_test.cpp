@@ -1,4 +1,5 @@
 #include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,8 @@
 
 namespace {
 
-QImage Pixels(const QIcon& icon) { return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32); }
+using vxtest::IconPixels;
+
 
 QImage Blank(const QImage& like)
 {
@@ -23,11 +25,13 @@ TEST(WorkspaceNodeIcon, EveryTreeNodeKindHasOneAndKindsWithAnImageKeepIt)
     for (std::int32_t kind : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24}) {
         EXPECT_FALSE(WorkspaceNodeIcon(kind).isNull()) << kind;
     }
-    for (std::int32_t kind : {0, 1, 7, 13}) EXPECT_EQ(Pixels(WorkspaceNodeIcon(kind)), Pixels(ItemTypeIcon(kind)));
+    for (std::int32_t kind : {0, 1, 7, 13}) {
+        EXPECT_EQ(IconPixels(WorkspaceNodeIcon(kind)), IconPixels(ItemTypeIcon(kind)));
+    }
     for (std::int32_t kind : {21, 22, 23, 24}) EXPECT_TRUE(ItemTypeIcon(kind).isNull()) << kind;
-    EXPECT_NE(Pixels(WorkspaceNodeIcon(21)), Pixels(WorkspaceNodeIcon(22)));
-    EXPECT_NE(Pixels(WorkspaceNodeIcon(21)), Pixels(WorkspaceNodeIcon(23)));
-    EXPECT_NE(Pixels(WorkspaceNodeIcon(22)), Pixels(WorkspaceNodeIcon(24)));
+    EXPECT_NE(IconPixels(WorkspaceNodeIcon(21)), IconPixels(WorkspaceNodeIcon(22)));
+    EXPECT_NE(IconPixels(WorkspaceNodeIcon(21)), IconPixels(WorkspaceNodeIcon(23)));
+    EXPECT_NE(IconPixels(WorkspaceNodeIcon(22)), IconPixels(WorkspaceNodeIcon(24)));
     EXPECT_TRUE(WorkspaceNodeIcon(25).isNull());
 }
 
@@ -37,16 +41,16 @@ TEST(WorkspaceNodeIcon, EveryTreeNodeKindLooksItsOwn)
 {
     const std::int32_t kinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 24};
     for (const std::int32_t kind : kinds) {
-        const QImage image = Pixels(WorkspaceNodeIcon(kind));
+        const QImage image = IconPixels(WorkspaceNodeIcon(kind));
         EXPECT_NE(image, Blank(image)) << kind;
         for (const std::int32_t other : kinds) {
             if (other > kind) {
-                EXPECT_NE(image, Pixels(WorkspaceNodeIcon(other))) << kind << " and " << other;
+                EXPECT_NE(image, IconPixels(WorkspaceNodeIcon(other))) << kind << " and " << other;
             }
         }
     }
     for (const std::int32_t kind : {2, 15, 16}) EXPECT_FALSE(ItemTypeIcon(kind).isNull()) << kind;
-    EXPECT_EQ(Pixels(ItemTypeIcon(19)), Pixels(ItemTypeIcon(4)));
+    EXPECT_EQ(IconPixels(ItemTypeIcon(19)), IconPixels(ItemTypeIcon(4)));
 }
 
 } // namespace

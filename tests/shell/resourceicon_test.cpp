@@ -1,5 +1,6 @@
 #include "shell/programicon.h"
 #include "shell/resourceicon.h"
+#include "support/iconpixels.h"
 
 #include <QColor>
 #include <QDirIterator>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,14 +62,27 @@ TEST(EmblemIcon, DrawsTheEmblemOverTheLowerRightCorner)
 {
     const QIcon base = ResourceIcon("kinds/folder");
     const QIcon emblem = ResourceIcon("emblems/new");
-    const auto pixels = [](const QIcon& icon, int side) {
-        return icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32);
-    };
-    const QImage composed = pixels(EmblemIcon(base, emblem), 32);
-    const QImage plain = pixels(base, 32);
-    const QImage mark = pixels(emblem, 18);
+    const QImage composed = vxtest::IconPixels(EmblemIcon(base, emblem), 32);
+    const QImage plain = vxtest::IconPixels(base, 32);
+    const QImage mark = vxtest::IconPixels(emblem, 18);
     EXPECT_EQ(composed.copy(0, 0, 32, 12), plain.copy(0, 0, 32, 12));
     EXPECT_EQ(composed.pixelColor(23, 23), mark.pixelColor(9, 9));
+    EXPECT_EQ(composed.pixelColor(0, 31).alpha(), 0) << "nothing drawn there";
+}
+
+// Turned a quarter clockwise, as a tab on the left of a page needs it; what
+// the drawing leaves empty stays transparent.
+TEST(QuarterTurnedIcon, IsTheIconTurnedClockwise)
+{
+    const QIcon library = ResourceIcon("kinds/library");
+    const QImage turned = vxtest::IconPixels(QuarterTurnedIcon(library), 32);
+    const QImage clockwise = vxtest::IconPixels(library, 32).transformed(QTransform().rotate(90));
+    int differing = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) differing += turned.pixel(x, y) != clockwise.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_LT(differing, 32) << "at most a seam of pixels rounded otherwise";
+    EXPECT_EQ(turned.pixelColor(0, 0).alpha(), 0);
 }
 
 } // namespace
