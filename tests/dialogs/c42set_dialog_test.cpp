@@ -6,7 +6,7 @@
 #include "dialogs/comparisonsettingsdlg/comparisonsettingsdlg.h"
 #include "dialogs/comparisonsettingsdlg/comparisonsettingslayout.h"
 #include "shell/programicon.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QDir>

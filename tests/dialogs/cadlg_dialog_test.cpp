@@ -5,7 +5,7 @@
 #include "dialogs/classattdlg/classattdlg.h"
 #include "dialogs/classattdlg/classattdlgids.h"
 #include "shell/itemtypeicons.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

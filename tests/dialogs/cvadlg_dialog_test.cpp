@@ -3,7 +3,7 @@
 
 #include "dialogs/viewattdlg/classviewattdlg.h"
 #include "shell/itemtypeicons.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QLabel>

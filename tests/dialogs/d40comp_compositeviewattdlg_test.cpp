@@ -5,7 +5,7 @@
 #include "dialogs/compositedlg/compositeviewattdlg.h"
 #include "dialogs/compositedlg/compositeviewdlg.h"
 #include "shell/itemtypeicons.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QLineEdit>

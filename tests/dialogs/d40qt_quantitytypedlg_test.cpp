@@ -13,7 +13,7 @@
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
 #include "shell/itemtypeicons.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "dialogs/quantitytypedlg/uomdlg.h"
 #include "shell/itemtypeicons.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "dialogs/mergelibraryrules.h"
 #include "importlibraryfileprompt.h"
 #include "shell/programicon.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "shell/documenttestsupport.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "shell/programicon.h"
-#include "support/sameicon.h"
+#include "support/iconpixels.h"
 
 #include <QApplication>
 #include <QClipboard>
