@@ -3,12 +3,14 @@
 #include "classstore/csitemtype.h"
 #include "shell/commandtable.h"
 #include "shell/itemtypeicons.h"
+#include "shell/menus.h"
 #include "shell/resourceicon.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -62,6 +64,33 @@ constexpr CommandIconRow kCommandIcons[] = {
     {.id = Cmd::InsertCompositeViewItem, .newKind = ItemCompositeView},
     {.id = Cmd::InsertClassViewItem, .newKind = ItemClassView},
 };
+
+constexpr bool HasIconRow(Cmd id)
+{
+    for (const CommandIconRow& row : kCommandIcons) {
+        if (row.id == id) return true;
+    }
+    return false;
+}
+
+constexpr bool EveryButtonHasAnIcon(std::span<const MenuEntry> toolBar)
+{
+    for (const MenuEntry& entry : toolBar) {
+        if (!entry.separator && !HasIconRow(entry.id)) return false;
+    }
+    return true;
+}
+
+static_assert(EveryButtonHasAnIcon(kStandardToolBar) && EveryButtonHasAnIcon(kAttributesToolBar),
+              "every toolbar button has an image");
+static_assert(
+    [] {
+        for (const Cmd id : kMenuImageCommands) {
+            if (!HasIconRow(id)) return false;
+        }
+        return true;
+    }(),
+    "every command of the menus' images has one");
 
 const CommandIconRow* FindIconRow(Cmd id)
 {

@@ -10,10 +10,14 @@ struct CommandInfo;
 // their own: the Insert menu's kinds, the window arrangements and the
 // workspace pane's inserts of the same kinds.
 inline constexpr Cmd kMenuImageCommands[] = {
-    Cmd::InsertLibrary,       Cmd::InsertClass,       Cmd::InsertAssociation,     Cmd::InsertEnumeration,
-    Cmd::InsertCompositeView, Cmd::InsertClassView,   Cmd::TileHorizontally,      Cmd::TileVertically,
-    Cmd::Cascade,             Cmd::InsertClassItem,   Cmd::InsertAssociationItem, Cmd::InsertEnumerationItem,
-    Cmd::InsertCompositeViewItem, Cmd::InsertClassViewItem,
+    // Insert
+    Cmd::InsertLibrary, Cmd::InsertClass, Cmd::InsertAssociation, Cmd::InsertEnumeration, Cmd::InsertCompositeView,
+    Cmd::InsertClassView,
+    // Window
+    Cmd::TileHorizontally, Cmd::TileVertically, Cmd::Cascade,
+    // The workspace pane's context menus
+    Cmd::InsertClassItem, Cmd::InsertAssociationItem, Cmd::InsertEnumerationItem, Cmd::InsertCompositeViewItem,
+    Cmd::InsertClassViewItem,
 };
 
 // The program's own image of the command: one for every button of the two
