@@ -55,7 +55,9 @@ WorkspaceTabExtents WorkspaceTabStrip::Extents()
     probe.setStyle(tabs_.style());
     probe.setFont(tabs_.tabBar()->font());
     probe.setIconSize(tabs_.iconSize());
-    for (int tab = 0; tab < labels_.size(); ++tab) probe.addTab(WorkspaceTabIcon(static_cast<WorkspaceTab>(tab)), labels_[tab]);
+    for (int tab = 0; tab < labels_.size(); ++tab) {
+        probe.addTab(WorkspaceTabIcon(static_cast<WorkspaceTab>(tab)), labels_[tab]);
+    }
     WorkspaceTabExtents extents;
     extents.labelledWidth = probe.sizeHint().width();
     for (int tab = 0; tab < labels_.size(); ++tab) probe.setTabText(tab, QString());
@@ -68,6 +70,9 @@ WorkspaceTabExtents WorkspaceTabStrip::Extents()
 
 void WorkspaceTabStrip::Show(WorkspaceTabForm form)
 {
+    // A pane resized by dragging its edge asks at every step.
+    if (form_ == form) return;
+    form_ = form;
     const bool labelled = form == WorkspaceTabForm::Labelled;
     const bool column = form == WorkspaceTabForm::IconColumn;
     tabs_.setTabPosition(column ? QTabWidget::West : QTabWidget::North);

@@ -33,4 +33,6 @@ private:
     QStringList labels_;
     // Measured on first need and again after a font or style change.
     std::optional<WorkspaceTabExtents> extents_;
+    // The form shown; none before the pane first had a size.
+    std::optional<WorkspaceTabForm> form_;
 };
