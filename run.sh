@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install_packages.sh cmake ninja-build g++ pkg-config libexpat1-dev uuid-dev libpcre2-dev \
-    nlohmann-json3-dev qt6-base-dev libx11-dev
+    nlohmann-json3-dev qt6-base-dev qt6-svg-dev libx11-dev
 
 cmake --preset release >/dev/null
 cmake --build --preset release

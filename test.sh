@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install_packages.sh cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-    libexpat1-dev uuid-dev libpcre2-dev nlohmann-json3-dev qt6-base-dev libx11-dev locales-all desktop-file-utils \
-    mold python3 clang libclang-rt-14-dev
+    libexpat1-dev uuid-dev libpcre2-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev libx11-dev locales-all \
+    desktop-file-utils mold python3 clang libclang-rt-14-dev
 
 export CI="${CI:-1}"
 cmake --preset dev

@@ -1,6 +1,7 @@
 #include "dialogs/importlibrarydlg.h"
 
 #include "dialogs/importlibraryrules.h"
+#include "shell/programicon.h"
 #include "shell/qstringwide.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 CImport121Library::CImport121Library(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Import 12.1 Class Library"));
+    setWindowIcon(ProgramIcon());
     BuildControls();
     resize(DialogUnitsToPixels(300, 80, fontMetrics()));
 }

@@ -1,6 +1,7 @@
 #include "dialogs/mergelibrarydlg.h"
 
 #include "dialogs/mergelibraryrules.h"
+#include "shell/programicon.h"
 #include "shell/qstringwide.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 CMergeLibrary::CMergeLibrary(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Merge Library"));
+    setWindowIcon(ProgramIcon());
     BuildControls();
     resize(DialogUnitsToPixels(300, 80, fontMetrics()));
 }

@@ -9,6 +9,7 @@
 #include "dialogs/newlibraryrules.h"
 #include "shell/controlid.h"
 #include "shell/iuidialogs.h"
+#include "shell/programicon.h"
 #include "shell/qstringwide.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
@@ -143,6 +144,7 @@ CNewLibraryDlg::CNewLibraryDlg(IUiDialogs& dialogs, std::wstring_view modulePath
     : QDialog(parent), dialogs_(dialogs)
 {
     setWindowTitle(QStringLiteral("Create New Class Library "));
+    setWindowIcon(ProgramIcon());
     BuildControls();
     PlaceControls();
     folder_->setText(ToQString(NewLibraryBaseFolder::Initial()));

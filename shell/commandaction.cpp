@@ -1,11 +1,11 @@
 #include "shell/commandaction.h"
 
+#include "shell/commandicons.h"
 #include "shell/commandrouter.h"
 #include "shell/icommandtarget.h"
 #include "shell/qstringwide.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QString>
 #include <QVariant>
 
@@ -55,7 +55,7 @@ QAction* MakeCommandAction(const CommandInfo& command, QObject* parent)
     auto* action = new QAction(ActionText(command.menuText), parent);
     SetPrompt(*action, command.prompt);
     action->setShortcuts(CommandKeys(command));
-    if (!command.icon.empty()) action->setIcon(QIcon::fromTheme(QString::fromUtf8(command.icon)));
+    action->setIcon(CommandIcon(command));
     action->setCheckable(command.checkable);
     return action;
 }

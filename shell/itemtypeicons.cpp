@@ -1,74 +1,82 @@
 #include "shell/itemtypeicons.h"
 
 #include "shell/itemkindtable.h"
+#include "shell/resourceicon.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr int kImageCount = 17;
-// Quantity types, unit sets and their folders, after the kinds' own images.
+// Quantity types, unit sets and their folders: the result lists show them
+// without an image, the workspace trees with their own.
 constexpr std::array<std::int32_t, 4> kNodeOnlyKinds = {ItemQuantityType, ItemUnitSet, ItemQuantityTypeFolder,
                                                         ItemUnitSetFolder};
-constexpr int kPaintedCount = kImageCount + static_cast<int>(kNodeOnlyKinds.size());
-constexpr int kIconSize = 16;
+
+// The drawing of each kind of item; a folder shows the folder with its
+// contents' kind over it.
+struct KindDrawing {
+    CSItemType kind;
+    const char* file;
+};
+
+constexpr KindDrawing kKindDrawings[] = {
+    {ItemLibrary, "kinds/library"},
+    {ItemClass, "kinds/class"},
+    {ItemAttribute, "kinds/attribute"},
+    {ItemAssociation, "kinds/association"},
+    {ItemEnumeration, "kinds/enumeration"},
+    {ItemCompositeView, "kinds/composite-view"},
+    {ItemClassView, "kinds/class-view"},
+    {ItemClassViewBinding, "kinds/class-view-binding"},
+    {ItemCompositeViewAttribute, "kinds/composite-view-attribute"},
+    {ItemClassViewAttribute, "kinds/class-view-attribute"},
+    {ItemQuantityType, "kinds/quantity-type"},
+    {ItemUnitSet, "kinds/unit-set"},
+};
+
+constexpr std::size_t kKindCodes = kItemTypeNames.size();
 static_assert(
     [] {
         for (const ItemKindRow& row : kItemKindRows) {
-            if (row.image >= kImageCount) return false;
+            if (row.image < 0) continue;
+            const std::size_t drawn = KindRowIndex(row.image);
+            if (drawn == kItemKindRows.size() || kItemKindRows[drawn].image != row.image) return false;
         }
         return true;
     }(),
-    "every kind's image is painted");
+    "an image is the drawing of the kind with its number");
 
-// One colour per image; folders share a tab shape, items a filled square.
-constexpr std::array<QRgb, kPaintedCount> kImageColours = {
-    0x2f6db5, 0x3c8d3c, 0x8a6d3b, 0xb5652f, 0x7a4fa3, 0x2f9a9a, 0xa33f6b, 0xd9a520, 0xd9a520, 0xd9a520, 0xd9a520,
-    0xd9a520, 0xd9a520, 0x5a5a8c, 0xd9a520, 0x4f8fb8, 0xb84f8f, 0x3f8f6b, 0x8f6b3f, 0xd9a520, 0xd9a520,
-};
+QIcon DrawKind(std::int32_t kind);
 
-// The kind an image was painted for: each of the first images is its own
-// kind's, the rest are the node-only kinds'.
-std::int32_t KindOfImage(int image)
+std::array<QIcon, kKindCodes>& KindIcons()
 {
-    return image < kImageCount ? image : kNodeOnlyKinds[static_cast<std::size_t>(image - kImageCount)];
+    static std::array<QIcon, kKindCodes> icons;
+    return icons;
 }
 
-bool IsFolderImage(int image)
-{
-    const ItemKindRow* row = FindKindRow(KindOfImage(image));
-    return row != nullptr && row->contents != row->kind;
-}
+// As the drawings they hold, they go with the application.
+void ForgetKindIcons() { KindIcons().fill(QIcon()); }
 
-QIcon PaintIcon(int image)
+// Made once per kind, on first use.
+QIcon KindIcon(std::int32_t kind)
 {
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour(kImageColours[static_cast<std::size_t>(image)]);
-    painter.setPen(colour.darker(140));
-    painter.setBrush(colour);
-    if (IsFolderImage(image)) {
-        painter.drawRect(1, 4, 13, 10);
-        painter.drawRect(1, 2, 6, 2);
-    } else {
-        painter.drawRoundedRect(2, 2, 11, 11, 2, 2);
-    }
-    return QIcon(pixmap);
-}
-
-// Painted once, on first use.
-QIcon PaintedIcon(int image)
-{
-    static std::array<QIcon, kPaintedCount> icons;
-    QIcon& icon = icons[static_cast<std::size_t>(image)];
-    if (icon.isNull()) icon = PaintIcon(image);
+    [[maybe_unused]] static const bool forgotWithTheApplication = (qAddPostRoutine(ForgetKindIcons), true);
+    QIcon& icon = KindIcons()[static_cast<std::size_t>(kind)];
+    if (icon.isNull()) icon = DrawKind(kind);
     return icon;
+}
+
+QIcon DrawKind(std::int32_t kind)
+{
+    const ItemKindRow& row = *FindKindRow(kind);
+    if (row.contents != kind) return EmblemIcon(ResourceIcon("kinds/folder"), KindIcon(row.contents));
+    for (const KindDrawing& drawing : kKindDrawings) {
+        if (drawing.kind == kind) return ResourceIcon(drawing.file);
+    }
+    return {};
 }
 
 } // namespace
@@ -79,15 +87,15 @@ int ItemTypeImageIndex(std::int32_t kind)
     return row != nullptr ? row->image : -1;
 }
 
+// Each image is the drawing of the kind with its number.
 QIcon ItemTypeIcon(std::int32_t kind)
 {
     const int image = ItemTypeImageIndex(kind);
-    return image < 0 ? QIcon() : PaintedIcon(image);
+    return image < 0 ? QIcon() : KindIcon(image);
 }
 
 QIcon WorkspaceNodeIcon(std::int32_t kind)
 {
-    const auto nodeOnly = std::find(kNodeOnlyKinds.begin(), kNodeOnlyKinds.end(), kind);
-    if (nodeOnly == kNodeOnlyKinds.end()) return ItemTypeIcon(kind);
-    return PaintedIcon(kImageCount + static_cast<int>(nodeOnly - kNodeOnlyKinds.begin()));
+    const bool nodeOnly = std::find(kNodeOnlyKinds.begin(), kNodeOnlyKinds.end(), kind) != kNodeOnlyKinds.end();
+    return nodeOnly ? KindIcon(kind) : ItemTypeIcon(kind);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classstore/csitemtype.h"
+
 #include <QIcon>
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/safefile.h"
 #include "platform/utf8.h"
+#include "shell/programicon.h"
 
 #include <QFile>
 #include <QString>
@@ -25,6 +26,7 @@ constexpr RegistrationFile kFiles[] = {
     {L"mime/packages/vxbxr.xml", L":/registration/vxbxr.xml"},
     {L"applications/vxbxr.desktop", L":/registration/vxbxr.desktop"},
     {L"vxbxr/automation.ini", L":/registration/automation.ini"},
+    {L"icons/hicolor/scalable/apps/vxbxr.svg", kProgramIconResource, false},
 };
 
 template <class... Args>
@@ -54,30 +56,36 @@ bool IsRegistrablePath(std::wstring_view path)
     return true;
 }
 
-HRESULT ExpandedText(const RegistrationSetup& setup, const RegistrationFile& file, std::wstring& text)
+HRESULT ResourceBytes(const RegistrationSetup& setup, const RegistrationFile& file, std::string& bytes)
 {
     QFile resource(QString::fromWCharArray(file.resource.data(), static_cast<qsizetype>(file.resource.size())));
     if (!resource.open(QIODevice::ReadOnly)) {
         return Fail(setup, E_UNEXPECTED, L"vxbxr: the registration text %ls is missing\n", file.resource);
     }
-    const QByteArray bytes = resource.readAll();
+    const QByteArray read = resource.readAll();
+    bytes.assign(read.constData(), static_cast<std::size_t>(read.size()));
+    return S_OK;
+}
+
+HRESULT RegisteredBytes(const RegistrationSetup& setup, const RegistrationFile& file, std::string& bytes)
+{
+    const HRESULT read = ResourceBytes(setup, file, bytes);
+    if (Failed(read) || !file.isTemplate) return read;
     ReplacementMap replacements = ModuleReplacements(setup.module);
     replacements.push_back({L"DesktopExec", DesktopExecValue(setup.module.programPath)});
-    TemplateExpansion expansion =
-        ExpandTemplate(vx::Utf8ToWide(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-                       replacements);
+    TemplateExpansion expansion = ExpandTemplate(vx::Utf8ToWide(bytes), replacements);
     if (!expansion.ok) {
         return Fail(setup, E_UNEXPECTED, L"vxbxr: the registration text %ls holds %ls\n", file.resource,
                     expansion.fault);
     }
-    text = std::move(expansion.text);
+    bytes = vx::WideToUtf8(expansion.text);
     return S_OK;
 }
 
 HRESULT WriteFile(const RegistrationSetup& setup, const RegistrationFile& file)
 {
-    std::wstring text;
-    const HRESULT expanded = ExpandedText(setup, file, text);
+    std::string bytes;
+    const HRESULT expanded = RegisteredBytes(setup, file, bytes);
     if (Failed(expanded)) return expanded;
 
     const std::wstring path = FullPath(setup, file);
@@ -90,7 +98,7 @@ HRESULT WriteFile(const RegistrationSetup& setup, const RegistrationFile& file)
     }
     vx::SafeFileWriter writer;
     HRESULT hr = writer.Open(path);
-    if (Succeeded(hr)) hr = writer.Write(vx::WideToUtf8(text));
+    if (Succeeded(hr)) hr = writer.Write(bytes);
     if (Succeeded(hr)) hr = writer.Commit();
     if (Failed(hr)) return Fail(setup, hr, L"vxbxr: cannot write %ls: %ls\n", path, writer.ErrorText());
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Registered %ls\n", path);

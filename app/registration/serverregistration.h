@@ -9,16 +9,19 @@
 #include <string>
 #include <string_view>
 
-// A file the registration owns under the data folder and the resource holding
-// its text.
+// A file the registration owns under the data folder, the resource holding
+// its text, and whether that text names things as "%Name%" to be replaced
+// (an image is copied as it is).
 struct RegistrationFile {
     std::wstring_view relativePath;
     std::wstring_view resource;
+    bool isTemplate = true;
 };
 
 // The shared-mime-info package of the three file types, the desktop entry
-// that opens libraries and class stores, and the automation file that names
-// the ProgIDs and the server's command line; written in this order.
+// that opens libraries and class stores, the automation file that names the
+// ProgIDs and the server's command line, and the program's icon in the user's
+// icon theme, which the desktop entry names; written in this order.
 std::span<const RegistrationFile> RegistrationFiles();
 
 // Where and for which program the registration runs.

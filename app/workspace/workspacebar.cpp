@@ -9,12 +9,12 @@
 #include "app/workspace/unittree/uomtree.h"
 #include "app/workspace/commands/workspacecommands.h"
 #include "app/workspace/workspacetabs.h"
+#include "app/workspace/workspacetabstrip.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/vxbxrmodule.h"
 #include "globalinclude/waitcursor.h"
 #include "shell/imainframeservices.h"
 #include "shell/iinheritanceview.h"
-#include "shell/itemtypeicons.h"
 #include "shell/librarydocument.h"
 #include "shell/qstringwide.h"
 #include "shell/shortcutoverridefilter.h"
@@ -24,13 +24,6 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// The kind whose icon a tab shows; -1: none.
-constexpr std::array<std::int32_t, 9> kWorkspaceTabIconKinds = {0, 1, 3, 4, 6, 5, 21, -1, 1};
-
-} // namespace
 
 CWorkspaceBar::CWorkspaceBar(IMainFrameServices& frame, IUiDialogs& dialogs, QWidget* parent)
     : QWidget(parent),
@@ -64,11 +57,8 @@ void CWorkspaceBar::CreateTabs()
     const std::array<QWidget*, 9> pages = {tree_,           classList_, associationList_,       enumerationList_,
                                            classViewList_,  compositeViewList_, uomTree_, comparison_->Widget(),
                                            inheritance_->Widget()};
-    for (std::size_t tab = 0; tab < pages.size(); ++tab) {
-        const std::int32_t iconKind = kWorkspaceTabIconKinds[tab];
-        const QIcon icon = iconKind < 0 ? QIcon() : WorkspaceNodeIcon(iconKind);
-        tabs_->addTab(pages[tab], icon, ToQString(kWorkspaceTabLabels[tab]));
-    }
+    for (std::size_t tab = 0; tab < pages.size(); ++tab) tabs_->addTab(pages[tab], ToQString(kWorkspaceTabLabels[tab]));
+    new WorkspaceTabStrip(*tabs_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);

@@ -4,6 +4,7 @@
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/attributechooser.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "shell/itemtypeicons.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 
@@ -31,6 +32,7 @@ CClassAttDlg::CClassAttDlg(CCSClassAttribute& attribute, IUiDialogs& dialogs, QW
     : QDialog(parent), rules_(attribute), dialogs_(dialogs)
 {
     setWindowTitle(QStringLiteral("Class Attribute"));
+    setWindowIcon(ItemTypeIcon(ItemClass));
     BuildControls();
     CVXClassStore* store = attribute.GetClassStore();
     if (store != nullptr) FillCategoryCombo(*category_, *store, rules_.fields.category.c_str());

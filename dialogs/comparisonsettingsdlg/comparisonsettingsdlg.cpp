@@ -6,6 +6,7 @@
 #include "globalinclude/userprompt.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxcomexception.h"
+#include "shell/programicon.h"
 #include "shell/qstringwide.h"
 
 #include <QComboBox>
@@ -57,6 +58,7 @@ CComparisonSettingsDlg::CComparisonSettingsDlg(QSettings& settings, const QStrin
     : QDialog(parent), settings_(settings), group_(group)
 {
     setWindowTitle(QStringLiteral("Comparison File Settings"));
+    setWindowIcon(ProgramIcon());
     setSizeGripEnabled(true);
     BuildControls();
     resize(DialogUnitsToPixels(252, 70, fontMetrics()));

@@ -3,6 +3,7 @@
 #include "classstore/vxclassstore.h"
 #include "dialogs/itemdialog/attributechooser.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
+#include "shell/itemtypeicons.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 #include "viewsunits/cscompositeviewattribute.h"
@@ -31,6 +32,7 @@ CCompositeViewAttDlg::CCompositeViewAttDlg(CCSCompositeViewAttribute& attribute,
     : QDialog(parent), rules_(attribute), dialogs_(dialogs)
 {
     setWindowTitle(ToQString(kCompositeViewAttDlgCaption));
+    setWindowIcon(ItemTypeIcon(ItemCompositeView));
     BuildControls();
     // Never shown nor written: kept so that the dialog holds the category it read.
     if (CVXClassStore* store = attribute.GetClassStore()) {

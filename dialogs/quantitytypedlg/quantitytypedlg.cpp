@@ -7,6 +7,7 @@
 #include "dialogs/quantitytypedlg/uomdlg.h"
 #include "dialogs/quantitytypedlg/uomorderlist.h"
 #include "globalinclude/userpromptregistry.h"
+#include "shell/itemtypeicons.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 #include "shell/rowtext.h"
@@ -36,6 +37,7 @@ CQuantityTypeDlg::CQuantityTypeDlg(CVXClassStore& store, IUiDialogs& dialogs, CC
     : QDialog(parent), rules_(store, item, library, basePreset), dialogs_(dialogs), separator_(separator)
 {
     setWindowTitle(ToQString(rules_.Caption()));
+    setWindowIcon(WorkspaceNodeIcon(ItemQuantityType));
     BuildControls();
     FillCategoryCombo(*category_, store, rules_.category.c_str());
     for (const std::wstring& entry : rules_.BaseTypeEntries()) InsertSortedNoCase(*baseType_, ToQString(entry));

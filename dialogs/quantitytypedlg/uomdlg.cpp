@@ -5,6 +5,7 @@
 #include "dialogs/multilineedit.h"
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "globalinclude/userpromptregistry.h"
+#include "shell/itemtypeicons.h"
 #include "shell/iuidialogs.h"
 #include "shell/qstringwide.h"
 #include "shell/threadrefusal.h"
@@ -45,6 +46,7 @@ CUOMDlg::CUOMDlg(QTUOMRecord* record, const QTUOMRecords& ownerRecords, IUiDialo
     : QDialog(parent), rules_(record, ownerRecords), dialogs_(dialogs), separator_(separator)
 {
     setWindowTitle(ToQString(rules_.Caption()));
+    setWindowIcon(WorkspaceNodeIcon(ItemQuantityType));
     BuildControls();
     ShowRecord();
 }

@@ -4,6 +4,7 @@
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
 #include "dialogs/multilineedit.h"
+#include "shell/itemtypeicons.h"
 #include "shell/qstringwide.h"
 
 #include <QComboBox>
@@ -71,6 +72,7 @@ CClassViewAttDlg::CClassViewAttDlg(CCSClassViewAttribute& attribute, CVXClassSto
     : QDialog(parent), rules_(attribute, store), store_(store), dialogs_(dialogs)
 {
     setWindowTitle(ToQString(kClassViewAttDlgCaption));
+    setWindowIcon(ItemTypeIcon(ItemClassView));
     BuildControls();
     resize(kCvaWidth, kCvaHeight);
     FillCategoryCombo(*category_, store_, rules_.Fields().category.c_str());

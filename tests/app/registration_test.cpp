@@ -3,10 +3,13 @@
 #include "globalinclude/capturingsinks.h"
 #include "platform/guid.h"
 #include "platform/utf8.h"
+#include "shell/programicon.h"
 #include "registrationtestsupport.h"
 #include "support/filecloser.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +29,7 @@ const std::string kDesktopEntry = "[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Name=Tolvik Ferrano V12 - tolvikHUB - BXR\n"
                                   "Exec=\"/opt/vx 100%%/bin/vxbxr\" %f\n"
+                                  "Icon=vxbxr\n"
                                   "Terminal=false\n"
                                   "MimeType=application/x-vxbxr-classlibrary;application/x-vxbxr-classstore;\n";
 
@@ -102,7 +106,15 @@ protected:
     std::unique_ptr<std::FILE, FileCloser> messages_;
 };
 
-TEST_F(Registration, WritesTheThreeFilesAndRefreshesTheCachesOnce)
+// The program's icon in the resources, as the registration copies it.
+std::string ProgramIconBytes()
+{
+    QFile icon(QString::fromWCharArray(kProgramIconResource));
+    if (!icon.open(QIODevice::ReadOnly)) return {};
+    return icon.readAll().toStdString();
+}
+
+TEST_F(Registration, WritesItsFilesAndRefreshesTheCachesOnce)
 {
     vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
 
@@ -111,9 +123,11 @@ TEST_F(Registration, WritesTheThreeFilesAndRefreshesTheCachesOnce)
     EXPECT_EQ(FilesUnder(dataHome_), std::set<std::string>(kOwnFiles.begin(), kOwnFiles.end()));
     EXPECT_EQ(Own(0), kMimePackage);
     EXPECT_EQ(Own(1), kDesktopEntry);
+    ASSERT_FALSE(ProgramIconBytes().empty());
+    EXPECT_EQ(Own(3), ProgramIconBytes()) << "an image is copied as it is";
     EXPECT_EQ(refreshed_, std::vector<std::wstring>{vx::Utf8ToWide(dataHome_.string())});
     EXPECT_EQ(Messages(), "");
-    ASSERT_EQ(capture.debug.lines.size(), 3u);
+    ASSERT_EQ(capture.debug.lines.size(), kOwnFiles.size());
     EXPECT_EQ(capture.debug.lines[1], L"Registered " + vx::Utf8ToWide((dataHome_ / kOwnFiles[1]).string()) + L"\n");
     EXPECT_TRUE(capture.pane.lines.empty());
 }
@@ -185,7 +199,8 @@ TEST_F(Registration, RegisteringAgainReplacesTheFilesWhole)
 TEST_F(Registration, UnregisteringRemovesExactlyItsOwnFiles)
 {
     const std::vector<std::string> foreign{"mime/packages/other.xml", "applications/other.desktop",
-                                           "applications/mimeapps.list", "vxbxr/notes.txt"};
+                                           "applications/mimeapps.list", "vxbxr/notes.txt",
+                                           "icons/hicolor/scalable/apps/other.svg"};
     for (const std::string& file : foreign) WriteWholeFile(dataHome_ / file, "keep\n");
     ASSERT_EQ(UpdateRegistry(MakeSetup(), true), S_OK) << Messages();
     vxtest::ScopedModuleCapture capture(LogSeverity::Detail);
@@ -194,11 +209,11 @@ TEST_F(Registration, UnregisteringRemovesExactlyItsOwnFiles)
 
     EXPECT_EQ(FilesUnder(dataHome_), std::set<std::string>(foreign.begin(), foreign.end()));
     for (const std::string& file : foreign) EXPECT_EQ(ReadWholeFile(dataHome_ / file), "keep\n");
-    EXPECT_EQ(capture.debug.lines.size(), 3u);
+    EXPECT_EQ(capture.debug.lines.size(), kOwnFiles.size());
     EXPECT_EQ(refreshed_.size(), 2u);
 
     ASSERT_EQ(UpdateRegistry(MakeSetup(), false), S_OK) << "a second unregistration finds nothing to do";
-    EXPECT_EQ(capture.debug.lines.size(), 3u);
+    EXPECT_EQ(capture.debug.lines.size(), kOwnFiles.size());
     EXPECT_EQ(Messages(), "");
 }
 

@@ -41,6 +41,8 @@ TEST_F(RegistrationRun, RegisterThenUnregisterTwiceEachExitZeroWithNothingOnStdo
     EXPECT_EQ(groups.at("VXBXR.Application").at("Server"), "\"" + program + "\" /Automation");
     const vxtest::IniGroups desktop = vxtest::ParseIni(ReadWholeFile(folder_ / "data/applications/vxbxr.desktop"));
     EXPECT_EQ(desktop.at("Desktop Entry").at("Exec"), "\"" + program + "\" %f");
+    EXPECT_EQ(desktop.at("Desktop Entry").at("Icon") + ".svg", fs::path(kOwnFiles.back()).filename().string())
+        << "the entry names the icon registered beside it";
 
     vxtest::WriteWholeFile(folder_ / "data/applications/other.desktop", "[Desktop Entry]\n");
     for (int round = 0; round < 2; ++round) {

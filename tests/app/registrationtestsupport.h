@@ -19,7 +19,7 @@ namespace vxtest {
 
 // The files that registration writes under the XDG data folder.
 inline const std::vector<std::string> kOwnFiles{"mime/packages/vxbxr.xml", "applications/vxbxr.desktop",
-                                                "vxbxr/automation.ini"};
+                                                "vxbxr/automation.ini", "icons/hicolor/scalable/apps/vxbxr.svg"};
 
 // A fresh folder for one test, named after it, removed afterwards.
 class TemporaryFolderTest : public ::testing::Test {

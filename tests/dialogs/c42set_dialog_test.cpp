@@ -5,6 +5,8 @@
 #include "classstore/loadfixture.h"
 #include "dialogs/comparisonsettingsdlg/comparisonsettingsdlg.h"
 #include "dialogs/comparisonsettingsdlg/comparisonsettingslayout.h"
+#include "shell/programicon.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -99,10 +101,11 @@ TEST_F(C42SetDialog, OpensWithTheRememberedPathsTheLastUsedShown)
 {
     history.Remember(kComparedGroup, Letters("abc"));
     history.Remember(kMappingGroup, {QStringLiteral("/m/one.txt")});
-    Open();
+    const CComparisonSettingsDlg& dialog = Open();
     EXPECT_EQ(Listed(kComparisonCompareTo), Letters("abc"));
     EXPECT_EQ(Combo(kComparisonCompareTo).currentText(), QStringLiteral("/lib/a.vxcl"));
     EXPECT_EQ(Combo(kComparisonMappings).currentText(), QStringLiteral("/m/one.txt"));
+    EXPECT_TRUE(vxtest::SameIcon(dialog.windowIcon(), ProgramIcon()));
 }
 
 TEST_F(C42SetDialog, TheChosenPathMovesToTheTopAndTheOnesBelowItStay)

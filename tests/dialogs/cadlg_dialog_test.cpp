@@ -4,6 +4,8 @@
 #include "classstore/csclassattribute.h"
 #include "dialogs/classattdlg/classattdlg.h"
 #include "dialogs/classattdlg/classattdlgids.h"
+#include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,6 +162,7 @@ TEST(ClassAttDlg, OpensShowingTheAttributesValues)
     vxtest::FormFixture fixture;
     CClassAttDlg nozzle(*fixture.Attribute(L"Pump", L"Nozzle"), fixture.dialogs);
     nozzle.show();
+    EXPECT_TRUE(vxtest::SameIcon(nozzle.windowIcon(), ItemTypeIcon(ItemClass))) << "the class icon in the caption";
     EXPECT_TRUE(ExpectControl<QRadioButton>(nozzle, kClassAttMultipleId)->isChecked());
     EXPECT_FALSE(ExpectControl<QRadioButton>(nozzle, kClassAttSingleId)->isChecked());
     EXPECT_TRUE(ExpectControl<QCheckBox>(nozzle, kClassAttCaseFixedId)->isChecked());

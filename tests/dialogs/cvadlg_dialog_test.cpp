@@ -2,6 +2,8 @@
 #include "itemforms/formfixture.h"
 
 #include "dialogs/viewattdlg/classviewattdlg.h"
+#include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +43,7 @@ TEST_F(CvaDialog, TypedChangesAndAPickedTypeAreWrittenOnOk)
     CClassViewAttDlg dialog(size, fx.Store(), fx.dialogs);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Class View Attribute"));
+    EXPECT_TRUE(vxtest::SameIcon(dialog.windowIcon(), ItemTypeIcon(ItemClassView)));
     auto* name = FindControl<QLineEdit>(dialog, 1201);
     auto* ok = FindControl<QPushButton>(dialog, 1);
     auto* type = FindControl<QComboBox>(dialog, 1216);

@@ -4,6 +4,8 @@
 #include "classstore/custompropertyedits.h"
 #include "dialogs/compositedlg/compositeviewattdlg.h"
 #include "dialogs/compositedlg/compositeviewdlg.h"
+#include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,6 +112,7 @@ TEST_F(CvAttDlg, AnExtendOnlyAttributeKeepsItsStructureAndTakesRouteAndDescripti
     CCSCompositeViewAttribute& attribute = ExtendedSealType();
     CCompositeViewAttDlg dialog(attribute, fx.dialogs);
     dialog.show();
+    EXPECT_TRUE(vxtest::SameIcon(dialog.windowIcon(), ItemTypeIcon(ItemCompositeView)));
     for (int id : {1201, 1216, 1203, 1204, 1226}) {
         EXPECT_FALSE(FindControl<QWidget>(dialog, id)->isEnabled()) << id;
     }

@@ -12,6 +12,8 @@
 #include "viewsunits/csquantitytype.h"
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
+#include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -112,6 +114,7 @@ TEST_F(QuantityTypeDialog, NewTypeWithAUnitTypedInCommaNotationIsSavedWithAPoint
 {
     auto dialog = Open(nullptr);
     EXPECT_EQ(RequireControl<QComboBox>(*dialog, kQtDlgBaseTypeId).currentText(), QStringLiteral("<none>"));
+    EXPECT_TRUE(vxtest::SameIcon(dialog->windowIcon(), WorkspaceNodeIcon(ItemQuantityType)));
     EXPECT_TRUE(RequireControl<QPushButton>(*dialog, kQtDlgAddId).isEnabled());
     RequireControl<QLineEdit>(*dialog, kQtDlgNameId).setText(QStringLiteral("Flow"));
     WhenModal<CUOMDlg> user([](CUOMDlg& uom) {

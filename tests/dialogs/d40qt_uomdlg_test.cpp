@@ -3,6 +3,8 @@
 #include "app/recordinguidialogs.h"
 #include "dialogs/quantitytypedlg/realedit.h"
 #include "dialogs/quantitytypedlg/uomdlg.h"
+#include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -54,6 +56,7 @@ TEST(UomDialog, NewUnitNameRefusalsKeepItOpen)
     owner.push_back(UomTestRecord(L"m3/h", true, true));
     CUOMDlg dialog(nullptr, owner, dialogs, QChar(u','));
     dialog.show();
+    EXPECT_TRUE(vxtest::SameIcon(dialog.windowIcon(), WorkspaceNodeIcon(ItemQuantityType)));
     EXPECT_TRUE(RequireControl<QLineEdit>(dialog, 1163).isEnabled());
     QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
     RequireControl<QLineEdit>(dialog, 1163).setText(QStringLiteral("M3/H"));

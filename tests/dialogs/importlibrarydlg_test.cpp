@@ -3,6 +3,8 @@
 #include "dialogs/mergelibrarydlg.h"
 #include "dialogs/mergelibraryrules.h"
 #include "importlibraryfileprompt.h"
+#include "shell/programicon.h"
+#include "support/iconpixels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +53,8 @@ TEST(ImportLibraryDialog, ShowsItsTextsAndStartsEmpty)
     CMergeLibrary merge;
 
     EXPECT_EQ(import.windowTitle(), QStringLiteral("Import 12.1 Class Library"));
+    EXPECT_TRUE(vxtest::SameIcon(import.windowIcon(), ProgramIcon()));
+    EXPECT_TRUE(vxtest::SameIcon(merge.windowIcon(), ProgramIcon()));
     EXPECT_EQ(ImpdlgControl<QLabel>(import, kImportLibraryLabel)->text(), QStringLiteral("Class Library:"));
     EXPECT_EQ(ImpdlgControl<QLabel>(import, kImportUomLabel)->text(), QStringLiteral("UOM File:"));
     EXPECT_EQ(ImpdlgControl<QPushButton>(import, kImportLibraryBrowse)->text(), QStringLiteral("Browse..."));

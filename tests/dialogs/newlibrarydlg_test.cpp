@@ -7,6 +7,8 @@
 #include "app/recordinguidialogs.h"
 #include "shell/documenttestsupport.h"
 #include "objectmodel/omvxclasslibrary.h"
+#include "shell/programicon.h"
+#include "support/iconpixels.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,6 +91,7 @@ TEST_F(NewLibraryDialog, OpensWithTheRememberedFolderAndAsksForAName)
 {
     Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Create New Class Library "));
+    EXPECT_TRUE(vxtest::SameIcon(dialog->windowIcon(), ProgramIcon()));
     EXPECT_EQ(Folder()->text(), QString::fromStdString(temp_.File("base")));
     EXPECT_EQ(Status(), QStringLiteral("Please enter a name for the library"));
     EXPECT_FALSE(Ok()->isEnabled());

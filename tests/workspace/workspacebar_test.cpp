@@ -101,10 +101,12 @@ protected:
         return node;
     }
 
+    // The middle of the node's row as far as the tree shows it: a row as wide
+    // as the longest name reaches past a narrow tree's edge.
     QPoint Centre(QTreeWidgetItem* node)
     {
         bar->Tree().scrollToItem(node);
-        return bar->Tree().visualItemRect(node).center();
+        return (bar->Tree().visualItemRect(node) & bar->Tree().viewport()->rect()).center();
     }
 
     int activations = 0;
