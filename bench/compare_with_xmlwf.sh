@@ -3,9 +3,10 @@
 # generates a library set (20 own attributes a class), then runs expat's
 # xmlwf over its files and `vxbxr /Compile` on its root, each several times,
 # and prints the best times, their ratio and the peak memory of both. The
-# last two columns are the compile's time and memory per class, both counted
+# next two columns are the compile's time and memory per class, both counted
 # above what the program takes for a set of one class, so that sizes can be
-# compared for linear growth.
+# compared for linear growth; the last is the compile's peak memory over the
+# bytes of the set's files.
 #
 #   bench/compare_with_xmlwf.sh [--runs R] [CLASSES ...]     (default: 10000, best of 3)
 set -euo pipefail
@@ -57,7 +58,7 @@ generate 1
 read -r base_time base_memory < <(compile 1)
 rm -rf "$work/set1"
 
-printf "%9s %9s %11s %9s %11s %7s %9s %10s\n" classes "xmlwf s" "xmlwf KiB" "vxbxr s" "vxbxr KiB" ratio "ms/class" "KiB/class"
+printf "%9s %9s %11s %9s %11s %7s %9s %10s %10s\n" classes "xmlwf s" "xmlwf KiB" "vxbxr s" "vxbxr KiB" ratio "ms/class" "KiB/class" "mem/input"
 for classes in "${sizes[@]}"; do
     generate "$classes"
     read -r parse_time parse_memory < <(best_of xmlwf "$work/set$classes"/*.vxc[li])
@@ -65,7 +66,9 @@ for classes in "${sizes[@]}"; do
     ratio=$(awk "BEGIN { printf \"%.2f\", $compile_time / $parse_time }")
     per_class_time=$(awk "BEGIN { printf \"%.4f\", 1000 * ($compile_time - $base_time) / $classes }")
     per_class_memory=$(awk "BEGIN { printf \"%.2f\", ($compile_memory - $base_memory) / $classes }")
-    printf "%9d %9s %11d %9s %11d %7s %9s %10s\n" "$classes" "$parse_time" "$parse_memory" "$compile_time" \
-        "$compile_memory" "$ratio" "$per_class_time" "$per_class_memory"
+    input_bytes=$(cat "$work/set$classes"/*.vxc[li] | wc -c)
+    memory_per_input=$(awk "BEGIN { printf \"%.2f\", 1024 * $compile_memory / $input_bytes }")
+    printf "%9d %9s %11d %9s %11d %7s %9s %10s %10s\n" "$classes" "$parse_time" "$parse_memory" "$compile_time" \
+        "$compile_memory" "$ratio" "$per_class_time" "$per_class_memory" "$memory_per_input"
     rm -rf "$work/set$classes" "$work/out.vxcs"
 done

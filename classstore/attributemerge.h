@@ -65,6 +65,15 @@ const COMVXClassLibrary* PrimaryLibraryOf(const AttributeItem& attribute)
     return primary != nullptr ? LibraryOf(*primary) : nullptr;
 }
 
+// How many of a parent definition's attribute definitions are primaries, each
+// of which may add an attribute to the parent item.
+template <class Children>
+std::size_t CountPrimaries(const Children& children)
+{
+    return static_cast<std::size_t>(
+        std::count_if(children.begin(), children.end(), [](const auto& child) { return child->IsPrimary(); }));
+}
+
 // The attribute list of a parent item while the attribute definitions of one
 // parent definition join it. A primary moves its attribute (or a new one) in
 // front of the first attribute whose primary lies in a library of higher
@@ -78,10 +87,13 @@ class MergingAttributes {
 public:
     using List = std::vector<std::unique_ptr<AttributeItem>>;
 
-    // Room for incoming attributes to be made besides those of the list.
-    MergingAttributes(List& attributes, std::int32_t precedence, std::size_t incoming)
+    // Room for incoming attributes to be made besides those of the list. The
+    // list takes room for the incoming primaries at once: grown one attribute
+    // at a time it would end up to half empty, in every class of a store.
+    MergingAttributes(List& attributes, std::int32_t precedence, std::size_t incoming, std::size_t primaries)
         : attributes_(attributes), precedence_(precedence), guids_(attributes.size() + incoming)
     {
+        attributes_.reserve(attributes_.size() + primaries);
         for (const auto& attribute : attributes_) guids_.Add(attribute->GetGUID(), attribute.get());
         placeAt_ = FirstOfLowerPrecedence(0);
     }
@@ -179,7 +191,8 @@ void MergeAttributeDefinitions(std::vector<std::unique_ptr<AttributeItem>>& attr
                                const wchar_t* parentName, bool keepOrphans, MakeAttribute makeAttribute)
 {
     auto& children = definition.Attributes;
-    MergingAttributes<AttributeItem> merging(attributes, PrecedenceOf(definition), children.size());
+    MergingAttributes<AttributeItem> merging(attributes, PrecedenceOf(definition), children.size(),
+                                             CountPrimaries(children));
     for (std::size_t i = 0; i < children.size();) {
         auto& child = *children[i];
         if (child.IsPrimary()) {
@@ -205,7 +218,8 @@ void MergeAttributeDefinitionsLate(std::vector<std::unique_ptr<AttributeItem>>& 
                                    std::vector<typename AttributeItem::DefinitionType*>& waiting,
                                    MakeAttribute makeAttribute)
 {
-    MergingAttributes<AttributeItem> merging(attributes, PrecedenceOf(definition), definition.Attributes.size());
+    MergingAttributes<AttributeItem> merging(attributes, PrecedenceOf(definition), definition.Attributes.size(),
+                                             CountPrimaries(definition.Attributes));
     for (const auto& child : definition.Attributes) {
         if (child->IsPrimary()) {
             merging.MergePrimary(*child, makeAttribute);

@@ -107,6 +107,14 @@ HRESULT ClassAttributesHandler::StartElement(std::int32_t)
     return S_OK;
 }
 
+// The class's attribute list grew one attribute at a time, to up to twice its
+// length; a library holds such a list for every class, for as long as it is open.
+HRESULT ClassAttributesHandler::EndElement(std::int32_t)
+{
+    if (class_ != nullptr) class_->Attributes.shrink_to_fit();
+    return S_OK;
+}
+
 HRESULT ClassAttributesHandler::GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler)
 {
     *handler = nullptr;

@@ -52,6 +52,7 @@ public:
     }
 
     [[nodiscard]] HRESULT StartElement(std::int32_t elementId) override;
+    [[nodiscard]] HRESULT EndElement(std::int32_t elementId) override;
     [[nodiscard]] HRESULT GetChildHandler(std::int32_t elementId, SAXSchemaElementHandler** handler) override;
     [[nodiscard]] HRESULT SetAttribute(std::int32_t attributeId, const SchemaValue& value) override;
     [[nodiscard]] HRESULT SetElementValue(std::int32_t elementId, const SchemaValue& value) override;

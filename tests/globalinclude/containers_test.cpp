@@ -117,6 +117,62 @@ TEST(CountedArray, ReserveRemoveAllFreeAndCopy)
     EXPECT_EQ(array.capacity(), 4u);
 }
 
+// Every element is destroyed exactly once and none is lost while elements move:
+// the array holds shared pointers to one counter, whose use count is then the
+// number of elements alive plus the test's own.
+TEST(CountedArray, ElementsLiveExactlyAsLongAsTheirPlaceInTheArray)
+{
+    const auto counter = std::make_shared<int>(0);
+    using Array = CountedArray<std::shared_ptr<int>>;
+    const auto alive = [&counter] { return counter.use_count() - 1; };
+
+    Array array;
+    for (int i = 0; i < 9; ++i) array.InsertAt(static_cast<std::size_t>(i) / 2, counter);  // grows twice
+    EXPECT_EQ(alive(), 9);
+    array.RemoveAt(0);
+    array.RemoveAt(array.size() - 1);
+    array.RemoveAt(3);
+    EXPECT_EQ(alive(), 6);
+
+    Array copy(array);
+    EXPECT_EQ(alive(), 12);
+    copy = array;  // the copy's old elements go before the new ones come
+    EXPECT_EQ(alive(), 12);
+    Array moved(std::move(copy));
+    EXPECT_EQ(alive(), 12);
+    EXPECT_EQ(copy.size(), 0u);  // NOLINT(bugprone-use-after-move): a moved-from array is empty
+    moved = std::move(array);  // the target's elements go, the source's stay
+    EXPECT_EQ(alive(), 6);
+    EXPECT_EQ(array.capacity(), 0u);  // NOLINT(bugprone-use-after-move)
+
+    moved.RemoveAll();
+    EXPECT_EQ(alive(), 0);
+    moved.Add(counter);
+    {
+        Array scoped(moved);
+        EXPECT_EQ(alive(), 2);
+    }
+    EXPECT_EQ(alive(), 1);
+    moved.Free();
+    EXPECT_EQ(alive(), 0);
+}
+
+// A list whose elements cannot be copied (the store's index owns its items)
+// keeps each element through growth, insertion in front and removal.
+TEST(CountedArray, MoveOnlyElementsKeepTheirValuesAsTheArrayGrows)
+{
+    CountedArray<std::unique_ptr<int>> array;
+    for (int i = 0; i < 20; ++i) array.InsertAt(0, std::make_unique<int>(i));
+    array.RemoveAt(10);
+    std::vector<int> values;
+    for (const auto& value : array) values.push_back(*value);
+    std::vector<int> expected;
+    for (int i = 19; i >= 0; --i) {
+        if (i != 9) expected.push_back(i);
+    }
+    EXPECT_EQ(values, expected);
+}
+
 TEST(SortedStringSet, FindGivesTheFoundFlagAndTheInsertionIndex)
 {
     SortedStringSet set;
