@@ -2,20 +2,20 @@
 
 #include "platform/guid.h"
 
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 class CCSClass;
 class CVXClassStore;
 
-// The store's classes by GUID and by the superclass they name, read in one
-// pass so that a command over thousands of shown classes does not walk every
-// class of the store for each of them. It reflects the store as it was when
-// made: it lives for one diagram command.
+// The store's classes by GUID and the subclasses of each class, for the span
+// of one diagram command. Both come from lookups that the store keeps up to
+// date as classes are edited and renamed, so a command walks no more of the
+// store than the classes it shows; the subclasses of a class are kept once
+// asked, as nothing changes the store while a command runs.
 class ClassIndex {
 public:
-    explicit ClassIndex(const CVXClassStore& store);
+    explicit ClassIndex(const CVXClassStore& store) : store_(store) {}
 
     CCSClass* Find(const vx::com::Guid& classGuid) const;
     // In the store's order, each subclass once, as CCSClass::GetSubClasses
@@ -23,7 +23,6 @@ public:
     const std::vector<CCSClass*>& SubClassesOf(const CCSClass& cls) const;
 
 private:
-    std::unordered_map<vx::com::Guid, CCSClass*, vx::com::GuidHash> byGuid_;
-    // By the A-Z-folded superclass name.
-    std::unordered_map<std::wstring, std::vector<CCSClass*>> subClasses_;
+    const CVXClassStore& store_;
+    mutable std::unordered_map<const CCSClass*, std::vector<CCSClass*>> subClasses_;
 };
