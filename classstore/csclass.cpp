@@ -4,6 +4,7 @@
 #include "classstore/csclassattribute.h"
 #include "classstore/effectivevalue.h"
 #include "classstore/toplevelextension.h"
+#include "classstore/vxclassstore.h"
 #include "globalinclude/stringhelpers.h"
 #include "objectmodel/omtypes.h"
 #include "viewsunits/csclassview.h"
@@ -35,6 +36,7 @@ bool IsDisplayNameCandidate(const CCSClassAttribute& attribute)
 
 CCSClass::~CCSClass()
 {
+    if (store_ != nullptr) store_->GetClassReferences().Forget(*this);
     ownAttributes_.clear();
     roleAttributes_.clear();
 }
@@ -45,6 +47,7 @@ void CCSClass::AddDefinition(COMClass& definition)
     const bool keepOrphans = store_ != nullptr && store_->KeepsOrphanedDefinitions();
     MergeAttributeDefinitions(ownAttributes_, definition, GetName(), keepOrphans,
                               [this] { return std::make_unique<CCSClassAttribute>(this); });
+    FileReferences();
 }
 
 void CCSClass::ClearDefinitions()

@@ -41,7 +41,8 @@ public:
 
     // Appends the definition and merges its attribute definitions into the own
     // attributes, ordered by the precedence of the library of each attribute's
-    // primary definition, the root library's first.
+    // primary definition, the root library's first; then files the class's
+    // references anew.
     void AddDefinition(COMClass& definition);
     // Forgets the definitions of the class and of its own and role attributes,
     // and the association of every attribute; names, GUIDs, items and their
@@ -227,6 +228,12 @@ public:
     // Replaces the old name of the renamed class in this class's superclass
     // lists, except in compiled libraries, and in its attributes.
     void CorrectClassName(const wchar_t* oldName, const wchar_t* newName);
+    // Files the class in its store's index of references under the names it
+    // refers to now: every superclass name of its definitions and the class
+    // name of each own attribute's primary. Every change of those names ends
+    // with it, so that a rename finds the classes to correct without a walk.
+    // Nothing happens to a class that is not a live item of a store.
+    void FileReferences();
     // Deletes the class's definition in the library (the last one there), or
     // the whole class when no library is given or that definition is the
     // primary or the only one, then combines the store quietly; true when the

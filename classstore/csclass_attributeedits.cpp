@@ -149,5 +149,6 @@ bool CCSClass::DeleteAttribute(CCSClassAttribute* attribute)
     ownAttributes_.erase(ownAttributes_.begin() + static_cast<std::ptrdiff_t>(at));
     taken->DisconnectWrappers();
     if (store_ != nullptr) store_->Retire(std::move(taken));
+    FileReferences();
     return true;
 }

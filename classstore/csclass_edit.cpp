@@ -8,6 +8,10 @@
 #include "globalinclude/stringhelpers.h"
 #include "globalinclude/vxbxrmodule.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr wchar_t kCannotCorrectInheritance[] =
@@ -22,9 +26,13 @@ EditResult CCSClass::SetName(const wchar_t* newName)
     const OwnedString oldName = definitions.empty() ? OwnedString(GetName()) : definitions.front()->Name;
     const EditResult result = Rename(newName);
     if (result != EditResult::Written || store_ == nullptr) return result;
-    // The class itself too: an attribute that refers to its own class (a tree's
-    // parent link) would otherwise name a class that no longer exists.
-    for (const auto& entry : store_->Index<CCSClass>()) entry.item->CorrectClassName(oldName.c_str(), newName);
+    // Only the classes that name the old name have anything to correct, the
+    // class itself among them when an attribute refers to its own class (a
+    // tree's parent link), which would otherwise name a class that no longer
+    // exists.
+    for (CCSClass* item : store_->FindReferringClasses(oldName.c_str(), true, true)) {
+        item->CorrectClassName(oldName.c_str(), newName);
+    }
     for (const auto& entry : store_->Index<CCSAssociation>()) entry.item->CorrectClassName(oldName.c_str(), newName);
     for (const auto& entry : store_->Index<CCSCompositeView>()) entry.item->OnClassRenamed(oldName.c_str(), newName);
     return result;
@@ -46,4 +54,24 @@ void CCSClass::CorrectClassName(const wchar_t* oldName, const wchar_t* newName)
         }
     }
     for (const auto& attribute : ownAttributes_) attribute->CorrectClassName(oldName, newName);
+    FileReferences();
+}
+
+void CCSClass::FileReferences()
+{
+    if (store_ == nullptr || !store_->Holds(*this)) return;
+    using Reference = ClassReferenceIndex::Reference;
+    std::vector<std::uint64_t> keys;
+    for (const COMClass* definition : GetDefinitions()) {
+        for (const OwnedString& superclass : definition->Superclasses) {
+            keys.push_back(ClassReferenceIndex::KeyOf(Reference::Superclass, superclass));
+        }
+    }
+    for (const auto& attribute : ownAttributes_) {
+        const COMAttribute* primary = attribute->GetPrimaryDefinition();
+        if (primary != nullptr && !primary->ClassName.IsNull()) {
+            keys.push_back(ClassReferenceIndex::KeyOf(Reference::AttributeType, primary->ClassName));
+        }
+    }
+    store_->GetClassReferences().File(*this, std::move(keys));
 }

@@ -43,6 +43,7 @@ EditResult CCSClass::AddSuperClassName(const wchar_t* name)
     if (definition == nullptr) return EditResult::Refused;
     definition->Superclasses.Add(OwnedString(name));
     definition->SetModified(true);
+    FileReferences();
     return EditResult::Written;
 }
 
@@ -81,17 +82,17 @@ void CCSClass::GetSubClasses(std::vector<CCSClass*>& out) const
 {
     out.clear();
     if (store_ == nullptr) return;
-    for (const auto& entry : store_->Index<CCSClass>()) {
-        if (entry.item->HasSuperClass(GetName())) out.push_back(entry.item.get());
+    for (CCSClass* item : store_->FindReferringClasses(GetName(), true, false)) {
+        if (item->HasSuperClass(GetName())) out.push_back(item);
     }
 }
 
 bool CCSClass::HasSubClasses() const
 {
     if (store_ == nullptr) return false;
-    const auto& index = store_->Index<CCSClass>();
-    return std::any_of(index.begin(), index.end(),
-                       [this](const auto& entry) { return entry.item->HasSuperClass(GetName()); });
+    const std::vector<CCSClass*> candidates = store_->FindReferringClasses(GetName(), true, false);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [this](const CCSClass* item) { return item->HasSuperClass(GetName()); });
 }
 
 void CCSClass::GetInheritanceList(std::vector<CCSClass*>& out) const

@@ -107,6 +107,7 @@ EditResult CCSClass::RewriteSuperClasses(const OwnedStringArray& names)
         definition->SetModified(true);
         written = true;
     }
+    if (written) FileReferences();
     return written ? EditResult::Written : EditResult::Unchanged;
 }
 
@@ -126,6 +127,7 @@ bool CCSClass::RemoveSuperClass(const wchar_t* name)
             removed = removed || !null;
         }
     }
+    FileReferences();
     return removed;
 }
 

@@ -39,6 +39,11 @@ void CCSClassAttribute::AddDefinition(COMAttribute& definition)
     }
 }
 
+void CCSClassAttribute::FileOwnerReferences() const
+{
+    if (ownerClass_ != nullptr && association_ == nullptr) ownerClass_->FileReferences();
+}
+
 CVXClassStore* CCSClassAttribute::GetClassStore() const
 {
     if (association_ != nullptr) return association_->GetClassStore();

@@ -204,6 +204,9 @@ private:
     COMAttribute* GetOwnPrimary() const { return IsRoleAttribute() ? nullptr : GetPrimaryDefinition(); }
     // The name of the class that shows the attribute; null when there is none.
     const wchar_t* GetShowingClassName() const;
+    // After the class name of a definition may have changed: the owning class
+    // files its references again.
+    void FileOwnerReferences() const;
     // Writes the value into the primary's field, making the type first when the
     // value is set; the common step of the class and enumeration name setters.
     EditResult SetPrimaryReference(OwnedString COMAttribute::*field, const wchar_t* name, AttributeType type);

@@ -84,6 +84,7 @@ EditResult CCSClassAttribute::SetPrimaryReference(OwnedString COMAttribute::*fie
     }
     primary->*field = std::move(value);
     MarkDefinitionChanged(*primary);
+    if (field == &COMAttribute::ClassName) FileOwnerReferences();
     return EditResult::Written;
 }
 
@@ -108,10 +109,12 @@ EditResult CCSClassAttribute::SetDataType(AttributeType type, COMAttribute* defi
     if (definition == nullptr) return RefuseEdit(E_FAIL, kNoPrimaryDefinition, L"type", TextRef(GetName()).view());
     if (definition->Type == type) return EditResult::Unchanged;
     definition->Type = type;
+    const bool clearsClassName = type != AttributeTypeObject && !definition->ClassName.IsEmpty();
     if (type != AttributeTypeObject) ClearUnlessEmpty(definition->ClassName);
     if (type != AttributeTypeEnumeration) ClearUnlessEmpty(definition->EnumName);
     if (type != AttributeTypeReal) ClearUnlessEmpty(definition->QuantityType);
     MarkDefinitionChanged(*definition);
+    if (clearsClassName) FileOwnerReferences();
     return EditResult::Written;
 }
 

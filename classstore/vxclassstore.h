@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/classreferenceindex.h"
 #include "classstore/itemhandle.h"
 #include "classstore/itemidtable.h"
 #include "classstore/itemkinds.h"
@@ -198,10 +199,26 @@ public:
     template <class T>
     T* FindItem(const wchar_t* name) const { return Index<T>().FindItem(name); }
     CCSClass* FindClass(const wchar_t* name) const;
+    // The classes that may refer to the named class through a superclass
+    // entry, through the type of an own attribute, or through either, each
+    // once and in index order. A class whose references merely hash alike may
+    // be among them: the caller tests the names.
+    std::vector<CCSClass*> FindReferringClasses(const wchar_t* name, bool superclasses, bool attributeTypes) const;
+    // The classes file and forget their references here themselves.
+    ClassReferenceIndex& GetClassReferences() { return classReferences_; }
+    // The item is one of the store's live items: made for the store and not
+    // retired.
+    bool Holds(const CCSBase& item) const;
     // The first class view in index order whose item GUID is the given one;
     // null for an all-zero GUID and when there is none. Node views find their
     // parents through it, so it must not cost a walk of every view.
     CCSClassView* FindClassViewByGuid(const vx::com::Guid& guid) const;
+    // The first class in index order whose item GUID is the given one; null
+    // for an all-zero GUID and when there is none. The inheritance diagram
+    // finds the classes it shows through it after every edit of a class, so
+    // it must not cost a walk of every class, and a rename, which changes no
+    // GUID and no entry, keeps what it is built on.
+    CCSClass* FindClassByGuid(const vx::com::Guid& guid) const;
     CCSQuantityType* FindQuantityType(const wchar_t* name) const;
     void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     [[nodiscard]] HRESULT CompileXML(const wchar_t* path);
@@ -260,9 +277,16 @@ private:
 
     template <class T>
     NameIndex<T>& MutableIndex() { return std::get<NameIndex<T>>(indexes_); }
-    // An index gained, lost or re-keyed an entry: lookups built on the indexes
-    // are made again when next asked.
-    void NoteIndexChange() { ++indexChanges_; }
+    // An index gained or lost an entry: lookups built on the indexes are made
+    // again when next asked.
+    void NoteIndexChange()
+    {
+        ++indexChanges_;
+        ++entryChanges_;
+    }
+    // An index entry was filed under a new name: only the lookups that follow
+    // the index order are made again.
+    void NoteIndexRekey() { ++indexChanges_; }
     void DestroyAllItems();
 
     // Loading.
@@ -286,14 +310,16 @@ private:
     T* NewItem(const wchar_t* name, COMVXClassLibrary* library, Fill&& fill);
 
     void RebuildClassViewGuids() const;
+    void RebuildClassGuids() const;
 
     SortedStringSet categoryNames_;
     SortedStringSet disciplineNames_;
     std::vector<COMVXClassLibrary*> precedence_;
     vx::com::ComPtr<ivxCSBase> automation_;
     OwnedStringArray searchPath_;
-    // Declared before every owner of items, so that it outlives them.
+    // Declared before every owner of items, so that they outlive them.
     ItemIdTable itemIds_;
+    ClassReferenceIndex classReferences_;
     KindTuple<NameIndex, ItemKinds> indexes_;
     std::vector<std::unique_ptr<COMVXClassLibrary>> libraries_;
     std::unique_ptr<COMVXClassLibrary> customUOMLibrary_;
@@ -309,8 +335,14 @@ private:
     std::vector<std::unique_ptr<CCSBase>> retiredItems_;
     std::vector<std::unique_ptr<COMVXClassLibrary>> retiredLibraries_;
     std::uint64_t indexChanges_ = 1;
+    std::uint64_t entryChanges_ = 1;
     mutable std::uint64_t classViewGuidsBuiltAt_ = 0;
     mutable std::map<vx::com::Guid, CCSClassView*> classViewGuids_;
+    // Every class with a GUID, sorted by GUID; and whether every class had one
+    // when it was made, so that a GUID it lacks is known to be no class's.
+    mutable std::uint64_t classGuidsBuiltAt_ = 0;
+    mutable bool classGuidsComplete_ = false;
+    mutable std::vector<std::pair<vx::com::Guid, CCSClass*>> classGuids_;
 
 public:
     // Handles: this store's id, never another store's, and the handle of an
@@ -328,6 +360,8 @@ private:
     void TellRemoved(const CCSBase& item) const;
     // Takes the item, with its attributes or units, out of the id table.
     void ForgetIds(const CCSBase& item);
+    // Takes a class out of the index of references.
+    void ForgetReferences(const CCSBase& item);
     void TellRemoved(const COMVXClassLibrary& library) const;
 
     const std::uint64_t storeId_ = NewProcessObjectId();
@@ -351,7 +385,7 @@ template <class T>
 bool CVXClassStore::RenameItem(const T& item, const wchar_t* newName)
 {
     if (!MutableIndex<T>().Rename(&item, newName)) return false;
-    NoteIndexChange();
+    NoteIndexRekey();
     return true;
 }
 
@@ -359,7 +393,7 @@ template <class T>
 bool CVXClassStore::RenameItemBeside(const T& item, const wchar_t* newName)
 {
     if (!MutableIndex<T>().RenameBeside(&item, newName)) return false;
-    NoteIndexChange();
+    NoteIndexRekey();
     return true;
 }
 
@@ -382,6 +416,7 @@ void CVXClassStore::Retire(std::unique_ptr<T> item)
 {
     if (item == nullptr) return;
     ForgetIds(*item);
+    ForgetReferences(*item);
     TellRemoved(*item);
     item->DisconnectWrappers();
     retiredItems_.push_back(std::move(item));

@@ -90,6 +90,7 @@ void CombinePass::JoinDefinitions(KindTag<CCSClass> kind, COMVXClassLibrary& lib
     CVXClassStore& store = store_;
     store.MutableIndex<CCSClass>().FileMissing(std::move(names),
                                                [&store] { return std::make_unique<CCSClass>(&store); });
+    store.NoteIndexChange();
     JoinDefinitions<CCSClass>(kind, library);
 }
 

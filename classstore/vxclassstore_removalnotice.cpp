@@ -71,6 +71,11 @@ void CVXClassStore::ForgetIds(const CCSBase& item)
     VisitSubItems(item, forget);
 }
 
+void CVXClassStore::ForgetReferences(const CCSBase& item)
+{
+    if (item.GetType() == ItemClass) classReferences_.Forget(static_cast<const CCSClass&>(item));
+}
+
 void CVXClassStore::TellRemoved(const COMVXClassLibrary& library) const
 {
     if (host_ != nullptr) host_->OnItemRemoved(ItemLibrary, HandleOf(library));

@@ -1,6 +1,7 @@
 #include "classstore/allitemkinds.h"
 #include "classstore/drivenplantfixture.h"
 #include "platform/utf8.h"
+#include "support/classreferenceoracle.h"
 #include "support/texthelpers.h"
 #include "support/threaderror.h"
 
@@ -55,6 +56,16 @@ TEST_F(ClassRename, ARenameCascadesThroughTheStoreAndSkipsCompiledStores)
     EXPECT_FALSE(Drives().IsModified());
     EXPECT_EQ(store.FindClass(L"Drive"), store.FindClass(L"drive"));
     EXPECT_EQ(store.FindClass(L"Motor"), nullptr);
+}
+
+// The store as loaded from its files: the rename finds through the store's
+// index of references exactly what a walk of every class would correct.
+TEST_F(ClassRename, ALoadedStoreIsCorrectedAsAWalkOfEveryClassWould)
+{
+    const vxtest::ClassReferenceOracle oracle(store, L"Motor");
+    EXPECT_EQ(oracle.Corrections(), 3u);
+    EXPECT_EQ(Motor().SetName(L"Drive"), EditResult::Written);
+    EXPECT_TRUE(oracle.Check(L"Drive"));
 }
 
 // The self-reference follows too: a class whose attribute names the class

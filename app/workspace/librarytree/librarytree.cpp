@@ -3,6 +3,7 @@
 #include "shell/itemoperations.h"
 #include "app/workspace/librarytree/librarytreenode.h"
 #include "shell/itemhandlelookup.h"
+#include "app/workspace/librarytree/librarytreerules.h"
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
@@ -28,6 +29,34 @@ std::vector<int> PathFromTop(const QTreeWidgetItem* node)
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+void CollectExpanded(QTreeWidgetItem& node, std::vector<QTreeWidgetItem*>& expanded)
+{
+    if (node.isExpanded()) expanded.push_back(&node);
+    for (int i = 0; i < node.childCount(); ++i) CollectExpanded(*node.child(i), expanded);
+}
+
+// Where the child at from goes when its siblings are in order but for it: the
+// place that a stable sort of them all would give it, behind the siblings of
+// an equal text that stood before it and before those that stood after it.
+int SortedPlaceAmongSiblings(const QTreeWidgetItem& parent, int from)
+{
+    const QString text = parent.child(from)->text(0);
+    const int others = parent.childCount() - 1;
+    const auto other = [&parent, from](int at) { return parent.child(at < from ? at : at + 1)->text(0); };
+    int low = 0;
+    int high = others;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (NodeTextLess(other(middle), text)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    while (low < others && low < from && !NodeTextLess(text, other(low))) ++low;
+    return low;
 }
 
 } // namespace librarytree
@@ -252,9 +281,33 @@ QString CVXBXRTree::ItemText(const CCSBase& item)
     return ToQString(item.GetName() != nullptr ? std::wstring_view(item.GetName()) : std::wstring_view());
 }
 
+// The nodes of a folder's items are kept in order, so a renamed item's node
+// alone moves: sorting thousands of siblings again cost a rename far more
+// than the rename itself. What the view kept of the node (current, selected,
+// expanded, and so for its descendants) goes with it. Libraries and folders
+// stand in the order of the includes and of the folder kinds until one of
+// them is renamed, which sorts them all.
 void CVXBXRTree::SortSiblingsOf(QTreeWidgetItem* node)
 {
-    if (QTreeWidgetItem* parent = node->parent()) parent->sortChildren(0, Qt::AscendingOrder);
+    QTreeWidgetItem* parent = node->parent();
+    if (parent == nullptr) return;
+    const LibraryTreeNode* shown = AsTreeNode(node);
+    if (shown == nullptr || shown->Kind() == ItemLibrary || IsTreeFolderKind(shown->Kind())) {
+        parent->sortChildren(0, Qt::AscendingOrder);
+        return;
+    }
+    const int from = parent->indexOfChild(node);
+    const int to = librarytree::SortedPlaceAmongSiblings(*parent, from);
+    if (to == from) return;
+    const bool current = currentItem() == node;
+    const bool selected = node->isSelected();
+    std::vector<QTreeWidgetItem*> expanded;
+    librarytree::CollectExpanded(*node, expanded);
+    parent->takeChild(from);
+    parent->insertChild(to, node);
+    for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
+    if (current) setCurrentItem(node);
+    node->setSelected(selected);
 }
 
 std::int32_t CVXBXRTree::SelectedKind() const

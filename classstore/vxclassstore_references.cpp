@@ -1,0 +1,28 @@
+#include "classstore/csclass.h"
+#include "classstore/vxclassstore.h"
+#include "globalinclude/binarysearch.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+bool CVXClassStore::Holds(const CCSBase& item) const { return itemIds_.Find(item.GetItemId()) == &item; }
+
+std::vector<CCSClass*> CVXClassStore::FindReferringClasses(const wchar_t* name, bool superclasses,
+                                                           bool attributeTypes) const
+{
+    using Reference = ClassReferenceIndex::Reference;
+    std::vector<CCSClass*> classes;
+    for (const Reference reference : {Reference::Superclass, Reference::AttributeType}) {
+        if (!(reference == Reference::Superclass ? superclasses : attributeTypes)) continue;
+        const std::vector<CCSClass*> filed = classReferences_.Find(ClassReferenceIndex::KeyOf(reference, name));
+        classes.insert(classes.end(), filed.begin(), filed.end());
+    }
+    // The index order: by name without regard to case, a class without a name
+    // first.
+    std::sort(classes.begin(), classes.end(), [](const CCSClass* a, const CCSClass* b) {
+        const int order = CompareNullableNoCase(ToNullable(a->GetNameString()), ToNullable(b->GetNameString()));
+        return order != 0 ? order < 0 : a < b;
+    });
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    return classes;
+}
