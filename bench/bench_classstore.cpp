@@ -205,7 +205,7 @@ void BM_Resolve(benchmark::State& state)
 
 // Small sets run as often as the library likes; the large ones a fixed few
 // times, as one run of a step takes seconds there.
-void RegisterSizes(const char* name, void (*function)(benchmark::State&))
+void RegisterStoreSizes(const char* name, void (*function)(benchmark::State&))
 {
     benchmark::RegisterBenchmark(name, function)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark(name, function)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -216,12 +216,12 @@ void RegisterSizes(const char* name, void (*function)(benchmark::State&))
 
 int main(int argc, char** argv)
 {
-    RegisterSizes("BM_Load", BM_Load);
-    RegisterSizes("BM_LoadWithoutGuids", BM_LoadWithoutGuids);
-    RegisterSizes("BM_Combine", BM_Combine);
-    RegisterSizes("BM_Check", BM_Check);
-    RegisterSizes("BM_Compile", BM_Compile);
-    RegisterSizes("BM_SaveRoot", BM_SaveRoot);
+    RegisterStoreSizes("BM_Load", BM_Load);
+    RegisterStoreSizes("BM_LoadWithoutGuids", BM_LoadWithoutGuids);
+    RegisterStoreSizes("BM_Combine", BM_Combine);
+    RegisterStoreSizes("BM_Check", BM_Check);
+    RegisterStoreSizes("BM_Compile", BM_Compile);
+    RegisterStoreSizes("BM_SaveRoot", BM_SaveRoot);
     for (const std::int64_t classes : {1000, 10000, 100000})
         benchmark::RegisterBenchmark("BM_Resolve", BM_Resolve)->Arg(classes)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
