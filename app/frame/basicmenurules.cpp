@@ -44,17 +44,19 @@ bool ShowsEntry(const BasicMenuEntry& entry, std::span<const Cmd> used)
 std::vector<bool> ShortenedMenuEntries(std::span<const BasicMenuEntry> entries, std::span<const Cmd> used)
 {
     std::vector<bool> shown(entries.size(), false);
-    std::optional<std::size_t> pendingSeparator;
+    // entries.size() while no separator waits for a shown entry after it.
+    const std::size_t none = entries.size();
+    std::size_t pendingSeparator = none;
     bool shownBefore = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].kind == BasicMenuEntry::Kind::Separator) {
-            if (shownBefore && !pendingSeparator) pendingSeparator = i;
+            if (shownBefore && pendingSeparator == none) pendingSeparator = i;
             continue;
         }
         if (!ShowsEntry(entries[i], used)) continue;
         shown[i] = true;
-        if (pendingSeparator) shown[*pendingSeparator] = true;
-        pendingSeparator.reset();
+        if (pendingSeparator != none) shown[pendingSeparator] = true;
+        pendingSeparator = none;
         shownBefore = true;
     }
     return shown;

@@ -1,6 +1,7 @@
 #include "app/frame/mainframe.h"
 
 #include "app/frame/formmenubar.h"
+#include "app/frame/toolbarcustomizer.h"
 #include "shell/menus.h"
 #include "shell/qstringwide.h"
 
