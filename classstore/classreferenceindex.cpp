@@ -29,6 +29,7 @@ std::uint64_t ClassReferenceIndex::KeyOf(Reference reference, const OwnedString&
 
 void ClassReferenceIndex::File(CCSClass& item, std::vector<std::uint64_t> keys)
 {
+    ++filings_;
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     const auto filed = keysOf_.find(&item);
@@ -46,6 +47,7 @@ void ClassReferenceIndex::File(CCSClass& item, std::vector<std::uint64_t> keys)
 
 void ClassReferenceIndex::Forget(const CCSClass& item)
 {
+    ++filings_;
     const auto filed = keysOf_.find(&item);
     if (filed == keysOf_.end()) return;
     Unfile(item, filed->second);

@@ -42,6 +42,9 @@ public:
     std::vector<CCSClass*> Find(std::uint64_t key) const;
     // Classes filed under at least one key.
     std::size_t size() const { return keysOf_.size(); }
+    // How many times a class was filed or forgotten, whether or not its keys
+    // changed: a superclass renamed in another case or moved keeps its keys.
+    std::uint64_t Filings() const { return filings_; }
 
 private:
     void Unfile(const CCSClass& item, const std::vector<std::uint64_t>& keys);
@@ -49,4 +52,5 @@ private:
     std::unordered_map<std::uint64_t, std::vector<CCSClass*>> classes_;
     // Sorted, each key once.
     std::unordered_map<const CCSClass*, std::vector<std::uint64_t>> keysOf_;
+    std::uint64_t filings_ = 0;
 };

@@ -206,6 +206,11 @@ public:
     std::vector<CCSClass*> FindReferringClasses(const wchar_t* name, bool superclasses, bool attributeTypes) const;
     // The classes file and forget their references here themselves.
     ClassReferenceIndex& GetClassReferences() { return classReferences_; }
+    // Grows with every change that may alter what the class hierarchy
+    // answers: an index entry made, dropped or renamed, and a class's
+    // definitions or superclass names, each of which refiles the class's
+    // references. A table built from the hierarchy holds while it stays.
+    std::uint64_t HierarchyChanges() const { return indexChanges_ + classReferences_.Filings(); }
     // The item is one of the store's live items: made for the store and not
     // retired.
     bool Holds(const CCSBase& item) const;

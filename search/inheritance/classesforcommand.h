@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classstore/vxclassstore.h"
 #include "search/inheritance/inheritancemodel.h"
 
 #include <memory>
@@ -10,13 +11,14 @@ public:
     {
         if (!outermost_) return;
         model_.colours_ = std::make_unique<NodeColours>();
-        if (model_.store_ != nullptr) model_.classes_ = std::make_unique<ClassIndex>(*model_.store_);
+        if (model_.store_ != nullptr && model_.CurrentClasses() == nullptr) {
+            model_.classes_ = std::make_unique<ClassIndex>(*model_.store_);
+            model_.classesBuiltAt_ = model_.store_->HierarchyChanges();
+        }
     }
     ~ClassesForCommand()
     {
-        if (!outermost_) return;
-        model_.classes_.reset();
-        model_.colours_.reset();
+        if (outermost_) model_.colours_.reset();
     }
     ClassesForCommand(const ClassesForCommand&) = delete;
     ClassesForCommand& operator=(const ClassesForCommand&) = delete;

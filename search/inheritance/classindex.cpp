@@ -94,9 +94,12 @@ void ClassIndex::IndexSubClasses()
 
 CCSClass* ClassIndex::Find(const vx::com::Guid& classGuid) const { return lookup_.ClassAt(PlaceOfGuid(classGuid)); }
 
+// By GUID first: a probe of that table reads no name.
 std::uint32_t ClassIndex::PlaceOf(const CCSClass& cls) const
 {
     if (cls.GetClassStore() != &lookup_.Store()) return kNone;
+    const std::uint32_t byGuid = PlaceOfGuid(cls.GetGUID());
+    if (byGuid != kNone && lookup_.ClassAt(byGuid) == &cls) return lookup_.IsFoundByOwnName(byGuid) ? byGuid : kNone;
     const std::uint32_t place = lookup_.PlaceOf(cls.GetNameString());
     return lookup_.ClassAt(place) == &cls ? place : kNone;
 }

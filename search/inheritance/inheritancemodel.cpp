@@ -153,6 +153,12 @@ void InheritanceModel::RemoveNodes(const std::unordered_set<const InheritanceRec
     std::erase_if(records_, [&gone](const auto& owned) { return gone(owned.get()); });
 }
 
+const ClassIndex* InheritanceModel::CurrentClasses() const
+{
+    if (classes_ == nullptr || store_ == nullptr || classesBuiltAt_ != store_->HierarchyChanges()) return nullptr;
+    return classes_.get();
+}
+
 CCSClass* InheritanceModel::ResolveClass(const vx::com::Guid& classGuid) const
 {
     return classes_ != nullptr ? classes_->Find(classGuid) : nullptr;
@@ -185,7 +191,7 @@ CCSClass* InheritanceModel::GetSelectedClass() const
 {
     const InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return nullptr;
-    if (classes_ != nullptr) return classes_->Find(selected->classGuid);
+    if (const ClassIndex* classes = CurrentClasses()) return classes->Find(selected->classGuid);
     // Asked for every command state the window updates: the name finds the
     // class unless it was renamed; only then are the classes walked.
     if (store_ == nullptr) return nullptr;

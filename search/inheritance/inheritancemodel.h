@@ -6,6 +6,7 @@
 #include "search/inheritance/nodecolour.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,7 +30,11 @@ public:
     InheritanceModel& operator=(const InheritanceModel&) = delete;
 
     // Not owned; null shows nothing.
-    void SetClassStore(CVXClassStore* store) { store_ = store; }
+    void SetClassStore(CVXClassStore* store)
+    {
+        store_ = store;
+        classes_.reset();
+    }
 
     // Empties the diagram. With keep, the shown classes come back at the next
     // Rebuild; without it the root class is forgotten too.
@@ -75,10 +80,14 @@ public:
     const std::wstring& GetRootClassName() const { return rootClassName_; }
 
 private:
-    // Lends the commands the store's class index and the colours read so far
-    // for as long as the outermost of them runs, so that an edit, or a file
-    // made read-only, between two commands is always seen.
+    // Lends the commands a class index of the store as it is, made again
+    // only when the store's hierarchy changed since the last command, and the
+    // colours read so far for as long as the outermost of them runs, so that
+    // an edit, or a file made read-only, between two commands is always seen.
     class ClassesForCommand;
+
+    // The class index while the store's hierarchy is as it was made from.
+    const ClassIndex* CurrentClasses() const;
 
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
     std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
@@ -118,8 +127,10 @@ private:
     std::vector<InheritanceLink> links_;
     // Classes whose records are being made: a superclass cycle meets them again.
     std::unordered_set<vx::com::Guid, vx::com::GuidHash> inProgress_;
-    // Only while a command runs; null without a store.
+    // Null without a store; stale once the store's hierarchy changed since
+    // classesBuiltAt_.
     mutable std::unique_ptr<ClassIndex> classes_;
+    mutable std::uint64_t classesBuiltAt_ = 0;
     // Only while a command runs.
     mutable std::unique_ptr<NodeColours> colours_;
 };

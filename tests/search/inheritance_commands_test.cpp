@@ -1,5 +1,10 @@
 #include "inheritance_fixture.h"
 
+#include "globalinclude/ownedstringarray.h"
+
+#include <functional>
+#include <initializer_list>
+
 using inheritance::Diagram;
 using Names = std::vector<std::wstring>;
 
@@ -206,6 +211,63 @@ TEST(InheritanceCommands, SelectionIsLostWithItsRecord)
     diagram.model.Collapse();
     diagram.model.Select(L"K4");
     EXPECT_EQ(diagram.model.GetSelectedNode(), nullptr);
+}
+
+OwnedStringArray NameArray(std::initializer_list<const wchar_t*> names)
+{
+    OwnedStringArray array;
+    for (const wchar_t* name : names) array.Add(OwnedString(name));
+    return array;
+}
+
+// Selects the class's record and expands it as deep as the classes go.
+void ShowAllBelow(InheritanceModel& model, const std::wstring& className)
+{
+    for (const auto& record : model.GetRecords()) {
+        if (record->className == className) model.Select(record->key);
+    }
+    model.ExpandLevels(0);
+}
+
+// The class index outlives a command while the store is unchanged; every edit
+// of the hierarchy between two commands must still be seen by the next, as by
+// a diagram of the same history that made its index again after the edit.
+TEST(InheritanceCommands, EditsBetweenCommandsAreSeenByTheNext)
+{
+    struct EditCase {
+        const char* what;
+        std::function<void(Diagram&)> edit;
+    };
+    const EditCase cases[] = {
+        {"new subclass",
+         [](Diagram& d) {
+             CCSClass* made = d.store.NewClass(L"C", d.store.GetRootLibrary());
+             ASSERT_NE(made, nullptr);
+             ASSERT_EQ(made->AddSuperClassName(L"A1"), EditResult::Written);
+         }},
+        {"superclasses replaced",
+         [](Diagram& d) { ASSERT_EQ(d.Class(L"A2").SetSuperClasses(NameArray({L"B", L"A"})), EditResult::Written); }},
+        {"superclass removed", [](Diagram& d) { ASSERT_TRUE(d.Class(L"Leaf").RemoveSuperClass(L"Joint")); }},
+        {"class renamed", [](Diagram& d) { ASSERT_EQ(d.Class(L"A1").SetName(L"A1x"), EditResult::Written); }},
+        {"class deleted", [](Diagram& d) { ASSERT_TRUE(d.Class(L"B").Delete(nullptr)); }},
+    };
+    const inheritance::FixedSizer sizer;
+    for (const EditCase& edit : cases) {
+        SCOPED_TRACE(edit.what);
+        Diagram diagram("tree", "Tree.vxcl");
+        InheritanceModel truth(sizer);
+        truth.SetClassStore(&diagram.store);
+        truth.Rebuild();
+        for (InheritanceModel* model : {&diagram.model, &truth}) ShowAllBelow(*model, L"GenericClass");
+        edit.edit(diagram);
+        truth.SetClassStore(&diagram.store);
+        for (InheritanceModel* model : {&diagram.model, &truth}) {
+            model->Refresh();
+            ShowAllBelow(*model, L"GenericClass");
+        }
+        EXPECT_EQ(diagram.Levels(), inheritance::LevelNames(truth));
+        EXPECT_EQ(diagram.Links(), inheritance::LinkNames(truth));
+    }
 }
 
 } // namespace

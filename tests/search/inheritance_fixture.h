@@ -20,6 +20,26 @@ public:
     float NodeHeight() const override { return 240; }
 };
 
+// Each level as its class names, separated by blanks.
+inline std::vector<std::wstring> LevelNames(const InheritanceModel& model)
+{
+    std::vector<std::wstring> levels;
+    for (const auto& level : model.GetLevels()) {
+        std::wstring names;
+        for (const InheritanceRecord* record : level) names += (names.empty() ? L"" : L" ") + record->className;
+        levels.push_back(names);
+    }
+    return levels;
+}
+
+// "from>to" for every link, in the layout's order.
+inline std::vector<std::wstring> LinkNames(const InheritanceModel& model)
+{
+    std::vector<std::wstring> links;
+    for (const InheritanceLink& link : model.GetLinks()) links.push_back(link.from->className + L">" + link.to->className);
+    return links;
+}
+
 // A hierarchy of tests/fixtures/compare/inheritance loaded into a store that a
 // fresh diagram shows, rebuilt once as the workspace pane does on opening.
 class Diagram {
@@ -63,27 +83,8 @@ public:
         return keys;
     }
 
-    // Each level as its class names, separated by blanks.
-    std::vector<std::wstring> Levels() const
-    {
-        std::vector<std::wstring> levels;
-        for (const auto& level : model.GetLevels()) {
-            std::wstring names;
-            for (const InheritanceRecord* record : level) names += (names.empty() ? L"" : L" ") + record->className;
-            levels.push_back(names);
-        }
-        return levels;
-    }
-
-    // "from>to" for every link, in the layout's order.
-    std::vector<std::wstring> Links() const
-    {
-        std::vector<std::wstring> links;
-        for (const InheritanceLink& link : model.GetLinks()) {
-            links.push_back(link.from->className + L">" + link.to->className);
-        }
-        return links;
-    }
+    std::vector<std::wstring> Levels() const { return LevelNames(model); }
+    std::vector<std::wstring> Links() const { return LinkNames(model); }
 
     // The records with their expanded flag set.
     std::vector<std::wstring> Expanded() const
