@@ -54,10 +54,10 @@ void ClassReferenceIndex::Forget(const CCSClass& item)
     keysOf_.erase(filed);
 }
 
-std::vector<CCSClass*> ClassReferenceIndex::Find(std::uint64_t key) const
+std::span<CCSClass* const> ClassReferenceIndex::Find(std::uint64_t key) const
 {
     const auto found = classes_.find(key);
-    return found == classes_.end() ? std::vector<CCSClass*>() : found->second;
+    return found == classes_.end() ? std::span<CCSClass* const>() : std::span<CCSClass* const>(found->second);
 }
 
 // Order within a key does not matter, so the last entry takes the place of the

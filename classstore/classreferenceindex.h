@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -38,8 +39,9 @@ public:
     // filed once. No keys take the class out.
     void File(CCSClass& item, std::vector<std::uint64_t> keys);
     void Forget(const CCSClass& item);
-    // The classes filed under the key, in no particular order.
-    std::vector<CCSClass*> Find(std::uint64_t key) const;
+    // The classes filed under the key, in no particular order, until a class
+    // is next filed or forgotten.
+    std::span<CCSClass* const> Find(std::uint64_t key) const;
     // Classes filed under at least one key.
     std::size_t size() const { return keysOf_.size(); }
     // How many times a class was filed or forgotten, whether or not its keys

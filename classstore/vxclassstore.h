@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -204,6 +205,11 @@ public:
     // once and in index order. A class whose references merely hash alike may
     // be among them: the caller tests the names.
     std::vector<CCSClass*> FindReferringClasses(const wchar_t* name, bool superclasses, bool attributeTypes) const;
+    // The classes that may name the class as a superclass, in no particular
+    // order and without a copy, until a class's references are next filed.
+    std::span<CCSClass* const> FindSubClassCandidates(const wchar_t* name) const;
+    // Sorts the classes in the order of the index, each once.
+    static void SortInIndexOrder(std::vector<CCSClass*>& classes);
     // The classes file and forget their references here themselves.
     ClassReferenceIndex& GetClassReferences() { return classReferences_; }
     // Grows with every change that may alter what the class hierarchy
@@ -224,6 +230,10 @@ public:
     // it must not cost a walk of every class, and a rename, which changes no
     // GUID and no entry, keeps what it is built on.
     CCSClass* FindClassByGuid(const vx::com::Guid& guid) const;
+    // Whether FindClass answers the class for its own name: it does unless
+    // the index files another class of that name before it. Without such
+    // namesakes in the store, no name is looked up.
+    bool FindsClassByOwnName(const CCSClass& cls) const;
     CCSQuantityType* FindQuantityType(const wchar_t* name) const;
     void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     [[nodiscard]] HRESULT CompileXML(const wchar_t* path);
@@ -348,6 +358,9 @@ private:
     mutable std::uint64_t classGuidsBuiltAt_ = 0;
     mutable bool classGuidsComplete_ = false;
     mutable std::vector<std::pair<vx::com::Guid, CCSClass*>> classGuids_;
+    // Whether two classes of the index share a name, as of indexChanges_.
+    mutable std::uint64_t classNamesakesSeenAt_ = 0;
+    mutable bool classNamesakes_ = false;
 
 public:
     // Handles: this store's id, never another store's, and the handle of an

@@ -14,15 +14,24 @@ std::vector<CCSClass*> CVXClassStore::FindReferringClasses(const wchar_t* name, 
     std::vector<CCSClass*> classes;
     for (const Reference reference : {Reference::Superclass, Reference::AttributeType}) {
         if (!(reference == Reference::Superclass ? superclasses : attributeTypes)) continue;
-        const std::vector<CCSClass*> filed = classReferences_.Find(ClassReferenceIndex::KeyOf(reference, name));
+        const std::span<CCSClass* const> filed = classReferences_.Find(ClassReferenceIndex::KeyOf(reference, name));
         classes.insert(classes.end(), filed.begin(), filed.end());
     }
-    // The index order: by name without regard to case, a class without a name
-    // first.
+    SortInIndexOrder(classes);
+    return classes;
+}
+
+std::span<CCSClass* const> CVXClassStore::FindSubClassCandidates(const wchar_t* name) const
+{
+    return classReferences_.Find(ClassReferenceIndex::KeyOf(ClassReferenceIndex::Reference::Superclass, name));
+}
+
+// By name without regard to case, a class without a name first.
+void CVXClassStore::SortInIndexOrder(std::vector<CCSClass*>& classes)
+{
     std::sort(classes.begin(), classes.end(), [](const CCSClass* a, const CCSClass* b) {
         const int order = CompareNullableNoCase(ToNullable(a->GetNameString()), ToNullable(b->GetNameString()));
         return order != 0 ? order < 0 : a < b;
     });
     classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
-    return classes;
 }

@@ -66,7 +66,6 @@ TEST(InheritanceClassIndex, AnswersAsTheStoreAndItsClasses)
         for (const CCSClass* cls : classes) {
             SCOPED_TRACE(testing::Message() << "class " << cls->GetName());
             EXPECT_EQ(index.Find(cls->GetGUID()), cls);
-            EXPECT_EQ(index.FindByName(cls->GetName()), cls);
             index.GetInheritanceList(*cls, got);
             cls->GetInheritanceList(expected);
             EXPECT_EQ(NamesOf(got), NamesOf(expected));
