@@ -24,7 +24,7 @@ std::uint32_t UpperHalf(std::uint64_t hash) { return static_cast<std::uint32_t>(
 
 } // namespace
 
-ClassLookup::ClassLookup(const CVXClassStore& store, Reads reads) : store_(store), reads_(reads)
+ClassLookup::ClassLookup(const CVXClassStore& store) : store_(store)
 {
     AddNames();
     generic_ = PlaceOf(CCSClass::kGenericClassName);
@@ -49,7 +49,6 @@ void ClassLookup::Reserve()
     for (const auto& entry : index) {
         if (entry.item == nullptr) continue;
         for (const COMClass* definition : entry.item->GetDefinitions()) superclasses += definition->Superclasses.size();
-        if (reads_ == Reads::ClassesOnly) continue;
         attributes += entry.item->GetOwnAttributes().size() + entry.item->GetRoleAttributes().size();
     }
     foundByOwnName_.resize(index.size());
@@ -81,7 +80,6 @@ void ClassLookup::AddClass(const CCSClass& item, std::uint32_t place)
     for (const COMClass* definition : item.GetDefinitions()) {
         for (const OwnedString& name : definition->Superclasses) superclasses_.push_back(PlaceOf(name));
     }
-    if (reads_ == Reads::ClassesOnly) return;
     for (const auto& attribute : item.GetOwnAttributes()) attributeHashes_.push_back(AttributeNameHash(attribute->GetNameString()));
     for (const auto& attribute : item.GetRoleAttributes()) attributeHashes_.push_back(AttributeNameHash(attribute->GetNameString()));
 }

@@ -10,8 +10,7 @@ class CCSClass;
 class CVXClassStore;
 class OwnedString;
 
-// The store's classes by name for the span of one check, or of one command
-// of the inheritance diagram, answering as CVXClassStore::FindClass does
+// The store's classes by name for the span of one check, answering as CVXClassStore::FindClass does
 // (without regard to case, the first of namesakes in the index, a null name
 // finding a class without one). The index search visits names all over
 // memory for each lookup, and every class looks up its whole superclass
@@ -26,11 +25,7 @@ class ClassLookup {
 public:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // Whether the lookup hashes the names of every class's attributes as
-    // well: a caller that only walks the hierarchy is spared reading them.
-    enum class Reads { AttributeNames, ClassesOnly };
-
-    explicit ClassLookup(const CVXClassStore& store, Reads reads = Reads::AttributeNames);
+    explicit ClassLookup(const CVXClassStore& store);
     ClassLookup(const ClassLookup&) = delete;
     ClassLookup& operator=(const ClassLookup&) = delete;
 
@@ -48,7 +43,7 @@ public:
         return {superclasses_.data() + firstSuperclass_[place], superclasses_.data() + firstSuperclass_[place + 1]};
     }
     // AttributeNameHash of each attribute of the class, own then role
-    // attributes; none when the lookup reads classes only.
+    // attributes.
     std::span<const std::uint16_t> AttributeHashesAt(std::uint32_t place) const
     {
         return {attributeHashes_.data() + firstAttribute_[place], attributeHashes_.data() + firstAttribute_[place + 1]};
@@ -75,7 +70,6 @@ private:
     void AddClass(const CCSClass& item, std::uint32_t place);
 
     const CVXClassStore& store_;
-    const Reads reads_;
     std::vector<Slot> slots_;
     std::uint32_t unnamed_ = kNone;
     std::uint32_t generic_ = kNone;
