@@ -157,10 +157,16 @@ void Seeder::OnSeedClassView()
         ShowSeedViewLocked(target->GetNameString().view());
         return;
     }
-    if (isNew) ShowNewItem(kSeedClassViewKind, target->GetNameString().view(), target);
-    target->CreateViewBinding(composite, library);
-    SeedClassViewAttributes(*target, nullptr, *composite, {}, library);
-    SetSeedMarks(*target);
+    SeedWholeClassView(*target, isNew, *composite, library);
+}
+
+void Seeder::SeedWholeClassView(CCSClassView& view, bool isNew, CCSCompositeView& composite,
+                                COMVXClassLibrary* library)
+{
+    if (isNew) ShowNewItem(kSeedClassViewKind, view.GetNameString().view(), &view);
+    view.CreateViewBinding(&composite, library);
+    SeedClassViewAttributes(view, nullptr, composite, {}, library);
+    SetSeedMarks(view);
 }
 
 void Seeder::OnUpdateSeededClassViews()
@@ -199,10 +205,7 @@ void Seeder::UpdateSeededClassView(std::wstring_view name, CCSCompositeView& com
         ShowSeedRefusal();
         return;
     }
-    ShowNewItem(kSeedClassViewKind, rebuilt->GetNameString().view(), rebuilt);
-    rebuilt->CreateViewBinding(&composite, library);
-    SeedClassViewAttributes(*rebuilt, nullptr, composite, {}, library);
-    SetSeedMarks(*rebuilt);
+    SeedWholeClassView(*rebuilt, true, composite, library);
 }
 
 void Seeder::OnSeedNewCompositeView()

@@ -62,6 +62,9 @@ private:
     void OnSeedClassView();
     void OnUpdateSeededClassViews();
     void OnSeedNewCompositeView();
+    // Binds the view to the composite view, gives it an attribute for each of
+    // the composite view's and marks it seeded; a new view is shown first.
+    void SeedWholeClassView(CCSClassView& view, bool isNew, CCSCompositeView& composite, COMVXClassLibrary* library);
 
     // The selected library when seeding may write into it; null otherwise,
     // with the read-only line logged and the refusal shown for a library that
