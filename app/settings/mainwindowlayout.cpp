@@ -1,6 +1,7 @@
 #include "app/settings/mainwindowlayout.h"
 
 #include "app/settings/settingsfailurelog.h"
+#include "app/settings/settingssave.h"
 
 #include <QString>
 
@@ -80,9 +81,6 @@ std::optional<MainWindowLayout> LoadMainWindowLayout()
 
 void SaveMainWindowLayout(const MainWindowLayout& layout)
 {
-    SettingsStore store(SettingsStore::DefaultPath());
-    // The rest of a sound file is kept; a damaged one is replaced.
-    if (Failed(store.Prepare())) LogSettingsFailure(L"The settings file is replaced");
-    WriteMainWindowLayout(MainWindowLayoutNode(store), layout);
-    if (Failed(store.Save())) LogSettingsFailure(L"The main window's layout was not stored");
+    SaveSettingsPart([&layout](SettingsStore& store) { WriteMainWindowLayout(MainWindowLayoutNode(store), layout); },
+                     L"The main window's layout was not stored");
 }

@@ -1,6 +1,7 @@
 #include "app/settings/panepins.h"
 
 #include "app/settings/settingsfailurelog.h"
+#include "app/settings/settingssave.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ PanePins LoadPanePins(const std::vector<std::wstring>& panes)
 
 void SavePanePins(const PanePins& pins)
 {
-    SettingsStore store(SettingsStore::DefaultPath());
-    if (Failed(store.Prepare())) LogSettingsFailure(L"The settings file is replaced");
-    WritePanePins(PanePinsNode(store), pins);
-    if (Failed(store.Save())) LogSettingsFailure(L"The pane pins were not stored");
+    SaveSettingsPart([&pins](SettingsStore& store) { WritePanePins(PanePinsNode(store), pins); },
+                     L"The pane pins were not stored");
 }
