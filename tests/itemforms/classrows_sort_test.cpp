@@ -126,4 +126,17 @@ TEST(ClassRowsSort, FoldedNamesNonAsciiNamesAndTiesInBothDirections)
     }
 }
 
+
+// A form refilled while sorted, as a hint refills it, shows its new rows in
+// the order the header shows.
+TEST(ClassRowsSort, RowsFilledWhileSortedComeSorted)
+{
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    harness.list->SortByColumn(Column::ColumnName, false);
+    harness.list->DeleteAllItems();
+    harness.list->AddClassAttributes(nullptr, *harness.fixture.Class(L"Centrifugal Pump"));
+    EXPECT_THAT(ClassListShownPaths(*harness.list),
+                ElementsAre(L"Weight", L"Tag", L"Size", L"Nozzle", L"Impeller", L"Driver"));
+}
+
 } // namespace
