@@ -217,7 +217,9 @@ int main(int argc, char** argv)
     RegisterSizes("BM_Fill", BM_Fill, {{kSmallSet, 5}, {kLargeSet, 2}});
     RegisterSizes("BM_RefreshAll", BM_RefreshAll, {{kSmallSet, 5}, {kLargeSet, 2}});
     RegisterSizes("BM_Rename", BM_Rename, {{kSmallSet, 20}, {kLargeSet, 10}});
-    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {{kSmallSet, 5}, {kLargeSet, 2}});
+    // As many at both sizes: the first sort by a column ranks its rows and the
+    // later ones reuse the ranks, so both means mix the two alike.
+    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {{kSmallSet, 5}, {kLargeSet, 5}});
     RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {{kSmallSet, 2}, {kLargeSet, 1}});
     benchmark::RegisterBenchmark("BM_LongDescriptionList", BM_LongDescriptionList)
         ->Arg(50'000'000)
