@@ -10,12 +10,12 @@ class CCSClass;
 class CVXClassStore;
 class OwnedString;
 
-// The store's classes by name for the span of one check, answering as CVXClassStore::FindClass does
-// (without regard to case, the first of namesakes in the index, a null name
-// finding a class without one). The index search visits names all over
-// memory for each lookup, and every class looks up its whole superclass
-// chain, so a large store paid more for each class; one probe of this table
-// costs the same at any size.
+// The store's classes by name for the span of one check, answering as
+// CVXClassStore::FindClass does (without regard to case, the first of
+// namesakes in the index, a null name finding a class without one). The
+// index search visits names all over memory for each lookup, and every class
+// looks up its whole superclass chain, so a large store paid more for each
+// class; one probe of this table costs the same at any size.
 //
 // A class is known by its place in the index. The superclass names of every
 // class are looked up once, into a list of places, and the names of its
