@@ -75,6 +75,9 @@ public:
     // Replaces the library of UOM definitions; the earlier one is retired, as
     // items may still stand over its definitions until the next combine.
     void SetCustomUOMLibrary(std::unique_ptr<COMVXClassLibrary> library);
+    // Whether the path names the file of one of the owned libraries or of the
+    // library of UOM definitions, spelled alike or through another path.
+    bool IsLibraryOfStore(std::wstring_view path) const;
 
     // Set once the legacy upgrade ran on the store's libraries; never cleared.
     bool IsUpgraded() const { return upgraded_; }

@@ -99,8 +99,6 @@ public:
     void OnCompileClassStore();
     // The class store file the compile proposes for the library path.
     static std::wstring ProposeClassStoreName(std::wstring_view documentPath);
-    // Whether the path names a library of the working store.
-    bool IsLibraryOfStore(std::wstring_view path) const;
     // Compiles the working store into the file; refuses one of its libraries.
     [[nodiscard]] HRESULT CompileInto(std::wstring_view path);
     // Imports a datasheet migration file chosen by the user into the library.

@@ -3,26 +3,14 @@
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxcomexception.h"
 #include "globalinclude/waitcursor.h"
-#include "objectmodel/omvxclasslibrary.h"
-#include "platform/filepath.h"
 #include "platform/readonly.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace {
 
 constexpr std::wstring_view kLibrarySuffix = L".vxcl";
-
-bool IsSameFile(std::wstring_view path, const OwnedString& libraryPath)
-{
-    if (libraryPath.IsEmpty()) return false;
-    if (path == libraryPath.view()) return true;
-    std::error_code failed;
-    return std::filesystem::equivalent(vx::ToNativePath(path), vx::ToNativePath(libraryPath.view()), failed);
-}
 
 PromptAnswer Tell(std::wstring_view text, std::wstring_view caption, PromptIcon icon,
                   PromptButtons buttons = PromptButtons::Ok)
@@ -43,20 +31,11 @@ std::wstring LibraryDocument::ProposeClassStoreName(std::wstring_view documentPa
     return name;
 }
 
-bool LibraryDocument::IsLibraryOfStore(std::wstring_view path) const
-{
-    for (const auto& library : store_.GetLibraries()) {
-        if (IsSameFile(path, library->GetPath())) return true;
-    }
-    const COMVXClassLibrary* uom = store_.GetCustomUOMLibrary();
-    return uom != nullptr && IsSameFile(path, uom->GetPath());
-}
-
 // A class store written over one of its own libraries would destroy a source
 // it is made from.
 HRESULT LibraryDocument::RefuseLibraryOfStore(std::wstring_view path) const
 {
-    if (!IsLibraryOfStore(path)) return S_OK;
+    if (!store_.IsLibraryOfStore(path)) return S_OK;
     VXComException record;
     record.SetErrorFormat(E_INVALIDARG, L"The class store file %ls is one of the libraries it is compiled from", path);
     return record.GetResult();

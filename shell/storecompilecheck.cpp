@@ -1,8 +1,8 @@
 #include "shell/storecompilecheck.h"
 
-#include "shell/reportlinetext.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
+#include "globalinclude/reportlinetext.h"
 #include "globalinclude/vxbxrmodule.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/output/stderrlogpanesink.h"
+#include "app/headless/stderrlogpanesink.h"
 #include "globalinclude/logpanesink.h"
 
 #include <cstdio>

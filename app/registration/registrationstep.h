@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/startmode.h"
+#include "app/headless/startmode.h"
 
 // The run of /RegServer or /UnregServer: writes or removes the registration
 // files under the user's data folder and refreshes the desktop's caches. No

@@ -1,48 +1,37 @@
 #include "app/automation/automationstartup.h"
-#include "app/startup/batchcompile.h"
-#include "app/startup/batchexitstatus.h"
-#include "app/startup/headlessshell.h"
-#include "app/startup/mycommandlineinfo.h"
-#include "app/startup/qtnoticeroute.h"
+#include "app/headless/headlessrun.h"
+#include "app/headless/headlessshell.h"
+#include "app/headless/mycommandlineinfo.h"
+#include "app/headless/startmode.h"
 #include "app/registration/registrationstep.h"
-#include "app/startup/startmode.h"
-#include "app/startup/usage.h"
+#include "app/startup/compileprogram.h"
+#include "app/startup/qtnoticeroute.h"
 #include "app/startup/windowedstartup.h"
 #include "globalinclude/vxbxrmodule.h"
-#include "platform/utf8.h"
-
-#include <string>
-#include <vector>
 
 int main(int argc, char** argv)
 {
+    CMyCommandLineInfo info;
+    ParseCommandLine(argc, argv, info);
+    const StartMode mode = DecideStartMode(info);
+    // The compile needs none of Qt, whose libraries the loader has mapped by now:
+    // the compile program beside this one runs it without them. The process keeps
+    // its peak memory across the exec, so the compile's peak is the larger of this
+    // program's at start and the compile's own.
+    if (mode == StartMode::BatchCompile) ExecCompileProgram(argv);
+
     // No window exists yet, so every run is headless: nothing may wait for a user.
     CHeadlessShell shell;
-    std::vector<std::wstring> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(vx::Utf8ToWide(argv[i]));
-    CMyCommandLineInfo info;
-    info.Parse(arguments);
     CVXBXRModule::Instance().SetLogThreshold(LogSeverity::Detail);
-
-    const StartMode mode = DecideStartMode(info);
-    if (mode == StartMode::Usage) {
-        PrintUsage(stdout);
-        return 0;
-    }
     if (mode == StartMode::AutomationServer) return RunAutomationServer(argc, argv);
     if (mode == StartMode::EmptyWindow || mode == StartMode::OpenFile) {
         return RunWindowedEditor(argc, argv, info.GetFileName());
     }
     if (mode == StartMode::Register || mode == StartMode::Unregister) return RunRegistrationStep(mode, argc, argv);
-    if (mode == StartMode::BatchUsageError) {
-        PrintCompileUsageError();
-        return ToExitCode(BatchExitStatus::Usage);
-    }
-    // Nobody sees a window during a compile, so Qt's notices are not its messages.
+    // What is left needs no window: the usage, the compile switch without its
+    // files, or a compile whose program could not be executed, which runs here,
+    // the same code, only with Qt's libraries in this process's memory. Nobody
+    // sees a window during a compile, so Qt's notices are not its messages.
     const CQtNoticeRoute notices;
-    // The compile is the process's last work, so its store is left to the end of
-    // the process, which takes a large store's memory back at once instead of
-    // object by object; held from a static, it is not counted as a leak.
-    static auto* const batch = new CBatchCompile(info.GetLibraryFile(), info.GetClassStoreFile());
-    return ToExitCode(batch->Run());
+    return RunHeadlessMode(mode, info);
 }

@@ -1,7 +1,7 @@
 #include "app/startup/windowedstartup.h"
 
 #include "app/settings/applicationidentity.h"
-#include "app/startup/batchexitstatus.h"
+#include "app/headless/batchexitstatus.h"
 #include "app/startup/displayplatform.h"
 #include "app/startup/editorsession.h"
 #include "globalinclude/utf8output.h"

@@ -1,4 +1,4 @@
-#include "app/startup/headlessshell.h"
+#include "app/headless/headlessshell.h"
 #include "globalinclude/errordisplayregistry.h"
 #include "globalinclude/userpromptregistry.h"
 #include "globalinclude/vxbxrmodule.h"

@@ -1,5 +1,5 @@
-#include "app/startup/mycommandlineinfo.h"
-#include "app/startup/startmode.h"
+#include "app/headless/mycommandlineinfo.h"
+#include "app/headless/startmode.h"
 
 #include <gtest/gtest.h>
 

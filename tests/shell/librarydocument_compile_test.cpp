@@ -168,7 +168,7 @@ TEST(MakeClassStoreTarget, CompileIntoRefusesEveryLibraryOfTheStoreByAnyPath)
 
     EXPECT_EQ(document.CompileInto(Wide(files.folder.Path() + "/./PumpParts.vxci")), E_INVALIDARG);
     EXPECT_EQ(ReadBytes(files.File("PumpParts.vxci")), before);
-    EXPECT_FALSE(document.IsLibraryOfStore(files.Path("Pumps.vxcs")));
+    EXPECT_FALSE(document.GetClassStore().IsLibraryOfStore(files.Path("Pumps.vxcs")));
 }
 
 } // namespace

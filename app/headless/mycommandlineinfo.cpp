@@ -1,4 +1,4 @@
-#include "app/startup/mycommandlineinfo.h"
+#include "app/headless/mycommandlineinfo.h"
 
 #include "platform/nocase.h"
 

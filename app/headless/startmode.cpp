@@ -1,6 +1,6 @@
-#include "app/startup/startmode.h"
+#include "app/headless/startmode.h"
 
-#include "app/startup/mycommandlineinfo.h"
+#include "app/headless/mycommandlineinfo.h"
 
 StartMode DecideStartMode(const CMyCommandLineInfo& info)
 {

@@ -1,4 +1,4 @@
-#include "app/startup/usage.h"
+#include "app/headless/usage.h"
 
 #include "globalinclude/utf8output.h"
 

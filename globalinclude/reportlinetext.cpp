@@ -1,4 +1,4 @@
-#include "shell/reportlinetext.h"
+#include "globalinclude/reportlinetext.h"
 
 #include "platform/format.h"
 

@@ -1,10 +1,10 @@
-#include "app/startup/batchcompile.h"
+#include "app/headless/batchcompile.h"
 
-#include "shell/librarydocument.h"
-#include "shell/reportlinetext.h"
+#include "classstore/loadoutcome.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reporterror.h"
 #include "globalinclude/reportinfo.h"
+#include "globalinclude/reportlinetext.h"
 #include "globalinclude/utf8output.h"
 #include "globalinclude/vxcomexception.h"
 #include "platform/format.h"
@@ -20,20 +20,20 @@ CBatchCompile::~CBatchCompile() = default;
 
 BatchExitStatus CBatchCompile::Run()
 {
-    document_ = std::make_unique<LibraryDocument>();
-    LibraryDocument& document = *document_;
-    if (!Open(document)) return BatchExitStatus::OpenFailed;
-    if (!Check(document.GetClassStore())) return BatchExitStatus::CheckErrors;
-    if (!Compile(document)) return BatchExitStatus::CompileFailed;
+    store_ = std::make_unique<CVXClassStore>();
+    CVXClassStore& store = *store_;
+    if (!Open(store)) return BatchExitStatus::OpenFailed;
+    if (!Check(store)) return BatchExitStatus::CheckErrors;
+    if (!Compile(store)) return BatchExitStatus::CompileFailed;
     return BatchExitStatus::Success;
 }
 
 // A library that did not load whole, its root or any include, counts as not
 // opened: a class store compiled without part of its content must not replace
 // a good one. The load has shown each failure as it met it.
-bool CBatchCompile::Open(LibraryDocument& document)
+bool CBatchCompile::Open(CVXClassStore& store)
 {
-    if (document.Open(libraryFile_) && document.GetLoadOutcome().IsLoaded()) return true;
+    if (store.LoadRootLibrary(libraryFile_).IsLoaded()) return true;
     Tell(vx::Format(L"Unable to open document %ls\n", libraryFile_));
     return false;
 }
@@ -48,14 +48,14 @@ bool CBatchCompile::Check(CVXClassStore& store)
     return false;
 }
 
-bool CBatchCompile::Compile(LibraryDocument& document)
+bool CBatchCompile::Compile(CVXClassStore& store)
 {
-    if (document.IsLibraryOfStore(classStoreFile_)) {
+    if (store.IsLibraryOfStore(classStoreFile_)) {
         Tell(L"Failed to compile the class store\n");
         Tell(vx::Format(L"The class store file %ls is one of the libraries it is compiled from\n", classStoreFile_));
         return false;
     }
-    const HRESULT compiled = document.CompileInto(classStoreFile_);
+    const HRESULT compiled = store.CompileXML(classStoreFile_.c_str());
     if (Succeeded(compiled)) return true;
     Tell(L"Failed to compile the class store\n");
     ShowFailure(compiled);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/commandlineinfo.h"
+#include "app/headless/commandlineinfo.h"
 
 #include <string>
 #include <string_view>

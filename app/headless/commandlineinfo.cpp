@@ -1,4 +1,4 @@
-#include "app/startup/commandlineinfo.h"
+#include "app/headless/commandlineinfo.h"
 
 #include "platform/nocase.h"
 

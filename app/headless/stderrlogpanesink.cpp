@@ -1,4 +1,4 @@
-#include "app/output/stderrlogpanesink.h"
+#include "app/headless/stderrlogpanesink.h"
 
 #include "globalinclude/utf8output.h"
 
