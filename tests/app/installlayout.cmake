@@ -1,7 +1,8 @@
-# Installs the build into a fresh prefix and fails unless the program, its
-# help pages and the system model lie where the installed program looks for
-# them, its icon lies in the hicolor theme, the installed program compiles the
-# sample, and its registration names the installed program.
+# Installs the build into a fresh prefix and fails unless the program with the
+# compile program beside it, its help pages and the system model lie where the
+# installed program looks for them, its icon lies in the hicolor theme, the
+# installed program compiles the sample, and its registration names the
+# installed program.
 #
 #   cmake -DBUILD=<build tree> -DPREFIX=<scratch prefix> -DSAMPLE=<library> -P installlayout.cmake
 
@@ -13,7 +14,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(program ${PREFIX}/bin/vxbxr)
-foreach(file IN ITEMS bin/vxbxr share/vxbxr/SystemModel.vxcs share/vxbxr/help/index.html
+foreach(file IN ITEMS bin/vxbxr bin/vxbxr-compile share/vxbxr/SystemModel.vxcs share/vxbxr/help/index.html
                       share/vxbxr/help/support.html share/vxbxr/help/tutorial.html share/vxbxr/help/help.css
                       share/icons/hicolor/scalable/apps/vxbxr.svg)
   if(NOT EXISTS ${PREFIX}/${file})
