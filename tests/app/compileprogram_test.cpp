@@ -63,7 +63,7 @@ TEST_F(CompileProgram, VxbxrHandsACompileWithItsWholeCommandLineToTheProgramBesi
     EXPECT_EQ(run.out, (folder_ / "lone" / "vxbxr-compile").string() + "\n-cOMPILE\na b.vxcl\nout.vxcs\n");
 }
 
-struct Request {
+struct KeptRequest {
     std::vector<std::string> arguments;
     int exitCode;
 };
@@ -73,8 +73,8 @@ struct Request {
 TEST_F(CompileProgram, VxbxrKeepsEveryOtherRequest)
 {
     PlaceScriptedCompileProgram();
-    for (const Request& request : {Request{{"--help"}, 0}, Request{{"/Compile", "a.vxcl", "--help"}, 0},
-                                   Request{{"/Compile", "a.vxcl"}, 1}}) {
+    for (const KeptRequest& request : {KeptRequest{{"--help"}, 0}, KeptRequest{{"/Compile", "a.vxcl", "--help"}, 0},
+                                   KeptRequest{{"/Compile", "a.vxcl"}, 1}}) {
         const ProgramRun run = RunAt(lone_, request.arguments);
         EXPECT_EQ(run.exitCode, request.exitCode) << request.arguments.back() << run.out << run.err;
         EXPECT_NE((run.out + run.err).find("Usage: vxbxr"), std::string::npos) << request.arguments.back();
@@ -94,13 +94,13 @@ TEST_F(CompileProgram, TheCompileProgramRefusesEveryOtherRequest)
     }
 }
 
-struct CompileCase {
+struct RouteCase {
     const char* name;
     std::vector<std::string> arguments;  // "OUT" stands for the class store file
     int exitCode;
 };
 
-class CompileRoutes : public CompileProgram, public ::testing::WithParamInterface<CompileCase> {
+class CompileRoutes : public CompileProgram, public ::testing::WithParamInterface<RouteCase> {
 protected:
     struct Outcome {
         ProgramRun run;
@@ -140,11 +140,11 @@ TEST_P(CompileRoutes, GiveOneOutcome)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompileRoutes,
-    ::testing::Values(CompileCase{"Compiled", {"/Compile", BatchFixture("Pumps.vxcl"), "OUT"}, 0},
-                      CompileCase{"UsageError", {"/Compile", BatchFixture("Pumps.vxcl")}, 1},
-                      CompileCase{"NotOpened", {"/Compile", BatchFixture("MissingInclude.vxcl"), "OUT"}, 2},
-                      CompileCase{"CheckErrors", {"/Compile", BatchFixture("CheckErrors.vxcl"), "OUT"}, 3},
-                      CompileCase{"NotWritten", {"/Compile", BatchFixture("InfiniteOffset.vxcl"), "OUT"}, 4}),
+    ::testing::Values(RouteCase{"Compiled", {"/Compile", BatchFixture("Pumps.vxcl"), "OUT"}, 0},
+                      RouteCase{"UsageError", {"/Compile", BatchFixture("Pumps.vxcl")}, 1},
+                      RouteCase{"NotOpened", {"/Compile", BatchFixture("MissingInclude.vxcl"), "OUT"}, 2},
+                      RouteCase{"CheckErrors", {"/Compile", BatchFixture("CheckErrors.vxcl"), "OUT"}, 3},
+                      RouteCase{"NotWritten", {"/Compile", BatchFixture("InfiniteOffset.vxcl"), "OUT"}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
