@@ -73,8 +73,9 @@ struct KeptRequest {
 TEST_F(CompileProgram, VxbxrKeepsEveryOtherRequest)
 {
     PlaceScriptedCompileProgram();
-    for (const KeptRequest& request : {KeptRequest{{"--help"}, 0}, KeptRequest{{"/Compile", "a.vxcl", "--help"}, 0},
-                                   KeptRequest{{"/Compile", "a.vxcl"}, 1}}) {
+    const std::vector<KeptRequest> requests{
+        {{"--help"}, 0}, {{"/Compile", "a.vxcl", "--help"}, 0}, {{"/Compile", "a.vxcl"}, 1}};
+    for (const KeptRequest& request : requests) {
         const ProgramRun run = RunAt(lone_, request.arguments);
         EXPECT_EQ(run.exitCode, request.exitCode) << request.arguments.back() << run.out << run.err;
         EXPECT_NE((run.out + run.err).find("Usage: vxbxr"), std::string::npos) << request.arguments.back();
