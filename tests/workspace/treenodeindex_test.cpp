@@ -18,7 +18,7 @@ struct Expected {
     std::map<std::uint64_t, std::vector<std::uint64_t>> nodesOfItem;
 };
 
-void ExpectSame(const TreeNodeIndex& index, const Expected& expected,
+void ExpectSame(TreeNodeIndex& index, const Expected& expected,
                 const std::vector<std::unique_ptr<LibraryTreeNode>>& nodes, std::uint64_t firstId, std::uint64_t items)
 {
     ASSERT_EQ(index.size(), expected.itemOfNode.size());
@@ -35,16 +35,19 @@ void ExpectSame(const TreeNodeIndex& index, const Expected& expected,
 }
 
 // Nodes come and go in a seeded mix, several to an item, over enough items that
-// the table grows and removals close gaps in runs of neighbouring slots; after
-// every step each node is found by its id and each item's nodes come in the
-// order they were added.
+// the table grows and removals close gaps in runs of neighbouring slots. One
+// index is asked as it goes, so that its table follows every step; the other
+// only at the end, so that its table is made from what is left. Each node is
+// found by its id and each item's nodes come in the order they were added.
 TEST(TreeNodeIndex, FindsNodesByIdAndByItemAcrossAddsAndRemovals)
 {
     constexpr std::uint64_t kFirstId = 1000;
     constexpr std::uint64_t kItems = 300;
     std::vector<std::unique_ptr<LibraryTreeNode>> nodes;
     TreeNodeIndex index;
+    TreeNodeIndex askedLast;
     index.Clear(kFirstId);
+    askedLast.Clear(kFirstId);
     Expected expected;
     std::mt19937_64 random(53);
     for (int step = 0; step < 3000; ++step) {
@@ -55,6 +58,7 @@ TEST(TreeNodeIndex, FindsNodesByIdAndByItemAcrossAddsAndRemovals)
             const std::uint64_t item = random() % (kItems + 1);
             nodes.push_back(std::make_unique<LibraryTreeNode>(1, ItemHandle{1, ItemClass, item}, id, QString()));
             index.Add(id, nodes.back().get(), item);
+            askedLast.Add(id, nodes.back().get(), item);
             expected.itemOfNode[id] = item;
             if (item != 0) expected.nodesOfItem[item].push_back(id);
         } else {
@@ -62,6 +66,7 @@ TEST(TreeNodeIndex, FindsNodesByIdAndByItemAcrossAddsAndRemovals)
             std::advance(gone, static_cast<std::ptrdiff_t>(random() % expected.itemOfNode.size()));
             const auto [id, item] = *gone;
             index.Remove(id);
+            askedLast.Remove(id);
             expected.itemOfNode.erase(gone);
             if (item != 0) {
                 std::erase(expected.nodesOfItem[item], id);
@@ -71,6 +76,7 @@ TEST(TreeNodeIndex, FindsNodesByIdAndByItemAcrossAddsAndRemovals)
         if (step % 97 == 0) ExpectSame(index, expected, nodes, kFirstId, kItems);
     }
     ExpectSame(index, expected, nodes, kFirstId, kItems);
+    ExpectSame(askedLast, expected, nodes, kFirstId, kItems);
     // A second removal, an id never given and one below the first change nothing.
     const std::uint64_t removed = expected.itemOfNode.begin()->first;
     index.Remove(removed);

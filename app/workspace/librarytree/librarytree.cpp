@@ -132,7 +132,7 @@ void CVXBXRTree::ClearNodes()
 
 LibraryTreeNode* CVXBXRTree::NodeById(std::uint64_t nodeId) const { return nodes_.Find(nodeId); }
 
-std::vector<std::uint64_t> CVXBXRTree::NodeIdsOf(const ItemHandle& item) const
+std::vector<std::uint64_t> CVXBXRTree::NodeIdsOf(const ItemHandle& item)
 {
     std::vector<std::uint64_t> ids;
     if (item.IsNull()) return ids;

@@ -149,7 +149,7 @@ private:
     LibraryTreeNode* FindNodeOfKind(LibraryTreeNode* node, std::int32_t kind) const;
     COMVXClassLibrary* NodeLibrary(const QTreeWidgetItem* node) const;
     bool IsNodeLibraryReadOnly(const QTreeWidgetItem* node) const;
-    std::vector<std::uint64_t> NodeIdsOf(const ItemHandle& item) const;
+    std::vector<std::uint64_t> NodeIdsOf(const ItemHandle& item);
     ItemHandle HandleOfItem(const ItemPtr& item) const;
     void SelectNode(QTreeWidgetItem* node);
     void InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node);

@@ -19,6 +19,7 @@ void TreeNodeIndex::Clear(std::uint64_t firstId)
     slots_.clear();
     count_ = 0;
     items_ = 0;
+    slotsMade_ = false;
 }
 
 void TreeNodeIndex::Add(std::uint64_t id, LibraryTreeNode* node, std::uint64_t itemId)
@@ -28,7 +29,12 @@ void TreeNodeIndex::Add(std::uint64_t id, LibraryTreeNode* node, std::uint64_t i
     if (at >= entries_.size()) entries_.resize(at + 1);
     entries_[at] = {node, itemId, 0};
     ++count_;
-    if (itemId == 0) return;
+    if (slotsMade_ && itemId != 0) Chain(id, itemId);
+}
+
+// The node goes last among the nodes of its item.
+void TreeNodeIndex::Chain(std::uint64_t id, std::uint64_t itemId)
+{
     if (2 * (items_ + 1) > slots_.size()) GrowSlots();
     Slot& slot = slots_[SlotOf(itemId)];
     if (slot.itemId == 0) {
@@ -40,13 +46,21 @@ void TreeNodeIndex::Add(std::uint64_t id, LibraryTreeNode* node, std::uint64_t i
     slot.last = id;
 }
 
+void TreeNodeIndex::MakeSlots()
+{
+    slotsMade_ = true;
+    for (std::size_t at = 0; at < entries_.size(); ++at) {
+        if (entries_[at].node != nullptr && entries_[at].itemId != 0) Chain(firstId_ + at, entries_[at].itemId);
+    }
+}
+
 void TreeNodeIndex::Remove(std::uint64_t id)
 {
     Entry* entry = EntryOf(id);
     if (entry == nullptr) return;
     const Entry removed = std::exchange(*entry, Entry{});
     --count_;
-    if (removed.itemId == 0) return;
+    if (!slotsMade_ || removed.itemId == 0) return;
     const std::size_t at = SlotOf(removed.itemId);
     Slot& slot = slots_[at];
     std::uint64_t before = 0;
@@ -66,9 +80,10 @@ LibraryTreeNode* TreeNodeIndex::Find(std::uint64_t id) const
     return entry != nullptr ? entry->node : nullptr;
 }
 
-std::vector<std::uint64_t> TreeNodeIndex::IdsOfItem(std::uint64_t itemId) const
+std::vector<std::uint64_t> TreeNodeIndex::IdsOfItem(std::uint64_t itemId)
 {
     std::vector<std::uint64_t> ids;
+    if (!slotsMade_) MakeSlots();
     if (itemId == 0 || slots_.empty()) return ids;
     const Slot& slot = slots_[SlotOf(itemId)];
     if (slot.itemId != itemId) return ids;

@@ -7,11 +7,12 @@
 class LibraryTreeNode;
 
 // The library tree's nodes by their own ids and by the ids of the items they
-// show. A tree of 10^5 items fills both at once, so neither makes an
-// allocation per node: node ids come from one counter of the tree and index a
-// plain array, and item ids sit in an open-addressed table whose entries lie
-// side by side, with the nodes of one item chained through a second array.
-// The nodes are not owned.
+// show. A tree of 10^5 items fills at once, so the index makes no allocation
+// per node: node ids come from one counter of the tree and index a plain
+// array, and item ids sit in an open-addressed table whose entries lie side by
+// side, with the nodes of one item chained through the array. The table is
+// made when an item's nodes are first asked for, in one pass over the array,
+// so that a fill pays nothing for it. The nodes are not owned.
 class TreeNodeIndex {
 public:
     // Forgets every node; the ids given from here on start at firstId.
@@ -25,7 +26,7 @@ public:
     // Null for an id that is not there.
     LibraryTreeNode* Find(std::uint64_t id) const;
     // The ids of the item's nodes, in the order they were added.
-    std::vector<std::uint64_t> IdsOfItem(std::uint64_t itemId) const;
+    std::vector<std::uint64_t> IdsOfItem(std::uint64_t itemId);
     std::size_t size() const { return count_; }
 
 private:
@@ -46,6 +47,8 @@ private:
     const Entry* EntryOf(std::uint64_t id) const;
     std::size_t SlotOf(std::uint64_t itemId) const;
     std::size_t Home(std::uint64_t itemId) const;
+    void MakeSlots();
+    void Chain(std::uint64_t id, std::uint64_t itemId);
     void GrowSlots();
     void EraseSlot(std::size_t at);
 
@@ -54,4 +57,5 @@ private:
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
     std::size_t items_ = 0;
+    bool slotsMade_ = false;
 };
