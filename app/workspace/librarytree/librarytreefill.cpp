@@ -1,6 +1,5 @@
 #include "app/workspace/librarytree/librarytree.h"
 
-#include "app/workspace/librarytree/itemsbyname.h"
 #include "app/workspace/librarytree/librarytreenode.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
@@ -115,19 +114,12 @@ template <class Item, class Keep>
 void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLibrary& library, std::int32_t kind,
                                     Keep keep)
 {
-    std::vector<const typename Item::DefinitionType*> definitions;
-    std::vector<const wchar_t*> names;
+    std::vector<QTreeWidgetItem*> nodes;
     for (const auto& definition : library.Definitions<typename Item::DefinitionType>()) {
         if (definition->Name.IsEmpty()) continue;
-        definitions.push_back(definition.get());
-        names.push_back(definition->Name.c_str());
-    }
-    const std::vector<Item*> items = FindItemsByNames(store_->Index<Item>(), names);
-    std::vector<QTreeWidgetItem*> nodes;
-    for (std::size_t at = 0; at < definitions.size(); ++at) {
-        const Item* item = items[at];
-        if (item == nullptr || !keep(*definitions[at], *item)) continue;
-        nodes.push_back(MakeNode(kind, store_->HandleOf(*item), ToQString(definitions[at]->Name.view())));
+        const Item* item = store_->FindItem<Item>(definition->Name.c_str());
+        if (item == nullptr || !keep(*definition, *item)) continue;
+        nodes.push_back(MakeNode(kind, store_->HandleOf(*item), ToQString(definition->Name.view())));
     }
     AddChildrenSorted(folder, std::move(nodes));
 }
