@@ -134,7 +134,7 @@ void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWid
     ends.reserve(nodes.size());
     for (const QTreeWidgetItem* node : nodes) {
         const QString text = node->text(0);
-        for (const QChar unit : text) folded.push_back(static_cast<wchar_t>(vx::FoldAscii(unit.unicode())));
+        for (const QChar unit : text) folded.push_back(vx::FoldAscii(unit.unicode()));
         ends.push_back(folded.size());
     }
     std::vector<std::wstring_view> keys;

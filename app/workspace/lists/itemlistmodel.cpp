@@ -7,7 +7,6 @@
 #include "platform/textranks.h"
 #include "shell/qstringwide.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace itemlistmodel {
