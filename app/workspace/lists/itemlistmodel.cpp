@@ -32,7 +32,7 @@ void ItemListModel::Fill(const CVXClassStore* store)
     ForgetRanks();
     rows_.Clear();
     rowOfItem_.clear();
-    if (store_ != nullptr) rows_ = BuildItemListRows(*store_, kind_, list_.columns.size());
+    if (store_ != nullptr) FillItemListRows(rows_, *store_, kind_);
     rowOfItem_.reserve(rows_.size());
     IndexRowsFrom(0);
     endResetModel();

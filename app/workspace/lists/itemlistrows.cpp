@@ -81,30 +81,29 @@ void ItemListRows::CompactWhenWasteful()
 namespace itemlistrows {
 
 template <class Item>
-ItemListRows RowsOfIndex(const CVXClassStore& store, std::int32_t kind, std::size_t columns)
+void AppendRowsOfIndex(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind)
 {
     const NameIndex<Item>& index = store.Index<Item>();
-    ItemListRows rows(columns);
     rows.Reserve(index.size());
     for (const NameIndexEntry<Item>& entry : index) {
         if (entry.item != nullptr && IsListedItem(kind, *entry.item)) {
             rows.Insert(rows.size(), store.HandleOf(*entry.item), ItemListCells(kind, *entry.item));
         }
     }
-    return rows;
 }
 
 } // namespace itemlistrows
 
-ItemListRows BuildItemListRows(const CVXClassStore& store, std::int32_t kind, std::size_t columns)
+void FillItemListRows(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind)
 {
     using namespace itemlistrows;
+    rows.Clear();
     switch (kind) {
-    case ItemClass: return RowsOfIndex<CCSClass>(store, kind, columns);
-    case ItemAssociation: return RowsOfIndex<CCSAssociation>(store, kind, columns);
-    case ItemEnumeration: return RowsOfIndex<CCSEnumeration>(store, kind, columns);
-    case ItemClassView: return RowsOfIndex<CCSClassView>(store, kind, columns);
-    case ItemCompositeView: return RowsOfIndex<CCSCompositeView>(store, kind, columns);
-    default: return ItemListRows(columns);
+    case ItemClass: AppendRowsOfIndex<CCSClass>(rows, store, kind); break;
+    case ItemAssociation: AppendRowsOfIndex<CCSAssociation>(rows, store, kind); break;
+    case ItemEnumeration: AppendRowsOfIndex<CCSEnumeration>(rows, store, kind); break;
+    case ItemClassView: AppendRowsOfIndex<CCSClassView>(rows, store, kind); break;
+    case ItemCompositeView: AppendRowsOfIndex<CCSCompositeView>(rows, store, kind); break;
+    default: break;
     }
 }

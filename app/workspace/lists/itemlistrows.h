@@ -22,6 +22,8 @@ public:
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
+    // No rows; the room they took stays for the next fill, which then needs no
+    // fresh pages for a buffer of tens of megabytes.
     void Clear();
     void Reserve(std::size_t rows);
 
@@ -56,7 +58,7 @@ private:
     std::size_t replaced_ = 0;
 };
 
-// The rows of the kind's list, one per listed item, in the order of the
-// store's name index of the kind (ascending names without regard to case);
-// one walk of the index, nothing looked up per item.
-ItemListRows BuildItemListRows(const CVXClassStore& store, std::int32_t kind, std::size_t columns);
+// The rows become those of the kind's list, one per listed item, in the
+// order of the store's name index of the kind (ascending names without regard
+// to case); one walk of the index, nothing looked up per item.
+void FillItemListRows(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind);
