@@ -10,6 +10,8 @@
 // Properties dialog of the class, shown and painted, when its description is
 // one unbroken word of 10^5 or 10^6 characters.
 //
+// Each size is read five times, each reading long enough to be steady.
+//
 // Counters: attributes is the item's size, rows the rows its form shows (once
 // expanded for ExpandAll and CollapseAll), peak_rss_MiB the peak resident size
 // from the start of the benchmark (the load of the library included),
@@ -412,14 +414,19 @@ struct NamedBenchmark {
     int manyIterations;
 };
 
+// Iterations for a reading of about a third of a second on the class form.
 constexpr NamedBenchmark kBenchmarks[] = {
-    {"BM_Open", BM_Open, 10, 3},
-    {"BM_ExpandAll", BM_ExpandAll, 10, 3},
-    {"BM_CollapseAll", BM_CollapseAll, 10, 3},
-    {"BM_SortBothWays", BM_SortBothWays, 10, 3},
-    {"BM_EditWithSecondForm", BM_EditWithSecondForm, 50, 20},
-    {"BM_SecondFormRefresh", BM_SecondFormRefresh, 10, 3},
+    {"BM_Open", BM_Open, 100, 30},
+    {"BM_ExpandAll", BM_ExpandAll, 1000, 100},
+    {"BM_CollapseAll", BM_CollapseAll, 300, 30},
+    {"BM_SortBothWays", BM_SortBothWays, 300, 30},
+    {"BM_EditWithSecondForm", BM_EditWithSecondForm, 5000, 1000},
+    {"BM_SecondFormRefresh", BM_SecondFormRefresh, 2000, 300},
 };
+
+// The readings of each size; the console shows their median beside their
+// mean, and growth is read from the medians.
+constexpr int kReadings = 5;
 
 void RegisterFormBenchmarks()
 {
@@ -434,7 +441,9 @@ void RegisterFormBenchmarks()
                     ->Arg(size)
                     ->Iterations(iterations)
                     ->Unit(benchmark::kMillisecond)
-                    ->UseRealTime();
+                    ->UseRealTime()
+                    ->Repetitions(kReadings)
+                    ->DisplayAggregatesOnly(true);
             }
         }
     }

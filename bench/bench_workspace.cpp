@@ -8,11 +8,16 @@
 // list on the forms' library (bench/formslibrary.h) when one class's
 // description is one word of 5 x 10^7 characters.
 //
+// Each size is read five times, each reading long enough to be steady, and
+// the console shows the median beside the mean: read growth from the
+// medians. The set is loaded once for the readings of one benchmark at one
+// size, each reading in a window and pane of its own.
+//
 // Counters: classes is the set's size, peak_rss_MiB the peak resident size
-// from the start of the benchmark (the load of its store included),
-// pane_rss_MiB the resident size once the pane was filled. When the kernel
-// refuses to reset the peak, peak_rss_MiB is that of the whole process so
-// far: run one benchmark at a time (--benchmark_filter).
+// from the load of the set on (the load included), pane_rss_MiB the resident
+// size once the pane was filled. When the kernel refuses to reset the peak,
+// peak_rss_MiB is that of the whole process so far: run one benchmark at a
+// time (--benchmark_filter).
 
 #include "app/frame/mainframe.h"
 #include "app/frame/qtuidialogs.h"
@@ -43,40 +48,78 @@ namespace {
 // The classes of the two sets.
 constexpr std::int64_t kSmallSet = 10000;
 constexpr std::int64_t kLargeSet = 100000;
+// The readings of each size.
+constexpr int kReadings = 5;
 
-// The main window with the pane in its dock, and the set of the benchmark's
-// size open in a document that the pane has not been told of yet.
+// The set of a size open in a document, kept for the readings of one
+// benchmark at that size: its load takes longer than all of them. The
+// benchmark's own pointer tells it from the others.
+class OpenedSet {
+public:
+    using Benchmark = void (*)(benchmark::State&);
+
+    // The document of the benchmark's size; null (the benchmark skipped) when
+    // the set could not be written or loaded. Another benchmark's set is
+    // closed before the load, so that the peak resident size counts one set.
+    static LibraryDocument* For(benchmark::State& state, Benchmark benchmark)
+    {
+        const std::int64_t size = state.range(0);
+        if (document_ && benchmark == benchmark_ && size == size_) return document_.get();
+        Close();
+        const GeneratedFiles* files = GeneratedFilesOfSize(static_cast<std::int32_t>(size));
+        if (files == nullptr) {
+            state.SkipWithError("writing the generated library set failed");
+            return nullptr;
+        }
+        residentmemory::ResetPeak();
+        auto document = std::make_unique<LibraryDocument>();
+        if (!document->Open(files->rootPath) || !LoadedWhole(document->GetClassStore(), *files)) {
+            state.SkipWithError("loading the generated library set failed");
+            return nullptr;
+        }
+        document_ = std::move(document);
+        benchmark_ = benchmark;
+        size_ = size;
+        return document_.get();
+    }
+    // Before the application goes, which the document's QObject needs.
+    static void Close() { document_.reset(); }
+
+private:
+    static inline std::unique_ptr<LibraryDocument> document_;
+    static inline Benchmark benchmark_ = nullptr;
+    static inline std::int64_t size_ = 0;
+};
+
+// The main window with the pane in its dock, and the set open in a document
+// that the pane has not been told of yet.
 struct OpenPane {
     CMainFrame frame;
     QtUiDialogs dialogs;
     CWorkspaceBar* pane = new CWorkspaceBar(frame, dialogs);
-    LibraryDocument document;
+    LibraryDocument& document;
 
-    OpenPane() { frame.SetWorkspacePane(pane, pane); }
+    explicit OpenPane(LibraryDocument& opened) : document(opened) { frame.SetWorkspacePane(pane, pane); }
+    // The document outlives the pane, which lets go of it first.
+    ~OpenPane() { pane->SetDocument(nullptr); }
+    OpenPane(const OpenPane&) = delete;
+    OpenPane& operator=(const OpenPane&) = delete;
 };
 
-std::unique_ptr<OpenPane> Prepare(benchmark::State& state)
+std::unique_ptr<OpenPane> Prepare(benchmark::State& state, OpenedSet::Benchmark benchmark)
 {
-    const GeneratedFiles* files = GeneratedFilesOfSize(static_cast<std::int32_t>(state.range(0)));
-    if (files == nullptr) {
-        state.SkipWithError("writing the generated library set failed");
-        return nullptr;
-    }
-    residentmemory::ResetPeak();
-    auto open = std::make_unique<OpenPane>();
-    if (!open->document.Open(files->rootPath) || !LoadedWhole(open->document.GetClassStore(), *files)) {
-        state.SkipWithError("loading the generated library set failed");
-        return nullptr;
-    }
+    LibraryDocument* document = OpenedSet::For(state, benchmark);
+    if (document == nullptr) return nullptr;
+    auto open = std::make_unique<OpenPane>(*document);
     open->frame.resize(1200, 900);
     open->frame.show();
     return open;
 }
 
 // Prepared and filled.
-std::unique_ptr<OpenPane> PrepareFilled(benchmark::State& state)
+std::unique_ptr<OpenPane> PrepareFilled(benchmark::State& state, OpenedSet::Benchmark benchmark)
 {
-    std::unique_ptr<OpenPane> open = Prepare(state);
+    std::unique_ptr<OpenPane> open = Prepare(state, benchmark);
     if (open) open->pane->SetDocument(&open->document);
     return open;
 }
@@ -90,7 +133,7 @@ void Report(benchmark::State& state, double paneMiB)
 
 void BM_Fill(benchmark::State& state)
 {
-    std::unique_ptr<OpenPane> open = Prepare(state);
+    std::unique_ptr<OpenPane> open = Prepare(state, BM_Fill);
     if (!open) return;
     for (auto _ : state) {
         open->pane->SetDocument(&open->document);
@@ -104,7 +147,7 @@ void BM_Fill(benchmark::State& state)
 
 void BM_RefreshAll(benchmark::State& state)
 {
-    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    std::unique_ptr<OpenPane> open = PrepareFilled(state, BM_RefreshAll);
     if (!open) return;
     const double paneMiB = residentmemory::CurrentMiB();
     for (auto _ : state) open->pane->RefreshAll();
@@ -115,7 +158,7 @@ void BM_RefreshAll(benchmark::State& state)
 // the item, then its tree node and its row through the main window.
 void BM_Rename(benchmark::State& state)
 {
-    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    std::unique_ptr<OpenPane> open = PrepareFilled(state, BM_Rename);
     if (!open) return;
     const double paneMiB = residentmemory::CurrentMiB();
     CVXClassStore& store = open->document.GetClassStore();
@@ -132,7 +175,7 @@ void BM_Rename(benchmark::State& state)
 // One operation: the class list sorted by its description, then by its name.
 void BM_SortAndBack(benchmark::State& state)
 {
-    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    std::unique_ptr<OpenPane> open = PrepareFilled(state, BM_SortAndBack);
     if (!open) return;
     const double paneMiB = residentmemory::CurrentMiB();
     ItemListCtrl& list = open->pane->List(WorkspaceTab::Classes);
@@ -147,7 +190,7 @@ void BM_SortAndBack(benchmark::State& state)
 // top to bottom, each page painted.
 void BM_ScrollAndPaint(benchmark::State& state)
 {
-    std::unique_ptr<OpenPane> open = PrepareFilled(state);
+    std::unique_ptr<OpenPane> open = PrepareFilled(state, BM_ScrollAndPaint);
     if (!open) return;
     const double paneMiB = residentmemory::CurrentMiB();
     ItemListCtrl& list = open->pane->List(WorkspaceTab::Classes);
@@ -178,9 +221,10 @@ void BM_LongDescriptionList(benchmark::State& state)
         state.SkipWithError("writing the forms' library failed");
         return;
     }
-    OpenPane open;
-    CCSClass* item = open.document.Open(files->rootPath) ? open.document.GetClassStore().FindClass(kFormsClass)
-                                                          : nullptr;
+    OpenedSet::Close();
+    LibraryDocument document;
+    OpenPane open(document);
+    CCSClass* item = document.Open(files->rootPath) ? document.GetClassStore().FindClass(kFormsClass) : nullptr;
     const std::wstring word(static_cast<std::size_t>(state.range(0)), L'w');
     if (item == nullptr || item->SetDescription(word.c_str()) != EditResult::Written) {
         state.SkipWithError("the class's description could not be set");
@@ -214,13 +258,14 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     std::setlocale(LC_ALL, "C");
-    RegisterSizes("BM_Fill", BM_Fill, {{kSmallSet, 5}, {kLargeSet, 2}});
-    RegisterSizes("BM_RefreshAll", BM_RefreshAll, {{kSmallSet, 5}, {kLargeSet, 2}});
-    RegisterSizes("BM_Rename", BM_Rename, {{kSmallSet, 20}, {kLargeSet, 10}});
+    RegisterSizes("BM_Fill", BM_Fill, {{kSmallSet, 20, kReadings}, {kLargeSet, 2, kReadings}});
+    RegisterSizes("BM_RefreshAll", BM_RefreshAll, {{kSmallSet, 20, kReadings}, {kLargeSet, 2, kReadings}});
+    RegisterSizes("BM_Rename", BM_Rename, {{kSmallSet, 4000, kReadings}, {kLargeSet, 1000, kReadings}});
     // As many at both sizes: the first sort by a column ranks its rows and the
-    // later ones reuse the ranks, so both means mix the two alike.
-    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {{kSmallSet, 5}, {kLargeSet, 5}});
-    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {{kSmallSet, 2}, {kLargeSet, 1}});
+    // later ones reuse the ranks, so both readings mix the two alike.
+    RegisterSizes("BM_SortAndBack", BM_SortAndBack, {{kSmallSet, 25, kReadings}, {kLargeSet, 25, kReadings}});
+    // A reading of the large set takes seconds: three of them.
+    RegisterSizes("BM_ScrollAndPaint", BM_ScrollAndPaint, {{kSmallSet, 1, kReadings}, {kLargeSet, 1, 3}});
     benchmark::RegisterBenchmark("BM_LongDescriptionList", BM_LongDescriptionList)
         ->Arg(50'000'000)
         ->Iterations(1)
@@ -229,6 +274,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    OpenedSet::Close();
     benchmark::Shutdown();
     return 0;
 }

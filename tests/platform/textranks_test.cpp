@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +32,65 @@ TEST(TextRanks, RankTheTextsInOrdinalOrderWithTiesSharingARank)
     };
     for (std::size_t at = 0; at < std::size(cases); ++at) {
         EXPECT_EQ(RankTexts(cases[at].texts), cases[at].ranks) << "case " << at;
+    }
+}
+
+// The ranks as a plain sort of the texts gives them.
+std::vector<int> RanksBySorting(const std::vector<std::wstring_view>& texts)
+{
+    std::vector<std::wstring_view> sorted = texts;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<int> ranks;
+    for (const std::wstring_view text : texts) {
+        ranks.push_back(static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), text) - sorted.begin()));
+    }
+    return ranks;
+}
+
+// Texts that share long beginnings, end inside or at the edge of a few
+// characters compared at once, repeat, hold a NUL or hold values no character
+// has (negative, or past the last code point) rank as a plain sort ranks them.
+TEST(TextRanks, LongSharedBeginningsAndOddValuesRankAsAPlainSort)
+{
+    const std::wstring shared(40, L'q');
+    const std::vector<std::wstring> made = {
+        shared, shared + L"a", shared + L"ab", shared + L"abc", shared + L"abcd", shared + L"b", shared,
+        shared + L"abc", L"", std::wstring(1, L'\0'), std::wstring(2, L'\0'), L"a", std::wstring(L"a\0b", 3),
+        L"a" + std::wstring(1, static_cast<wchar_t>(-5)), L"a" + std::wstring(1, static_cast<wchar_t>(0x7fffffff)),
+        L"a" + std::wstring(1, static_cast<wchar_t>(0x1fffff)), L"a" + std::wstring(1, static_cast<wchar_t>(0x1ffffe)),
+        L"a\U0010FFFF", L"Attribute 0010", L"Attribute 0009", L"Attribute 10000", L"Attribute 0010",
+    };
+    std::vector<std::wstring_view> texts(made.begin(), made.end());
+    EXPECT_EQ(RankTexts(texts), RanksBySorting(texts));
+    // The same texts in many orders, and numbered names of every width.
+    for (std::size_t turn = 0; turn < texts.size(); ++turn) {
+        std::rotate(texts.begin(), texts.begin() + 1, texts.end());
+        std::swap(texts[turn], texts[(turn * 7) % texts.size()]);
+        EXPECT_EQ(RankTexts(texts), RanksBySorting(texts)) << "turn " << turn;
+    }
+    std::vector<std::wstring> numbered;
+    for (int n = 1500; n > 0; n -= 7) numbered.push_back(L"Attribute " + std::to_wstring(n % 1000) + L"-" + std::to_wstring(n));
+    const std::vector<std::wstring_view> names(numbered.begin(), numbered.end());
+    EXPECT_EQ(RankTexts(names), RanksBySorting(names));
+}
+
+// Positions by rank, ties in the order given.
+TEST(TextRanks, OrderOfRanksIsAStableSortByRank)
+{
+    struct Case {
+        std::vector<int> ranks;
+        std::vector<std::size_t> order;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{0}, {0}},
+        {{2, 0, 1, 0, 2}, {1, 3, 2, 0, 4}},
+        {{0, 0, 0}, {0, 1, 2}},
+        {{3, 2, 1, 0}, {3, 2, 1, 0}},
+    };
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        EXPECT_EQ(OrderOfRanks(cases[at].ranks), cases[at].order) << "case " << at;
     }
 }
 

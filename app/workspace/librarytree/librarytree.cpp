@@ -101,8 +101,7 @@ void CVXBXRTree::SetDocument(LibraryDocument* document)
 LibraryTreeNode* CVXBXRTree::MakeNode(std::int32_t kind, const ItemHandle& data, const QString& text)
 {
     auto* node = new LibraryTreeNode(kind, data, nextNodeId_++, text);
-    nodesById_.emplace(node->Id(), node);
-    if (!IsTreeFolderKind(kind)) nodesByItem_[data.itemId].push_back(node);
+    nodes_.Add(node->Id(), node, IsTreeFolderKind(kind) ? 0 : data.itemId);
     return node;
 }
 
@@ -111,13 +110,9 @@ void CVXBXRTree::Forget(QTreeWidgetItem& node)
     for (int child = 0; child < node.childCount(); ++child) Forget(*node.child(child));
     LibraryTreeNode* treeNode = AsTreeNode(&node);
     if (treeNode == nullptr) return;
-    nodesById_.erase(treeNode->Id());
+    nodes_.Remove(treeNode->Id());
     if (treeNode->Id() == markedId_) markedId_ = 0;
     if (treeNode->Id() == highlightId_) highlightId_ = 0;
-    const auto byItem = nodesByItem_.find(treeNode->Data().itemId);
-    if (byItem == nodesByItem_.end()) return;
-    std::erase(byItem->second, treeNode);
-    if (byItem->second.empty()) nodesByItem_.erase(byItem);
 }
 
 void CVXBXRTree::DeleteNode(LibraryTreeNode* node)
@@ -130,25 +125,19 @@ void CVXBXRTree::DeleteNode(LibraryTreeNode* node)
 void CVXBXRTree::ClearNodes()
 {
     clear();
-    nodesById_.clear();
-    nodesByItem_.clear();
+    nodes_.Clear(nextNodeId_);
     markedId_ = 0;
     highlightId_ = 0;
 }
 
-LibraryTreeNode* CVXBXRTree::NodeById(std::uint64_t nodeId) const
-{
-    const auto found = nodesById_.find(nodeId);
-    return found != nodesById_.end() ? found->second : nullptr;
-}
+LibraryTreeNode* CVXBXRTree::NodeById(std::uint64_t nodeId) const { return nodes_.Find(nodeId); }
 
-std::vector<std::uint64_t> CVXBXRTree::NodeIdsOf(const ItemHandle& item) const
+std::vector<std::uint64_t> CVXBXRTree::NodeIdsOf(const ItemHandle& item)
 {
     std::vector<std::uint64_t> ids;
-    const auto found = nodesByItem_.find(item.itemId);
-    if (item.IsNull() || found == nodesByItem_.end()) return ids;
-    for (const LibraryTreeNode* node : found->second) {
-        if (node->Data() == item) ids.push_back(node->Id());
+    if (item.IsNull()) return ids;
+    for (const std::uint64_t id : nodes_.IdsOfItem(item.itemId)) {
+        if (nodes_.Find(id)->Data() == item) ids.push_back(id);
     }
     return ids;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/workspace/librarytree/librarytreerules.h"
+#include "app/workspace/librarytree/treenodeindex.h"
 #include "classstore/itemhandle.h"
 #include "forms/clipboardmanager.h"
 #include "forms/dragdrophandler.h"
@@ -16,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CCSBase;
@@ -149,7 +149,7 @@ private:
     LibraryTreeNode* FindNodeOfKind(LibraryTreeNode* node, std::int32_t kind) const;
     COMVXClassLibrary* NodeLibrary(const QTreeWidgetItem* node) const;
     bool IsNodeLibraryReadOnly(const QTreeWidgetItem* node) const;
-    std::vector<std::uint64_t> NodeIdsOf(const ItemHandle& item) const;
+    std::vector<std::uint64_t> NodeIdsOf(const ItemHandle& item);
     ItemHandle HandleOfItem(const ItemPtr& item) const;
     void SelectNode(QTreeWidgetItem* node);
     void InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node);
@@ -191,10 +191,9 @@ private:
     CDragDropManager dropManager_;
     CClipboardManager clipboard_;
     std::uint64_t nextNodeId_ = 1;
-    std::unordered_map<std::uint64_t, LibraryTreeNode*> nodesById_;
-    // The library and item nodes by the id of what they show; folders are
-    // found through their library nodes.
-    std::unordered_map<std::uint64_t, std::vector<LibraryTreeNode*>> nodesByItem_;
+    // The nodes by id, and the library and item nodes by the id of what they
+    // show; folders are found through their library nodes.
+    TreeNodeIndex nodes_;
     std::uint64_t markedId_ = 0;
     std::uint64_t highlightId_ = 0;
 };

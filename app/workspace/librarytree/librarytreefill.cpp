@@ -5,6 +5,8 @@
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "objectmodel/omvxclasslibrary.h"
+#include "platform/nocase.h"
+#include "platform/textranks.h"
 #include "platform/filepath.h"
 #include "shell/itemkindtable.h"
 #include "shell/librarydocument.h"
@@ -122,17 +124,28 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
     AddChildrenSorted(folder, std::move(nodes));
 }
 
-// Each node's text is taken out of it once, not at every comparison.
+// The siblings are ranked by their texts with A-Z folded, copied side by side
+// into one buffer, and placed by rank, ties in the order given: the order of
+// a stable sort by NodeTextLess, whose comparisons never leave that buffer.
 void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes)
 {
-    std::vector<std::pair<QString, QTreeWidgetItem*>> keyed;
-    keyed.reserve(nodes.size());
-    for (QTreeWidgetItem* node : nodes) keyed.emplace_back(node->text(0), node);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return NodeTextLess(a.first, b.first); });
+    std::wstring folded;
+    std::vector<std::size_t> ends;
+    ends.reserve(nodes.size());
+    for (const QTreeWidgetItem* node : nodes) {
+        const QString text = node->text(0);
+        for (const QChar unit : text) folded.push_back(vx::FoldAscii(unit.unicode()));
+        ends.push_back(folded.size());
+    }
+    std::vector<std::wstring_view> keys;
+    keys.reserve(nodes.size());
+    for (std::size_t at = 0; at < ends.size(); ++at) {
+        const std::size_t begin = at == 0 ? 0 : ends[at - 1];
+        keys.emplace_back(folded.data() + begin, ends[at] - begin);
+    }
     QList<QTreeWidgetItem*> sorted;
-    sorted.reserve(static_cast<qsizetype>(keyed.size()));
-    for (const auto& [text, node] : keyed) sorted.append(node);
+    sorted.reserve(static_cast<qsizetype>(nodes.size()));
+    for (const std::size_t at : OrderOfRanks(RankTexts(keys))) sorted.append(nodes[at]);
     parent.addChildren(sorted);
 }
 

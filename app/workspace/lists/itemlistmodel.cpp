@@ -7,7 +7,6 @@
 #include "platform/textranks.h"
 #include "shell/qstringwide.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace itemlistmodel {
@@ -22,7 +21,7 @@ const ItemListKind& ListOfKind(std::int32_t kind)
 } // namespace itemlistmodel
 
 ItemListModel::ItemListModel(std::int32_t kind, QObject* parent)
-    : QAbstractTableModel(parent), kind_(kind), list_(itemlistmodel::ListOfKind(kind))
+    : QAbstractTableModel(parent), kind_(kind), list_(itemlistmodel::ListOfKind(kind)), rows_(list_.columns.size())
 {
 }
 
@@ -31,9 +30,9 @@ void ItemListModel::Fill(const CVXClassStore* store)
     beginResetModel();
     store_ = store;
     ForgetRanks();
-    rows_.clear();
+    rows_.Clear();
     rowOfItem_.clear();
-    if (store_ != nullptr) rows_ = BuildItemListRows(*store_, kind_);
+    if (store_ != nullptr) FillItemListRows(rows_, *store_, kind_);
     rowOfItem_.reserve(rows_.size());
     IndexRowsFrom(0);
     endResetModel();
@@ -44,19 +43,20 @@ void ItemListModel::Clear() { Fill(nullptr); }
 void ItemListModel::AddRow(std::wstring_view name, const CCSBase& item)
 {
     if (store_ == nullptr || !IsListedItem(kind_, item)) return;
-    ItemListRow added = MakeItemListRow(*store_, kind_, item);
-    if (store_->Resolve(added.item).item != &item) return;
-    added.cells.front() = std::wstring(name);
+    const ItemHandle handle = store_->HandleOf(item);
+    if (store_->Resolve(handle).item != &item) return;
+    std::vector<std::wstring> cells = ItemListCells(kind_, item);
+    cells.front() = std::wstring(name);
     ForgetRanks();
-    const int existing = RowOf(added.item);
+    const int existing = RowOf(handle);
     if (existing >= 0) {
-        rows_[static_cast<std::size_t>(existing)] = std::move(added);
+        rows_.SetCells(static_cast<std::size_t>(existing), cells);
         emit dataChanged(index(existing, 0), index(existing, columnCount() - 1));
         return;
     }
     const int row = PlaceOf(name);
     beginInsertRows(QModelIndex(), row, row);
-    rows_.insert(rows_.begin() + row, std::move(added));
+    rows_.Insert(static_cast<std::size_t>(row), handle, cells);
     IndexRowsFrom(row);
     endInsertRows();
 }
@@ -71,7 +71,7 @@ void ItemListModel::UpdateRow(const ItemHandle& item)
         return;
     }
     ForgetRanks();
-    rows_[static_cast<std::size_t>(row)].cells = ItemListCells(kind_, *live.item);
+    rows_.SetCells(static_cast<std::size_t>(row), ItemListCells(kind_, *live.item));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -90,10 +90,10 @@ int ItemListModel::RowOf(const ItemHandle& item) const
 
 ItemHandle ItemListModel::HandleAt(int row) const
 {
-    return HasRow(row) ? rows_[static_cast<std::size_t>(row)].item : ItemHandle{};
+    return HasRow(row) ? rows_.Item(static_cast<std::size_t>(row)) : ItemHandle{};
 }
 
-std::wstring ItemListModel::CellText(int row, int column) const { return Cell(row, column); }
+std::wstring ItemListModel::CellText(int row, int column) const { return std::wstring(Cell(row, column)); }
 
 int ItemListModel::Compare(int leftRow, int rightRow, int column) const
 {
@@ -154,26 +154,32 @@ Qt::ItemFlags ItemListModel::flags(const QModelIndex& index) const
     return index.isValid() && index.column() == 0 ? base | Qt::ItemIsEditable : base;
 }
 
-const std::wstring& ItemListModel::Cell(int row, int column) const
+std::wstring_view ItemListModel::Cell(int row, int column) const
 {
-    static const std::wstring none;
-    if (!HasRow(row) || column < 0) return none;
-    const std::vector<std::wstring>& cells = rows_[static_cast<std::size_t>(row)].cells;
-    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : none;
+    if (!HasRow(row) || column < 0) return {};
+    return rows_.Cell(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
 }
 
+// The first row whose name sorts after the name; the rows stand in that order.
 int ItemListModel::PlaceOf(std::wstring_view name) const
 {
-    const auto place = std::partition_point(rows_.begin(), rows_.end(), [name](const ItemListRow& row) {
-        return row.cells.empty() || vx::CompareNoCase(row.cells.front(), name) <= 0;
-    });
-    return static_cast<int>(place - rows_.begin());
+    std::size_t low = 0;
+    std::size_t high = rows_.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (vx::CompareNoCase(rows_.Cell(middle, 0), name) <= 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return static_cast<int>(low);
 }
 
 void ItemListModel::IndexRowsFrom(int row)
 {
     for (std::size_t at = static_cast<std::size_t>(row); at < rows_.size(); ++at) {
-        rowOfItem_[rows_[at].item.itemId] = static_cast<int>(at);
+        rowOfItem_[rows_.Item(at).itemId] = static_cast<int>(at);
     }
 }
 
@@ -181,8 +187,8 @@ void ItemListModel::RemoveRowAt(int row)
 {
     ForgetRanks();
     beginRemoveRows(QModelIndex(), row, row);
-    rowOfItem_.erase(rows_[static_cast<std::size_t>(row)].item.itemId);
-    rows_.erase(rows_.begin() + row);
+    rowOfItem_.erase(rows_.Item(static_cast<std::size_t>(row)).itemId);
+    rows_.Erase(static_cast<std::size_t>(row));
     IndexRowsFrom(row);
     endRemoveRows();
 }

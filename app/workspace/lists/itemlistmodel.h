@@ -16,7 +16,7 @@ class CVXClassStore;
 struct ItemListKind;
 
 // The rows of one item list, for any of the five kinds: each row keeps its
-// item's handle and the texts it shows. A hash from item id to row finds the
+// item's handle and the texts it shows (ItemListRows). A hash from item id to row finds the
 // row of an item without a walk. The store is not owned: the owner empties
 // the model before the store goes.
 class ItemListModel final : public QAbstractTableModel {
@@ -65,7 +65,7 @@ private:
     bool HasRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
     // The cell's text without a copy, as sorting compares many; an empty text
     // outside the rows and columns.
-    const std::wstring& Cell(int row, int column) const;
+    std::wstring_view Cell(int row, int column) const;
     // Where a row showing the name goes among the rows.
     int PlaceOf(std::wstring_view name) const;
     // The hash entries of the rows from the one given on.
@@ -79,7 +79,7 @@ private:
     const std::int32_t kind_;
     const ItemListKind& list_;
     const CVXClassStore* store_ = nullptr;
-    std::vector<ItemListRow> rows_;
+    ItemListRows rows_;
     std::unordered_map<std::uint64_t, int> rowOfItem_;
     // By column; empty for a column not ranked since the rows last changed.
     std::vector<std::vector<int>> ranks_;

@@ -4,38 +4,106 @@
 #include "classstore/allitemkinds.h"
 #include "classstore/vxclassstore.h"
 
+#include <utility>
+
+void ItemListRows::Clear()
+{
+    items_.clear();
+    cells_.clear();
+    texts_.clear();
+    replaced_ = 0;
+}
+
+void ItemListRows::Reserve(std::size_t rows)
+{
+    items_.reserve(rows);
+    cells_.reserve(rows * columns_);
+}
+
+void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring> cells)
+{
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at * columns_), columns_, Span{});
+    SetRowCells(at, cells);
+}
+
+void ItemListRows::SetCells(std::size_t row, std::span<const std::wstring> cells)
+{
+    for (std::size_t column = 0; column < columns_; ++column) replaced_ += cells_[row * columns_ + column].length;
+    SetRowCells(row, cells);
+    CompactWhenWasteful();
+}
+
+void ItemListRows::Erase(std::size_t row)
+{
+    for (std::size_t column = 0; column < columns_; ++column) replaced_ += cells_[row * columns_ + column].length;
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(row));
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(row * columns_);
+    cells_.erase(first, first + static_cast<std::ptrdiff_t>(columns_));
+    CompactWhenWasteful();
+}
+
+std::wstring_view ItemListRows::Cell(std::size_t row, std::size_t column) const
+{
+    if (row >= items_.size() || column >= columns_) return {};
+    const Span& cell = cells_[row * columns_ + column];
+    return std::wstring_view(texts_).substr(cell.offset, cell.length);
+}
+
+ItemListRows::Span ItemListRows::Append(std::wstring_view text)
+{
+    const Span span{texts_.size(), text.size()};
+    texts_.append(text);
+    return span;
+}
+
+void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring> cells)
+{
+    for (std::size_t column = 0; column < columns_; ++column) {
+        cells_[row * columns_ + column] = column < cells.size() ? Append(cells[column]) : Span{};
+    }
+}
+
+void ItemListRows::CompactWhenWasteful()
+{
+    if (2 * replaced_ <= texts_.size()) return;
+    std::wstring kept;
+    kept.reserve(texts_.size() - replaced_);
+    for (Span& cell : cells_) {
+        const std::size_t offset = kept.size();
+        kept.append(texts_, cell.offset, cell.length);
+        cell.offset = offset;
+    }
+    texts_ = std::move(kept);
+    replaced_ = 0;
+}
+
 namespace itemlistrows {
 
 template <class Item>
-std::vector<ItemListRow> RowsOfIndex(const CVXClassStore& store, std::int32_t kind)
+void AppendRowsOfIndex(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind)
 {
     const NameIndex<Item>& index = store.Index<Item>();
-    std::vector<ItemListRow> rows;
-    rows.reserve(index.size());
+    rows.Reserve(index.size());
     for (const NameIndexEntry<Item>& entry : index) {
         if (entry.item != nullptr && IsListedItem(kind, *entry.item)) {
-            rows.push_back(MakeItemListRow(store, kind, *entry.item));
+            rows.Insert(rows.size(), store.HandleOf(*entry.item), ItemListCells(kind, *entry.item));
         }
     }
-    return rows;
 }
 
 } // namespace itemlistrows
 
-std::vector<ItemListRow> BuildItemListRows(const CVXClassStore& store, std::int32_t kind)
+void FillItemListRows(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind)
 {
     using namespace itemlistrows;
+    rows.Clear();
     switch (kind) {
-    case ItemClass: return RowsOfIndex<CCSClass>(store, kind);
-    case ItemAssociation: return RowsOfIndex<CCSAssociation>(store, kind);
-    case ItemEnumeration: return RowsOfIndex<CCSEnumeration>(store, kind);
-    case ItemClassView: return RowsOfIndex<CCSClassView>(store, kind);
-    case ItemCompositeView: return RowsOfIndex<CCSCompositeView>(store, kind);
-    default: return {};
+    case ItemClass: AppendRowsOfIndex<CCSClass>(rows, store, kind); break;
+    case ItemAssociation: AppendRowsOfIndex<CCSAssociation>(rows, store, kind); break;
+    case ItemEnumeration: AppendRowsOfIndex<CCSEnumeration>(rows, store, kind); break;
+    case ItemClassView: AppendRowsOfIndex<CCSClassView>(rows, store, kind); break;
+    case ItemCompositeView: AppendRowsOfIndex<CCSCompositeView>(rows, store, kind); break;
+    default: break;
     }
-}
-
-ItemListRow MakeItemListRow(const CVXClassStore& store, std::int32_t kind, const CCSBase& item)
-{
-    return {store.HandleOf(item), ItemListCells(kind, item)};
 }

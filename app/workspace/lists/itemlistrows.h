@@ -2,24 +2,63 @@
 
 #include "classstore/itemhandle.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class CCSBase;
 class CVXClassStore;
 
-// One row of an item list: the item by its handle, never its address, and
-// the texts it showed when the row was last set.
-struct ItemListRow {
-    ItemHandle item;
-    std::vector<std::wstring> cells;
+// The rows of one item list: each row's item by its handle, never its
+// address, and the texts its cells showed when the row was last set. The
+// texts of all rows lie in one buffer, so that a list of 10^5 rows makes no
+// allocation of its own per row or cell, and a refill or an emptied list
+// frees a few blocks instead of one per cell.
+class ItemListRows {
+public:
+    explicit ItemListRows(std::size_t columns) : columns_(columns) {}
+
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    // No rows; the room they took stays for the next fill, which then needs no
+    // fresh pages for a buffer of tens of megabytes.
+    void Clear();
+    void Reserve(std::size_t rows);
+
+    // A row before the one at the index (at the end for size()); cells beyond
+    // the list's columns are dropped, missing ones are empty.
+    void Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring> cells);
+    void SetCells(std::size_t row, std::span<const std::wstring> cells);
+    void Erase(std::size_t row);
+
+    const ItemHandle& Item(std::size_t row) const { return items_[row]; }
+    // Empty outside the rows and columns; valid until the rows next change.
+    std::wstring_view Cell(std::size_t row, std::size_t column) const;
+
+private:
+    struct Span {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+
+    Span Append(std::wstring_view text);
+    void SetRowCells(std::size_t row, std::span<const std::wstring> cells);
+    // Copies the shown texts to a fresh buffer once replaced texts take more
+    // room than they do.
+    void CompactWhenWasteful();
+
+    std::size_t columns_;
+    std::vector<ItemHandle> items_;
+    // columns_ per row, row by row.
+    std::vector<Span> cells_;
+    std::wstring texts_;
+    // Characters of the buffer that no cell shows any more.
+    std::size_t replaced_ = 0;
 };
 
-// The rows of the kind's list, one per listed item, in the order of the
-// store's name index of the kind (ascending names without regard to case);
-// one walk of the index, nothing looked up per item.
-std::vector<ItemListRow> BuildItemListRows(const CVXClassStore& store, std::int32_t kind);
-
-// The row of one item as the list shows it.
-ItemListRow MakeItemListRow(const CVXClassStore& store, std::int32_t kind, const CCSBase& item);
+// The rows become those of the kind's list, one per listed item, in the
+// order of the store's name index of the kind (ascending names without regard
+// to case); one walk of the index, nothing looked up per item.
+void FillItemListRows(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind);

@@ -1,0 +1,77 @@
+#include "app/workspace/lists/itemlistrows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Expected {
+    ItemHandle item;
+    std::vector<std::wstring> cells;
+};
+
+void ExpectSame(const ItemListRows& rows, const std::vector<Expected>& expected)
+{
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(rows.Item(row), expected[row].item) << "row " << row;
+        for (std::size_t column = 0; column < 3; ++column) {
+            EXPECT_EQ(rows.Cell(row, column), expected[row].cells[column]) << "row " << row << " column " << column;
+        }
+        EXPECT_TRUE(rows.Cell(row, 3).empty());
+    }
+    EXPECT_TRUE(rows.Cell(expected.size(), 0).empty());
+}
+
+// Rows inserted anywhere, their texts set again and rows erased, in a seeded
+// mix long enough that replaced texts outgrow the shown ones many times over:
+// every row keeps its item and shows its own texts, with fewer texts given than
+// columns showing empty cells and more dropped.
+TEST(ItemListRows, RowsKeepTheirItemsAndTextsThroughInsertsSetsAndErases)
+{
+    ItemListRows rows(3);
+    std::vector<Expected> expected;
+    std::mt19937 random(53);
+    const auto texts = [&random](std::uint64_t id) {
+        std::vector<std::wstring> cells;
+        const std::size_t count = random() % 5;
+        for (std::size_t at = 0; at < count; ++at) {
+            cells.push_back(std::wstring(random() % 40, static_cast<wchar_t>(L'a' + at)) + std::to_wstring(id));
+        }
+        return cells;
+    };
+    const auto shown = [](std::vector<std::wstring> cells) {
+        cells.resize(3);
+        return cells;
+    };
+    for (std::uint64_t step = 1; step <= 2000; ++step) {
+        const std::size_t choice = random() % 4;
+        if (expected.empty() || choice == 0 || choice == 1) {
+            const std::size_t at = random() % (expected.size() + 1);
+            const ItemHandle item{7, ItemClass, step};
+            const std::vector<std::wstring> cells = texts(step);
+            rows.Insert(at, item, cells);
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), Expected{item, shown(cells)});
+        } else if (choice == 2) {
+            const std::size_t at = random() % expected.size();
+            const std::vector<std::wstring> cells = texts(step);
+            rows.SetCells(at, cells);
+            expected[at].cells = shown(cells);
+        } else {
+            const std::size_t at = random() % expected.size();
+            rows.Erase(at);
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        if (step % 101 == 0) ExpectSame(rows, expected);
+    }
+    ExpectSame(rows, expected);
+    rows.Clear();
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(rows.Cell(0, 0).empty());
+}
+
+} // namespace
