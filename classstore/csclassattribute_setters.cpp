@@ -4,10 +4,12 @@
 #include "classstore/itemedittexts.h"
 #include "globalinclude/stringhelpers.h"
 
+#include <span>
+
 namespace {
 
 // The library of the first definition that may not be edited; null when all may.
-const COMVXClassLibrary* FirstLockedLibrary(const std::vector<COMAttribute*>& definitions)
+const COMVXClassLibrary* FirstLockedLibrary(std::span<COMAttribute* const> definitions)
 {
     for (const COMAttribute* definition : definitions) {
         if (IsLibraryReadOnly(LibraryOf(*definition))) return LibraryOf(*definition);
