@@ -79,7 +79,7 @@ const wchar_t* CCSClassAttribute::GetQuantityTypeName() const
 void CCSClassAttribute::GetDisciplines(OwnedStringArray& out) const
 {
     if (IsRoleAttribute()) {
-        association_->GetDisciplines(out);
+        role_->association->GetDisciplines(out);
         return;
     }
     CopyDisciplines(LastNonEmptyDisciplines(GetDefinitions()), out);
