@@ -239,7 +239,7 @@ template <class AttributeItem, class AttributeDefinition>
 void InsertInProcessingOrder(AttributeItem& attribute, AttributeDefinition& extension)
 {
     const std::int32_t precedence = PrecedenceOf(extension);
-    std::vector<AttributeDefinition*> definitions = attribute.GetDefinitions();
+    std::vector<AttributeDefinition*> definitions = attribute.GetDefinitions().ToVector();
     auto at = definitions.begin();
     while (at != definitions.end()) {
         const COMVXClassLibrary* other = LibraryOf(**at);

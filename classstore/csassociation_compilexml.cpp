@@ -9,7 +9,7 @@ using namespace std::string_view_literals;
 
 void CCSAssociation::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMAssociation*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMAssociation* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Association %ls\n", primary->Name);

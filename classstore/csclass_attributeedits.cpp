@@ -137,7 +137,7 @@ bool CCSClass::DeleteAttribute(CCSClassAttribute* attribute)
         return RefuseDelete(E_ACCESSDENIED, kDeleteLibraryNotEditable, attribute->GetName(), GetName(), library->Name,
                             library->GetPath());
     }
-    const std::vector<COMAttribute*> definitions = attribute->GetDefinitions();
+    const std::vector<COMAttribute*> definitions = attribute->GetDefinitions().ToVector();
     attribute->ClearDefinitions();
     for (COMAttribute* definition : definitions) {
         COMClass* owner = definition->Owner;

@@ -9,7 +9,7 @@ using namespace std::string_view_literals;
 
 void CCSClass::CompileXML(CheckedXMLWriter& writer)
 {
-    const std::vector<COMClass*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMClass* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class %ls\n", primary->Name);

@@ -43,7 +43,7 @@ void CCSClass::DeleteDefinition(COMClass* definition)
 
 void CCSClass::DeleteAllDefinitions()
 {
-    const std::vector<COMClass*> definitions = GetDefinitions();
+    const std::vector<COMClass*> definitions = GetDefinitions().ToVector();
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) DeleteDefinition(*it);
     for (const auto& attribute : ownAttributes_) attribute->ClearDefinitions();
 }

@@ -10,12 +10,15 @@ CCSClassAttribute::CCSClassAttribute(CCSClass* ownerClass) : CCSItemT(OwnerStore
 }
 
 CCSClassAttribute::CCSClassAttribute(CCSAssociation* association, std::int32_t roleIndex)
-    : CCSItemT(OwnerStore(association)), association_(association), roleIndex_(roleIndex), madeForRole_(true)
+    : CCSItemT(OwnerStore(association)), role_(std::make_unique<RoleLink>())
 {
+    role_->association = association;
+    role_->roleIndex = roleIndex;
+    role_->madeForRole = true;
     const COMRole* role = association != nullptr ? association->GetRole(roleIndex) : nullptr;
     if (role == nullptr) return;
     SetItemName(role->Name.c_str());
-    roleGuid_ = role->PrimaryGUID;
+    role_->roleGuid = role->PrimaryGUID;
 }
 
 const wchar_t* CCSClassAttribute::GetName() const { return GetNameString().c_str(); }
@@ -26,7 +29,17 @@ const OwnedString& CCSClassAttribute::GetNameString() const
     return role != nullptr ? role->Name : CCSItemT::GetNameString();
 }
 
-const vx::com::Guid& CCSClassAttribute::GetGUID() const { return madeForRole_ ? roleGuid_ : CCSItemT::GetGUID(); }
+const vx::com::Guid& CCSClassAttribute::GetGUID() const
+{
+    return role_ != nullptr && role_->madeForRole ? role_->roleGuid : CCSItemT::GetGUID();
+}
+
+void CCSClassAttribute::SetAssociation(CCSAssociation* association)
+{
+    if (role_ == nullptr && association == nullptr) return;
+    if (role_ == nullptr) role_ = std::make_unique<RoleLink>();
+    role_->association = association;
+}
 
 void CCSClassAttribute::AddDefinition(COMAttribute& definition)
 {
@@ -41,12 +54,12 @@ void CCSClassAttribute::AddDefinition(COMAttribute& definition)
 
 void CCSClassAttribute::FileOwnerReferences() const
 {
-    if (ownerClass_ != nullptr && association_ == nullptr) ownerClass_->FileReferences();
+    if (ownerClass_ != nullptr && GetAssociation() == nullptr) ownerClass_->FileReferences();
 }
 
 CVXClassStore* CCSClassAttribute::GetClassStore() const
 {
-    if (association_ != nullptr) return association_->GetClassStore();
+    if (const CCSAssociation* association = GetAssociation()) return association->GetClassStore();
     return OwnerStore(ownerClass_);
 }
 
@@ -69,12 +82,14 @@ COMAttribute* CCSClassAttribute::FindDefinitionInLibrary(const COMVXClassLibrary
 
 COMRole* CCSClassAttribute::GetRole() const
 {
-    return association_ != nullptr ? association_->GetRole(roleIndex_) : nullptr;
+    const CCSAssociation* association = GetAssociation();
+    return association != nullptr ? association->GetRole(GetRoleIndex()) : nullptr;
 }
 
 const wchar_t* CCSClassAttribute::GetShowingClassName() const
 {
-    const CCSClass* shownIn = association_ != nullptr ? association_->GetRoleOwnerClass(roleIndex_) : ownerClass_;
+    const CCSAssociation* association = GetAssociation();
+    const CCSClass* shownIn = association != nullptr ? association->GetRoleOwnerClass(GetRoleIndex()) : ownerClass_;
     return shownIn != nullptr ? shownIn->GetName() : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/smallblockobject.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CCSAssociation;
@@ -67,12 +68,12 @@ public:
     void AddDefinition(COMAttribute& definition);
 
     CCSClass* GetOwnerClass() const { return ownerClass_; }
-    CCSAssociation* GetAssociation() const { return association_; }
-    std::int32_t GetRoleIndex() const { return roleIndex_; }
-    bool IsRoleAttribute() const { return association_ != nullptr; }
+    CCSAssociation* GetAssociation() const { return role_ != nullptr ? role_->association : nullptr; }
+    std::int32_t GetRoleIndex() const { return role_ != nullptr ? role_->roleIndex : 0; }
+    bool IsRoleAttribute() const { return GetAssociation() != nullptr; }
     // The combine clears the link of every attribute and links the role
     // attributes of the associations that still exist again.
-    void SetAssociation(CCSAssociation* association) { association_ = association; }
+    void SetAssociation(CCSAssociation* association);
 
     // The store of the owning class, or of the association for a role attribute.
     CVXClassStore* GetClassStore() const;
@@ -217,9 +218,16 @@ private:
     void AddUsage(OwnedString COMAttribute::*field, const wchar_t* name, const wchar_t* text, std::int32_t column,
                   CUsageInfo& usages) const;
 
+    // The link of an attribute to a role. A store holds own attributes by the
+    // hundred thousand and role attributes by the hundred, so only the latter
+    // carry one.
+    struct RoleLink : vx::SmallBlockObject {
+        CCSAssociation* association = nullptr;
+        std::int32_t roleIndex = 0;
+        bool madeForRole = false;
+        vx::com::Guid roleGuid;
+    };
+
     CCSClass* ownerClass_ = nullptr;
-    CCSAssociation* association_ = nullptr;
-    std::int32_t roleIndex_ = 0;
-    bool madeForRole_ = false;
-    vx::com::Guid roleGuid_;
+    std::unique_ptr<RoleLink> role_;
 };

@@ -3,6 +3,7 @@
 #include "classstore/compileform.h"
 #include "objectmodel/omtypes.h"
 
+#include <span>
 #include <string_view>
 
 using namespace std::string_view_literals;
@@ -13,7 +14,7 @@ std::wstring_view FlagText(TriStateFlag flag) { return flag == TriStateTrue ? L"
 
 // "1" or "0" from the last source definition that sets the flag; nothing when
 // none does.
-void WriteLastSourceFlag(CheckedXMLWriter& writer, std::wstring_view name, const std::vector<COMAttribute*>& definitions,
+void WriteLastSourceFlag(CheckedXMLWriter& writer, std::wstring_view name, std::span<COMAttribute* const> definitions,
                          TriStateFlag COMAttribute::*field)
 {
     const COMAttribute* chosen =
@@ -30,7 +31,7 @@ void WritePrimaryShape(CheckedXMLWriter& writer, COMAttribute& primary)
     writer.AttributeBool(L"DefaultFixed"sv, primary.DefaultFixed);
 }
 
-void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMAttribute*>& definitions)
+void WriteMergedTexts(CheckedXMLWriter& writer, std::span<COMAttribute* const> definitions)
 {
     WriteCompiledText(writer, L"DisplayName"sv, LastSourceText(definitions, &COMAttribute::DisplayName));
     WriteCompiledText(writer, L"QuantityType"sv, LastSourceText(definitions, &COMAttribute::QuantityType));
@@ -45,7 +46,7 @@ void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMAttribute*>
 
 void CCSClassAttribute::CompileXML(CheckedXMLWriter& writer)
 {
-    const std::vector<COMAttribute*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     if (IsRoleAttribute() || !HasSourceDefinition(definitions)) return;
     // A single source definition is copied as the library file holds it.
     if (definitions.size() == 1) {

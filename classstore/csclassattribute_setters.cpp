@@ -4,10 +4,12 @@
 #include "classstore/itemedittexts.h"
 #include "globalinclude/stringhelpers.h"
 
+#include <span>
+
 namespace {
 
 // The library of the first definition that may not be edited; null when all may.
-const COMVXClassLibrary* FirstLockedLibrary(const std::vector<COMAttribute*>& definitions)
+const COMVXClassLibrary* FirstLockedLibrary(std::span<COMAttribute* const> definitions)
 {
     for (const COMAttribute* definition : definitions) {
         if (IsLibraryReadOnly(LibraryOf(*definition))) return LibraryOf(*definition);
@@ -47,7 +49,7 @@ EditResult CCSClassAttribute::SetName(const wchar_t* name)
 EditResult CCSClassAttribute::SetMultiplicity(const wchar_t* text)
 {
     const wchar_t* value = IsEmptyText(text) ? L"1" : text;
-    if (IsRoleAttribute()) return association_->SetRoleMultiplicity(roleIndex_, value);
+    if (IsRoleAttribute()) return role_->association->SetRoleMultiplicity(role_->roleIndex, value);
     COMAttribute* primary = GetPrimaryDefinition();
     if (primary == nullptr) return RefuseEdit(E_FAIL, kNoPrimaryDefinition, L"multiplicity", TextRef(GetName()).view());
     if (StringEqualNoCase(primary->Multiplicity.c_str(), value)) return EditResult::Unchanged;
@@ -58,7 +60,7 @@ EditResult CCSClassAttribute::SetMultiplicity(const wchar_t* text)
 
 EditResult CCSClassAttribute::SetClassName(const wchar_t* name)
 {
-    if (IsRoleAttribute()) return association_->SetRoleClassName(roleIndex_, name);
+    if (IsRoleAttribute()) return role_->association->SetRoleClassName(role_->roleIndex, name);
     return SetPrimaryReference(&COMAttribute::ClassName, name, AttributeTypeObject);
 }
 
@@ -145,12 +147,12 @@ EditResult CCSClassAttribute::SetLocalDescription(const wchar_t* text)
 
 EditResult CCSClassAttribute::SetDescription(const wchar_t* text)
 {
-    if (IsRoleAttribute()) return association_->SetRoleDescription(roleIndex_, text);
+    if (IsRoleAttribute()) return role_->association->SetRoleDescription(role_->roleIndex, text);
     return CCSItemT::SetDescription(text);
 }
 
 EditResult CCSClassAttribute::SetCustomProperties(const StringPairMap& wanted)
 {
-    if (IsRoleAttribute()) return association_->SetRoleCustomProperties(roleIndex_, wanted);
+    if (IsRoleAttribute()) return role_->association->SetRoleCustomProperties(role_->roleIndex, wanted);
     return CCSItemT::SetCustomProperties(wanted);
 }

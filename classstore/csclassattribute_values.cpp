@@ -3,6 +3,8 @@
 #include "classstore/disciplinelist.h"
 #include "platform/nocase.h"
 
+#include <span>
+
 namespace {
 
 const wchar_t* RoleText(const COMRole* role, const OwnedString COMRole::*field)
@@ -16,7 +18,7 @@ const wchar_t* DefinitionText(const COMAttribute* definition, const OwnedString 
 }
 
 // The last definition whose flag is set decides; unset everywhere is false.
-bool ResolveTriState(const std::vector<COMAttribute*>& definitions, TriStateFlag COMAttribute::*field)
+bool ResolveTriState(std::span<COMAttribute* const> definitions, TriStateFlag COMAttribute::*field)
 {
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
         const TriStateFlag flag = (*it)->*field;
@@ -77,7 +79,7 @@ const wchar_t* CCSClassAttribute::GetQuantityTypeName() const
 void CCSClassAttribute::GetDisciplines(OwnedStringArray& out) const
 {
     if (IsRoleAttribute()) {
-        association_->GetDisciplines(out);
+        role_->association->GetDisciplines(out);
         return;
     }
     CopyDisciplines(LastNonEmptyDisciplines(GetDefinitions()), out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classstore/csbase.h"
+#include "classstore/itemdefinitionlist.h"
 #include "classstore/custompropertyedits.h"
 #include "classstore/definitionlibrary.h"
 #include "classstore/editrefusal.h"
@@ -48,7 +49,7 @@ public:
 
     // In the order added: the lowest precedence first, the root library last,
     // extensions made by edits after them. Not owned.
-    const std::vector<Definition*>& GetDefinitions() const { return definitions_; }
+    const ItemDefinitionList<Definition>& GetDefinitions() const { return definitions_; }
     // Appends the definition; an empty name and an all-zero GUID are taken from
     // it (the GUID of the item it extends, else its own).
     void AddDefinition(Definition& definition);
@@ -205,7 +206,7 @@ private:
     // true when they changed.
     bool MergeIntoEditable(Definition& editable, const StringPairMap& wanted, const StringPairMap& later) const;
 
-    std::vector<Definition*> definitions_;
+    ItemDefinitionList<Definition> definitions_;
     OwnedString name_;
     vx::com::Guid guid_;
     vx::com::ComPtr<ivxCSItem> wrapper_;

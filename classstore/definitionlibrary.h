@@ -50,11 +50,11 @@ void MarkDefinitionChanged(const Definition& definition)
 }
 
 // The first of the definitions that the library holds; null when none does.
-template <class Definition>
-Definition* FirstDefinitionIn(const std::vector<Definition*>& definitions, const COMVXClassLibrary* library)
+template <class Definitions>
+typename Definitions::value_type FirstDefinitionIn(const Definitions& definitions, const COMVXClassLibrary* library)
 {
     const auto at = std::find_if(definitions.begin(), definitions.end(),
-                                 [library](const Definition* definition) { return LibraryOf(*definition) == library; });
+                                 [library](const auto* definition) { return LibraryOf(*definition) == library; });
     return at == definitions.end() ? nullptr : *at;
 }
 

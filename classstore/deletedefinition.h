@@ -12,7 +12,7 @@ template <class AttributeList, class ParentDefinition>
 void ForgetChildDefinitions(const AttributeList& attributes, const ParentDefinition* parent)
 {
     for (const auto& attribute : attributes) {
-        const auto held = attribute->GetDefinitions();
+        const auto held = attribute->GetDefinitions().ToVector();
         for (const auto* child : held) {
             if (child->Owner == parent) attribute->RemoveDefinition(child);
         }

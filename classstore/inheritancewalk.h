@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    const std::vector<COMClass*>* definitions_;
+    const ItemDefinitionList<COMClass>* definitions_;
     std::size_t definition_ = 0;
     std::size_t next_ = 0;
 };

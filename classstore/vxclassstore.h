@@ -241,10 +241,11 @@ public:
     void RunCheck(class CReportInfo& list, bool showWarnings, const COMVXClassLibrary* library, bool force) const;
     [[nodiscard]] HRESULT CompileXML(const wchar_t* path);
 
-    // The item of that name, made and filed under a copy of the name when the
-    // index has none.
+    // The item of that name, made and filed under the name when the index has
+    // none. The entry shares the name's characters: the store files every
+    // definition's name, 10^5 of them for a large library.
     template <class T>
-    T& FindOrCreateItem(const wchar_t* name);
+    T& FindOrCreateItem(const OwnedString& name);
 
     // Files the item under its new name; false, changing nothing, when the index
     // does not hold the item or another item holds the name.
@@ -389,15 +390,15 @@ private:
 };
 
 template <class T>
-T& CVXClassStore::FindOrCreateItem(const wchar_t* name)
+T& CVXClassStore::FindOrCreateItem(const OwnedString& name)
 {
     NameIndex<T>& index = MutableIndex<T>();
-    const SearchResult where = index.Find(name);
+    const SearchResult where = index.Find(name.c_str());
     if (where.found) return *index[where.index].item;
     auto item = std::make_unique<T>(this);
     NoteIndexChange();
     NameIndexEntry<T>& entry = index.InsertAt(where.index);
-    entry.name.Assign(name);
+    entry.name = name;
     entry.item = std::move(item);
     return *entry.item;
 }

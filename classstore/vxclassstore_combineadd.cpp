@@ -73,7 +73,7 @@ void CombinePass::JoinDefinitions(KindTag<T>, COMVXClassLibrary& library)
 {
     for (const auto& definition : library.Definitions<typename T::DefinitionType>()) {
         CollectNames(*definition, categories_, disciplines_);
-        store_.FindOrCreateItem<T>(definition->Name.c_str()).AddDefinition(*definition);
+        store_.FindOrCreateItem<T>(definition->Name).AddDefinition(*definition);
     }
 }
 
@@ -84,9 +84,9 @@ void CombinePass::JoinDefinitions(KindTag<T>, COMVXClassLibrary& library)
 // what every class is after the reset, so the additions find what they found.
 void CombinePass::JoinDefinitions(KindTag<CCSClass> kind, COMVXClassLibrary& library)
 {
-    std::vector<const wchar_t*> names;
+    std::vector<OwnedString> names;
     names.reserve(library.Classes.size());
-    for (const auto& definition : library.Classes) names.push_back(definition->Name.c_str());
+    for (const auto& definition : library.Classes) names.push_back(definition->Name);
     CVXClassStore& store = store_;
     store.MutableIndex<CCSClass>().FileMissing(std::move(names),
                                                [&store] { return std::make_unique<CCSClass>(&store); });

@@ -40,7 +40,7 @@ T* CVXClassStore::NewItem(const wchar_t* name, COMVXClassLibrary* library, Fill&
     NewItemGUID(definition.PrimaryGUID);
     fill(definition);
     target->SetModifiedByDefinition(true);
-    T& item = FindOrCreateItem<T>(definition.Name.c_str());
+    T& item = FindOrCreateItem<T>(definition.Name);
     item.AddDefinition(definition);
     return &item;
 }

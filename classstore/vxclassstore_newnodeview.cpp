@@ -98,7 +98,7 @@ CCSClassView* CVXClassStore::NewNodeClassView(CCSClassViewAttribute& nodeAttribu
     definition.ParentViewGUID = parent->GetGUID();
     definition.ParentAttributeGUID = nodeAttribute.GetGUID();
     if (redirect) LeadNodeTo(nodeAttribute, *primary, definition.Name);
-    CCSClassView& view = FindOrCreateItem<CCSClassView>(definition.Name.c_str());
+    CCSClassView& view = FindOrCreateItem<CCSClassView>(definition.Name);
     view.AddDefinition(definition);
     BindAsParent(*this, view, *parent);
     return &view;

@@ -13,8 +13,10 @@
 
 // The owning storage of the model's lists of names. It grows from empty to one
 // element and otherwise by the smaller of its capacity and 512, every allocation
-// rounded up to a multiple of 4: capacities run 4, 8, 16 ... 512, 1024, 1536, so
-// large stores reallocate rarely without over-allocating.
+// rounded up to fill its small block: capacities run 4, 8, 16 ... 512, 1024,
+// 1536 for elements of 4 bytes and 2, 4, 8 ... for elements of 8, so large
+// stores reallocate rarely without over-allocating, and the list of one name
+// that most definitions hold takes the smallest block that fits it.
 //
 // Every definition of a library carries several of these lists, most of them
 // empty, so the array itself is one pointer: its count and capacity lie in front
@@ -123,12 +125,20 @@ private:
     };
     // The elements follow the header without a gap.
     static_assert(alignof(T) <= alignof(Header) || sizeof(Header) % alignof(T) == 0);
+    // Beyond this the bytes of a block, rounded up, would overflow.
+    static constexpr std::size_t kMostElements = (SIZE_MAX - sizeof(Header) - vx::kSmallBlockGranule) / sizeof(T);
 
     static void CheckIndex(std::size_t index, std::size_t limit)
     {
         if (index >= limit) throw std::out_of_range("counted array index out of range");
     }
-    static std::size_t Rounded(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+    // The capacity that fills the block that n elements need.
+    static std::size_t Rounded(std::size_t n)
+    {
+        if (n > kMostElements) throw std::length_error("counted array too long");
+        constexpr std::size_t step = vx::kSmallBlockGranule;
+        return ((BytesFor(n) + step - 1) / step * step - sizeof(Header)) / sizeof(T);
+    }
     static std::size_t GrownCapacity(std::size_t capacity)
     {
         return capacity == 0 ? 1 : capacity + std::min<std::size_t>(capacity, 512);
@@ -143,7 +153,6 @@ private:
     void Allocate(std::size_t n)
     {
         const std::size_t rounded = Rounded(n);
-        if (rounded > (SIZE_MAX - sizeof(Header)) / sizeof(T)) throw std::length_error("counted array too long");
         auto* const grown = ::new (vx::AllocateSmallBlock(BytesFor(rounded))) Header{size(), rounded};
         if (block_ != nullptr) {
             std::uninitialized_move_n(data(), block_->size, ItemsOf(grown));

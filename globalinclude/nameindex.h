@@ -53,9 +53,10 @@ public:
     // Files an entry for each name that the index lacks, with an item from
     // makeItem(), in one pass: filing many names one at a time moves every
     // later entry for each of them. Of names equal without regard to case the
-    // first one is filed, as one at a time would file it.
+    // first one is filed, as one at a time would file it. The entries share
+    // the characters of the names given.
     template <class MakeItem>
-    void FileMissing(std::vector<const wchar_t*> names, MakeItem makeItem)
+    void FileMissing(std::vector<OwnedString> names, MakeItem makeItem)
     {
         KeepMissingSorted(names);
         std::vector<std::unique_ptr<T>> items;
@@ -141,27 +142,28 @@ private:
     }
 
     // Leaves the names that the index lacks, sorted, the first of equal names.
-    void KeepMissingSorted(std::vector<const wchar_t*>& names) const
+    void KeepMissingSorted(std::vector<OwnedString>& names) const
     {
-        std::erase_if(names, [this](const wchar_t* name) { return Find(name).found; });
-        std::stable_sort(names.begin(), names.end(), SortsBefore);
-        const auto equal = [](const wchar_t* a, const wchar_t* b) { return !SortsBefore(a, b) && !SortsBefore(b, a); };
+        std::erase_if(names, [this](const OwnedString& name) { return Find(name.c_str()).found; });
+        const auto before = [](const OwnedString& a, const OwnedString& b) { return SortsBefore(a.c_str(), b.c_str()); };
+        std::stable_sort(names.begin(), names.end(), before);
+        const auto equal = [&before](const OwnedString& a, const OwnedString& b) { return !before(a, b) && !before(b, a); };
         names.erase(std::unique(names.begin(), names.end(), equal), names.end());
     }
 
     // Files each of the sorted missing names with its item, from the back, so
     // that every entry moves once.
-    void MergeIn(const std::vector<const wchar_t*>& names, std::vector<std::unique_ptr<T>>& items)
+    void MergeIn(const std::vector<OwnedString>& names, std::vector<std::unique_ptr<T>>& items)
     {
         std::size_t old = entries_.size();
         OpenSlots(names.size());
         for (std::size_t fresh = names.size(), write = entries_.size(); fresh > 0;) {
             NameIndexEntry<T>& target = entries_[--write];
-            if (old > 0 && SortsBefore(names[fresh - 1], entries_[old - 1].name.c_str())) {
+            if (old > 0 && SortsBefore(names[fresh - 1].c_str(), entries_[old - 1].name.c_str())) {
                 target = std::move(entries_[--old]);
             } else {
                 --fresh;
-                target.name.Assign(names[fresh]);
+                target.name = names[fresh];
                 target.item = std::move(items[fresh]);
             }
         }

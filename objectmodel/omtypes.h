@@ -35,8 +35,11 @@ enum UOMFormula : std::int32_t {
 };
 
 // CaseFixed and CloneFixed of a class attribute: an extension leaves them unset
-// so that the value of the definition it extends shows through.
-enum TriStateFlag : std::int32_t {
+// so that the value of the definition it extends shows through. Unlike the
+// codes above they only ever hold these three values, which neither a file nor
+// a client sets directly, so one byte holds each: a store keeps two for every
+// attribute definition.
+enum TriStateFlag : std::uint8_t {
     TriStateNotSet = 0,
     TriStateTrue = 1,
     TriStateFalse = 2,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/smallblocks.h"
+
 #include <array>
 #include <cstddef>
 #include <mutex>
@@ -39,7 +41,7 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    static constexpr std::size_t kGranule = alignof(std::max_align_t);
+    static constexpr std::size_t kGranule = kSmallBlockGranule;
 
     static std::size_t SizeClassOf(std::size_t size);
     void AddChunk();

@@ -9,6 +9,11 @@
 // leak of a model object would pass unseen there.
 namespace vx {
 
+// The step of the sizes of small blocks, and their alignment: a request is
+// rounded up to a multiple of it, so a list sized to fill its block takes no
+// more memory than one sized to its need.
+inline constexpr std::size_t kSmallBlockGranule = alignof(std::max_align_t);
+
 // A block of at least size bytes, aligned like any scalar. Throws
 // std::bad_alloc when the system has no memory left.
 void* AllocateSmallBlock(std::size_t size);

@@ -30,7 +30,7 @@ bool CCSClassView::DeleteAttribute(CCSClassViewAttribute* attribute)
     }
     // The delete of a node view merged the items again: the view and the
     // attribute stay, their definitions are read afresh.
-    const std::vector<COMClassViewAttribute*> definitions = attribute->GetDefinitions();
+    const std::vector<COMClassViewAttribute*> definitions = attribute->GetDefinitions().ToVector();
     for (auto definition = definitions.rbegin(); definition != definitions.rend(); ++definition) {
         DeleteAttributeDefinition(*attribute, *definition);
     }

@@ -19,7 +19,7 @@ void WritePrimaryOnly(CheckedXMLWriter& writer, const COMClassView& primary)
 
 void CCSClassView::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMClassView*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMClassView* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class View %ls\n", primary->Name);

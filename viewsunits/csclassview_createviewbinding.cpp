@@ -71,7 +71,7 @@ CCSClassViewBinding* CCSClassView::CreateViewBinding(CCSCompositeView* composite
     name += definition.CompositeName.view();
     definition.Name = OwnedString(std::wstring_view(name));
     target->SetModifiedByDefinition(true);
-    CCSClassViewBinding& binding = store_->FindOrCreateItem<CCSClassViewBinding>(definition.Name.c_str());
+    CCSClassViewBinding& binding = store_->FindOrCreateItem<CCSClassViewBinding>(definition.Name);
     binding.AddDefinition(definition);
     AddBinding(&binding);
     compositeView->AddBinding(&binding);

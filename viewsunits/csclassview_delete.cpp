@@ -74,7 +74,7 @@ bool CCSClassView::Delete(COMVXClassLibrary* library)
             (*binding)->Delete(step->whole ? nullptr : library);
         }
         std::unique_ptr<CCSClassView> unindexed = step->whole ? store_->TakeItem(view) : nullptr;
-        const std::vector<COMClassView*> definitions = view.GetDefinitions();
+        const std::vector<COMClassView*> definitions = view.GetDefinitions().ToVector();
         for (auto definition = definitions.rbegin(); definition != definitions.rend(); ++definition) {
             if (!step->whole && (*definition)->Library != library) continue;
             view.DeleteDefinition(*definition);

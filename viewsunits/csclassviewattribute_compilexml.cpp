@@ -4,9 +4,11 @@
 #include "globalinclude/stringhelpers.h"
 #include "objectmodel/omtypes.h"
 
+#include <span>
+
 namespace {
 
-void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMClassViewAttribute*>& definitions)
+void WriteMergedTexts(CheckedXMLWriter& writer, std::span<COMClassViewAttribute* const> definitions)
 {
     using Definition = COMClassViewAttribute;
     WriteCompiledText(writer, L"DisplayName", LastSourceText(definitions, &Definition::DisplayName));
@@ -22,7 +24,7 @@ void WriteMergedTexts(CheckedXMLWriter& writer, const std::vector<COMClassViewAt
 
 void CCSClassViewAttribute::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMClassViewAttribute*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     if (!HasSourceDefinition(definitions)) return;
     // A single source definition is copied as the library file holds it.
     if (definitions.size() == 1) {

@@ -6,7 +6,7 @@
 
 void CCSClassViewBinding::GetAttributesMappedTo(const wchar_t* compositeAttribute, std::vector<std::wstring>& out) const
 {
-    const std::vector<COMClassViewBinding*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     for (std::size_t i = definitions.size(); i-- > 0;) {
         for (const auto& mapping : definitions[i]->Mappings) {
             if (!StringEqualNoCase(mapping->To.c_str(), compositeAttribute)) continue;

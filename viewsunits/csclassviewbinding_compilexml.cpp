@@ -5,7 +5,7 @@
 
 void CCSClassViewBinding::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMClassViewBinding*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMClassViewBinding* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Class View Binding %ls\n", primary->Name);

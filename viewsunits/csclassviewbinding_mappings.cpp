@@ -3,13 +3,15 @@
 #include "viewsunits/csclassviewattribute.h"
 #include "viewsunits/csclassviewbinding.h"
 
+#include <span>
+
 namespace {
 
 // The last mapping from the name over every mapping of the definitions that
 // count. A name mapped twice in one definition reads back as its later
 // mapping, so the later one is the mapping in force.
 template <class Counts>
-const COMClassViewMapping* LastMappingFrom(const std::vector<COMClassViewBinding*>& definitions, const wchar_t* name,
+const COMClassViewMapping* LastMappingFrom(std::span<COMClassViewBinding* const> definitions, const wchar_t* name,
                                            Counts counts)
 {
     const COMClassViewMapping* taken = nullptr;

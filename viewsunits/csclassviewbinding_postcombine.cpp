@@ -35,7 +35,7 @@ bool CCSClassViewBinding::PostCombine(const wchar_t* name)
 
 void CCSClassViewBinding::TakeGUIDFromDefinitions()
 {
-    const std::vector<COMClassViewBinding*> definitions = GetDefinitions();
+    const std::vector<COMClassViewBinding*> definitions = GetDefinitions().ToVector();
     ClearDefinitions();
     for (COMClassViewBinding* definition : definitions) AddDefinition(*definition);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 void CCSCompositeView::AddDefinition(COMCompositeView& definition)
@@ -23,9 +24,9 @@ namespace {
 
 // Puts the attribute's definitions back into the order of the view
 // definitions that hold them, after an extension joined late.
-void OrderByViewDefinitions(CCSCompositeViewAttribute& attribute, const std::vector<COMCompositeView*>& views)
+void OrderByViewDefinitions(CCSCompositeViewAttribute& attribute, std::span<COMCompositeView* const> views)
 {
-    std::vector<COMCompositeViewAttribute*> definitions = attribute.GetDefinitions();
+    std::vector<COMCompositeViewAttribute*> definitions = attribute.GetDefinitions().ToVector();
     const auto rank = [&views](const COMCompositeViewAttribute* definition) {
         return std::find(views.begin(), views.end(), definition->Owner) - views.begin();
     };

@@ -5,7 +5,7 @@
 
 void CCSCompositeView::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMCompositeView*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMCompositeView* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for CompositeView %ls\n", primary->Name);

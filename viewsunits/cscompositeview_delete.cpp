@@ -14,7 +14,7 @@
 bool CCSCompositeView::Delete(COMVXClassLibrary* library)
 {
     if (store_ == nullptr) return false;
-    const std::vector<COMCompositeView*> definitions = GetDefinitions();
+    const std::vector<COMCompositeView*> definitions = GetDefinitions().ToVector();
     const COMCompositeView* inLibrary = library != nullptr ? FirstDefinitionIn(definitions, library) : nullptr;
     const bool whole = library == nullptr ||
                        (inLibrary != nullptr && (definitions.size() == 1 || inLibrary == GetPrimaryDefinition()));

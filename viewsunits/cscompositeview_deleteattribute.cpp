@@ -25,7 +25,7 @@ bool CCSCompositeView::DeleteAttribute(CCSCompositeViewAttribute* attribute)
     if (!IsEmptyText(attribute->GetName())) {
         for (CCSClassViewBinding* binding : bindings_) binding->RemoveMappingsTo(attribute->GetName());
     }
-    const std::vector<COMCompositeViewAttribute*> definitions = attribute->GetDefinitions();
+    const std::vector<COMCompositeViewAttribute*> definitions = attribute->GetDefinitions().ToVector();
     attribute->ClearDefinitions();
     for (COMCompositeViewAttribute* definition : definitions) {
         COMCompositeView* holder = definition->Owner;

@@ -5,7 +5,7 @@
 
 void CCSCompositeViewAttribute::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMCompositeViewAttribute*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     if (!HasSourceDefinition(definitions)) return;
     // A single source definition is copied as the library file holds it.
     if (definitions.size() == 1) {

@@ -5,7 +5,7 @@
 
 void CCSEnumeration::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMEnumeration*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMEnumeration* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Enumeration %ls\n", primary->Name);

@@ -4,10 +4,12 @@
 #include "globalinclude/vxbxrmodule.h"
 #include "viewsunits/csuom.h"
 
+#include <span>
+
 namespace {
 
 // Each unit set's unit from the last source definition that names the set.
-StringPairMap MergedSourceUnitSetUOMs(const std::vector<COMQuantityType*>& definitions)
+StringPairMap MergedSourceUnitSetUOMs(std::span<COMQuantityType* const> definitions)
 {
     StringPairMap merged;
     for (const COMQuantityType* definition : definitions) {
@@ -17,7 +19,7 @@ StringPairMap MergedSourceUnitSetUOMs(const std::vector<COMQuantityType*>& defin
     return merged;
 }
 
-void WriteDisplayOrder(CheckedXMLWriter& writer, const std::vector<COMQuantityType*>& definitions)
+void WriteDisplayOrder(CheckedXMLWriter& writer, std::span<COMQuantityType* const> definitions)
 {
     const COMQuantityType* chosen =
         LastSourceDefinition(definitions, [](const COMQuantityType& d) { return !d.UOMDisplayOrder.empty(); });
@@ -27,7 +29,7 @@ void WriteDisplayOrder(CheckedXMLWriter& writer, const std::vector<COMQuantityTy
     writer.EndElement(L"UOMDisplayOrder");
 }
 
-void WriteUnitSetUOMs(CheckedXMLWriter& writer, const std::vector<COMQuantityType*>& definitions)
+void WriteUnitSetUOMs(CheckedXMLWriter& writer, std::span<COMQuantityType* const> definitions)
 {
     for (const StringPair& pair : MergedSourceUnitSetUOMs(definitions)) {
         writer.StartElement(L"UnitSetUOM");
@@ -41,7 +43,7 @@ void WriteUnitSetUOMs(CheckedXMLWriter& writer, const std::vector<COMQuantityTyp
 
 void CCSQuantityType::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMQuantityType*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMQuantityType* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for QuantityType %ls\n", primary->Name);

@@ -2,13 +2,13 @@
 
 #include "globalinclude/stringhelpers.h"
 
-#include <vector>
+#include <span>
 
 namespace {
 
 // The last definition whose unit-set defaults name the unit set; null when
 // none does.
-COMQuantityType* LastMapping(const std::vector<COMQuantityType*>& definitions, const wchar_t* unitSetName)
+COMQuantityType* LastMapping(std::span<COMQuantityType* const> definitions, const wchar_t* unitSetName)
 {
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
         if ((*it)->UnitSetUOMs.Find(unitSetName).found) return *it;

@@ -52,7 +52,7 @@ bool CCSQuantityType::DeleteUOM(CCSUOM* uom)
     if (!CanEditUOM(uom)) return false;
     const auto at = std::find_if(uoms_.begin(), uoms_.end(), [uom](const auto& owned) { return owned.get() == uom; });
     if (at == uoms_.end()) return false;
-    const std::vector<COMUOM*> definitions = uom->GetDefinitions();
+    const std::vector<COMUOM*> definitions = uom->GetDefinitions().ToVector();
     for (COMUOM* definition : definitions) {
         COMQuantityType* holder = definition->Owner;
         uom->RemoveDefinition(definition);

@@ -5,7 +5,7 @@
 
 void CCSUnitSet::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMUnitSet*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMUnitSet* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for Unit Set %ls\n", primary->Name);

@@ -6,7 +6,7 @@
 
 void CCSUOM::CompileXML(CheckedXMLWriter& writer) const
 {
-    const std::vector<COMUOM*>& definitions = GetDefinitions();
+    const auto& definitions = GetDefinitions();
     const COMUOM* primary = GetPrimaryDefinition();
     if (primary == nullptr || !HasSourceDefinition(definitions)) return;
     CVXBXRModule::Instance().LogMessage(LogSeverity::Detail, L"Compiling XML for UOM %ls\n", primary->Name);

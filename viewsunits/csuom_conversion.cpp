@@ -1,12 +1,12 @@
 #include "viewsunits/csuom.h"
 
-#include <vector>
+#include <span>
 
 namespace {
 
 // The last definition whose field holds a value; null when none does.
 template <class Value, class IsSet>
-COMUOM* LastSetting(const std::vector<COMUOM*>& definitions, Value COMUOM::*field, IsSet isSet)
+COMUOM* LastSetting(std::span<COMUOM* const> definitions, Value COMUOM::*field, IsSet isSet)
 {
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
         if (isSet((*it)->*field)) return *it;

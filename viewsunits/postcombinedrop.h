@@ -16,7 +16,7 @@ template <class Item>
 void DestroyDefinitions(const Item& item)
 {
     using Definition = typename Item::DefinitionType;
-    const std::vector<Definition*> definitions = item.GetDefinitions();
+    const std::vector<Definition*> definitions = item.GetDefinitions().ToVector();
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
         COMVXClassLibrary* library = LibraryOf(**it);
         if (library == nullptr) continue;

@@ -17,10 +17,10 @@
 
 // The library of the first definition that sits in a read-only one, or none:
 // a rename writes every definition, so one locked library refuses it.
-template <class Definition>
-const COMVXClassLibrary* FirstLockedLibrary(const std::vector<Definition*>& definitions)
+template <class Definitions>
+const COMVXClassLibrary* FirstLockedLibrary(const Definitions& definitions)
 {
-    for (const Definition* definition : definitions) {
+    for (const auto* definition : definitions) {
         if (IsLibraryReadOnly(LibraryOf(*definition))) return LibraryOf(*definition);
     }
     return nullptr;
@@ -49,7 +49,7 @@ bool DeleteUnitItem(Item& item, CVXClassStore* store, const COMVXClassLibrary* l
 {
     if (store == nullptr) return false;
     using Definition = typename Item::DefinitionType;
-    const std::vector<Definition*> definitions = item.GetDefinitions();
+    const std::vector<Definition*> definitions = item.GetDefinitions().ToVector();
     const Definition* first = library != nullptr ? FirstDefinitionIn(definitions, library) : nullptr;
     const bool whole =
         library == nullptr || (first != nullptr && (definitions.size() == 1 || first->IsPrimary()));

@@ -93,11 +93,11 @@ bool CanSwapWithNext(const std::vector<std::unique_ptr<AttributeItem>>& attribut
 // order. Definitions that stand for no attribute of the view (extensions kept
 // while an include is missing) stay behind them; a view definition holding
 // none of the view's attributes keeps its list untouched.
-template <class ViewDefinition, class AttributeItem>
-void FollowViewAttributeOrder(const std::vector<ViewDefinition*>& definitions,
+template <class ViewDefinitions, class AttributeItem>
+void FollowViewAttributeOrder(const ViewDefinitions& definitions,
                               const std::vector<std::unique_ptr<AttributeItem>>& attributes)
 {
-    for (ViewDefinition* definition : definitions) {
+    for (auto* definition : definitions) {
         if (IsLibraryReadOnly(definition->Library)) continue;
         std::vector<std::unique_ptr<typename AttributeItem::DefinitionType>> ordered;
         for (const auto& attribute : attributes) {

@@ -96,7 +96,7 @@ TEST(ItemDefinitions, TheFirstDefinitionGivesNameAndGuidAndRemovalForgetsOnlyThe
 
     EXPECT_TRUE(pump.RemoveDefinition(&primary));
     EXPECT_FALSE(pump.RemoveDefinition(&primary));
-    EXPECT_EQ(pump.GetDefinitions(), std::vector<COMClass*>{&extension});
+    EXPECT_EQ(pump.GetDefinitions().ToVector(), std::vector<COMClass*>{&extension});
     EXPECT_EQ(pump.GetPrimaryDefinition(), nullptr);
     EXPECT_EQ(root.Classes.size(), 2u);
 }

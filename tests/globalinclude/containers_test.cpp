@@ -96,25 +96,25 @@ TEST(CountedArray, ReserveRemoveAllFreeAndCopy)
 {
     OwnedStringArray array;
     array.Reserve(5);
-    EXPECT_EQ(array.capacity(), 8u);
+    EXPECT_EQ(array.capacity(), 6u);  // 16 bytes of header and 6 strings fill 64
     array.Reserve(3);
-    EXPECT_EQ(array.capacity(), 8u);
-    for (const wchar_t* t : {L"x", L"y", L"z", L"w", L"v", L"u"}) array.Add(t);
+    EXPECT_EQ(array.capacity(), 6u);
+    for (const wchar_t* t : {L"x", L"y", L"z", L"w", L"v", L"u", L"t"}) array.Add(t);
 
     OwnedStringArray copy;
     copy = array;
-    EXPECT_EQ(copy.size(), 6u);
-    EXPECT_EQ(copy.capacity(), 8u);  // 6 rounded up to 4
-    EXPECT_EQ(copy[5].view(), L"u");
+    EXPECT_EQ(copy.size(), 7u);
+    EXPECT_EQ(copy.capacity(), 8u);  // 7 rounded up to fill 80 bytes
+    EXPECT_EQ(copy[6].view(), L"t");
 
     array.RemoveAll();
     EXPECT_EQ(array.size(), 0u);
-    EXPECT_EQ(array.capacity(), 8u);
+    EXPECT_EQ(array.capacity(), 12u);  // grown from 6 by 6
     array.Free();
     EXPECT_EQ(array.capacity(), 0u);
-    EXPECT_EQ(copy[5].view(), L"u");  // the copy's texts outlive the original's
+    EXPECT_EQ(copy[6].view(), L"t");  // the copy's texts outlive the original's
     array.Add(L"again");
-    EXPECT_EQ(array.capacity(), 4u);
+    EXPECT_EQ(array.capacity(), 2u);
 }
 
 // Every element is destroyed exactly once and none is lost while elements move:
@@ -127,7 +127,7 @@ TEST(CountedArray, ElementsLiveExactlyAsLongAsTheirPlaceInTheArray)
     const auto alive = [&counter] { return counter.use_count() - 1; };
 
     Array array;
-    for (int i = 0; i < 9; ++i) array.InsertAt(static_cast<std::size_t>(i) / 2, counter);  // grows twice
+    for (int i = 0; i < 9; ++i) array.InsertAt(static_cast<std::size_t>(i) / 2, counter);  // grows four times
     EXPECT_EQ(alive(), 9);
     array.RemoveAt(0);
     array.RemoveAt(array.size() - 1);

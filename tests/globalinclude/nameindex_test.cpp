@@ -33,7 +33,7 @@ public:
 
     void FileTogether(NameIndex<NamedItem>& index, const std::vector<const wchar_t*>& names)
     {
-        index.FileMissing(names, [this] { return Make(); });
+        index.FileMissing(std::vector<OwnedString>(names.begin(), names.end()), [this] { return Make(); });
     }
 
     int MadeCount() const { return made_; }
