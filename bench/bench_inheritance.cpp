@@ -64,7 +64,7 @@ std::unique_ptr<CVXClassStore> LoadSet(std::int64_t classes)
 
 void SelectRoot(InheritanceModel& model)
 {
-    model.Select(model.GetRecords().empty() ? std::wstring() : model.GetRecords().front()->key);
+    model.Select(model.GetRecords().empty() ? std::wstring() : model.GetRecords().front()->Key());
 }
 
 void BM_ExpandRefreshCollapse(benchmark::State& state)
@@ -98,7 +98,7 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse, {{1000, 20}, {10000, 5}, {100000, 2}});
+    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse, {{1000, 20}, {10000, 10}, {100000, 4}});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -86,7 +86,7 @@ std::wstring InheritanceScene::NewlyChosenKey(const QList<QGraphicsItem*>& chose
     const InheritanceRecord* before = model_.GetSelectedNode();
     for (QGraphicsItem* item : chosen) {
         const InheritanceNodeItem* node = AsNodeItem(item);
-        if (node != nullptr && (before == nullptr || node->Key() != before->key)) return node->Key();
+        if (node != nullptr && (before == nullptr || node->Key() != before->Key())) return node->Key();
     }
-    return before != nullptr ? before->key : std::wstring();
+    return before != nullptr ? before->Key() : std::wstring();
 }
