@@ -98,7 +98,7 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse, {{1000, 20}, {10000, 10}, {100000, 4}});
+    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse, {{1000, 20}, {10000, 20}, {100000, 6}});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

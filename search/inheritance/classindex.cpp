@@ -44,11 +44,12 @@ CCSClass* ClassIndex::FindHeldName(const wchar_t* name) const
 std::span<CCSClass* const> ClassIndex::SubClassesOf(const CCSClass& cls) const
 {
     const auto [found, added] = subClasses_.TryEmplace(&cls);
-    std::vector<CCSClass*>& subClasses = *found;
-    if (!added || cls.GetClassStore() != &store_) return subClasses;
+    if (!added) return *found != nullptr ? std::span<CCSClass* const>(**found) : std::span<CCSClass* const>();
+    if (cls.GetClassStore() != &store_) return {};
     const NullableText name = ToNullable(cls.GetNameString());
     // The store's items are never const.
     CCSClass* named = store_.FindsClassByOwnName(cls) ? const_cast<CCSClass*>(&cls) : FindHeldName(cls.GetName());
+    std::vector<CCSClass*> subClasses;
     for (CCSClass* candidate : store_.FindSubClassCandidates(cls.GetName())) {
         bool names = false;
         inheritance::SuperclassNames superclasses(*candidate);
@@ -60,8 +61,10 @@ std::span<CCSClass* const> ClassIndex::SubClassesOf(const CCSClass& cls) const
         }
         if (names) subClasses.push_back(candidate);
     }
+    if (subClasses.empty()) return {};
     if (subClasses.size() > 1) CVXClassStore::SortInIndexOrder(subClasses);
-    return subClasses;
+    *found = &lists_.emplace_back(std::move(subClasses));
+    return **found;
 }
 
 void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const

@@ -4,6 +4,7 @@
 #include "platform/guid.h"
 #include "search/inheritance/flatmap.h"
 
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -50,10 +51,10 @@ private:
     const CVXClassStore& store_;
     // The class each name text found, by where the text is held.
     mutable FlatMap<const wchar_t*, CCSClass*> byName_;
-    // The subclasses of each class that its name finds; what SubClassesOf
-    // lends is each list's own buffer, which stays where it is as the table
-    // grows.
-    mutable FlatMap<const CCSClass*, std::vector<CCSClass*>> subClasses_;
+    // The subclasses of each class that its name finds, null for none; the
+    // lists stay where they are, so what SubClassesOf lends holds.
+    mutable FlatMap<const CCSClass*, const std::vector<CCSClass*>*> subClasses_;
+    mutable std::deque<std::vector<CCSClass*>> lists_;
     // Of the last name IsSubClassOf was asked about: the class it finds, and
     // the classes that name that class at any depth.
     mutable OwnedString descendantsName_;

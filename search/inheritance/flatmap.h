@@ -10,8 +10,11 @@
 // A hash table that keeps its entries in one array and looks a key up in the
 // slots that follow its home slot. The diagram asks such a table about every
 // class it shows: a table of nodes read a node and its list, all over memory,
-// for each question, which at 10^5 classes cost more than the question. An
-// entry stays until the table is cleared; the values move when it grows.
+// for each question, which at 10^5 classes cost more than the question. A slot
+// is free while it holds the default key (a null pointer, an all-zero GUID),
+// so a slot is no larger than its key and value; the entry of that key itself
+// is kept beside the slots. An entry stays until the table is cleared; the
+// values move when it grows.
 template <class Key, class Value, class Hash = std::hash<Key>>
 class FlatMap {
 public:
@@ -19,10 +22,15 @@ public:
     // was made; the pointer holds until the next entry is made.
     std::pair<Value*, bool> TryEmplace(const Key& key)
     {
+        if (IsFree(key)) {
+            const bool made = !hasDefaultKey_;
+            if (made) ++size_;
+            hasDefaultKey_ = true;
+            return {&defaultKeyValue_, made};
+        }
         if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
         Slot& slot = slots_[SlotOf(key)];
-        if (slot.used) return {&slot.value, false};
-        slot.used = true;
+        if (!IsFree(slot.key)) return {&slot.value, false};
         slot.key = key;
         ++size_;
         return {&slot.value, true};
@@ -30,9 +38,10 @@ public:
 
     Value* Find(const Key& key)
     {
+        if (IsFree(key)) return hasDefaultKey_ ? &defaultKeyValue_ : nullptr;
         if (slots_.empty()) return nullptr;
         Slot& slot = slots_[SlotOf(key)];
-        return slot.used ? &slot.value : nullptr;
+        return IsFree(slot.key) ? nullptr : &slot.value;
     }
     const Value* Find(const Key& key) const { return const_cast<FlatMap*>(this)->Find(key); }
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
@@ -42,6 +51,8 @@ public:
     {
         slots_.clear();
         size_ = 0;
+        hasDefaultKey_ = false;
+        defaultKeyValue_ = Value{};
     }
     // Room for that many entries without growing.
     void Reserve(std::size_t entries)
@@ -52,9 +63,10 @@ public:
 private:
     struct Slot {
         Key key{};
-        Value value{};
-        bool used = false;
+        [[no_unique_address]] Value value{};
     };
+
+    static bool IsFree(const Key& key) { return key == Key{}; }
 
     // The slot that holds the key, else the free one where it goes.
     std::size_t SlotOf(const Key& key) const
@@ -63,7 +75,7 @@ private:
         // Spreads hashes that differ only in their high or low bits, such as
         // aligned addresses, over the whole table.
         std::size_t at = static_cast<std::size_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
-        while (slots_[at].used && !(slots_[at].key == key)) at = (at + 1) & mask;
+        while (!IsFree(slots_[at].key) && !(slots_[at].key == key)) at = (at + 1) & mask;
         return at;
     }
 
@@ -74,9 +86,8 @@ private:
         std::vector<Slot> old(slotCount);
         old.swap(slots_);
         for (Slot& slot : old) {
-            if (!slot.used) continue;
+            if (IsFree(slot.key)) continue;
             Slot& to = slots_[SlotOf(slot.key)];
-            to.used = true;
             to.key = slot.key;
             to.value = std::move(slot.value);
         }
@@ -84,6 +95,8 @@ private:
 
     std::vector<Slot> slots_;
     std::size_t size_ = 0;
+    bool hasDefaultKey_ = false;
+    Value defaultKeyValue_{};
 };
 
 // A set of keys as a FlatMap holds them.
