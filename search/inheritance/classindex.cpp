@@ -73,6 +73,7 @@ void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>&
         cls.GetInheritanceList(out);
         return;
     }
+    if (places_.BuildList(cls, out)) return;
     inheritance::BuildList(cls, out, [this](const wchar_t* name) { return FindHeldName(name); });
 }
 

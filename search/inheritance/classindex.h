@@ -2,6 +2,7 @@
 
 #include "globalinclude/ownedstring.h"
 #include "platform/guid.h"
+#include "search/inheritance/classplaces.h"
 #include "search/inheritance/flatmap.h"
 
 #include <deque>
@@ -21,7 +22,10 @@ class CVXClassStore;
 // holds stays where it is, so a name is known by where it is held.
 class ClassIndex {
 public:
-    explicit ClassIndex(const CVXClassStore& store) : store_(store) {}
+    explicit ClassIndex(const CVXClassStore& store)
+        : store_(store), places_(store, [this](const wchar_t* name) { return FindHeldName(name); })
+    {
+    }
     ClassIndex(const ClassIndex&) = delete;
     ClassIndex& operator=(const ClassIndex&) = delete;
 
@@ -61,6 +65,7 @@ private:
     mutable bool descendantsKnown_ = false;
     mutable const CCSClass* descendantsOf_ = nullptr;
     mutable FlatSet<const CCSClass*> descendants_;
+    ClassPlaces places_;
 };
 
 // The class of each superclass name of the class through its store, as
