@@ -25,10 +25,16 @@ long KeyNumber(const std::wstring& key)
 
 } // namespace
 
+void InheritanceRecord::WriteText(std::wstring& text) const
+{
+    text.assign(ClassName());
+    if (hasSubClasses) text += kNodeMarkerRoom;
+}
+
 std::wstring InheritanceRecord::Text() const
 {
-    std::wstring text(ClassName());
-    if (hasSubClasses) text += kNodeMarkerRoom;
+    std::wstring text;
+    WriteText(text);
     return text;
 }
 
@@ -81,7 +87,9 @@ InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
 {
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     const ClassesForCommand classes(*this);
-    std::vector<CCSClass*> inheritance;
+    // A superclass's record is made inside this call, one level down.
+    if (inheritanceLists_.size() <= inProgress_.size()) inheritanceLists_.resize(inProgress_.size() + 1);
+    std::vector<CCSClass*>& inheritance = inheritanceLists_[inProgress_.size()];
     GetInheritanceList(cls, inheritance);
     if (!IsUnderRoot(inheritance)) return nullptr;
     inProgress_.push_back(cls.GetGUID());
@@ -126,7 +134,8 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
     record->className = cls.GetNameString();
     record->hasSubClasses = !SubClassesOf(cls).empty();
     if (record->hasSubClasses) record->marker = NodeMarker::Collapsed;
-    record->width = sizer_.NodeWidth(record->Text());
+    record->WriteText(text_);
+    record->width = sizer_.NodeWidth(text_);
     record->height = sizer_.NodeHeight();
     record->colour = colours_->ColourOf(cls);
     record->order = records_.size();
@@ -143,7 +152,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
 
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
 {
-    std::vector<CCSClass*> superClasses;
+    std::vector<CCSClass*>& superClasses = superClasses_;
     if (classes_ != nullptr) {
         classes_->GetSuperClasses(cls, superClasses);
     } else {

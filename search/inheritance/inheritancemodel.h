@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -145,6 +146,14 @@ private:
     // Classes whose records are being made: a superclass cycle meets them
     // again. As deep as the superclasses go.
     std::vector<vx::com::Guid> inProgress_;
+    // Room kept from record to record: the inheritance list of the class
+    // whose record is being made at each depth of inProgress_, and the
+    // superclasses of the class being linked. A deque, as the deeper lists are
+    // added while the shallower ones are walked.
+    std::deque<std::vector<CCSClass*>> inheritanceLists_;
+    std::vector<CCSClass*> superClasses_;
+    // The text of the record being measured.
+    std::wstring text_;
     // Null without a store; stale once the store's hierarchy changed since
     // classesBuiltAt_.
     mutable std::unique_ptr<ClassIndex> classes_;

@@ -46,6 +46,8 @@ struct InheritanceRecord {
     std::wstring_view ClassName() const { return className.view(); }
     // The class name, with room at the right for the marker when it has one.
     std::wstring Text() const;
+    // The same into text, which keeps its room.
+    void WriteText(std::wstring& text) const;
 };
 
 struct DiagramPoint {
