@@ -1,6 +1,7 @@
 #include "search/inheritance/classplaces.h"
 
 #include "classstore/csclass.h"
+#include "classstore/inheritancewalk.h"
 #include "classstore/vxclassstore.h"
 
 #include <algorithm>
@@ -12,6 +13,10 @@ constexpr std::size_t kBlockPlaces = 4096;
 
 } // namespace
 
+// The walk of inheritance::BuildPlaceList, which holds while every class met
+// is found by its own name. Whether a class is listed already is marked on
+// its place, not looked for in the list: the list of a class is as long as
+// its hierarchy is deep, and so was the search at every class met.
 bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out) const
 {
     if (!store_.FindsClassByOwnName(cls)) return false;
@@ -21,9 +26,46 @@ bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out) co
     }
     // The store's items are never const.
     const std::uint32_t place = PlaceOf(const_cast<CCSClass*>(&cls));
-    if (!inheritance::BuildPlaceList(*this, place, generic_, walk_)) return false;
+    if (++walkNumber_ == 0) {
+        for (Place& each : places_) each.listedIn = 0;
+        walkNumber_ = 1;
+    }
+    list_.clear();
+    bool holds = true;
+    const auto visit = [&](std::uint32_t next) {
+        if (next != kNone && places_[next].listedIn == walkNumber_) {
+            const auto at = std::find(list_.begin(), list_.end(), next);
+            std::rotate(at, at + 1, list_.end());
+            return;
+        }
+        if (ClassAt(next) == nullptr) return;
+        holds = IsFoundByOwnName(next);
+        if (!holds) return;
+        places_[next].listedIn = walkNumber_;
+        list_.push_back(next);
+        stack_.emplace_back(next, 0);
+    };
+    list_.push_back(place);
+    places_[place].listedIn = walkNumber_;
+    if (place != generic_) {
+        for (const std::uint32_t superclass : SuperclassesAt(place)) {
+            stack_.clear();
+            visit(superclass);
+            while (holds && !stack_.empty()) {
+                const std::span<const std::uint32_t> names = SuperclassesAt(stack_.back().first);
+                const std::size_t next = stack_.back().second++;
+                if (next == names.size()) {
+                    stack_.pop_back();
+                    continue;
+                }
+                visit(names[next]);
+            }
+            if (!holds) return false;
+        }
+        if (list_.back() != generic_ && ClassAt(generic_) != nullptr) list_.push_back(generic_);
+    }
     out.clear();
-    for (const std::uint32_t at : walk_.list) out.push_back(ClassAt(at));
+    for (const std::uint32_t at : list_) out.push_back(ClassAt(at));
     return true;
 }
 
