@@ -67,8 +67,8 @@ void InheritanceModel::Collapse()
     const ClassesForCommand classes(*this);
     std::vector<bool> descendants(records_.size(), false);
     if (classes_ != nullptr) {
-        for (const auto& record : records_) {
-            if (record.get() == selected) continue;
+        for (InheritanceRecord* record : records_) {
+            if (record == selected) continue;
             const CCSClass* cls = ResolveClass(*record);
             descendants[record->order] = cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.c_str());
         }

@@ -14,6 +14,9 @@ namespace {
 // Room at the right of the text for the marker.
 constexpr wchar_t kNodeMarkerRoom[] = L"   ";
 
+// Records to a block of their room.
+constexpr std::size_t kRecordBlock = 1024;
+
 // The number of a key as InheritanceRecord::Key writes it, else 0.
 long KeyNumber(const std::wstring& key)
 {
@@ -46,9 +49,14 @@ void InheritanceModel::ClearDiagram(bool keep)
     kept_.clear();
     if (keep) {
         kept_.reserve(records_.size());
-        for (const auto& record : records_) kept_.push_back({record->classGuid, record->foundClass, record->foundIn});
+        for (const InheritanceRecord* record : records_) {
+            kept_.push_back({record->classGuid, record->foundClass, record->foundIn});
+        }
     }
+    for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
     records_.clear();
+    recordsPlaced_ = 0;
+    freeRecords_.clear();
     recordsByGuid_.Clear();
     namings_.clear();
     links_.clear();
@@ -128,7 +136,7 @@ InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass
 
 InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
 {
-    auto record = std::make_unique<InheritanceRecord>();
+    InheritanceRecord* record = &NewRecord();
     record->classGuid = cls.GetGUID();
     record->keyNumber = keyCounter_++;
     record->className = cls.GetNameString();
@@ -143,11 +151,23 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
         record->foundClass = &cls;
         record->foundIn = classesMade_;
     }
-    records_.push_back(std::move(record));
-    InheritanceRecord& made = *records_.back();
+    records_.push_back(record);
+    InheritanceRecord& made = *record;
     *recordsByGuid_.TryEmplace(made.classGuid).first = &made;
     LinkFromSuperClasses(cls, made);
     return &made;
+}
+
+InheritanceRecord& InheritanceModel::NewRecord()
+{
+    if (!freeRecords_.empty()) {
+        InheritanceRecord& reused = *freeRecords_.back();
+        freeRecords_.pop_back();
+        return reused;
+    }
+    const std::size_t block = recordsPlaced_ / kRecordBlock;
+    if (block == recordBlocks_.size()) recordBlocks_.push_back(std::make_unique<InheritanceRecord[]>(kRecordBlock));
+    return recordBlocks_[block][recordsPlaced_++ % kRecordBlock];
 }
 
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
@@ -184,7 +204,12 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
-    std::erase_if(records_, [&gone](const auto& owned) { return gone(owned.get()); });
+    std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
+        if (!gone(record)) return false;
+        *record = InheritanceRecord{};
+        freeRecords_.push_back(record);
+        return true;
+    });
     recordsByGuid_.Clear();
     recordsByGuid_.Reserve(records_.size());
     for (std::size_t order = 0; order < records_.size(); ++order) {
@@ -232,8 +257,8 @@ void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSCl
 InheritanceRecord* InheritanceModel::GetSelectedNode() const
 {
     if (selectedKeyNumber_ == 0) return nullptr;
-    for (const auto& record : records_) {
-        if (record->keyNumber == selectedKeyNumber_) return record.get();
+    for (InheritanceRecord* record : records_) {
+        if (record->keyNumber == selectedKeyNumber_) return record;
     }
     return nullptr;
 }

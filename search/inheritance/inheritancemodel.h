@@ -73,8 +73,8 @@ public:
     // The selected record's class while it is in the store.
     CCSClass* GetSelectedClass() const;
 
-    // In the order made.
-    const std::vector<std::unique_ptr<InheritanceRecord>>& GetRecords() const { return records_; }
+    // In the order made; a record stays where it is while it is shown.
+    const std::vector<InheritanceRecord*>& GetRecords() const { return records_; }
     const std::vector<std::vector<InheritanceRecord*>>& GetLevels() const { return levels_; }
     // As the last layout placed them.
     const std::vector<InheritanceLink>& GetLinks() const { return links_; }
@@ -101,6 +101,8 @@ private:
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
     InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
     InheritanceRecord* CreateClassNode(CCSClass& cls);
+    // Room for a record, as made by default.
+    InheritanceRecord& NewRecord();
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);
     // Removes the records marked by their order at once; a level left empty
@@ -132,7 +134,13 @@ private:
     const INodeSizer& sizer_;
     CVXClassStore* store_ = nullptr;
     long keyCounter_ = 1;
-    std::vector<std::unique_ptr<InheritanceRecord>> records_;
+    std::vector<InheritanceRecord*> records_;
+    // The room of the records: blocks that never move, handed out in turn,
+    // so that 10^5 records cost a hundred allocations rather than one each;
+    // the room of a removed record goes to the next one made.
+    std::vector<std::unique_ptr<InheritanceRecord[]>> recordBlocks_;
+    std::size_t recordsPlaced_ = 0;
+    std::vector<InheritanceRecord*> freeRecords_;
     FlatMap<vx::com::Guid, InheritanceRecord*, vx::com::GuidHash> recordsByGuid_;
     std::vector<std::vector<InheritanceRecord*>> levels_;
     // Each superclass naming between two shown records, from the superclass's

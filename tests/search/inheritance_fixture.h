@@ -63,7 +63,7 @@ public:
     InheritanceRecord* Record(const std::wstring& className) const
     {
         for (const auto& record : model.GetRecords()) {
-            if (record->ClassName() == className) return record.get();
+            if (record->ClassName() == className) return record;
         }
         return nullptr;
     }

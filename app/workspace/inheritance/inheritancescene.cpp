@@ -39,10 +39,10 @@ void InheritanceScene::Rebuild(int dotsPerInch)
     for (const InheritanceLink& link : model_.GetLinks()) {
         addItem(new QGraphicsLineItem(QLineF(LinkPoint(link.start, dotsPerInch), LinkPoint(link.end, dotsPerInch))));
     }
-    for (const auto& record : model_.GetRecords()) {
+    for (const InheritanceRecord* record : model_.GetRecords()) {
         auto* node = new InheritanceNodeItem(*record, dotsPerInch);
         addItem(node);
-        if (record.get() == selected) node->setSelected(true);
+        if (record == selected) node->setSelected(true);
     }
     const QRectF drawn = itemsBoundingRect();
     setSceneRect(0, 0, drawn.right() + kSceneMarginPixels, drawn.bottom() + kSceneMarginPixels);
