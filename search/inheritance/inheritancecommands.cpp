@@ -70,7 +70,7 @@ void InheritanceModel::Collapse()
         for (InheritanceRecord* record : records_) {
             if (record == selected) continue;
             const CCSClass* cls = ResolveClass(*record);
-            descendants[record->order] = cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.c_str());
+            descendants[record->order] = cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.data());
         }
     }
     RemoveNodes(descendants);

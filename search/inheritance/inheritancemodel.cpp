@@ -17,6 +17,9 @@ constexpr wchar_t kNodeMarkerRoom[] = L"   ";
 // Records to a block of their room.
 constexpr std::size_t kRecordBlock = 1024;
 
+// Characters of names no longer shown that the diagram keeps without counting.
+constexpr std::size_t kNameRoomToSpare = 4096;
+
 // The number of a key as InheritanceRecord::Key writes it, else 0.
 long KeyNumber(const std::wstring& key)
 {
@@ -57,6 +60,7 @@ void InheritanceModel::ClearDiagram(bool keep)
     records_.clear();
     recordsPlaced_ = 0;
     freeRecords_.clear();
+    names_.Clear();
     recordsByGuid_.Clear();
     namings_.clear();
     links_.clear();
@@ -139,7 +143,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
     InheritanceRecord* record = &NewRecord();
     record->classGuid = cls.GetGUID();
     record->keyNumber = keyCounter_++;
-    record->className = cls.GetNameString();
+    record->className = names_.Add(cls.GetNameString().view());
     record->hasSubClasses = !SubClassesOf(cls).empty();
     if (record->hasSubClasses) record->marker = NodeMarker::Collapsed;
     record->WriteText(text_);
@@ -217,6 +221,20 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
         record.order = order;
         *recordsByGuid_.TryEmplace(record.classGuid).first = &record;
     }
+    CompactNames();
+}
+
+// A diagram expanded and collapsed again and again holds little more than the
+// names it shows.
+void InheritanceModel::CompactNames()
+{
+    std::size_t shown = 0;
+    for (const InheritanceRecord* record : records_) shown += record->className.size() + 1;
+    if (names_.Held() <= 2 * shown + kNameRoomToSpare) return;
+    spareNames_.Clear();
+    for (InheritanceRecord* record : records_) record->className = spareNames_.Add(record->className);
+    std::swap(names_, spareNames_);
+    spareNames_.Clear();
 }
 
 const ClassIndex* InheritanceModel::CurrentClasses() const
@@ -271,7 +289,7 @@ CCSClass* InheritanceModel::GetSelectedClass() const
     // Asked for every command state the window updates: the name finds the
     // class unless it was renamed; only then are the classes walked.
     if (store_ == nullptr) return nullptr;
-    CCSClass* named = store_->FindClass(selected->className.c_str());
+    CCSClass* named = store_->FindClass(selected->className.data());
     if (named != nullptr && named->GetGUID() == selected->classGuid) return named;
     for (const auto& entry : store_->Index<CCSClass>()) {
         if (entry.item != nullptr && entry.item->GetGUID() == selected->classGuid) return entry.item.get();

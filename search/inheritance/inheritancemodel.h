@@ -5,6 +5,7 @@
 #include "search/inheritance/flatmap.h"
 #include "search/inheritance/inheritancerecord.h"
 #include "search/inheritance/nodecolour.h"
+#include "search/inheritance/textpool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -108,6 +109,9 @@ private:
     // Removes the records marked by their order at once; a level left empty
     // goes, and the later levels move up.
     void RemoveNodes(const std::vector<bool>& removed);
+    // Copies the names shown into a pool of their own once the names of
+    // removed records take more room than they.
+    void CompactNames();
     // How deep each record, by its order, was already expanded in one
     // command: a class reached along many paths is expanded again only with
     // more levels to go.
@@ -141,6 +145,9 @@ private:
     std::vector<std::unique_ptr<InheritanceRecord[]>> recordBlocks_;
     std::size_t recordsPlaced_ = 0;
     std::vector<InheritanceRecord*> freeRecords_;
+    // The records' names, and the pool that CompactNames copies them into.
+    TextPool names_;
+    TextPool spareNames_;
     FlatMap<vx::com::Guid, InheritanceRecord*, vx::com::GuidHash> recordsByGuid_;
     std::vector<std::vector<InheritanceRecord*>> levels_;
     // Each superclass naming between two shown records, from the superclass's

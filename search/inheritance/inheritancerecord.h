@@ -1,6 +1,5 @@
 #pragma once
 
-#include "globalinclude/ownedstring.h"
 #include "platform/guid.h"
 #include "search/inheritance/nodecolour.h"
 
@@ -21,9 +20,10 @@ struct InheritanceRecord {
     vx::com::Guid classGuid{};
     // Shown as the key "K<number>"; numbers are never reused in a diagram.
     long keyNumber = 0;
-    // The class's name as it was when the record was made: the store's text,
-    // shared, which a later rename replaces in the class but not here.
-    OwnedString className;
+    // The class's name as it was when the record was made, which a later
+    // rename changes in the class but not here: a copy the diagram holds,
+    // followed by a null.
+    std::wstring_view className;
     bool hasSubClasses = false;
     int level = 0;
     // The shown superclass this record is laid out under; null at level 0.
@@ -43,7 +43,7 @@ struct InheritanceRecord {
 
     bool IsExpanded() const { return marker == NodeMarker::Expanded; }
     std::wstring Key() const { return L"K" + std::to_wstring(keyNumber); }
-    std::wstring_view ClassName() const { return className.view(); }
+    std::wstring_view ClassName() const { return className; }
     // The class name, with room at the right for the marker when it has one.
     std::wstring Text() const;
     // The same into text, which keeps its room.

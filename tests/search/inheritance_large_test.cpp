@@ -52,17 +52,20 @@ TEST(InheritanceLarge, ExpandAllRefreshCollapseAndExpandAgainOfManyClasses)
     EXPECT_EQ(diagram.Levels(), levels);
     EXPECT_EQ(diagram.Links(), links);
 
-    diagram.Select(L"N0");
-    diagram.model.Collapse();
-    EXPECT_NE(diagram.Record(L"N0"), nullptr);
-    for (int i = 1; i < kTreeClasses; ++i) EXPECT_EQ(diagram.Record(TreeClassName(i)), nullptr) << TreeClassName(i);
-    EXPECT_NE(diagram.Record(L"A1"), nullptr);
-    EXPECT_NE(diagram.Record(L"B"), nullptr);
-
-    // The records made again take the room of those removed.
-    diagram.model.ExpandLevels(0);
-    ExpectTreeShown(diagram);
-    EXPECT_EQ(diagram.Links(), links);
+    // The records made again take the room of those removed, and the names
+    // shown stay theirs as the names of the removed ones are let go.
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        diagram.Select(L"N0");
+        diagram.model.Collapse();
+        EXPECT_NE(diagram.Record(L"N0"), nullptr);
+        for (int i = 1; i < kTreeClasses; ++i) EXPECT_EQ(diagram.Record(TreeClassName(i)), nullptr) << TreeClassName(i);
+        EXPECT_NE(diagram.Record(L"A1"), nullptr);
+        EXPECT_NE(diagram.Record(L"B"), nullptr);
+        diagram.model.ExpandLevels(0);
+        ExpectTreeShown(diagram);
+        EXPECT_EQ(diagram.Links(), links);
+    }
 }
 
 } // namespace
