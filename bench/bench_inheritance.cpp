@@ -3,8 +3,12 @@
 // shows the same classes again, as the "Class Inheritance" tab runs it after
 // an edit, and the root collapsed.
 //
+// Each size is read five times and the console shows the median beside the
+// mean: read growth from the medians. The set is loaded once for the readings
+// of one size; each iteration builds its diagram in a model of its own.
+//
 // Counters: classes is the set's size, nodes the records shown before the collapse, peak_rss_MiB
-// the peak resident size from the start of the benchmark (the load included).
+// the peak resident size from the load of the set on (the load included).
 // When the kernel refuses to reset the peak, peak_rss_MiB is that of the whole
 // process so far: run one size at a time (--benchmark_filter).
 // The generated set has no "GenericClass"; it is added in memory, above the
@@ -62,16 +66,32 @@ std::unique_ptr<CVXClassStore> LoadSet(std::int64_t classes)
     return AddGenericClass(*store) ? std::move(store) : nullptr;
 }
 
+// The set of one size, loaded for its first reading and kept for the others:
+// the load takes longer than all of them.
+std::unique_ptr<CVXClassStore> loadedSet;
+std::int64_t loadedSetClasses = 0;
+
+// The set of another size is freed before the load, so that the peak resident
+// size counts one set.
+CVXClassStore* SetOfSize(std::int64_t classes)
+{
+    if (loadedSet && loadedSetClasses == classes) return loadedSet.get();
+    loadedSet.reset();
+    residentmemory::ResetPeak();
+    loadedSet = LoadSet(classes);
+    loadedSetClasses = classes;
+    return loadedSet.get();
+}
+
 void SelectRoot(InheritanceModel& model)
 {
-    model.Select(model.GetRecords().empty() ? std::wstring() : model.GetRecords().front()->key);
+    model.Select(model.GetRecords().empty() ? std::wstring() : model.GetRecords().front()->Key());
 }
 
 void BM_ExpandRefreshCollapse(benchmark::State& state)
 {
-    residentmemory::ResetPeak();
-    const std::unique_ptr<CVXClassStore> store = LoadSet(state.range(0));
-    if (!store) {
+    CVXClassStore* store = SetOfSize(state.range(0));
+    if (store == nullptr) {
         state.SkipWithError("writing or loading the generated library set failed");
         return;
     }
@@ -79,7 +99,7 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
     std::size_t nodes = 0;
     for (auto _ : state) {
         InheritanceModel model(sizer);
-        model.SetClassStore(store.get());
+        model.SetClassStore(store);
         model.Rebuild();
         SelectRoot(model);
         model.ExpandLevels(0);
@@ -98,10 +118,12 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse, {{1000, 20}, {10000, 5}, {100000, 2}});
+    RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse,
+                  {{1000, 20, 5}, {10000, 20, 5}, {100000, 6, 5}});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    loadedSet.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -14,6 +14,7 @@ public:
         if (model_.store_ != nullptr && model_.CurrentClasses() == nullptr) {
             model_.classes_ = std::make_unique<ClassIndex>(*model_.store_);
             model_.classesBuiltAt_ = model_.store_->HierarchyChanges();
+            ++model_.classesMade_;
         }
     }
     ~ClassesForCommand()

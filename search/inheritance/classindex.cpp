@@ -34,33 +34,37 @@ CCSClass* ClassIndex::Find(const vx::com::Guid& classGuid) const { return store_
 
 CCSClass* ClassIndex::FindHeldName(const wchar_t* name) const
 {
-    const auto [at, added] = byName_.try_emplace(name, nullptr);
-    if (added) at->second = store_.FindClass(name);
-    return at->second;
+    const auto [found, added] = byName_.TryEmplace(name);
+    if (added) *found = store_.FindClass(name);
+    return *found;
 }
 
 // The classes that name this one as a superclass learn on the way what those
 // names find, so that walking up from them later looks nothing up again.
 std::span<CCSClass* const> ClassIndex::SubClassesOf(const CCSClass& cls) const
 {
-    const auto [at, added] = subClasses_.try_emplace(&cls);
-    std::vector<CCSClass*>& subClasses = at->second;
-    if (!added || cls.GetClassStore() != &store_) return subClasses;
+    const auto [found, added] = subClasses_.TryEmplace(&cls);
+    if (!added) return *found != nullptr ? std::span<CCSClass* const>(**found) : std::span<CCSClass* const>();
+    if (cls.GetClassStore() != &store_) return {};
     const NullableText name = ToNullable(cls.GetNameString());
     // The store's items are never const.
     CCSClass* named = store_.FindsClassByOwnName(cls) ? const_cast<CCSClass*>(&cls) : FindHeldName(cls.GetName());
+    std::vector<CCSClass*> subClasses;
     for (CCSClass* candidate : store_.FindSubClassCandidates(cls.GetName())) {
         bool names = false;
         inheritance::SuperclassNames superclasses(*candidate);
         while (const OwnedString* superclass = superclasses.Next()) {
             if (CompareNullableNoCase(ToNullable(*superclass), name) != 0) continue;
             names = true;
-            byName_.try_emplace(superclass->c_str(), named);
+            const auto [held, heldAdded] = byName_.TryEmplace(superclass->c_str());
+            if (heldAdded) *held = named;
         }
         if (names) subClasses.push_back(candidate);
     }
+    if (subClasses.empty()) return {};
     if (subClasses.size() > 1) CVXClassStore::SortInIndexOrder(subClasses);
-    return subClasses;
+    *found = &lists_.emplace_back(std::move(subClasses));
+    return **found;
 }
 
 void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const
@@ -69,6 +73,7 @@ void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>&
         cls.GetInheritanceList(out);
         return;
     }
+    if (places_.BuildList(cls, out)) return;
     inheritance::BuildList(cls, out, [this](const wchar_t* name) { return FindHeldName(name); });
 }
 
@@ -84,16 +89,25 @@ void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& ou
     AddGenericWhenNoneNamed(cls, out, [this](const wchar_t* name) { return FindHeldName(name); });
 }
 
-bool ClassIndex::IsSubClassOf(const vx::com::Guid& classGuid, const wchar_t* name) const
+bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name) const
 {
-    const CCSClass* cls = Find(classGuid);
-    if (cls == nullptr) return false;
-    const CCSClass* target = store_.FindClass(name);
+    const bool sameName = descendantsName_.IsNull() ? name == nullptr
+                                                    : name != nullptr && descendantsName_.view() == name;
+    if (!descendantsKnown_ || !sameName) {
+        descendantsKnown_ = true;
+        descendantsName_ = OwnedString(name);
+        const CCSClass* target = store_.FindClass(name);
+        if (target != nullptr) {
+            MarkDescendants(*target);
+        } else {
+            descendantsOf_ = nullptr;
+            descendants_.Clear();
+        }
+    }
     // A name that finds no class may still be named as a superclass: only the
     // names themselves can tell.
-    if (target == nullptr) return cls->IsSubClassOf(name, 0);
-    if (target != descendantsOf_) MarkDescendants(*target);
-    return descendants_.contains(cls);
+    if (descendantsOf_ == nullptr) return cls.IsSubClassOf(name, 0);
+    return descendants_.Contains(&cls);
 }
 
 // Down the subclass lists from the class: every class met names it, or names
@@ -101,13 +115,13 @@ bool ClassIndex::IsSubClassOf(const vx::com::Guid& classGuid, const wchar_t* nam
 void ClassIndex::MarkDescendants(const CCSClass& cls) const
 {
     descendantsOf_ = &cls;
-    descendants_.clear();
+    descendants_.Clear();
     std::vector<const CCSClass*> pending{&cls};
     while (!pending.empty()) {
         const CCSClass* at = pending.back();
         pending.pop_back();
         for (const CCSClass* sub : SubClassesOf(*at)) {
-            if (descendants_.insert(sub).second) pending.push_back(sub);
+            if (descendants_.Insert(sub)) pending.push_back(sub);
         }
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "globalinclude/ownedstring.h"
 #include "platform/guid.h"
+#include "search/inheritance/classplaces.h"
+#include "search/inheritance/flatmap.h"
 
+#include <deque>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CCSClass;
@@ -20,7 +22,10 @@ class CVXClassStore;
 // holds stays where it is, so a name is known by where it is held.
 class ClassIndex {
 public:
-    explicit ClassIndex(const CVXClassStore& store) : store_(store) {}
+    explicit ClassIndex(const CVXClassStore& store)
+        : store_(store), places_(store, [this](const wchar_t* name) { return FindHeldName(name); })
+    {
+    }
     ClassIndex(const ClassIndex&) = delete;
     ClassIndex& operator=(const ClassIndex&) = delete;
 
@@ -35,10 +40,10 @@ public:
     // definitions, null for a name that finds none; a class that names none,
     // other than the generic class, has the generic class as its only one.
     void GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& out) const;
-    // Whether the class, given by its GUID, names the class of the name as a
-    // superclass at any depth, as CCSClass::IsSubClassOf with no depth limit
-    // tells: each question after the first of a name costs one lookup.
-    bool IsSubClassOf(const vx::com::Guid& classGuid, const wchar_t* name) const;
+    // Whether the class names the class of the name as a superclass at any
+    // depth, as CCSClass::IsSubClassOf with no depth limit tells: each
+    // question after the first of a name costs one probe.
+    bool IsSubClassOf(const CCSClass& cls, const wchar_t* name) const;
 
 private:
     // As CVXClassStore::FindClass, for a text that a class of the store holds
@@ -49,13 +54,18 @@ private:
 
     const CVXClassStore& store_;
     // The class each name text found, by where the text is held.
-    mutable std::unordered_map<const wchar_t*, CCSClass*> byName_;
-    // The subclasses of each class that its name finds.
-    mutable std::unordered_map<const CCSClass*, std::vector<CCSClass*>> subClasses_;
-    // Of the last class IsSubClassOf was asked about: the classes that name
-    // it at any depth.
+    mutable FlatMap<const wchar_t*, CCSClass*> byName_;
+    // The subclasses of each class that its name finds, null for none; the
+    // lists stay where they are, so what SubClassesOf lends holds.
+    mutable FlatMap<const CCSClass*, const std::vector<CCSClass*>*> subClasses_;
+    mutable std::deque<std::vector<CCSClass*>> lists_;
+    // Of the last name IsSubClassOf was asked about: the class it finds, and
+    // the classes that name that class at any depth.
+    mutable OwnedString descendantsName_;
+    mutable bool descendantsKnown_ = false;
     mutable const CCSClass* descendantsOf_ = nullptr;
-    mutable std::unordered_set<const CCSClass*> descendants_;
+    mutable FlatSet<const CCSClass*> descendants_;
+    ClassPlaces places_;
 };
 
 // The class of each superclass name of the class through its store, as

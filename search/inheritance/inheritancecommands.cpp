@@ -3,7 +3,7 @@
 #include "classstore/csclass.h"
 #include "search/inheritance/classesforcommand.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -39,10 +39,10 @@ void InheritanceModel::ExpandLevels(int levels)
 
 void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done)
 {
-    int& depth = done[&record];
-    if (depth >= levels) return;
-    depth = levels;
-    const CCSClass* cls = ResolveClass(record.classGuid);
+    if (done.size() < records_.size()) done.resize(records_.size(), 0);
+    if (done[record.order] >= levels) return;
+    done[record.order] = levels;
+    const CCSClass* cls = ResolveClass(record);
     if (cls == nullptr) return;
     const std::span<CCSClass* const> subClasses = SubClassesOf(*cls);
     for (const CCSClass* sub : subClasses) {
@@ -65,11 +65,12 @@ void InheritanceModel::Collapse()
     InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr || !selected->hasSubClasses) return;
     const ClassesForCommand classes(*this);
-    std::unordered_set<const InheritanceRecord*> descendants;
+    std::vector<bool> descendants(records_.size(), false);
     if (classes_ != nullptr) {
-        for (const auto& record : records_) {
-            if (record.get() == selected) continue;
-            if (classes_->IsSubClassOf(record->classGuid, selected->className.c_str())) descendants.insert(record.get());
+        for (InheritanceRecord* record : records_) {
+            if (record == selected) continue;
+            const CCSClass* cls = ResolveClass(*record);
+            descendants[record->order] = cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.data());
         }
     }
     RemoveNodes(descendants);
@@ -81,7 +82,7 @@ void InheritanceModel::SetRootClass()
 {
     const InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return;
-    rootClassName_ = selected->className;
+    rootClassName_ = selected->ClassName();
     Refresh();
 }
 

@@ -1,8 +1,9 @@
+#include "search/inheritance/flatmap.h"
 #include "search/inheritance/inheritancemodel.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
+#include <span>
 #include <utility>
 
 namespace {
@@ -32,7 +33,8 @@ public:
     // the front of the records not yet taken, and answers the end of them.
     std::size_t Take(std::size_t parentPlace)
     {
-        std::vector<std::size_t>& group = groups_[parentPlace];
+        const std::span<std::size_t> group(groupMembers_.data() + groupStart_[parentPlace],
+                                           groupMembers_.data() + groupStart_[parentPlace + 1]);
         // A record left behind by an earlier parent's swaps may now stand
         // after a later one of this group.
         const auto byPlace = [this](std::size_t a, std::size_t b) { return placeOf_[a] < placeOf_[b]; };
@@ -52,16 +54,31 @@ public:
     }
 
 private:
-    // A parent named twice in its level takes its records at its first place.
+    // A parent named twice in its level takes its records at its first
+    // place. The groups lie one after another in one array, each in the
+    // members' order.
     void GroupByParent(const std::vector<InheritanceRecord*>& parents)
     {
-        std::unordered_map<const InheritanceRecord*, std::size_t> parentPlaces;
-        parentPlaces.reserve(parents.size());
-        for (std::size_t place = 0; place < parents.size(); ++place) parentPlaces.emplace(parents[place], place);
-        groups_.resize(parents.size());
+        FlatMap<const InheritanceRecord*, std::size_t> parentPlaces;
+        parentPlaces.Reserve(parents.size());
+        for (std::size_t place = 0; place < parents.size(); ++place) {
+            const auto [at, made] = parentPlaces.TryEmplace(parents[place]);
+            if (made) *at = place;
+        }
+        constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
+        std::vector<std::size_t> parentPlace(members_.size(), kNoParent);
+        groupStart_.assign(parents.size() + 1, 0);
         for (std::size_t i = 0; i < members_.size(); ++i) {
-            const auto found = parentPlaces.find(members_[i]->parent);
-            if (found != parentPlaces.end()) groups_[found->second].push_back(i);
+            const std::size_t* found = parentPlaces.Find(members_[i]->parent);
+            if (found == nullptr) continue;
+            parentPlace[i] = *found;
+            ++groupStart_[*found + 1];
+        }
+        for (std::size_t place = 1; place < groupStart_.size(); ++place) groupStart_[place] += groupStart_[place - 1];
+        groupMembers_.resize(groupStart_.back());
+        std::vector<std::size_t> next(groupStart_.begin(), groupStart_.end() - 1);
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            if (parentPlace[i] != kNoParent) groupMembers_[next[parentPlace[i]]++] = i;
         }
     }
 
@@ -76,7 +93,10 @@ private:
     // Both by the member's index in members_ and by place.
     std::vector<std::size_t> placeOf_;
     std::vector<std::size_t> memberAt_;
-    std::vector<std::vector<std::size_t>> groups_;
+    // The members of the records at each place of the previous level:
+    // groupMembers_ from groupStart_[place] to groupStart_[place + 1].
+    std::vector<std::size_t> groupStart_;
+    std::vector<std::size_t> groupMembers_;
     std::size_t taken_ = 0;
 };
 
@@ -163,14 +183,17 @@ void InheritanceModel::PlaceLevels()
 
 // A link leaves the middle of its superclass's right side and enters the middle
 // of its subclass's left side.
+// In the order of the records they leave, those of one record in the order
+// made: the namings are counted out by their origins.
 void InheritanceModel::PlaceLinks()
 {
-    links_.clear();
-    for (const auto& origin : records_) {
-        for (const InheritanceRecord* destination : origin->linksTo) {
-            links_.push_back({origin.get(), destination,
-                              {origin->left + origin->width, origin->top + origin->height / 2},
-                              {destination->left, destination->top + destination->height / 2}});
-        }
+    std::vector<std::size_t> firstOf(records_.size() + 1, 0);
+    for (const auto& naming : namings_) ++firstOf[naming.first->order + 1];
+    for (std::size_t order = 1; order < firstOf.size(); ++order) firstOf[order] += firstOf[order - 1];
+    links_.resize(namings_.size());
+    for (const auto& [origin, destination] : namings_) {
+        links_[firstOf[origin->order]++] = {origin, destination,
+                                            {origin->left + origin->width, origin->top + origin->height / 2},
+                                            {destination->left, destination->top + destination->height / 2}};
     }
 }

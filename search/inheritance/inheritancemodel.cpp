@@ -2,31 +2,69 @@
 
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
-#include "platform/format.h"
 #include "platform/nocase.h"
 #include "search/inheritance/classesforcommand.h"
 #include "search/inheritance/nodesizer.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 
 // Room at the right of the text for the marker.
 constexpr wchar_t kNodeMarkerRoom[] = L"   ";
 
+// Records to a block of their room.
+constexpr std::size_t kRecordBlock = 1024;
+
+// Characters of names no longer shown that the diagram keeps without counting.
+constexpr std::size_t kNameRoomToSpare = 4096;
+
+// The number of a key as InheritanceRecord::Key writes it, else 0.
+long KeyNumber(const std::wstring& key)
+{
+    if (key.size() < 2 || key[0] != L'K' || key[1] < L'1' || key[1] > L'9') return 0;
+    wchar_t* end = nullptr;
+    const long number = std::wcstol(key.c_str() + 1, &end, 10);
+    return end == key.c_str() + key.size() ? number : 0;
+}
+
 } // namespace
+
+void InheritanceRecord::WriteText(std::wstring& text) const
+{
+    text.assign(ClassName());
+    if (hasSubClasses) text += kNodeMarkerRoom;
+}
+
+std::wstring InheritanceRecord::Text() const
+{
+    std::wstring text;
+    WriteText(text);
+    return text;
+}
+
+void InheritanceModel::Select(const std::wstring& key) { selectedKeyNumber_ = KeyNumber(key); }
 
 void InheritanceModel::ClearDiagram(bool keep)
 {
     levels_.clear();
     kept_.clear();
     if (keep) {
-        for (const auto& record : records_) kept_.push_back(record->classGuid);
+        kept_.reserve(records_.size());
+        for (const InheritanceRecord* record : records_) {
+            kept_.push_back({record->classGuid, record->foundClass, record->foundIn});
+        }
     }
+    for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
     records_.clear();
-    recordsByGuid_.clear();
+    recordsPlaced_ = 0;
+    freeRecords_.clear();
+    names_.Clear();
+    recordsByGuid_.Clear();
+    namings_.clear();
     links_.clear();
-    selectedKey_.clear();
+    selectedKeyNumber_ = 0;
     if (!keep) rootClassName_.clear();
 }
 
@@ -34,10 +72,12 @@ void InheritanceModel::Rebuild()
 {
     const ClassesForCommand classes(*this);
     if (!kept_.empty()) {
-        const std::vector<vx::com::Guid> kept = std::move(kept_);
+        const std::vector<KeptClass> kept = std::move(kept_);
         kept_.clear();
-        for (const vx::com::Guid& guid : kept) {
-            if (const CCSClass* cls = ResolveClass(guid)) GetOrAddClassNode(*cls);
+        recordsByGuid_.Reserve(kept.size());
+        for (const KeptClass& shown : kept) {
+            const bool found = shown.foundIn == classesMade_ && classes_ != nullptr;
+            if (const CCSClass* cls = found ? shown.foundClass : ResolveClass(shown.classGuid)) GetOrAddClassNode(*cls);
         }
     } else if (store_ != nullptr) {
         const wchar_t* rootName = rootClassName_.empty() ? CCSClass::kGenericClassName : rootClassName_.c_str();
@@ -51,21 +91,24 @@ void InheritanceModel::Rebuild()
 
 InheritanceRecord* InheritanceModel::FindClassNode(const vx::com::Guid& classGuid) const
 {
-    const auto found = recordsByGuid_.find(classGuid);
-    return found == recordsByGuid_.end() ? nullptr : found->second;
+    InheritanceRecord* const* found = recordsByGuid_.Find(classGuid);
+    return found != nullptr ? *found : nullptr;
 }
 
 InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
 {
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     const ClassesForCommand classes(*this);
-    std::vector<CCSClass*> inheritance;
+    // A superclass's record is made inside this call, one level down.
+    if (inheritanceLists_.size() <= inProgress_.size()) inheritanceLists_.resize(inProgress_.size() + 1);
+    std::vector<CCSClass*>& inheritance = inheritanceLists_[inProgress_.size()];
     GetInheritanceList(cls, inheritance);
     if (!IsUnderRoot(inheritance)) return nullptr;
-    inProgress_.insert(cls.GetGUID());
+    inProgress_.push_back(cls.GetGUID());
     InheritanceRecord* parent = ShowSuperClasses(inheritance);
-    inProgress_.erase(cls.GetGUID());
-    InheritanceRecord* record = CreateClassNode(cls);
+    inProgress_.pop_back();
+    // The store's items are never const.
+    InheritanceRecord* record = CreateClassNode(const_cast<CCSClass&>(cls));
     record->parent = parent;
     record->level = parent != nullptr ? parent->level + 1 : 0;
     PlaceInLevel(*record);
@@ -87,37 +130,53 @@ InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass
     for (std::size_t i = inheritance.size(); i-- > 1;) {
         const CCSClass& superClass = *inheritance[i];
         InheritanceRecord* shown = FindClassNode(superClass.GetGUID());
-        if (shown == nullptr && !inProgress_.contains(superClass.GetGUID())) shown = GetOrAddClassNode(superClass);
+        if (shown == nullptr && std::find(inProgress_.begin(), inProgress_.end(), superClass.GetGUID()) == inProgress_.end()) {
+            shown = GetOrAddClassNode(superClass);
+        }
         if (shown != nullptr && (deepest == nullptr || shown->level >= deepest->level)) deepest = shown;
     }
     return deepest;
 }
 
-InheritanceRecord* InheritanceModel::CreateClassNode(const CCSClass& cls)
+InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
 {
-    auto record = std::make_unique<InheritanceRecord>();
+    InheritanceRecord* record = &NewRecord();
     record->classGuid = cls.GetGUID();
-    record->key = vx::Format(L"K%ld", keyCounter_++);
-    record->className = cls.GetName();
+    record->keyNumber = keyCounter_++;
+    record->className = names_.Add(cls.GetNameString().view());
     record->hasSubClasses = !SubClassesOf(cls).empty();
-    record->text = record->className;
-    if (record->hasSubClasses) {
-        record->text += kNodeMarkerRoom;
-        record->marker = NodeMarker::Collapsed;
-    }
-    record->width = sizer_.NodeWidth(record->text);
+    if (record->hasSubClasses) record->marker = NodeMarker::Collapsed;
+    record->WriteText(text_);
+    record->width = sizer_.NodeWidth(text_);
     record->height = sizer_.NodeHeight();
     record->colour = colours_->ColourOf(cls);
-    records_.push_back(std::move(record));
-    InheritanceRecord& made = *records_.back();
-    recordsByGuid_.emplace(made.classGuid, &made);
+    record->order = records_.size();
+    if (classes_ != nullptr) {
+        record->foundClass = &cls;
+        record->foundIn = classesMade_;
+    }
+    records_.push_back(record);
+    InheritanceRecord& made = *record;
+    *recordsByGuid_.TryEmplace(made.classGuid).first = &made;
     LinkFromSuperClasses(cls, made);
     return &made;
 }
 
+InheritanceRecord& InheritanceModel::NewRecord()
+{
+    if (!freeRecords_.empty()) {
+        InheritanceRecord& reused = *freeRecords_.back();
+        freeRecords_.pop_back();
+        return reused;
+    }
+    const std::size_t block = recordsPlaced_ / kRecordBlock;
+    if (block == recordBlocks_.size()) recordBlocks_.push_back(std::make_unique<InheritanceRecord[]>(kRecordBlock));
+    return recordBlocks_[block][recordsPlaced_++ % kRecordBlock];
+}
+
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
 {
-    std::vector<CCSClass*> superClasses;
+    std::vector<CCSClass*>& superClasses = superClasses_;
     if (classes_ != nullptr) {
         classes_->GetSuperClasses(cls, superClasses);
     } else {
@@ -125,7 +184,7 @@ void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceReco
     }
     for (const CCSClass* superClass : superClasses) {
         if (superClass == nullptr) continue;
-        if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) origin->linksTo.push_back(&record);
+        if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) namings_.emplace_back(origin, &record);
     }
 }
 
@@ -136,11 +195,11 @@ void InheritanceModel::PlaceInLevel(InheritanceRecord& record)
     levels_[level].push_back(&record);
 }
 
-void InheritanceModel::RemoveNodes(const std::unordered_set<const InheritanceRecord*>& removed)
+void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
 {
-    const auto gone = [&removed](const InheritanceRecord* record) { return removed.contains(record); };
+    const auto gone = [&removed](const InheritanceRecord* record) { return removed[record->order]; };
+    std::erase_if(namings_, [&gone](const auto& naming) { return gone(naming.first) || gone(naming.second); });
     for (const auto& record : records_) {
-        std::erase_if(record->linksTo, gone);
         // Only a superclass cycle lets a record outlive the one it is laid out under.
         while (record->parent != nullptr && gone(record->parent)) record->parent = record->parent->parent;
     }
@@ -149,8 +208,33 @@ void InheritanceModel::RemoveNodes(const std::unordered_set<const InheritanceRec
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
-    for (const InheritanceRecord* record : removed) recordsByGuid_.erase(record->classGuid);
-    std::erase_if(records_, [&gone](const auto& owned) { return gone(owned.get()); });
+    std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
+        if (!gone(record)) return false;
+        *record = InheritanceRecord{};
+        freeRecords_.push_back(record);
+        return true;
+    });
+    recordsByGuid_.Clear();
+    recordsByGuid_.Reserve(records_.size());
+    for (std::size_t order = 0; order < records_.size(); ++order) {
+        InheritanceRecord& record = *records_[order];
+        record.order = order;
+        *recordsByGuid_.TryEmplace(record.classGuid).first = &record;
+    }
+    CompactNames();
+}
+
+// A diagram expanded and collapsed again and again holds little more than the
+// names it shows.
+void InheritanceModel::CompactNames()
+{
+    std::size_t shown = 0;
+    for (const InheritanceRecord* record : records_) shown += record->className.size() + 1;
+    if (names_.Held() <= 2 * shown + kNameRoomToSpare) return;
+    spareNames_.Clear();
+    for (InheritanceRecord* record : records_) record->className = spareNames_.Add(record->className);
+    std::swap(names_, spareNames_);
+    spareNames_.Clear();
 }
 
 const ClassIndex* InheritanceModel::CurrentClasses() const
@@ -162,6 +246,16 @@ const ClassIndex* InheritanceModel::CurrentClasses() const
 CCSClass* InheritanceModel::ResolveClass(const vx::com::Guid& classGuid) const
 {
     return classes_ != nullptr ? classes_->Find(classGuid) : nullptr;
+}
+
+CCSClass* InheritanceModel::ResolveClass(InheritanceRecord& record) const
+{
+    if (classes_ == nullptr) return nullptr;
+    if (record.foundIn != classesMade_) {
+        record.foundClass = classes_->Find(record.classGuid);
+        record.foundIn = classesMade_;
+    }
+    return record.foundClass;
 }
 
 std::span<CCSClass* const> InheritanceModel::SubClassesOf(const CCSClass& cls) const
@@ -180,22 +274,22 @@ void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSCl
 
 InheritanceRecord* InheritanceModel::GetSelectedNode() const
 {
-    if (selectedKey_.empty()) return nullptr;
-    for (const auto& record : records_) {
-        if (record->key == selectedKey_) return record.get();
+    if (selectedKeyNumber_ == 0) return nullptr;
+    for (InheritanceRecord* record : records_) {
+        if (record->keyNumber == selectedKeyNumber_) return record;
     }
     return nullptr;
 }
 
 CCSClass* InheritanceModel::GetSelectedClass() const
 {
-    const InheritanceRecord* selected = GetSelectedNode();
+    InheritanceRecord* selected = GetSelectedNode();
     if (selected == nullptr) return nullptr;
-    if (const ClassIndex* classes = CurrentClasses()) return classes->Find(selected->classGuid);
+    if (CurrentClasses() != nullptr) return ResolveClass(*selected);
     // Asked for every command state the window updates: the name finds the
     // class unless it was renamed; only then are the classes walked.
     if (store_ == nullptr) return nullptr;
-    CCSClass* named = store_->FindClass(selected->className.c_str());
+    CCSClass* named = store_->FindClass(selected->className.data());
     if (named != nullptr && named->GetGUID() == selected->classGuid) return named;
     for (const auto& entry : store_->Index<CCSClass>()) {
         if (entry.item != nullptr && entry.item->GetGUID() == selected->classGuid) return entry.item.get();

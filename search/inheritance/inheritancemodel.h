@@ -2,16 +2,18 @@
 
 #include "platform/guid.h"
 #include "search/inheritance/classindex.h"
+#include "search/inheritance/flatmap.h"
 #include "search/inheritance/inheritancerecord.h"
 #include "search/inheritance/nodecolour.h"
+#include "search/inheritance/textpool.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CCSClass;
@@ -34,6 +36,7 @@ public:
     {
         store_ = store;
         classes_.reset();
+        ++classesMade_;
     }
 
     // Empties the diagram. With keep, the shown classes come back at the next
@@ -66,13 +69,13 @@ public:
     bool CanSetRootClass() const { return GetSelectedNode() != nullptr; }
 
     // Selects the record of the key; an unknown or empty key selects nothing.
-    void Select(const std::wstring& key) { selectedKey_ = key; }
+    void Select(const std::wstring& key);
     InheritanceRecord* GetSelectedNode() const;
     // The selected record's class while it is in the store.
     CCSClass* GetSelectedClass() const;
 
-    // In the order made.
-    const std::vector<std::unique_ptr<InheritanceRecord>>& GetRecords() const { return records_; }
+    // In the order made; a record stays where it is while it is shown.
+    const std::vector<InheritanceRecord*>& GetRecords() const { return records_; }
     const std::vector<std::vector<InheritanceRecord*>>& GetLevels() const { return levels_; }
     // As the last layout placed them.
     const std::vector<InheritanceLink>& GetLinks() const { return links_; }
@@ -90,20 +93,29 @@ private:
     const ClassIndex* CurrentClasses() const;
 
     CCSClass* ResolveClass(const vx::com::Guid& classGuid) const;
+    // The record's class in the store as it is now: kept in the record while
+    // the class index it was found through is the diagram's.
+    CCSClass* ResolveClass(InheritanceRecord& record) const;
     std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
     void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const;
     // Nothing above the root class, nor beside it, is shown.
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
     InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
-    InheritanceRecord* CreateClassNode(const CCSClass& cls);
+    InheritanceRecord* CreateClassNode(CCSClass& cls);
+    // Room for a record, as made by default.
+    InheritanceRecord& NewRecord();
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);
-    // Removes the records at once; a level left empty goes, and the later
-    // levels move up.
-    void RemoveNodes(const std::unordered_set<const InheritanceRecord*>& removed);
-    // How deep each record was already expanded in one command: a class
-    // reached along many paths is expanded again only with more levels to go.
-    using ExpandedDepths = std::unordered_map<const InheritanceRecord*, int>;
+    // Removes the records marked by their order at once; a level left empty
+    // goes, and the later levels move up.
+    void RemoveNodes(const std::vector<bool>& removed);
+    // Copies the names shown into a pool of their own once the names of
+    // removed records take more room than they.
+    void CompactNames();
+    // How deep each record, by its order, was already expanded in one
+    // command: a class reached along many paths is expanded again only with
+    // more levels to go.
+    using ExpandedDepths = std::vector<int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
 
     // For each level but the last, where the records under each of its
@@ -115,22 +127,55 @@ private:
     void PlaceLevels();
     void PlaceLinks();
 
+    // A shown class kept for the next Rebuild, with the class as the record
+    // had found it.
+    struct KeptClass {
+        vx::com::Guid classGuid;
+        CCSClass* foundClass;
+        std::uint64_t foundIn;
+    };
+
     const INodeSizer& sizer_;
     CVXClassStore* store_ = nullptr;
     long keyCounter_ = 1;
-    std::vector<std::unique_ptr<InheritanceRecord>> records_;
-    std::unordered_map<vx::com::Guid, InheritanceRecord*, vx::com::GuidHash> recordsByGuid_;
+    std::vector<InheritanceRecord*> records_;
+    // The room of the records: blocks that never move, handed out in turn,
+    // so that 10^5 records cost a hundred allocations rather than one each;
+    // the room of a removed record goes to the next one made.
+    std::vector<std::unique_ptr<InheritanceRecord[]>> recordBlocks_;
+    std::size_t recordsPlaced_ = 0;
+    std::vector<InheritanceRecord*> freeRecords_;
+    // The records' names, and the pool that CompactNames copies them into.
+    TextPool names_;
+    TextPool spareNames_;
+    FlatMap<vx::com::Guid, InheritanceRecord*, vx::com::GuidHash> recordsByGuid_;
     std::vector<std::vector<InheritanceRecord*>> levels_;
-    std::vector<vx::com::Guid> kept_;
+    // Each superclass naming between two shown records, from the superclass's
+    // record to the subclass's, in the order made.
+    std::vector<std::pair<InheritanceRecord*, InheritanceRecord*>> namings_;
+    std::vector<KeptClass> kept_;
     std::wstring rootClassName_;
-    std::wstring selectedKey_;
+    // 0 when nothing is selected: numbers start at 1.
+    long selectedKeyNumber_ = 0;
     std::vector<InheritanceLink> links_;
-    // Classes whose records are being made: a superclass cycle meets them again.
-    std::unordered_set<vx::com::Guid, vx::com::GuidHash> inProgress_;
+    // Classes whose records are being made: a superclass cycle meets them
+    // again. As deep as the superclasses go.
+    std::vector<vx::com::Guid> inProgress_;
+    // Room kept from record to record: the inheritance list of the class
+    // whose record is being made at each depth of inProgress_, and the
+    // superclasses of the class being linked. A deque, as the deeper lists are
+    // added while the shallower ones are walked.
+    std::deque<std::vector<CCSClass*>> inheritanceLists_;
+    std::vector<CCSClass*> superClasses_;
+    // The text of the record being measured.
+    std::wstring text_;
     // Null without a store; stale once the store's hierarchy changed since
     // classesBuiltAt_.
     mutable std::unique_ptr<ClassIndex> classes_;
     mutable std::uint64_t classesBuiltAt_ = 0;
+    // Counts the class indexes made, so that a record knows whether the class
+    // it keeps came from the one in use.
+    mutable std::uint64_t classesMade_ = 1;
     // Only while a command runs.
     mutable std::unique_ptr<NodeColours> colours_;
 };

@@ -75,15 +75,14 @@ TEST(InheritanceClassIndex, AnswersAsTheStoreAndItsClasses)
             const auto subClasses = index.SubClassesOf(*cls);
             EXPECT_EQ(NamesOf({subClasses.begin(), subClasses.end()}), NamesOf(expected));
             for (const wchar_t* name : {L"Missing", L"genericclass"}) {
-                EXPECT_EQ(index.IsSubClassOf(cls->GetGUID(), name), cls->IsSubClassOf(name, 0)) << name;
+                EXPECT_EQ(index.IsSubClassOf(*cls, name), cls->IsSubClassOf(name, 0)) << name;
             }
             for (const CCSClass* other : classes) {
-                EXPECT_EQ(index.IsSubClassOf(cls->GetGUID(), other->GetName()), cls->IsSubClassOf(other->GetName(), 0))
+                EXPECT_EQ(index.IsSubClassOf(*cls, other->GetName()), cls->IsSubClassOf(other->GetName(), 0))
                     << "of " << other->GetName();
             }
         }
         EXPECT_EQ(index.Find(vx::com::kNullGuid), nullptr);
-        EXPECT_FALSE(index.IsSubClassOf(vx::com::kNullGuid, CCSClass::kGenericClassName));
     }
 }
 

@@ -213,6 +213,20 @@ TEST(InheritanceCommands, SelectionIsLostWithItsRecord)
     EXPECT_EQ(diagram.model.GetSelectedNode(), nullptr);
 }
 
+// Only a key as the diagram writes it selects its record.
+TEST(InheritanceCommands, OnlyTheRecordsOwnKeySelectsIt)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    ASSERT_EQ(diagram.Keys().front(), L"GenericClass K1");
+    diagram.model.Select(L"K1");
+    ASSERT_NE(diagram.model.GetSelectedNode(), nullptr);
+    for (const wchar_t* key : {L"", L"K", L"K0", L"K01", L"k1", L"K1 ", L" K1", L"K+1", L"K-1", L"1", L"K1x", L"K99"}) {
+        SCOPED_TRACE(testing::Message() << "key \"" << std::wstring(key) << "\"");
+        diagram.model.Select(key);
+        EXPECT_EQ(diagram.model.GetSelectedNode(), nullptr);
+    }
+}
+
 OwnedStringArray NameArray(std::initializer_list<const wchar_t*> names)
 {
     OwnedStringArray array;
@@ -224,7 +238,7 @@ OwnedStringArray NameArray(std::initializer_list<const wchar_t*> names)
 void ShowAllBelow(InheritanceModel& model, const std::wstring& className)
 {
     for (const auto& record : model.GetRecords()) {
-        if (record->className == className) model.Select(record->key);
+        if (record->ClassName() == className) model.Select(record->Key());
     }
     model.ExpandLevels(0);
 }

@@ -37,7 +37,7 @@ TEST(InheritanceCycle, ExpandingAllLevelsOfADiamondLatticeVisitsEachClassOnce)
     ASSERT_EQ(diagram.model.GetLevels().size(), 12u);
     EXPECT_EQ(diagram.Levels()[11], L"L10a L10b L10c L10d");
     for (const auto& record : diagram.model.GetRecords()) {
-        SCOPED_TRACE(testing::Message() << "class " << record->className);
+        SCOPED_TRACE(testing::Message() << "class " << std::wstring(record->ClassName()));
         EXPECT_EQ(record->IsExpanded(), record->hasSubClasses);
     }
     const InheritanceRecord& last = *diagram.Record(L"L10d");

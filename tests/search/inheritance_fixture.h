@@ -26,7 +26,7 @@ inline std::vector<std::wstring> LevelNames(const InheritanceModel& model)
     std::vector<std::wstring> levels;
     for (const auto& level : model.GetLevels()) {
         std::wstring names;
-        for (const InheritanceRecord* record : level) names += (names.empty() ? L"" : L" ") + record->className;
+        for (const InheritanceRecord* record : level) names += (names.empty() ? L"" : L" ") + std::wstring(record->ClassName());
         levels.push_back(names);
     }
     return levels;
@@ -36,7 +36,7 @@ inline std::vector<std::wstring> LevelNames(const InheritanceModel& model)
 inline std::vector<std::wstring> LinkNames(const InheritanceModel& model)
 {
     std::vector<std::wstring> links;
-    for (const InheritanceLink& link : model.GetLinks()) links.push_back(link.from->className + L">" + link.to->className);
+    for (const InheritanceLink& link : model.GetLinks()) links.push_back(std::wstring(link.from->ClassName()) + L">" + std::wstring(link.to->ClassName()));
     return links;
 }
 
@@ -63,7 +63,7 @@ public:
     InheritanceRecord* Record(const std::wstring& className) const
     {
         for (const auto& record : model.GetRecords()) {
-            if (record->className == className) return record.get();
+            if (record->ClassName() == className) return record;
         }
         return nullptr;
     }
@@ -72,14 +72,14 @@ public:
     {
         const InheritanceRecord* record = Record(className);
         if (record == nullptr) throw std::runtime_error("the class is not shown");
-        model.Select(record->key);
+        model.Select(record->Key());
     }
 
     // "name key" in the order made.
     std::vector<std::wstring> Keys() const
     {
         std::vector<std::wstring> keys;
-        for (const auto& record : model.GetRecords()) keys.push_back(record->className + L" " + record->key);
+        for (const auto& record : model.GetRecords()) keys.push_back(std::wstring(record->ClassName()) + L" " + record->Key());
         return keys;
     }
 
@@ -91,7 +91,7 @@ public:
     {
         std::vector<std::wstring> names;
         for (const auto& record : model.GetRecords()) {
-            if (record->IsExpanded()) names.push_back(record->className);
+            if (record->IsExpanded()) names.push_back(std::wstring(record->ClassName()));
         }
         return names;
     }

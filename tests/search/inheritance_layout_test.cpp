@@ -36,12 +36,12 @@ TEST(InheritanceLayout, TextAndMarkerShowWhetherTheClassHasSubclasses)
 {
     Diagram diagram("tree", "Tree.vxcl");
     const InheritanceRecord& withSubclasses = *diagram.Record(L"A");
-    EXPECT_EQ(withSubclasses.text, L"A   ");
+    EXPECT_EQ(withSubclasses.Text(), L"A   ");
     EXPECT_TRUE(withSubclasses.hasSubClasses);
     EXPECT_EQ(withSubclasses.marker, NodeMarker::Collapsed);
     diagram.model.ShowClass(diagram.Class(L"A2"));
     const InheritanceRecord& leaf = *diagram.Record(L"A2");
-    EXPECT_EQ(leaf.text, L"A2");
+    EXPECT_EQ(leaf.Text(), L"A2");
     EXPECT_FALSE(leaf.hasSubClasses);
     EXPECT_EQ(leaf.marker, NodeMarker::None);
 }

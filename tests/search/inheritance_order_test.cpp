@@ -143,7 +143,7 @@ public:
             SCOPED_TRACE(testing::Message() << "level " << level);
             ASSERT_EQ(NamesOf({levels[level].begin(), levels[level].end()}), NamesOf(reference.Levels()[level]));
             for (const InheritanceRecord* record : levels[level]) {
-                SCOPED_TRACE(testing::Message() << "class " << record->className);
+                SCOPED_TRACE(testing::Message() << "class " << std::wstring(record->ClassName()));
                 const ReferenceLayout::Place& expected = reference.PlaceOf(record);
                 EXPECT_EQ(record->left, expected.left);
                 EXPECT_EQ(record->top, expected.top);
@@ -158,7 +158,7 @@ private:
     static std::vector<std::wstring> NamesOf(const std::vector<const InheritanceRecord*>& level)
     {
         std::vector<std::wstring> names;
-        for (const InheritanceRecord* record : level) names.push_back(record->className);
+        for (const InheritanceRecord* record : level) names.push_back(std::wstring(record->ClassName()));
         return names;
     }
 

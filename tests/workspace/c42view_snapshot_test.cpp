@@ -31,7 +31,7 @@ TEST(UiSnapshot, InheritanceDiagramOfTheSampleLibraryExpanded)
     auto& view = dynamic_cast<CVXBXRInheritanceView&>(*pane.bar->Tabs().currentWidget());
     // Opening shows GenericClass first, with the classes right under it.
     ASSERT_FALSE(view.Model().GetRecords().empty());
-    view.Scene().SelectKey(view.Model().GetRecords().front()->key);
+    view.Scene().SelectKey(view.Model().GetRecords().front()->Key());
     pane.dialogs.levels.push_back(4);
     view.ExecuteCommand(Cmd::ExpandLevels);
     EXPECT_GT(view.Model().GetRecords().size(), 10u);

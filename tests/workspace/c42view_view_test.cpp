@@ -24,7 +24,7 @@ protected:
     std::wstring SelectedName() const
     {
         const InheritanceRecord* record = view.Model().GetSelectedNode();
-        return record != nullptr ? record->className : L"";
+        return record != nullptr ? std::wstring(record->ClassName()) : L"";
     }
 };
 

@@ -15,8 +15,8 @@ constexpr double kNodeTextIndentPixels = 4;
 
 InheritanceNodeItem::InheritanceNodeItem(const InheritanceRecord& record, int dotsPerInch)
     : QGraphicsRectItem(0, 0, TwipsToPixels(record.width, dotsPerInch), TwipsToPixels(record.height, dotsPerInch)),
-      key_(record.key),
-      text_(ToQString(record.className)),
+      key_(record.Key()),
+      text_(ToQString(record.ClassName())),
       marker_(record.marker)
 {
     setPos(TwipsToPixels(record.left, dotsPerInch), TwipsToPixels(record.top, dotsPerInch));

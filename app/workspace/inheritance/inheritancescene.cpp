@@ -39,10 +39,10 @@ void InheritanceScene::Rebuild(int dotsPerInch)
     for (const InheritanceLink& link : model_.GetLinks()) {
         addItem(new QGraphicsLineItem(QLineF(LinkPoint(link.start, dotsPerInch), LinkPoint(link.end, dotsPerInch))));
     }
-    for (const auto& record : model_.GetRecords()) {
+    for (const InheritanceRecord* record : model_.GetRecords()) {
         auto* node = new InheritanceNodeItem(*record, dotsPerInch);
         addItem(node);
-        if (record.get() == selected) node->setSelected(true);
+        if (record == selected) node->setSelected(true);
     }
     const QRectF drawn = itemsBoundingRect();
     setSceneRect(0, 0, drawn.right() + kSceneMarginPixels, drawn.bottom() + kSceneMarginPixels);
@@ -86,7 +86,7 @@ std::wstring InheritanceScene::NewlyChosenKey(const QList<QGraphicsItem*>& chose
     const InheritanceRecord* before = model_.GetSelectedNode();
     for (QGraphicsItem* item : chosen) {
         const InheritanceNodeItem* node = AsNodeItem(item);
-        if (node != nullptr && (before == nullptr || node->Key() != before->key)) return node->Key();
+        if (node != nullptr && (before == nullptr || node->Key() != before->Key())) return node->Key();
     }
-    return before != nullptr ? before->key : std::wstring();
+    return before != nullptr ? before->Key() : std::wstring();
 }
