@@ -69,11 +69,12 @@ public:
     virtual bool IsLive(const CTreeItem& row) = 0;
     // The sort order of two siblings by the column: negative, zero or positive.
     virtual int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) = 0;
-    // The sort keys of a group of siblings by the column (keys.Clear()ed
-    // first): each a text whose ordinal order among the others is the order
-    // Compare gives the rows, so that a sort works a key out once per row
-    // instead of twice per comparison. False when the source has none for
-    // one of them; the siblings are then compared by Compare.
+    // Appends to keys (which start empty) the sort keys of a group of
+    // siblings by the column, one per sibling in their order: texts whose
+    // ordinal order is the order Compare gives the rows, so that a sort works
+    // a key out once per row instead of twice per comparison. False when the
+    // source has none for one of them; the siblings are then compared by
+    // Compare.
     virtual bool SortKeys(std::span<const std::unique_ptr<CTreeItem>> /*siblings*/, TreeListColumn /*column*/,
                           SiblingSortKeys& /*keys*/)
     {

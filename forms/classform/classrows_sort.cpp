@@ -59,9 +59,10 @@ int ClassRows::Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn co
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-// The store is read in passes over the group, each looking ahead, so that
-// the reads of many rows are under way at once: the rows' attributes, then
-// their names, then the names' characters lie scattered in a large store.
+// The store is read in passes over the group: the rows' attributes, then
+// their names, then the names' characters, which lie scattered in a large
+// store; the later passes ask for their memory a few rows ahead, so that the
+// reads of many rows are under way at once.
 bool ClassRows::SortKeys(std::span<const std::unique_ptr<CTreeItem>> siblings, TreeListColumn column,
                          SiblingSortKeys& keys)
 {
