@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -316,6 +317,10 @@ private:
     CTreeItem* dropRowItem_ = nullptr;
     int sortColumn_ = -1;
     bool sortAscending_ = false;
+    // Room for the sort keys of a group of siblings, kept from sort to sort
+    // so that sorting a large list again takes no fresh memory.
+    SiblingSortKeys sortKeys_;
+    std::vector<std::wstring_view> sortKeyViews_;
     int wheelRemainder_ = 0;
     bool bulkChange_ = false;  // ExpandAll and CollapseAll reselect and sort once, at their end
 

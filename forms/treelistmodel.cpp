@@ -47,11 +47,15 @@ QModelIndex TreeListModel::IndexOf(const CTreeItem& item, int column) const
     return createIndex(row, column, const_cast<CTreeItem*>(&item));
 }
 
+// A sort asks for two indexes per comparison: the bounds are checked here
+// as rowCount and columnCount state them, without calling them.
 QModelIndex TreeListModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount(parent)) return {};
-    CTreeItem* up = ItemOf(parent);
+    if (row < 0 || column < 0 || static_cast<std::size_t>(column) >= titles_.size()) return {};
+    const CTreeItem* up = ItemOf(parent);
+    if (up != nullptr && (parent.column() != 0 || !up->expanded)) return {};
     const ItemList& list = up ? up->children : roots_;
+    if (static_cast<std::size_t>(row) >= list.size()) return {};
     return createIndex(row, column, list[static_cast<std::size_t>(row)].get());
 }
 

@@ -2,14 +2,40 @@
 
 #include "classstore/transferpayload.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class CTreeItem;
 
 // What a drop or a paste does with the rows it carries: a move takes them
 // from where they were, a copy leaves them there.
 enum class RowTransferEffect { Copy, Move };
+
+// The sort keys of a group of siblings, side by side in one buffer that
+// every group of a sort reuses: key i is text[ends[i - 1], ends[i]), the
+// first from 0. No block per key, and ranking reads them in memory order.
+struct SiblingSortKeys {
+    std::wstring text;
+    std::vector<std::size_t> ends;
+
+    void Clear()
+    {
+        text.clear();
+        ends.clear();
+    }
+    // Closes the key appended to text since the last.
+    void EndKey() { ends.push_back(text.size()); }
+    std::wstring_view Key(std::size_t at) const
+    {
+        const std::size_t begin = at == 0 ? 0 : ends[at - 1];
+        return std::wstring_view(text).substr(begin, ends[at] - begin);
+    }
+};
 
 // A column as a row source sees it: its id names the cell (the model column,
 // the column's index in its kind's default list); listColumn is where the
@@ -43,13 +69,16 @@ public:
     virtual bool IsLive(const CTreeItem& row) = 0;
     // The sort order of two siblings by the column: negative, zero or positive.
     virtual int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) = 0;
-    // A key of the row whose ordinal order among its siblings' keys is the
-    // order Compare gives them by the column, so that a sort works a key out
-    // once per row instead of twice per comparison. Nothing when the source
-    // has none for the row; its siblings are then compared by Compare.
-    virtual std::optional<std::wstring> SortKey(const CTreeItem& /*row*/, TreeListColumn /*column*/)
+    // Appends to keys (which start empty) the sort keys of a group of
+    // siblings by the column, one per sibling in their order: texts whose
+    // ordinal order is the order Compare gives the rows, so that a sort works
+    // a key out once per row instead of twice per comparison. False when the
+    // source has none for one of them; the siblings are then compared by
+    // Compare.
+    virtual bool SortKeys(std::span<const std::unique_ptr<CTreeItem>> /*siblings*/, TreeListColumn /*column*/,
+                          SiblingSortKeys& /*keys*/)
     {
-        return std::nullopt;
+        return false;
     }
 
     // ---- Rows by drag, drop and paste ------------------------------------------

@@ -5,6 +5,10 @@
 
 #include <QHeaderView>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using TreeItems = std::vector<std::unique_ptr<CTreeItem>>;
@@ -12,22 +16,18 @@ using TreeItems = std::vector<std::unique_ptr<CTreeItem>>;
 // Ranks the siblings by their keys when the source has one for each, then
 // the children of every expanded sibling likewise: every group of rows a
 // sort orders.
-void RankShownSiblings(const TreeItems& siblings, ITreeListRowSource& source, TreeListColumn column)
+void RankShownSiblings(const TreeItems& siblings, ITreeListRowSource& source, TreeListColumn column,
+                       SiblingSortKeys& keys, std::vector<std::wstring_view>& views)
 {
-    std::vector<std::wstring> keys;
-    keys.reserve(siblings.size());
-    for (const auto& sibling : siblings) {
-        std::optional<std::wstring> key = source.SortKey(*sibling, column);
-        if (!key.has_value()) break;
-        keys.push_back(std::move(*key));
-    }
-    if (keys.size() == siblings.size()) {
-        const std::vector<std::wstring_view> views(keys.begin(), keys.end());
+    keys.Clear();
+    if (source.SortKeys(siblings, column, keys) && keys.ends.size() == siblings.size()) {
+        views.clear();
+        for (std::size_t at = 0; at < siblings.size(); ++at) views.push_back(keys.Key(at));
         const std::vector<int> ranks = RankTexts(views);
         for (std::size_t at = 0; at < siblings.size(); ++at) siblings[at]->sortRank = ranks[at];
     }
     for (const auto& sibling : siblings) {
-        if (sibling->expanded) RankShownSiblings(sibling->children, source, column);
+        if (sibling->expanded) RankShownSiblings(sibling->children, source, column, keys, views);
     }
 }
 
@@ -63,7 +63,8 @@ void CTreeList::Resort()
 void CTreeList::SortRows()
 {
     if (sortColumn_ >= 0) {
-        RankShownSiblings(Roots(), *source_, TreeListColumn{sortColumn_, ListColumnOfColumnId(sortColumn_)});
+        RankShownSiblings(Roots(), *source_, TreeListColumn{sortColumn_, ListColumnOfColumnId(sortColumn_)},
+                          sortKeys_, sortKeyViews_);
     }
     proxy_->sort(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (sortColumn_ >= 0) ForgetRanks(Roots());

@@ -44,6 +44,27 @@ std::uint64_t KeyAt(std::wstring_view text, std::size_t depth)
 
 bool KeyHoldsEnd(std::uint64_t key) { return (key & kLargestPacked) == 0; }
 
+// Keys often come nearly in order (a list stored sorted with a few rows
+// added at its end): up to this many ascending runs after the first are
+// merged into it one by one, each in time linear in the group; a group of
+// more runs is sorted.
+constexpr int kMergedRuns = 8;
+
+void SortByKey(std::vector<Keyed>::iterator first, std::vector<Keyed>::iterator last)
+{
+    const auto byKey = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
+    auto sortedEnd = std::is_sorted_until(first, last, byKey);
+    for (int merged = 0; sortedEnd != last; ++merged) {
+        if (merged == kMergedRuns) {
+            std::sort(first, last, byKey);
+            return;
+        }
+        const auto runEnd = std::is_sorted_until(sortedEnd, last, byKey);
+        std::inplace_merge(first, sortedEnd, runEnd, byKey);
+        sortedEnd = runEnd;
+    }
+}
+
 struct Group {
     std::size_t begin;
     std::size_t end;
@@ -94,8 +115,7 @@ private:
         }
         const auto first = records_.begin() + static_cast<std::ptrdiff_t>(group.begin);
         const auto last = records_.begin() + static_cast<std::ptrdiff_t>(group.end);
-        const auto byKey = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
-        if (!std::is_sorted(first, last, byKey)) std::sort(first, last, byKey);
+        SortByKey(first, last);
         for (std::size_t run = group.begin; run < group.end;) {
             std::size_t runEnd = run + 1;
             while (runEnd < group.end && records_[runEnd].key == records_[run].key) ++runEnd;
@@ -147,7 +167,14 @@ std::vector<std::size_t> OrderOfRanks(std::span<const int> ranks)
 
 std::wstring FoldedKey(std::wstring_view text)
 {
-    std::wstring key(text);
-    std::transform(key.begin(), key.end(), key.begin(), vx::FoldAscii);
+    std::wstring key;
+    AppendFoldedKey(key, text);
     return key;
+}
+
+void AppendFoldedKey(std::wstring& keys, std::wstring_view text)
+{
+    const std::size_t start = keys.size();
+    keys.resize(start + text.size());
+    std::transform(text.begin(), text.end(), keys.begin() + static_cast<std::ptrdiff_t>(start), vx::FoldAscii);
 }

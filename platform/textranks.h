@@ -21,3 +21,5 @@ std::vector<std::size_t> OrderOfRanks(std::span<const int> ranks);
 // compare equal ordinally are texts equal without regard to case, and keys in
 // ordinal order stand as vx::CompareNoCase orders their texts.
 std::wstring FoldedKey(std::wstring_view text);
+// FoldedKey(text) appended to keys.
+void AppendFoldedKey(std::wstring& keys, std::wstring_view text);

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,10 +147,11 @@ public:
     void SetCellText(CTreeItem& row, int columnId, const std::wstring& text) override;
     bool IsLive(const CTreeItem& row) override;
     int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) override;
-    // The cell's text folded as Compare compares it (every cell the same past
-    // the 13 columns); nothing for the shown class's order, a placeholder or
-    // a dead row.
-    std::optional<std::wstring> SortKey(const CTreeItem& row, TreeListColumn column) override;
+    // The cells' texts folded as Compare compares them (every cell the same
+    // past the 13 columns); none for the shown class's order, or when a
+    // sibling is a placeholder or a dead row.
+    bool SortKeys(std::span<const std::unique_ptr<CTreeItem>> siblings, TreeListColumn column,
+                  SiblingSortKeys& keys) override;
 
     // ---- Editors that open dialogs ------------------------------------------------
     // The choices of the list-only and typed combos, by column id.

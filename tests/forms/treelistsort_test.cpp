@@ -1,10 +1,13 @@
 #include "forms/recordingtreelist.h"
+#include "platform/textranks.h"
 
 #include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,71 @@ TEST_F(TreeListSortTest, InsertionsAndExpansionsFollowAnActiveSort)
     EXPECT_EQ(list.RowNames(), (Rows{L"r2", L"late", L"r3", L"r1", L"r1.c2", L"r1.c3", L"r1.c1"}));
     list.InsertChildAt(list.Root(2), {}, 0, RecordingTreeList::HandleOf(list.Root(1)), 3);
     EXPECT_EQ(list.RowNames()[4], L"late");
+}
+
+// A source that hands keys for column 1 (the scrambled names, folded), for
+// the top-level rows only or for every group, and counts the comparisons it
+// is still asked for.
+class KeyedList : public ScrambledList {
+public:
+    explicit KeyedList(bool keysForChildren) : keysForChildren_(keysForChildren) {}
+
+    bool SortKeys(std::span<const std::unique_ptr<CTreeItem>> siblings, TreeListColumn column,
+                  SiblingSortKeys& keys) override
+    {
+        if (column.id != 1 || siblings.empty() || (!keysForChildren_ && siblings.front()->parent != nullptr)) {
+            return false;
+        }
+        for (const auto& sibling : siblings) {
+            AppendFoldedKey(keys.text, CellText(*sibling, column.id));
+            keys.EndKey();
+        }
+        return true;
+    }
+    int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) override
+    {
+        ++comparisons;
+        return ScrambledList::Compare(a, b, column);
+    }
+
+    int comparisons = 0;
+
+private:
+    bool keysForChildren_;
+};
+
+// Groups with keys sort by them without a comparison, groups without by
+// comparisons, in the same order either way; each group's keys are its own
+// although every group of a sort writes into the same room.
+TEST(TreeListKeyedSortTest, GroupsSortByTheirKeysOrByComparisonsAlike)
+{
+    struct KeyCase {
+        bool keysForChildren;
+        bool ascending;
+        Rows rows;
+        bool childrenCompared;
+    };
+    const Rows up = {L"r2", L"r3", L"r1", L"r1.c2", L"r1.c3", L"r1.c1"};
+    const Rows down = {L"r1", L"r1.c1", L"r1.c3", L"r1.c2", L"r3", L"r2"};
+    const KeyCase cases[] = {
+        {true, true, up, false},
+        {true, false, down, false},
+        {false, true, up, true},
+        {false, false, down, true},
+    };
+    for (const KeyCase& c : cases) {
+        KeyedList list(c.keysForChildren);
+        list.Expand(list.Root(1), true);
+        for (int sort = 1; sort <= 2; ++sort) {
+            list.comparisons = 0;
+            list.SortByColumn(1, c.ascending);
+            const std::string label = std::string(c.keysForChildren ? "every group" : "top level") +
+                                      (c.ascending ? ", ascending" : ", descending") + ", sort " +
+                                      std::to_string(sort);
+            EXPECT_EQ(list.RowNames(), c.rows) << label;
+            EXPECT_EQ(list.comparisons > 0, c.childrenCompared) << label;
+        }
+    }
 }
 
 TEST(TreeListFillerSortTest, AClickOnTheFillerDoesNothing)

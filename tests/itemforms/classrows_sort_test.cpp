@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,3 +141,25 @@ TEST(ClassRowsSort, RowsFilledWhileSortedComeSorted)
 }
 
 } // namespace
+
+// A cell ending in line breaks and blanks sorts as it shows, without them:
+// Driver's description "Same" and a line later ties with Size's "Same", and
+// Driver keeps its place before Size in the class's order either way.
+TEST(ClassRowsSort, ACellEndingInBlanksSortsAsItShows)
+{
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    const CTreeItem* driver = harness.Row(L"Driver");
+    const CTreeItem* size = harness.Row(L"Size");
+    ASSERT_NE(driver, nullptr);
+    ASSERT_NE(size, nullptr);
+    ASSERT_EQ(harness.list->Rows().Attribute(driver)->SetDescription(L"Same\r\n "), EditResult::Written);
+    ASSERT_EQ(harness.list->Rows().Attribute(size)->SetDescription(L"SAME"), EditResult::Written);
+    for (const bool ascending : {true, false}) {
+        harness.list->SortByColumn(Column::ColumnDescription, ascending);
+        const std::vector<CTreeItem*> rows = harness.list->VisibleRows();
+        const auto place = [&rows](const CTreeItem* row) {
+            return std::find(rows.begin(), rows.end(), row) - rows.begin();
+        };
+        EXPECT_EQ(place(size), place(driver) + 1) << (ascending ? "up" : "down");
+    }
+}

@@ -75,6 +75,31 @@ TEST(TextRanks, LongSharedBeginningsAndOddValuesRankAsAPlainSort)
     EXPECT_EQ(RankTexts(names), RanksBySorting(names));
 }
 
+// Texts that come in ascending runs one after another (a list stored in
+// order with rows added at its end, a few such lists joined), with names
+// repeated across runs, rank as a plain sort ranks them for any number of
+// runs, and so do texts in falling order.
+TEST(TextRanks, TextsInAscendingRunsRankAsAPlainSort)
+{
+    const auto name = [](int n) {
+        std::wstring digits = std::to_wstring(n);
+        return L"Attribute " + std::wstring(4 - std::min<std::size_t>(digits.size(), 4), L'0') + digits;
+    };
+    for (int runs = 1; runs <= 12; ++runs) {
+        std::vector<std::wstring> made;
+        for (int run = 0; run < runs; ++run) {
+            for (int n = run; n < 300; n += runs + run % 3) made.push_back(name(n));
+        }
+        made.push_back(name(10000));
+        const std::vector<std::wstring_view> texts(made.begin(), made.end());
+        EXPECT_EQ(RankTexts(texts), RanksBySorting(texts)) << runs << " runs";
+    }
+    std::vector<std::wstring> falling;
+    for (int n = 400; n > 0; --n) falling.push_back(name(n / 2));
+    const std::vector<std::wstring_view> texts(falling.begin(), falling.end());
+    EXPECT_EQ(RankTexts(texts), RanksBySorting(texts));
+}
+
 // Positions by rank, ties in the order given.
 TEST(TextRanks, OrderOfRanksIsAStableSortByRank)
 {
@@ -112,6 +137,9 @@ TEST(TextRanks, FoldedKeysOrderAsTheComparisonWithoutRegardToCase)
         }
     }
     EXPECT_EQ(FoldedKey(L"Pump \u00c9T\u00c9 [A-Z]"), L"pump \u00c9t\u00c9 [a-z]");
+    std::wstring keys = L"Kept";
+    AppendFoldedKey(keys, L"AND Z");
+    EXPECT_EQ(keys, L"Keptand z");
 }
 
 } // namespace
