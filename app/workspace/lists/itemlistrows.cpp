@@ -5,6 +5,7 @@
 #include "classstore/allitemkinds.h"
 #include "classstore/vxclassstore.h"
 
+#include <algorithm>
 #include <utility>
 
 void ItemListRows::Clear()
@@ -19,6 +20,10 @@ void ItemListRows::Reserve(std::size_t rows)
 {
     items_.reserve(rows);
     cells_.reserve(rows * columns_);
+    // Room for cells of a few dozen characters: a buffer grown by doubling
+    // writes its texts twice and takes fresh pages for each size on the way,
+    // while room never written takes no memory.
+    texts_.reserve(std::max(texts_.capacity(), rows * columns_ * kRoomPerCell));
 }
 
 namespace itemlistrows {

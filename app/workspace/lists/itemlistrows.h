@@ -51,6 +51,9 @@ private:
     // room than they do.
     void CompactWhenWasteful();
 
+    // The characters a reserved row keeps room for in each cell.
+    static constexpr std::size_t kRoomPerCell = 48;
+
     std::size_t columns_;
     std::vector<ItemHandle> items_;
     // columns_ per row, row by row.
