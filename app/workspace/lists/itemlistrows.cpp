@@ -92,7 +92,7 @@ void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring_vie
 void ItemListRows::CompactWhenWasteful()
 {
     if (2 * replaced_ <= texts_.size()) return;
-    std::wstring kept;
+    Texts kept;
     kept.reserve(texts_.size() - replaced_);
     for (Span& cell : cells_) {
         const std::size_t offset = kept.size();
