@@ -58,8 +58,14 @@ TEST(DefinitionItems, EveryDefinitionGetsTheItemItsNameFinds)
          }},
         {"an item renamed, its definitions not",
          [](Classes& c) { EXPECT_TRUE(c.store.RenameItem(c.Item(12), L"Renamed")); }},
-        {"two items filed under one name, the first found",
-         [](Classes& c) { EXPECT_TRUE(c.store.RenameItemBeside(c.Item(21), ClassName(20).c_str())); }},
+        {"two items filed under one name with their definitions, the first found",
+         [](Classes& c) {
+             CCSClass& second = c.Item(21);
+             EXPECT_TRUE(c.store.RenameItemBeside(second, ClassName(20).c_str()));
+             for (COMClass* definition : second.GetDefinitions()) definition->Name.Assign(ClassName(20).c_str());
+         }},
+        {"an item filed under another's name, its definitions not",
+         [](Classes& c) { EXPECT_TRUE(c.store.RenameItemBeside(c.Item(31), ClassName(30).c_str())); }},
         {"a definition that no item stands over",
          [](Classes& c) { c.Second().Add<COMClass>().Name.Assign(ClassName(30).c_str()); }},
         {"an item over more definitions than the index has items",
