@@ -34,6 +34,14 @@ class IBXRClassStore;
 class IClassStoreHost;
 struct NewLibraryParameters;
 
+// Whether two entries of one kind's index share a name, as of a count of the
+// index's changes.
+template <class T>
+struct IndexNamesakes {
+    std::uint64_t seenAt = 0;
+    bool found = false;
+};
+
 // The combined model of one root library and every library it includes. It owns
 // the libraries (root first), the merged items of the top-level kinds (ItemKinds)
 // in one name index per kind, the library of UOM definitions, and the items and
@@ -203,6 +211,11 @@ public:
     template <class T>
     T* FindItem(const wchar_t* name) const { return Index<T>().FindItem(name); }
     CCSClass* FindClass(const wchar_t* name) const;
+    // Whether two entries of the kind's index hold one name without regard
+    // to case, FindItem then answering the first of them for it. Worked out
+    // again only after the index changed.
+    template <class T>
+    bool IndexHasNamesakes() const;
     // The classes that may refer to the named class through a superclass
     // entry, through the type of an own attribute, or through either, each
     // once and in index order. A class whose references merely hash alike may
@@ -362,9 +375,7 @@ private:
     mutable std::uint64_t classGuidsBuiltAt_ = 0;
     mutable bool classGuidsComplete_ = false;
     mutable std::vector<std::pair<vx::com::Guid, CCSClass*>> classGuids_;
-    // Whether two classes of the index share a name, as of indexChanges_.
-    mutable std::uint64_t classNamesakesSeenAt_ = 0;
-    mutable bool classNamesakes_ = false;
+    mutable KindTuple<IndexNamesakes, ItemKinds> namesakes_;
 
 public:
     // Handles: this store's id, never another store's, and the handle of an
@@ -401,6 +412,22 @@ T& CVXClassStore::FindOrCreateItem(const OwnedString& name)
     entry.name = name;
     entry.item = std::move(item);
     return *entry.item;
+}
+
+template <class T>
+bool CVXClassStore::IndexHasNamesakes() const
+{
+    IndexNamesakes<T>& seen = std::get<IndexNamesakes<T>>(namesakes_);
+    if (seen.seenAt != indexChanges_) {
+        // The index is sorted, so namesakes stand side by side.
+        const NameIndex<T>& index = Index<T>();
+        seen.found = false;
+        for (std::size_t i = 1; i < index.size() && !seen.found; ++i) {
+            seen.found = CompareNullableNoCase(ToNullable(index[i - 1].name), ToNullable(index[i].name)) == 0;
+        }
+        seen.seenAt = indexChanges_;
+    }
+    return seen.found;
 }
 
 template <class T>

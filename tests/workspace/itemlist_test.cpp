@@ -155,8 +155,8 @@ TEST_F(ItemListOnFixture, EachKindShowsItsListedItemsWithTheirEffectiveValues)
 }
 
 // A node view stays out of the list however it is filled or added to.
-// A row shows a description's first line, cut to a few hundred characters;
-// the item keeps the whole text.
+// A row shows a description's first line, cut to a few hundred characters,
+// whether updated or filled; the item keeps the whole text.
 TEST_F(ItemListOnFixture, DescriptionsShowTheirFirstLineCut)
 {
     const std::wstring word(1000, L'w');
@@ -172,6 +172,9 @@ TEST_F(ItemListOnFixture, DescriptionsShowTheirFirstLineCut)
         {ItemEnumeration, L"Colours", L"Paint colours.\nOf the shell.", L"Paint colours."},
         {ItemClassView, L"Sheet", word + L"\nmore", cut},
         {ItemCompositeView, L"Pump Data", word, cut},
+        {ItemClass, L"Pump", std::wstring(256, L'x'), std::wstring(256, L'x')},
+        {ItemClass, L"Pump", std::wstring(257, L'x'), std::wstring(256, L'x') + L"..."},
+        {ItemEnumeration, L"Colours", L"One line.", L"One line."},
     };
     for (const Case& c : cases) {
         CCSBase* item = ItemOfKind(c.kind, c.name);
@@ -184,6 +187,10 @@ TEST_F(ItemListOnFixture, DescriptionsShowTheirFirstLineCut)
         const int row = shown.Model().RowOf(store.HandleOf(*item));
         ASSERT_GE(row, 0);
         EXPECT_EQ(ToWide(shown.Model().index(row, 2).data().toString()), c.shown) << "kind " << c.kind;
+        shown.Fill(&store);
+        const int filledRow = shown.Model().RowOf(store.HandleOf(*item));
+        ASSERT_GE(filledRow, 0);
+        EXPECT_EQ(ToWide(shown.Model().index(filledRow, 2).data().toString()), c.shown) << "kind " << c.kind;
         const std::wstring kept = WithDescribedItem(
             c.kind, c.name, [](auto& described) { return std::wstring(described.GetDescription()); });
         EXPECT_EQ(kept, c.description) << "kind " << c.kind;

@@ -21,6 +21,8 @@
 
 class CCSBase;
 class COMVXClassLibrary;
+template <class Item>
+class DefinitionItems;
 class CVXClassStore;
 class ICommandTarget;
 class LibraryDocument;
@@ -153,6 +155,8 @@ private:
     ItemHandle HandleOfItem(const ItemPtr& item) const;
     void SelectNode(QTreeWidgetItem* node);
     void InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node);
+    // The nodes placed under the parent in the order of their texts with A-Z
+    // folded, ties in the order given.
     static void AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes);
     void SortSiblingsOf(QTreeWidgetItem* node);
     // The node's text from its item; false when it showed that already.
@@ -162,12 +166,13 @@ private:
     // Filling: a library node with its folders and items, and its included
     // libraries below it; a library already on the path from the top shows
     // nothing below it, so libraries that include each other end.
-    LibraryTreeNode* BuildLibraryNode(COMVXClassLibrary& library, std::vector<const COMVXClassLibrary*>& path);
-    void AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& library,
-                    std::vector<const COMVXClassLibrary*>& path);
+    // One fill's path from the top and the items of the definitions.
+    struct FillWalk;
+    LibraryTreeNode* BuildLibraryNode(COMVXClassLibrary& library, FillWalk& walk);
+    void AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& library, FillWalk& walk);
     template <class Item, class Keep>
     void AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLibrary& library, std::int32_t kind,
-                            Keep keep);
+                            const DefinitionItems<Item>& items, Keep keep);
     QString LibraryText(COMVXClassLibrary& library) const;
 
     // Label edit: the edited node's new text, when the edit was not cancelled.

@@ -1,6 +1,8 @@
 #include "app/workspace/librarytree/librarytree.h"
 
+#include "app/workspace/librarytree/definitionitems.h"
 #include "app/workspace/librarytree/librarytreenode.h"
+#include "app/workspace/prefetch.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
@@ -19,6 +21,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace librarytreefill {
@@ -51,15 +56,73 @@ struct KeepTopLevelViews {
     }
 };
 
+// The texts of siblings with A-Z folded, side by side in one buffer, so
+// that ranking them never leaves it.
+class FoldedTexts {
+public:
+    explicit FoldedTexts(std::size_t texts) { ends_.reserve(texts); }
+
+    void Add(const QString& text)
+    {
+        for (const QChar unit : text) folded_.push_back(vx::FoldAscii(unit.unicode()));
+        ends_.push_back(folded_.size());
+    }
+
+    std::vector<std::wstring_view> Keys() const
+    {
+        std::vector<std::wstring_view> keys;
+        keys.reserve(ends_.size());
+        for (std::size_t at = 0; at < ends_.size(); ++at) {
+            const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+            keys.emplace_back(folded_.data() + begin, ends_[at] - begin);
+        }
+        return keys;
+    }
+
+private:
+    std::wstring folded_;
+    std::vector<std::size_t> ends_;
+};
+
+// The nodes, whose texts are given in their order, placed under the parent by
+// rank of those texts, ties in the order given: the order of a stable sort by
+// NodeTextLess.
+void AddInRankOrder(QTreeWidgetItem& parent, const std::vector<QTreeWidgetItem*>& nodes, const FoldedTexts& texts)
+{
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(static_cast<qsizetype>(nodes.size()));
+    for (const std::size_t at : OrderOfRanks(RankTexts(texts.Keys()))) sorted.append(nodes[at]);
+    parent.addChildren(sorted);
+}
+
 } // namespace librarytreefill
+
+struct CVXBXRTree::FillWalk {
+    explicit FillWalk(const CVXClassStore& store)
+        : items(DefinitionItems<CCSAssociation>(store), DefinitionItems<CCSClassView>(store),
+                DefinitionItems<CCSClass>(store), DefinitionItems<CCSCompositeView>(store),
+                DefinitionItems<CCSEnumeration>(store), DefinitionItems<CCSQuantityType>(store),
+                DefinitionItems<CCSUnitSet>(store))
+    {
+    }
+
+    template <class Item>
+    const DefinitionItems<Item>& Of() const { return std::get<DefinitionItems<Item>>(items); }
+
+    std::vector<const COMVXClassLibrary*> path;
+    const std::tuple<DefinitionItems<CCSAssociation>, DefinitionItems<CCSClassView>, DefinitionItems<CCSClass>,
+                     DefinitionItems<CCSCompositeView>, DefinitionItems<CCSEnumeration>,
+                     DefinitionItems<CCSQuantityType>, DefinitionItems<CCSUnitSet>>
+        items;
+};
 
 void CVXBXRTree::Fill(CVXClassStore* store)
 {
     ClearNodes();
     store_ = store;
     if (store == nullptr || store->GetLibraries().empty()) return;
-    std::vector<const COMVXClassLibrary*> path;
-    LibraryTreeNode* top = BuildLibraryNode(*store->GetRootLibrary(), path);
+    FillWalk walk(*store);
+    LibraryTreeNode* top = BuildLibraryNode(*store->GetRootLibrary(), walk);
     addTopLevelItem(top);
     expandItem(top);
 }
@@ -72,18 +135,17 @@ QString CVXBXRTree::LibraryText(COMVXClassLibrary& library) const
     return ToQString(library.Name.view());
 }
 
-LibraryTreeNode* CVXBXRTree::BuildLibraryNode(COMVXClassLibrary& library, std::vector<const COMVXClassLibrary*>& path)
+LibraryTreeNode* CVXBXRTree::BuildLibraryNode(COMVXClassLibrary& library, FillWalk& walk)
 {
     LibraryTreeNode* node = MakeNode(ItemLibrary, store_->HandleOf(library), LibraryText(library));
-    if (std::find(path.begin(), path.end(), &library) != path.end()) return node;
-    path.push_back(&library);
-    AddFolders(*node, library, path);
-    path.pop_back();
+    if (std::find(walk.path.begin(), walk.path.end(), &library) != walk.path.end()) return node;
+    walk.path.push_back(&library);
+    AddFolders(*node, library, walk);
+    walk.path.pop_back();
     return node;
 }
 
-void CVXBXRTree::AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& library,
-                            std::vector<const COMVXClassLibrary*>& path)
+void CVXBXRTree::AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& library, FillWalk& walk)
 {
     using namespace librarytreefill;
     const ItemHandle handle = libraryNode.Data();
@@ -94,59 +156,56 @@ void CVXBXRTree::AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& lib
     libraryNode.addChild(includes);
 
     const auto folderOf = [&](CSItemType kind) { return FindNodeOfKind(&libraryNode, TreeFolderKindOf(kind)); };
-    AddDefinitionNodes<CCSAssociation>(*folderOf(ItemAssociation), library, ItemAssociation, KeepAll{});
-    AddDefinitionNodes<CCSClassView>(*folderOf(ItemClassView), library, ItemClassView, KeepTopLevelViews{});
-    AddDefinitionNodes<CCSClass>(*folderOf(ItemClass), library, ItemClass, KeepAll{});
-    AddDefinitionNodes<CCSCompositeView>(*folderOf(ItemCompositeView), library, ItemCompositeView, KeepAll{});
-    AddDefinitionNodes<CCSEnumeration>(*folderOf(ItemEnumeration), library, ItemEnumeration, KeepAll{});
-    AddDefinitionNodes<CCSQuantityType>(*folderOf(ItemQuantityType), library, ItemQuantityType, KeepAll{});
-    AddDefinitionNodes<CCSUnitSet>(*folderOf(ItemUnitSet), library, ItemUnitSet, KeepAll{});
+    AddDefinitionNodes(*folderOf(ItemAssociation), library, ItemAssociation, walk.Of<CCSAssociation>(), KeepAll{});
+    AddDefinitionNodes(*folderOf(ItemClassView), library, ItemClassView, walk.Of<CCSClassView>(), KeepTopLevelViews{});
+    AddDefinitionNodes(*folderOf(ItemClass), library, ItemClass, walk.Of<CCSClass>(), KeepAll{});
+    AddDefinitionNodes(*folderOf(ItemCompositeView), library, ItemCompositeView, walk.Of<CCSCompositeView>(), KeepAll{});
+    AddDefinitionNodes(*folderOf(ItemEnumeration), library, ItemEnumeration, walk.Of<CCSEnumeration>(), KeepAll{});
+    AddDefinitionNodes(*folderOf(ItemQuantityType), library, ItemQuantityType, walk.Of<CCSQuantityType>(), KeepAll{});
+    AddDefinitionNodes(*folderOf(ItemUnitSet), library, ItemUnitSet, walk.Of<CCSUnitSet>(), KeepAll{});
 
     std::vector<QTreeWidgetItem*> included;
     for (const auto& include : library.Includes) {
         COMVXClassLibrary* includedLibrary = store_->FindIncludedLibrary(include->FileName.view());
-        if (includedLibrary != nullptr) included.push_back(BuildLibraryNode(*includedLibrary, path));
+        if (includedLibrary != nullptr) included.push_back(BuildLibraryNode(*includedLibrary, walk));
     }
     AddChildrenSorted(*includes, std::move(included));
 }
 
+// The texts are folded for ranking as the nodes are made, so that the
+// ranking reads none of the nodes again. The definitions and their names lie
+// all over memory: those ahead are asked for while the nodes are made.
 template <class Item, class Keep>
 void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLibrary& library, std::int32_t kind,
-                                    Keep keep)
+                                    const DefinitionItems<Item>& items, Keep keep)
 {
+    const auto& definitions = library.Definitions<typename Item::DefinitionType>();
     std::vector<QTreeWidgetItem*> nodes;
-    for (const auto& definition : library.Definitions<typename Item::DefinitionType>()) {
+    nodes.reserve(definitions.size());
+    librarytreefill::FoldedTexts texts(definitions.size());
+    for (std::size_t at = 0; at < definitions.size(); ++at) {
+        if (at + 2 * kPrefetchStage < definitions.size()) PrefetchLine(definitions[at + 2 * kPrefetchStage].get());
+        if (at + kPrefetchStage < definitions.size()) {
+            const auto& ahead = *definitions[at + kPrefetchStage];
+            PrefetchText(ahead.Name);
+            items.Prefetch(&ahead);
+        }
+        const auto& definition = definitions[at];
         if (definition->Name.IsEmpty()) continue;
-        const Item* item = store_->FindItem<Item>(definition->Name.c_str());
-        if (item == nullptr || !keep(*definition, *item)) continue;
-        nodes.push_back(MakeNode(kind, store_->HandleOf(*item), ToQString(definition->Name.view())));
+        const auto found = items.ItemOf(*definition);
+        if (found.item == nullptr || !keep(*definition, *found.item)) continue;
+        const QString text = ToQString(definition->Name.view());
+        texts.Add(text);
+        nodes.push_back(MakeNode(kind, found.handle, text));
     }
-    AddChildrenSorted(folder, std::move(nodes));
+    librarytreefill::AddInRankOrder(folder, nodes, texts);
 }
 
-// The siblings are ranked by their texts with A-Z folded, copied side by side
-// into one buffer, and placed by rank, ties in the order given: the order of
-// a stable sort by NodeTextLess, whose comparisons never leave that buffer.
 void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes)
 {
-    std::wstring folded;
-    std::vector<std::size_t> ends;
-    ends.reserve(nodes.size());
-    for (const QTreeWidgetItem* node : nodes) {
-        const QString text = node->text(0);
-        for (const QChar unit : text) folded.push_back(vx::FoldAscii(unit.unicode()));
-        ends.push_back(folded.size());
-    }
-    std::vector<std::wstring_view> keys;
-    keys.reserve(nodes.size());
-    for (std::size_t at = 0; at < ends.size(); ++at) {
-        const std::size_t begin = at == 0 ? 0 : ends[at - 1];
-        keys.emplace_back(folded.data() + begin, ends[at] - begin);
-    }
-    QList<QTreeWidgetItem*> sorted;
-    sorted.reserve(static_cast<qsizetype>(nodes.size()));
-    for (const std::size_t at : OrderOfRanks(RankTexts(keys))) sorted.append(nodes[at]);
-    parent.addChildren(sorted);
+    librarytreefill::FoldedTexts texts(nodes.size());
+    for (const QTreeWidgetItem* node : nodes) texts.Add(node->text(0));
+    librarytreefill::AddInRankOrder(parent, nodes, texts);
 }
 
 void CVXBXRTree::InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node)

@@ -9,6 +9,7 @@
 #include "viewsunits/csenumeration.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace itemlistcolumns {
 
@@ -41,33 +42,31 @@ constexpr std::array<ItemListKind, 5> kLists = {{
     {ItemCompositeView, kCategorisedColumns, ItemCompositeViewAttribute},
 }};
 
-std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
-
-// A description may run over many lines and megabytes; its row keeps the
-// first line, and the item keeps the rest.
-std::wstring DescriptionCell(const wchar_t* text) { return text != nullptr ? RowText(text) : std::wstring(); }
-
 template <class Item>
-std::vector<std::wstring> CategorisedCells(const Item& item)
+void CategorisedCells(const Item& item, ItemListCellTexts& cells)
 {
-    return {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetCategoryName()), DescriptionCell(item.GetDescription())};
+    cells.Add(item.GetName());
+    cells.Add(item.GetCategoryName());
+    cells.AddRowText(item.GetDescription());
 }
 
-std::vector<std::wstring> ClassCells(const CCSClass& item)
+void ClassCells(const CCSClass& item, ItemListCellTexts& cells)
 {
-    return {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetDisplayName()), DescriptionCell(item.GetDescription())};
+    cells.Add(item.GetName());
+    cells.Add(item.GetDisplayName());
+    cells.AddRowText(item.GetDescription());
 }
 
 // The roles come from the primary definition; without one both show empty.
-std::vector<std::wstring> AssociationCells(const CCSAssociation& item)
+void AssociationCells(const CCSAssociation& item, ItemListCellTexts& cells)
 {
-    std::vector<std::wstring> cells = {TextOrEmpty(item.GetName()), TextOrEmpty(item.GetCategoryName())};
+    cells.Add(item.GetName());
+    cells.Add(item.GetCategoryName());
     for (std::int32_t role = 0; role < 2; ++role) {
         const COMRole* definition = item.GetRole(role);
-        cells.push_back(definition != nullptr ? std::wstring(definition->Name.view()) : std::wstring());
-        cells.push_back(definition != nullptr ? std::wstring(definition->ClassName.view()) : std::wstring());
+        cells.Add(definition != nullptr ? definition->Name.view() : std::wstring_view());
+        cells.Add(definition != nullptr ? definition->ClassName.view() : std::wstring_view());
     }
-    return cells;
 }
 
 } // namespace itemlistcolumns
@@ -86,18 +85,54 @@ bool IsListedItem(std::int32_t kind, const CCSBase& item)
     return kind != ItemClassView || !static_cast<const CCSClassView&>(item).HasParentView();
 }
 
-std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item)
+void ItemListCellTexts::Clear()
+{
+    count_ = 0;
+    shortened_.clear();
+}
+
+void ItemListCellTexts::Add(const wchar_t* text) { Add(text != nullptr ? std::wstring_view(text) : std::wstring_view()); }
+
+void ItemListCellTexts::Add(std::wstring_view text) { cells_.at(count_++) = text; }
+
+// A description may run over many lines and megabytes; its row keeps the
+// first line, and the item keeps the rest. Most are one short line, which
+// RowText shows as it is.
+void ItemListCellTexts::AddRowText(const wchar_t* text)
+{
+    const std::wstring_view whole = text != nullptr ? std::wstring_view(text) : std::wstring_view();
+    if (whole.size() <= kRowTextLimit && whole.find_first_of(L"\r\n") == std::wstring_view::npos) {
+        Add(whole);
+        return;
+    }
+    // One cell of a row at most is cut, so the text never moves once shown.
+    if (!shortened_.empty()) throw std::logic_error("an item list row shortens one text at most");
+    shortened_ = RowText(whole);
+    Add(std::wstring_view(shortened_));
+}
+
+void ReadItemListCells(std::int32_t kind, const CCSBase& item, ItemListCellTexts& cells)
 {
     using namespace itemlistcolumns;
-    if (item.GetType() != kind) return {};
+    cells.Clear();
+    if (item.GetType() != kind) return;
     switch (kind) {
-    case ItemClass: return ClassCells(static_cast<const CCSClass&>(item));
-    case ItemAssociation: return AssociationCells(static_cast<const CCSAssociation&>(item));
-    case ItemEnumeration: return CategorisedCells(static_cast<const CCSEnumeration&>(item));
-    case ItemClassView: return CategorisedCells(static_cast<const CCSClassView&>(item));
-    case ItemCompositeView: return CategorisedCells(static_cast<const CCSCompositeView&>(item));
-    default: return {};
+    case ItemClass: ClassCells(static_cast<const CCSClass&>(item), cells); break;
+    case ItemAssociation: AssociationCells(static_cast<const CCSAssociation&>(item), cells); break;
+    case ItemEnumeration: CategorisedCells(static_cast<const CCSEnumeration&>(item), cells); break;
+    case ItemClassView: CategorisedCells(static_cast<const CCSClassView&>(item), cells); break;
+    case ItemCompositeView: CategorisedCells(static_cast<const CCSCompositeView&>(item), cells); break;
+    default: break;
     }
+}
+
+std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item)
+{
+    ItemListCellTexts texts;
+    ReadItemListCells(kind, item, texts);
+    std::vector<std::wstring> cells;
+    for (const std::wstring_view cell : texts.Cells()) cells.emplace_back(cell);
+    return cells;
 }
 
 int CompareItemListCells(std::wstring_view left, std::wstring_view right)

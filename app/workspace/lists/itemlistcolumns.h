@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,9 +32,34 @@ const ItemListKind* FindItemListKind(std::int32_t kind);
 // the class views that serve as nodes of other views.
 bool IsListedItem(std::int32_t kind, const CCSBase& item);
 
+// The cells of one row, read from its item without a copy: a list of 10^5
+// rows then makes no block of its own per cell on its way into the list's
+// buffer. The views hold until the item next changes; a cell that shows less
+// than its text, a description cut to one line, holds what it shows here.
+class ItemListCellTexts {
+public:
+    // The most columns of a list.
+    static constexpr std::size_t kMostCells = 6;
+
+    std::span<const std::wstring_view> Cells() const { return std::span(cells_).first(count_); }
+    void Clear();
+    // A cell showing the text up to its first NUL; null shows empty.
+    void Add(const wchar_t* text);
+    void Add(std::wstring_view text);
+    // A cell showing the text as RowText shows it.
+    void AddRowText(const wchar_t* text);
+
+private:
+    std::array<std::wstring_view, kMostCells> cells_;
+    std::size_t count_ = 0;
+    std::wstring shortened_;
+};
+
 // The cells of the item's row, in column order, from the merged item; an
 // absent value is an empty cell, and a description shows as RowText does.
-// Empty for an item not of the kind.
+// None for an item not of the kind.
+void ReadItemListCells(std::int32_t kind, const CCSBase& item, ItemListCellTexts& cells);
+// The same cells as texts of their own.
 std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item);
 
 // The order of two cells when a header click sorts a column: ordinal, with

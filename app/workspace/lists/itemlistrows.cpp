@@ -1,9 +1,11 @@
 #include "app/workspace/lists/itemlistrows.h"
 
 #include "app/workspace/lists/itemlistcolumns.h"
+#include "app/workspace/prefetch.h"
 #include "classstore/allitemkinds.h"
 #include "classstore/vxclassstore.h"
 
+#include <algorithm>
 #include <utility>
 
 void ItemListRows::Clear()
@@ -18,16 +20,39 @@ void ItemListRows::Reserve(std::size_t rows)
 {
     items_.reserve(rows);
     cells_.reserve(rows * columns_);
+    // Room for cells of a few dozen characters: a buffer grown by doubling
+    // writes its texts twice and takes fresh pages for each size on the way,
+    // while room never written takes no memory.
+    texts_.reserve(std::max(texts_.capacity(), rows * columns_ * kRoomPerCell));
 }
 
+namespace itemlistrows {
+
+std::vector<std::wstring_view> ViewsOf(std::span<const std::wstring> texts)
+{
+    return std::vector<std::wstring_view>(texts.begin(), texts.end());
+}
+
+} // namespace itemlistrows
+
 void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring> cells)
+{
+    Insert(at, item, itemlistrows::ViewsOf(cells));
+}
+
+void ItemListRows::SetCells(std::size_t row, std::span<const std::wstring> cells)
+{
+    SetCells(row, itemlistrows::ViewsOf(cells));
+}
+
+void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring_view> cells)
 {
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);
     cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at * columns_), columns_, Span{});
     SetRowCells(at, cells);
 }
 
-void ItemListRows::SetCells(std::size_t row, std::span<const std::wstring> cells)
+void ItemListRows::SetCells(std::size_t row, std::span<const std::wstring_view> cells)
 {
     for (std::size_t column = 0; column < columns_; ++column) replaced_ += cells_[row * columns_ + column].length;
     SetRowCells(row, cells);
@@ -57,7 +82,7 @@ ItemListRows::Span ItemListRows::Append(std::wstring_view text)
     return span;
 }
 
-void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring> cells)
+void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring_view> cells)
 {
     for (std::size_t column = 0; column < columns_; ++column) {
         cells_[row * columns_ + column] = column < cells.size() ? Append(cells[column]) : Span{};
@@ -67,7 +92,7 @@ void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring> ce
 void ItemListRows::CompactWhenWasteful()
 {
     if (2 * replaced_ <= texts_.size()) return;
-    std::wstring kept;
+    Texts kept;
     kept.reserve(texts_.size() - replaced_);
     for (Span& cell : cells_) {
         const std::size_t offset = kept.size();
@@ -80,14 +105,58 @@ void ItemListRows::CompactWhenWasteful()
 
 namespace itemlistrows {
 
+// What a row reads of its item, a stage at a time: the item; its name and
+// definitions; the texts of those. Null past the index's end.
+template <class Item>
+const Item* ItemAt(const NameIndex<Item>& index, std::size_t row)
+{
+    return row < index.size() ? index[row].item.get() : nullptr;
+}
+
+template <class Item>
+void PrefetchItem(const NameIndex<Item>& index, std::size_t row)
+{
+    if (const Item* item = ItemAt(index, row)) PrefetchLine(item);
+}
+
+template <class Item>
+void PrefetchNameAndDefinitions(const NameIndex<Item>& index, std::size_t row)
+{
+    const Item* item = ItemAt(index, row);
+    if (item == nullptr) return;
+    PrefetchText(item->GetNameString());
+    for (const auto* definition : item->GetDefinitions()) {
+        PrefetchLine(definition);
+        PrefetchLine(&definition->CategoryName);
+    }
+}
+
+template <class Item>
+void PrefetchDefinitionTexts(const NameIndex<Item>& index, std::size_t row)
+{
+    const Item* item = ItemAt(index, row);
+    if (item == nullptr) return;
+    for (const auto* definition : item->GetDefinitions()) {
+        PrefetchText(definition->DisplayName);
+        PrefetchText(definition->CategoryName);
+        PrefetchText(definition->Description);
+    }
+}
+
 template <class Item>
 void AppendRowsOfIndex(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind)
 {
     const NameIndex<Item>& index = store.Index<Item>();
     rows.Reserve(index.size());
-    for (const NameIndexEntry<Item>& entry : index) {
-        if (entry.item != nullptr && IsListedItem(kind, *entry.item)) {
-            rows.Insert(rows.size(), store.HandleOf(*entry.item), ItemListCells(kind, *entry.item));
+    ItemListCellTexts cells;
+    for (std::size_t row = 0; row < index.size(); ++row) {
+        PrefetchItem(index, row + 3 * kPrefetchStage);
+        PrefetchNameAndDefinitions(index, row + 2 * kPrefetchStage);
+        PrefetchDefinitionTexts(index, row + kPrefetchStage);
+        const Item* item = index[row].item.get();
+        if (item != nullptr && IsListedItem(kind, *item)) {
+            ReadItemListCells(kind, *item, cells);
+            rows.Insert(rows.size(), store.HandleOf(*item), cells.Cells());
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/lists/largebufferallocator.h"
 #include "classstore/itemhandle.h"
 
 #include <cstddef>
@@ -29,7 +30,9 @@ public:
 
     // A row before the one at the index (at the end for size()); cells beyond
     // the list's columns are dropped, missing ones are empty.
+    void Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring_view> cells);
     void Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring> cells);
+    void SetCells(std::size_t row, std::span<const std::wstring_view> cells);
     void SetCells(std::size_t row, std::span<const std::wstring> cells);
     void Erase(std::size_t row);
 
@@ -44,21 +47,26 @@ private:
     };
 
     Span Append(std::wstring_view text);
-    void SetRowCells(std::size_t row, std::span<const std::wstring> cells);
+    void SetRowCells(std::size_t row, std::span<const std::wstring_view> cells);
     // Copies the shown texts to a fresh buffer once replaced texts take more
     // room than they do.
     void CompactWhenWasteful();
+
+    // The characters a reserved row keeps room for in each cell.
+    static constexpr std::size_t kRoomPerCell = 48;
 
     std::size_t columns_;
     std::vector<ItemHandle> items_;
     // columns_ per row, row by row.
     std::vector<Span> cells_;
-    std::wstring texts_;
+    using Texts = std::basic_string<wchar_t, std::char_traits<wchar_t>, LargeBufferAllocator<wchar_t>>;
+    Texts texts_;
     // Characters of the buffer that no cell shows any more.
     std::size_t replaced_ = 0;
 };
 
 // The rows become those of the kind's list, one per listed item, in the
 // order of the store's name index of the kind (ascending names without regard
-// to case); one walk of the index, nothing looked up per item.
+// to case); one walk of the index, nothing looked up per item, and each
+// item's texts read once, straight into the rows' buffer.
 void FillItemListRows(ItemListRows& rows, const CVXClassStore& store, std::int32_t kind);
