@@ -62,6 +62,7 @@ void InheritanceModel::ClearDiagram(bool keep)
     freeRecords_.clear();
     names_.Clear();
     recordsByGuid_.Clear();
+    recordAt_.clear();
     namings_.clear();
     links_.clear();
     selectedKeyNumber_ = 0;
@@ -100,15 +101,23 @@ InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     const ClassesForCommand classes(*this);
     // A superclass's record is made inside this call, one level down.
-    if (inheritanceLists_.size() <= inProgress_.size()) inheritanceLists_.resize(inProgress_.size() + 1);
+    if (inheritanceLists_.size() <= inProgress_.size()) {
+        inheritanceLists_.resize(inProgress_.size() + 1);
+        inheritancePlaces_.resize(inProgress_.size() + 1);
+    }
     std::vector<CCSClass*>& inheritance = inheritanceLists_[inProgress_.size()];
-    GetInheritanceList(cls, inheritance);
+    std::vector<std::uint32_t>& places = inheritancePlaces_[inProgress_.size()];
+    GetInheritanceList(cls, inheritance, places);
     if (!IsUnderRoot(inheritance)) return nullptr;
     inProgress_.push_back(cls.GetGUID());
-    InheritanceRecord* parent = ShowSuperClasses(inheritance);
+    InheritanceRecord* parent = ShowSuperClasses(inheritance, places);
     inProgress_.pop_back();
+    // The list starts with the class unless a superclass cycle moved it on.
+    const std::uint32_t place = !places.empty() && inheritance.front() == &cls ? places.front()
+                                : classes_ != nullptr                         ? classes_->PlaceOf(cls)
+                                                                              : ClassPlaces::kNone;
     // The store's items are never const.
-    InheritanceRecord* record = CreateClassNode(const_cast<CCSClass&>(cls));
+    InheritanceRecord* record = CreateClassNode(const_cast<CCSClass&>(cls), place);
     record->parent = parent;
     record->level = parent != nullptr ? parent->level + 1 : 0;
     PlaceInLevel(*record);
@@ -124,12 +133,13 @@ bool InheritanceModel::IsUnderRoot(const std::vector<CCSClass*>& inheritance) co
 
 // Gets a record for every superclass in the inheritance list, the farthest
 // first, and answers the deepest of them, the nearest winning a tie.
-InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass*>& inheritance)
+InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass*>& inheritance,
+                                                      const std::vector<std::uint32_t>& places)
 {
     InheritanceRecord* deepest = nullptr;
     for (std::size_t i = inheritance.size(); i-- > 1;) {
         const CCSClass& superClass = *inheritance[i];
-        InheritanceRecord* shown = FindClassNode(superClass.GetGUID());
+        InheritanceRecord* shown = FindClassNode(superClass, i < places.size() ? places[i] : ClassPlaces::kNone);
         if (shown == nullptr && std::find(inProgress_.begin(), inProgress_.end(), superClass.GetGUID()) == inProgress_.end()) {
             shown = GetOrAddClassNode(superClass);
         }
@@ -138,7 +148,7 @@ InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass
     return deepest;
 }
 
-InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
+InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls, std::uint32_t place)
 {
     InheritanceRecord* record = &NewRecord();
     record->classGuid = cls.GetGUID();
@@ -158,8 +168,28 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
     records_.push_back(record);
     InheritanceRecord& made = *record;
     *recordsByGuid_.TryEmplace(made.classGuid).first = &made;
+    RememberRecord(place, made);
     LinkFromSuperClasses(cls, made);
     return &made;
+}
+
+InheritanceRecord* InheritanceModel::FindClassNode(const CCSClass& cls, std::uint32_t place)
+{
+    if (recordAtFrom_ == classesMade_ && place < recordAt_.size() && recordAt_[place] != nullptr) return recordAt_[place];
+    InheritanceRecord* found = FindClassNode(cls.GetGUID());
+    if (found != nullptr) RememberRecord(place, *found);
+    return found;
+}
+
+void InheritanceModel::RememberRecord(std::uint32_t place, InheritanceRecord& record)
+{
+    if (place == ClassPlaces::kNone || classes_ == nullptr) return;
+    if (recordAtFrom_ != classesMade_) {
+        recordAt_.clear();
+        recordAtFrom_ = classesMade_;
+    }
+    if (place >= recordAt_.size()) recordAt_.resize(std::max<std::size_t>(place + 1, 2 * recordAt_.size()), nullptr);
+    recordAt_[place] = &record;
 }
 
 InheritanceRecord& InheritanceModel::NewRecord()
@@ -177,14 +207,17 @@ InheritanceRecord& InheritanceModel::NewRecord()
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
 {
     std::vector<CCSClass*>& superClasses = superClasses_;
+    std::vector<std::uint32_t>& places = superClassPlaces_;
     if (classes_ != nullptr) {
-        classes_->GetSuperClasses(cls, superClasses);
+        classes_->GetSuperClasses(cls, superClasses, &places);
     } else {
         GetSuperClassesByName(cls, superClasses);
+        places.clear();
     }
-    for (const CCSClass* superClass : superClasses) {
-        if (superClass == nullptr) continue;
-        if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) namings_.emplace_back(origin, &record);
+    for (std::size_t i = 0; i < superClasses.size(); ++i) {
+        if (superClasses[i] == nullptr) continue;
+        const std::uint32_t place = i < places.size() ? places[i] : ClassPlaces::kNone;
+        if (InheritanceRecord* origin = FindClassNode(*superClasses[i], place)) namings_.emplace_back(origin, &record);
     }
 }
 
@@ -208,6 +241,7 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
+    recordAt_.clear();
     std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
         if (!gone(record)) return false;
         *record = InheritanceRecord{};
@@ -263,12 +297,14 @@ std::span<CCSClass* const> InheritanceModel::SubClassesOf(const CCSClass& cls) c
     return classes_ != nullptr ? classes_->SubClassesOf(cls) : std::span<CCSClass* const>();
 }
 
-void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const
+void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
+                                          std::vector<std::uint32_t>& places) const
 {
     if (classes_ != nullptr) {
-        classes_->GetInheritanceList(cls, out);
+        classes_->GetInheritanceList(cls, out, &places);
     } else {
         cls.GetInheritanceList(out);
+        places.clear();
     }
 }
 
