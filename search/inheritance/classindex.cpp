@@ -49,6 +49,14 @@ std::span<CCSClass* const> ClassIndex::SubClassesOf(const CCSClass& cls) const
     return found;
 }
 
+std::span<CCSClass* const> ClassIndex::SubClassesAt(std::uint32_t place) const
+{
+    if (const std::span<CCSClass* const>* known = places_.KnownSubClasses(place)) return *known;
+    const std::span<CCSClass* const> found = FindSubClasses(*places_.ClassAt(place), place);
+    places_.KeepSubClasses(place, found);
+    return found;
+}
+
 // The classes that name this one as a superclass learn on the way what those
 // names find, so that walking up from them later looks nothing up again.
 std::span<CCSClass* const> ClassIndex::FindSubClasses(const CCSClass& cls, std::uint32_t place) const
@@ -79,14 +87,15 @@ std::uint32_t ClassIndex::PlaceOf(const CCSClass& cls) const
 }
 
 void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
-                                    std::vector<std::uint32_t>* places) const
+                                    std::vector<std::uint32_t>* places, std::uint32_t place) const
 {
     if (places != nullptr) places->clear();
-    if (cls.GetClassStore() != &store_) {
+    // A place is given only to a class of the store.
+    if (place == ClassPlaces::kNone && cls.GetClassStore() != &store_) {
         cls.GetInheritanceList(out);
         return;
     }
-    if (places_.BuildList(cls, out, places)) return;
+    if (places_.BuildList(cls, out, places, place)) return;
     inheritance::BuildList(cls, out, [this](const wchar_t* name) { return FindHeldName(name); });
 }
 

@@ -34,13 +34,19 @@ public:
     // In the store's order, each subclass once, as CCSClass::GetSubClasses
     // gives them.
     std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
+    // The same of the class at a place PlaceOf gave.
+    std::span<CCSClass* const> SubClassesAt(std::uint32_t place) const;
     // The number the index gives the class, which holds while the index is
     // in use; ClassPlaces::kNone for a class of another store.
     std::uint32_t PlaceOf(const CCSClass& cls) const;
+    // Starts reading what the index will look up first of the class.
+    void Prefetch(const CCSClass& cls) const { places_.Prefetch(&cls); }
     // As CCSClass::GetInheritanceList. With places, the place of each class
     // listed beside it where the index knows them all, else none.
+    // The class's place, where given, spares looking it up.
     void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
-                            std::vector<std::uint32_t>* places = nullptr) const;
+                            std::vector<std::uint32_t>* places = nullptr,
+                            std::uint32_t place = ClassPlaces::kNone) const;
     // The class of each superclass name of the class, in the order of its
     // definitions, null for a name that finds none; a class that names none,
     // other than the generic class, has the generic class as its only one.

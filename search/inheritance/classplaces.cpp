@@ -17,9 +17,10 @@ constexpr std::size_t kBlockPlaces = 4096;
 // is found by its own name. Whether a class is listed already is marked on
 // its place, not looked for in the list: the list of a class is as long as
 // its hierarchy is deep, and so was the search at every class met.
-bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places) const
+bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places,
+                            std::uint32_t knownPlace) const
 {
-    const std::uint32_t place = PlaceOf(&cls);
+    const std::uint32_t place = knownPlace != kNone ? knownPlace : PlaceOf(&cls);
     if (!IsFoundByOwnName(place)) return false;
     if (!genericKnown_) {
         genericKnown_ = true;

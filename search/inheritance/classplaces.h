@@ -37,12 +37,16 @@ public:
     // undefined, where only the names can tell: at a class that the store
     // does not find by its own name. With places, the place of each class
     // listed beside it.
-    bool BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places = nullptr) const;
+    // The class's place, where given, spares looking it up.
+    bool BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places = nullptr,
+                   std::uint32_t place = kNone) const;
 
     // The number of the class, given when it is first met; kNone for null.
     // Asked of the class last asked about, it costs no lookup: a record is
     // made from its class's list, subclasses and superclasses in turn.
     std::uint32_t PlaceOf(const CCSClass* cls) const;
+    // Starts reading where PlaceOf will look for the class.
+    void Prefetch(const CCSClass* cls) const { placeOf_.Prefetch(cls); }
     // Null for kNone.
     CCSClass* ClassAt(std::uint32_t place) const { return place < places_.size() ? places_[place].cls : nullptr; }
     // The place of the class of each superclass name, in the order of the

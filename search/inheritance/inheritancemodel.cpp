@@ -53,7 +53,7 @@ void InheritanceModel::ClearDiagram(bool keep)
     if (keep) {
         kept_.reserve(records_.size());
         for (const InheritanceRecord* record : records_) {
-            kept_.push_back({record->classGuid, record->foundClass, record->foundIn});
+            kept_.push_back({record->classGuid, record->foundClass, record->foundIn, record->foundPlace});
         }
     }
     for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
@@ -76,9 +76,16 @@ void InheritanceModel::Rebuild()
         const std::vector<KeptClass> kept = std::move(kept_);
         kept_.clear();
         recordsByGuid_.Reserve(kept.size());
-        for (const KeptClass& shown : kept) {
-            const bool found = shown.foundIn == classesMade_ && classes_ != nullptr;
-            if (const CCSClass* cls = found ? shown.foundClass : ResolveClass(shown.classGuid)) GetOrAddClassNode(*cls);
+        const bool foundHere = classes_ != nullptr;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (foundHere) PrefetchKept(kept, i);
+            const KeptClass& shown = kept[i];
+            const bool found = shown.foundIn == classesMade_ && foundHere;
+            if (found) {
+                GetOrAddClassNode(*shown.foundClass, shown.foundPlace);
+            } else if (const CCSClass* cls = ResolveClass(shown.classGuid)) {
+                GetOrAddClassNode(*cls);
+            }
         }
     } else if (store_ != nullptr) {
         const wchar_t* rootName = rootClassName_.empty() ? CCSClass::kGenericClassName : rootClassName_.c_str();
@@ -90,13 +97,32 @@ void InheritanceModel::Rebuild()
     LayoutDiagram();
 }
 
+// The classes shown again are scattered over the store: what the records of
+// the next few will read first is read ahead, so that those reads overlap
+// instead of each waiting for the one before. The class's name is read
+// ahead once the class itself has had time to arrive.
+void InheritanceModel::PrefetchKept(const std::vector<KeptClass>& kept, std::size_t at) const
+{
+    constexpr std::size_t kClassAhead = 8;
+    constexpr std::size_t kNameAhead = 4;
+    if (at + kClassAhead < kept.size() && kept[at + kClassAhead].foundIn == classesMade_) {
+        const KeptClass& ahead = kept[at + kClassAhead];
+        __builtin_prefetch(&ahead.foundClass->GetGUID());
+        recordsByGuid_.Prefetch(ahead.classGuid);
+        classes_->Prefetch(*ahead.foundClass);
+    }
+    if (at + kNameAhead < kept.size() && kept[at + kNameAhead].foundIn == classesMade_) {
+        __builtin_prefetch(kept[at + kNameAhead].foundClass->GetNameString().c_str());
+    }
+}
+
 InheritanceRecord* InheritanceModel::FindClassNode(const vx::com::Guid& classGuid) const
 {
     InheritanceRecord* const* found = recordsByGuid_.Find(classGuid);
     return found != nullptr ? *found : nullptr;
 }
 
-InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
+InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls, std::uint32_t knownPlace)
 {
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     const ClassesForCommand classes(*this);
@@ -107,7 +133,7 @@ InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
     }
     std::vector<CCSClass*>& inheritance = inheritanceLists_[inProgress_.size()];
     std::vector<std::uint32_t>& places = inheritancePlaces_[inProgress_.size()];
-    GetInheritanceList(cls, inheritance, places);
+    GetInheritanceList(cls, knownPlace, inheritance, places);
     if (!IsUnderRoot(inheritance)) return nullptr;
     inProgress_.push_back(cls.GetGUID());
     InheritanceRecord* parent = ShowSuperClasses(inheritance, places);
@@ -164,6 +190,7 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls, std::uint32_
     if (classes_ != nullptr) {
         record->foundClass = &cls;
         record->foundIn = classesMade_;
+        record->foundPlace = place;
     }
     records_.push_back(record);
     InheritanceRecord& made = *record;
@@ -288,6 +315,7 @@ CCSClass* InheritanceModel::ResolveClass(InheritanceRecord& record) const
     if (record.foundIn != classesMade_) {
         record.foundClass = classes_->Find(record.classGuid);
         record.foundIn = classesMade_;
+        record.foundPlace = ClassPlaces::kNone;
     }
     return record.foundClass;
 }
@@ -297,11 +325,18 @@ std::span<CCSClass* const> InheritanceModel::SubClassesOf(const CCSClass& cls) c
     return classes_ != nullptr ? classes_->SubClassesOf(cls) : std::span<CCSClass* const>();
 }
 
-void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
+std::span<CCSClass* const> InheritanceModel::SubClassesOf(InheritanceRecord& record) const
+{
+    const CCSClass* cls = ResolveClass(record);
+    if (cls == nullptr) return {};
+    return record.foundPlace != ClassPlaces::kNone ? classes_->SubClassesAt(record.foundPlace) : SubClassesOf(*cls);
+}
+
+void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::uint32_t place, std::vector<CCSClass*>& out,
                                           std::vector<std::uint32_t>& places) const
 {
     if (classes_ != nullptr) {
-        classes_->GetInheritanceList(cls, out, &places);
+        classes_->GetInheritanceList(cls, out, &places, place);
     } else {
         cls.GetInheritanceList(out);
         places.clear();

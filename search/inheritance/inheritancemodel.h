@@ -47,7 +47,7 @@ public:
     void Rebuild();
     // The record of the class, made with its shown superclasses when missing;
     // null for a class outside the root's subtree.
-    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls);
+    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls) { return GetOrAddClassNode(cls, ClassPlaces::kNone); }
     InheritanceRecord* FindClassNode(const vx::com::Guid& classGuid) const;
     void LayoutDiagram();
 
@@ -97,7 +97,13 @@ private:
     // the class index it was found through is the diagram's.
     CCSClass* ResolveClass(InheritanceRecord& record) const;
     std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
-    void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>& places) const;
+    void GetInheritanceList(const CCSClass& cls, std::uint32_t place, std::vector<CCSClass*>& out,
+                            std::vector<std::uint32_t>& places) const;
+    // As GetOrAddClassNode, given the class's place in the class index where
+    // known.
+    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls, std::uint32_t place);
+    // The subclasses of the record's class in the store as it is now.
+    std::span<CCSClass* const> SubClassesOf(InheritanceRecord& record) const;
     // Nothing above the root class, nor beside it, is shown.
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
     // With the places of the classes where the class index knows them.
@@ -139,7 +145,10 @@ private:
         vx::com::Guid classGuid;
         CCSClass* foundClass;
         std::uint64_t foundIn;
+        std::uint32_t foundPlace;
     };
+
+    void PrefetchKept(const std::vector<KeptClass>& kept, std::size_t at) const;
 
     const INodeSizer& sizer_;
     CVXClassStore* store_ = nullptr;
