@@ -42,8 +42,8 @@ public:
     // Starts reading what the index will look up first of the class.
     void Prefetch(const CCSClass& cls) const { places_.Prefetch(&cls); }
     // As CCSClass::GetInheritanceList. With places, the place of each class
-    // listed beside it where the index knows them all, else none.
-    // The class's place, where given, spares looking it up.
+    // listed beside it where the index knows them all, else none; the
+    // class's own place, where given, spares looking it up.
     void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
                             std::vector<std::uint32_t>* places = nullptr,
                             std::uint32_t place = ClassPlaces::kNone) const;

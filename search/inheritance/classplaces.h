@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/inheritance/flatmap.h"
+#include "search/inheritance/largetables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +37,8 @@ public:
     // As inheritance::BuildList for a class of the store; false, leaving out
     // undefined, where only the names can tell: at a class that the store
     // does not find by its own name. With places, the place of each class
-    // listed beside it.
-    // The class's place, where given, spares looking it up.
+    // listed beside it; the class's own place, where given, spares looking
+    // it up.
     bool BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places = nullptr,
                    std::uint32_t place = kNone) const;
 
@@ -82,7 +83,7 @@ private:
 
     const CVXClassStore& store_;
     const std::function<CCSClass*(const wchar_t*)> findName_;
-    mutable std::vector<Place> places_;
+    mutable std::vector<Place, inheritance::TableAllocator<Place>> places_;
     mutable FlatMap<const CCSClass*, std::uint32_t> placeOf_;
     mutable const CCSClass* lastAsked_ = nullptr;
     mutable std::uint32_t lastPlace_ = kNone;

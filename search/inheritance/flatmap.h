@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/inheritance/largetables.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -95,7 +97,7 @@ private:
 
     void Rehash(std::size_t slotCount)
     {
-        std::vector<Slot> old(slotCount);
+        std::vector<Slot, inheritance::TableAllocator<Slot>> old(slotCount);
         old.swap(slots_);
         for (Slot& slot : old) {
             if (IsFree(slot.key)) continue;
@@ -105,7 +107,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, inheritance::TableAllocator<Slot>> slots_;
     std::size_t size_ = 0;
     bool hasDefaultKey_ = false;
     Value defaultKeyValue_{};
