@@ -39,16 +39,31 @@ CCSClass* ClassIndex::FindHeldName(const wchar_t* name) const
     return *found;
 }
 
-// The classes that name this one as a superclass learn on the way what those
-// names find, so that walking up from them later looks nothing up again.
 std::span<CCSClass* const> ClassIndex::SubClassesOf(const CCSClass& cls) const
 {
-    const auto [found, added] = subClasses_.TryEmplace(&cls);
-    if (!added) return *found != nullptr ? std::span<CCSClass* const>(**found) : std::span<CCSClass* const>();
-    if (cls.GetClassStore() != &store_) return {};
+    const std::uint32_t place = places_.PlaceOf(&cls);
+    if (const std::span<CCSClass* const>* known = places_.KnownSubClasses(place)) return *known;
+    const std::span<CCSClass* const> found =
+        cls.GetClassStore() == &store_ ? FindSubClasses(cls, place) : std::span<CCSClass* const>();
+    places_.KeepSubClasses(place, found);
+    return found;
+}
+
+std::span<CCSClass* const> ClassIndex::SubClassesAt(std::uint32_t place) const
+{
+    if (const std::span<CCSClass* const>* known = places_.KnownSubClasses(place)) return *known;
+    const std::span<CCSClass* const> found = FindSubClasses(*places_.ClassAt(place), place);
+    places_.KeepSubClasses(place, found);
+    return found;
+}
+
+// The classes that name this one as a superclass learn on the way what those
+// names find, so that walking up from them later looks nothing up again.
+std::span<CCSClass* const> ClassIndex::FindSubClasses(const CCSClass& cls, std::uint32_t place) const
+{
     const NullableText name = ToNullable(cls.GetNameString());
     // The store's items are never const.
-    CCSClass* named = store_.FindsClassByOwnName(cls) ? const_cast<CCSClass*>(&cls) : FindHeldName(cls.GetName());
+    CCSClass* named = places_.IsFoundByOwnName(place) ? const_cast<CCSClass*>(&cls) : FindHeldName(cls.GetName());
     std::vector<CCSClass*> subClasses;
     for (CCSClass* candidate : store_.FindSubClassCandidates(cls.GetName())) {
         bool names = false;
@@ -63,30 +78,42 @@ std::span<CCSClass* const> ClassIndex::SubClassesOf(const CCSClass& cls) const
     }
     if (subClasses.empty()) return {};
     if (subClasses.size() > 1) CVXClassStore::SortInIndexOrder(subClasses);
-    *found = &lists_.emplace_back(std::move(subClasses));
-    return **found;
+    return lists_.emplace_back(std::move(subClasses));
 }
 
-void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const
+std::uint32_t ClassIndex::PlaceOf(const CCSClass& cls) const
 {
-    if (cls.GetClassStore() != &store_) {
+    return cls.GetClassStore() == &store_ ? places_.PlaceOf(&cls) : ClassPlaces::kNone;
+}
+
+void ClassIndex::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
+                                    std::vector<std::uint32_t>* places, std::uint32_t place) const
+{
+    if (places != nullptr) places->clear();
+    // A place is given only to a class of the store.
+    if (place == ClassPlaces::kNone && cls.GetClassStore() != &store_) {
         cls.GetInheritanceList(out);
         return;
     }
-    if (places_.BuildList(cls, out)) return;
+    if (places_.BuildList(cls, out, places, place)) return;
     inheritance::BuildList(cls, out, [this](const wchar_t* name) { return FindHeldName(name); });
 }
 
-void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& out) const
+void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& out,
+                                 std::vector<std::uint32_t>* places) const
 {
+    if (places != nullptr) places->clear();
     if (cls.GetClassStore() != &store_) {
         GetSuperClassesByName(cls, out);
         return;
     }
     out.clear();
-    inheritance::SuperclassNames superclasses(cls);
-    while (const OwnedString* superclass = superclasses.Next()) out.push_back(FindHeldName(superclass->c_str()));
+    for (const std::uint32_t place : places_.SuperclassesAt(places_.PlaceOf(&cls))) {
+        out.push_back(places_.ClassAt(place));
+        if (places != nullptr) places->push_back(place);
+    }
     AddGenericWhenNoneNamed(cls, out, [this](const wchar_t* name) { return FindHeldName(name); });
+    if (places != nullptr) places->resize(out.size(), ClassPlaces::kNone);
 }
 
 bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name) const

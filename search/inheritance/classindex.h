@@ -34,12 +34,25 @@ public:
     // In the store's order, each subclass once, as CCSClass::GetSubClasses
     // gives them.
     std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
-    // As CCSClass::GetInheritanceList.
-    void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const;
+    // The same of the class at a place PlaceOf gave.
+    std::span<CCSClass* const> SubClassesAt(std::uint32_t place) const;
+    // The number the index gives the class, which holds while the index is
+    // in use; ClassPlaces::kNone for a class of another store.
+    std::uint32_t PlaceOf(const CCSClass& cls) const;
+    // Starts reading what the index will look up first of the class.
+    void Prefetch(const CCSClass& cls) const { places_.Prefetch(&cls); }
+    // As CCSClass::GetInheritanceList. With places, the place of each class
+    // listed beside it where the index knows them all, else none; the
+    // class's own place, where given, spares looking it up.
+    void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out,
+                            std::vector<std::uint32_t>* places = nullptr,
+                            std::uint32_t place = ClassPlaces::kNone) const;
     // The class of each superclass name of the class, in the order of its
     // definitions, null for a name that finds none; a class that names none,
     // other than the generic class, has the generic class as its only one.
-    void GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& out) const;
+    // With places, the place of each beside it, kNone where not known.
+    void GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& out,
+                         std::vector<std::uint32_t>* places = nullptr) const;
     // Whether the class names the class of the name as a superclass at any
     // depth, as CCSClass::IsSubClassOf with no depth limit tells: each
     // question after the first of a name costs one probe.
@@ -51,13 +64,15 @@ private:
     CCSClass* FindHeldName(const wchar_t* name) const;
     // Marks the subclasses at any depth of the class.
     void MarkDescendants(const CCSClass& cls) const;
+    // The subclasses of a class of the store, at its place, found through
+    // the store's references; kept by ClassPlaces.
+    std::span<CCSClass* const> FindSubClasses(const CCSClass& cls, std::uint32_t place) const;
 
     const CVXClassStore& store_;
     // The class each name text found, by where the text is held.
     mutable FlatMap<const wchar_t*, CCSClass*> byName_;
-    // The subclasses of each class that its name finds, null for none; the
-    // lists stay where they are, so what SubClassesOf lends holds.
-    mutable FlatMap<const CCSClass*, const std::vector<CCSClass*>*> subClasses_;
+    // The subclass lists found; they stay where they are, so what
+    // SubClassesOf lends holds.
     mutable std::deque<std::vector<CCSClass*>> lists_;
     // Of the last name IsSubClassOf was asked about: the class it finds, and
     // the classes that name that class at any depth.

@@ -17,15 +17,15 @@ constexpr std::size_t kBlockPlaces = 4096;
 // is found by its own name. Whether a class is listed already is marked on
 // its place, not looked for in the list: the list of a class is as long as
 // its hierarchy is deep, and so was the search at every class met.
-bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out) const
+bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places,
+                            std::uint32_t knownPlace) const
 {
-    if (!store_.FindsClassByOwnName(cls)) return false;
+    const std::uint32_t place = knownPlace != kNone ? knownPlace : PlaceOf(&cls);
+    if (!IsFoundByOwnName(place)) return false;
     if (!genericKnown_) {
         genericKnown_ = true;
         generic_ = PlaceOf(findName_(CCSClass::kGenericClassName));
     }
-    // The store's items are never const.
-    const std::uint32_t place = PlaceOf(const_cast<CCSClass*>(&cls));
     if (++walkNumber_ == 0) {
         for (Place& each : places_) each.listedIn = 0;
         walkNumber_ = 1;
@@ -66,6 +66,9 @@ bool ClassPlaces::BuildList(const CCSClass& cls, std::vector<CCSClass*>& out) co
     }
     out.clear();
     for (const std::uint32_t at : list_) out.push_back(ClassAt(at));
+    if (places != nullptr) places->assign(list_.begin(), list_.end());
+    lastAsked_ = &cls;
+    lastPlace_ = place;
     return true;
 }
 
@@ -93,15 +96,30 @@ std::span<const std::uint32_t> ClassPlaces::SuperclassesAt(std::uint32_t place) 
     return {at.superclasses, at.superclassCount};
 }
 
-std::uint32_t ClassPlaces::PlaceOf(CCSClass* cls) const
+std::uint32_t ClassPlaces::PlaceOf(const CCSClass* cls) const
 {
     if (cls == nullptr) return kNone;
+    if (cls == lastAsked_) return lastPlace_;
     const auto [place, made] = placeOf_.TryEmplace(cls);
     if (made) {
         *place = static_cast<std::uint32_t>(places_.size());
-        places_.push_back({cls});
+        // The store's items are never const.
+        places_.emplace_back().cls = const_cast<CCSClass*>(cls);
     }
+    lastAsked_ = cls;
+    lastPlace_ = *place;
     return *place;
+}
+
+const std::span<CCSClass* const>* ClassPlaces::KnownSubClasses(std::uint32_t place) const
+{
+    return places_[place].subClassesKept ? &places_[place].subClasses : nullptr;
+}
+
+void ClassPlaces::KeepSubClasses(std::uint32_t place, std::span<CCSClass* const> subClasses) const
+{
+    places_[place].subClasses = subClasses;
+    places_[place].subClassesKept = true;
 }
 
 std::uint32_t* ClassPlaces::Allocate(std::size_t count) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/inheritance/flatmap.h"
+#include "search/inheritance/largetables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +36,33 @@ public:
 
     // As inheritance::BuildList for a class of the store; false, leaving out
     // undefined, where only the names can tell: at a class that the store
-    // does not find by its own name.
-    bool BuildList(const CCSClass& cls, std::vector<CCSClass*>& out) const;
+    // does not find by its own name. With places, the place of each class
+    // listed beside it; the class's own place, where given, spares looking
+    // it up.
+    bool BuildList(const CCSClass& cls, std::vector<CCSClass*>& out, std::vector<std::uint32_t>* places = nullptr,
+                   std::uint32_t place = kNone) const;
+
+    // The number of the class, given when it is first met; kNone for null.
+    // Asked of the class last asked about, it costs no lookup: a record is
+    // made from its class's list, subclasses and superclasses in turn.
+    std::uint32_t PlaceOf(const CCSClass* cls) const;
+    // Starts reading where PlaceOf will look for the class.
+    void Prefetch(const CCSClass* cls) const { placeOf_.Prefetch(cls); }
+    // Null for kNone.
+    CCSClass* ClassAt(std::uint32_t place) const { return place < places_.size() ? places_[place].cls : nullptr; }
+    // The place of the class of each superclass name, in the order of the
+    // class's definitions, kNone for a name that finds none. The places stay
+    // where they are while more are read.
+    std::span<const std::uint32_t> SuperclassesAt(std::uint32_t place) const;
+    // The subclasses kept for the class at the place, null until kept: kept
+    // beside the rest of what is known of the class, as the diagram asks for
+    // them with it.
+    const std::span<CCSClass* const>* KnownSubClasses(std::uint32_t place) const;
+    void KeepSubClasses(std::uint32_t place, std::span<CCSClass* const> subClasses) const;
+
+    // Whether the store finds the class at the place by its own name, asked
+    // of the store once.
+    bool IsFoundByOwnName(std::uint32_t place) const;
 
 private:
     struct Place {
@@ -48,25 +74,19 @@ private:
         bool superclassesRead = false;
         // -1 until asked.
         signed char foundByOwnName = -1;
+        bool subClassesKept = false;
+        std::span<CCSClass* const> subClasses;
     };
 
-    // Null for kNone.
-    CCSClass* ClassAt(std::uint32_t place) const { return place < places_.size() ? places_[place].cls : nullptr; }
-    bool IsFoundByOwnName(std::uint32_t place) const;
-    // The place of the class of each superclass name, in the order of the
-    // class's definitions, kNone for a name that finds none. The places stay
-    // where they are while more are read.
-    std::span<const std::uint32_t> SuperclassesAt(std::uint32_t place) const;
-
-    // kNone for null.
-    std::uint32_t PlaceOf(CCSClass* cls) const;
     // Room for that many places, in a block that never moves.
     std::uint32_t* Allocate(std::size_t count) const;
 
     const CVXClassStore& store_;
     const std::function<CCSClass*(const wchar_t*)> findName_;
-    mutable std::vector<Place> places_;
+    mutable std::vector<Place, inheritance::TableAllocator<Place>> places_;
     mutable FlatMap<const CCSClass*, std::uint32_t> placeOf_;
+    mutable const CCSClass* lastAsked_ = nullptr;
+    mutable std::uint32_t lastPlace_ = kNone;
     mutable bool genericKnown_ = false;
     mutable std::uint32_t generic_ = kNone;
     mutable std::vector<std::unique_ptr<std::uint32_t[]>> blocks_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/inheritance/largetables.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +46,12 @@ public:
         return IsFree(slot.key) ? nullptr : &slot.value;
     }
     const Value* Find(const Key& key) const { return const_cast<FlatMap*>(this)->Find(key); }
+    // Starts reading the key's home slot, for a walk that knows which keys
+    // it will ask about next: the reads of several keys then overlap.
+    void Prefetch(const Key& key) const
+    {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(key)]);
+    }
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
     std::size_t Size() const { return size_; }
@@ -68,13 +76,19 @@ private:
 
     static bool IsFree(const Key& key) { return key == Key{}; }
 
+    // Spreads hashes that differ only in their high or low bits, such as
+    // aligned addresses, over the whole table.
+    std::size_t HomeOf(const Key& key) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL) >> 32) &
+               (slots_.size() - 1);
+    }
+
     // The slot that holds the key, else the free one where it goes.
     std::size_t SlotOf(const Key& key) const
     {
         const std::size_t mask = slots_.size() - 1;
-        // Spreads hashes that differ only in their high or low bits, such as
-        // aligned addresses, over the whole table.
-        std::size_t at = static_cast<std::size_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        std::size_t at = HomeOf(key);
         while (!IsFree(slots_[at].key) && !(slots_[at].key == key)) at = (at + 1) & mask;
         return at;
     }
@@ -83,7 +97,7 @@ private:
 
     void Rehash(std::size_t slotCount)
     {
-        std::vector<Slot> old(slotCount);
+        std::vector<Slot, inheritance::TableAllocator<Slot>> old(slotCount);
         old.swap(slots_);
         for (Slot& slot : old) {
             if (IsFree(slot.key)) continue;
@@ -93,7 +107,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, inheritance::TableAllocator<Slot>> slots_;
     std::size_t size_ = 0;
     bool hasDefaultKey_ = false;
     Value defaultKeyValue_{};

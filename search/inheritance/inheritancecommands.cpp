@@ -42,9 +42,7 @@ void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, Expan
     if (done.size() < records_.size()) done.resize(records_.size(), 0);
     if (done[record.order] >= levels) return;
     done[record.order] = levels;
-    const CCSClass* cls = ResolveClass(record);
-    if (cls == nullptr) return;
-    const std::span<CCSClass* const> subClasses = SubClassesOf(*cls);
+    const std::span<CCSClass* const> subClasses = SubClassesOf(record);
     for (const CCSClass* sub : subClasses) {
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown == nullptr) continue;

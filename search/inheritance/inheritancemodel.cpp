@@ -53,7 +53,7 @@ void InheritanceModel::ClearDiagram(bool keep)
     if (keep) {
         kept_.reserve(records_.size());
         for (const InheritanceRecord* record : records_) {
-            kept_.push_back({record->classGuid, record->foundClass, record->foundIn});
+            kept_.push_back({record->classGuid, record->foundClass, record->foundIn, record->foundPlace});
         }
     }
     for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
@@ -62,6 +62,7 @@ void InheritanceModel::ClearDiagram(bool keep)
     freeRecords_.clear();
     names_.Clear();
     recordsByGuid_.Clear();
+    recordAt_.clear();
     namings_.clear();
     links_.clear();
     selectedKeyNumber_ = 0;
@@ -75,9 +76,16 @@ void InheritanceModel::Rebuild()
         const std::vector<KeptClass> kept = std::move(kept_);
         kept_.clear();
         recordsByGuid_.Reserve(kept.size());
-        for (const KeptClass& shown : kept) {
-            const bool found = shown.foundIn == classesMade_ && classes_ != nullptr;
-            if (const CCSClass* cls = found ? shown.foundClass : ResolveClass(shown.classGuid)) GetOrAddClassNode(*cls);
+        const bool foundHere = classes_ != nullptr;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (foundHere) PrefetchKept(kept, i);
+            const KeptClass& shown = kept[i];
+            const bool found = shown.foundIn == classesMade_ && foundHere;
+            if (found) {
+                GetOrAddClassNode(*shown.foundClass, shown.foundPlace);
+            } else if (const CCSClass* cls = ResolveClass(shown.classGuid)) {
+                GetOrAddClassNode(*cls);
+            }
         }
     } else if (store_ != nullptr) {
         const wchar_t* rootName = rootClassName_.empty() ? CCSClass::kGenericClassName : rootClassName_.c_str();
@@ -89,26 +97,53 @@ void InheritanceModel::Rebuild()
     LayoutDiagram();
 }
 
+// The classes shown again are scattered over the store: what the records of
+// the next few will read first is read ahead, so that those reads overlap
+// instead of each waiting for the one before. The class's name is read
+// ahead once the class itself has had time to arrive.
+void InheritanceModel::PrefetchKept(const std::vector<KeptClass>& kept, std::size_t at) const
+{
+    constexpr std::size_t kClassAhead = 8;
+    constexpr std::size_t kNameAhead = 4;
+    if (at + kClassAhead < kept.size() && kept[at + kClassAhead].foundIn == classesMade_) {
+        const KeptClass& ahead = kept[at + kClassAhead];
+        __builtin_prefetch(&ahead.foundClass->GetGUID());
+        recordsByGuid_.Prefetch(ahead.classGuid);
+        classes_->Prefetch(*ahead.foundClass);
+    }
+    if (at + kNameAhead < kept.size() && kept[at + kNameAhead].foundIn == classesMade_) {
+        __builtin_prefetch(kept[at + kNameAhead].foundClass->GetNameString().c_str());
+    }
+}
+
 InheritanceRecord* InheritanceModel::FindClassNode(const vx::com::Guid& classGuid) const
 {
     InheritanceRecord* const* found = recordsByGuid_.Find(classGuid);
     return found != nullptr ? *found : nullptr;
 }
 
-InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls)
+InheritanceRecord* InheritanceModel::GetOrAddClassNode(const CCSClass& cls, std::uint32_t knownPlace)
 {
     if (InheritanceRecord* found = FindClassNode(cls.GetGUID())) return found;
     const ClassesForCommand classes(*this);
     // A superclass's record is made inside this call, one level down.
-    if (inheritanceLists_.size() <= inProgress_.size()) inheritanceLists_.resize(inProgress_.size() + 1);
+    if (inheritanceLists_.size() <= inProgress_.size()) {
+        inheritanceLists_.resize(inProgress_.size() + 1);
+        inheritancePlaces_.resize(inProgress_.size() + 1);
+    }
     std::vector<CCSClass*>& inheritance = inheritanceLists_[inProgress_.size()];
-    GetInheritanceList(cls, inheritance);
+    std::vector<std::uint32_t>& places = inheritancePlaces_[inProgress_.size()];
+    GetInheritanceList(cls, knownPlace, inheritance, places);
     if (!IsUnderRoot(inheritance)) return nullptr;
     inProgress_.push_back(cls.GetGUID());
-    InheritanceRecord* parent = ShowSuperClasses(inheritance);
+    InheritanceRecord* parent = ShowSuperClasses(inheritance, places);
     inProgress_.pop_back();
+    // The list starts with the class unless a superclass cycle moved it on.
+    const std::uint32_t place = !places.empty() && inheritance.front() == &cls ? places.front()
+                                : classes_ != nullptr                         ? classes_->PlaceOf(cls)
+                                                                              : ClassPlaces::kNone;
     // The store's items are never const.
-    InheritanceRecord* record = CreateClassNode(const_cast<CCSClass&>(cls));
+    InheritanceRecord* record = CreateClassNode(const_cast<CCSClass&>(cls), place);
     record->parent = parent;
     record->level = parent != nullptr ? parent->level + 1 : 0;
     PlaceInLevel(*record);
@@ -124,12 +159,13 @@ bool InheritanceModel::IsUnderRoot(const std::vector<CCSClass*>& inheritance) co
 
 // Gets a record for every superclass in the inheritance list, the farthest
 // first, and answers the deepest of them, the nearest winning a tie.
-InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass*>& inheritance)
+InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass*>& inheritance,
+                                                      const std::vector<std::uint32_t>& places)
 {
     InheritanceRecord* deepest = nullptr;
     for (std::size_t i = inheritance.size(); i-- > 1;) {
         const CCSClass& superClass = *inheritance[i];
-        InheritanceRecord* shown = FindClassNode(superClass.GetGUID());
+        InheritanceRecord* shown = FindClassNode(superClass, i < places.size() ? places[i] : ClassPlaces::kNone);
         if (shown == nullptr && std::find(inProgress_.begin(), inProgress_.end(), superClass.GetGUID()) == inProgress_.end()) {
             shown = GetOrAddClassNode(superClass);
         }
@@ -138,7 +174,7 @@ InheritanceRecord* InheritanceModel::ShowSuperClasses(const std::vector<CCSClass
     return deepest;
 }
 
-InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
+InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls, std::uint32_t place)
 {
     InheritanceRecord* record = &NewRecord();
     record->classGuid = cls.GetGUID();
@@ -154,12 +190,33 @@ InheritanceRecord* InheritanceModel::CreateClassNode(CCSClass& cls)
     if (classes_ != nullptr) {
         record->foundClass = &cls;
         record->foundIn = classesMade_;
+        record->foundPlace = place;
     }
     records_.push_back(record);
     InheritanceRecord& made = *record;
     *recordsByGuid_.TryEmplace(made.classGuid).first = &made;
+    RememberRecord(place, made);
     LinkFromSuperClasses(cls, made);
     return &made;
+}
+
+InheritanceRecord* InheritanceModel::FindClassNode(const CCSClass& cls, std::uint32_t place)
+{
+    if (recordAtFrom_ == classesMade_ && place < recordAt_.size() && recordAt_[place] != nullptr) return recordAt_[place];
+    InheritanceRecord* found = FindClassNode(cls.GetGUID());
+    if (found != nullptr) RememberRecord(place, *found);
+    return found;
+}
+
+void InheritanceModel::RememberRecord(std::uint32_t place, InheritanceRecord& record)
+{
+    if (place == ClassPlaces::kNone || classes_ == nullptr) return;
+    if (recordAtFrom_ != classesMade_) {
+        recordAt_.clear();
+        recordAtFrom_ = classesMade_;
+    }
+    if (place >= recordAt_.size()) recordAt_.resize(std::max<std::size_t>(place + 1, 2 * recordAt_.size()), nullptr);
+    recordAt_[place] = &record;
 }
 
 InheritanceRecord& InheritanceModel::NewRecord()
@@ -177,14 +234,17 @@ InheritanceRecord& InheritanceModel::NewRecord()
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)
 {
     std::vector<CCSClass*>& superClasses = superClasses_;
+    std::vector<std::uint32_t>& places = superClassPlaces_;
     if (classes_ != nullptr) {
-        classes_->GetSuperClasses(cls, superClasses);
+        classes_->GetSuperClasses(cls, superClasses, &places);
     } else {
         GetSuperClassesByName(cls, superClasses);
+        places.clear();
     }
-    for (const CCSClass* superClass : superClasses) {
-        if (superClass == nullptr) continue;
-        if (InheritanceRecord* origin = FindClassNode(superClass->GetGUID())) namings_.emplace_back(origin, &record);
+    for (std::size_t i = 0; i < superClasses.size(); ++i) {
+        if (superClasses[i] == nullptr) continue;
+        const std::uint32_t place = i < places.size() ? places[i] : ClassPlaces::kNone;
+        if (InheritanceRecord* origin = FindClassNode(*superClasses[i], place)) namings_.emplace_back(origin, &record);
     }
 }
 
@@ -208,6 +268,7 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
+    recordAt_.clear();
     std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
         if (!gone(record)) return false;
         *record = InheritanceRecord{};
@@ -254,6 +315,7 @@ CCSClass* InheritanceModel::ResolveClass(InheritanceRecord& record) const
     if (record.foundIn != classesMade_) {
         record.foundClass = classes_->Find(record.classGuid);
         record.foundIn = classesMade_;
+        record.foundPlace = ClassPlaces::kNone;
     }
     return record.foundClass;
 }
@@ -263,12 +325,21 @@ std::span<CCSClass* const> InheritanceModel::SubClassesOf(const CCSClass& cls) c
     return classes_ != nullptr ? classes_->SubClassesOf(cls) : std::span<CCSClass* const>();
 }
 
-void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const
+std::span<CCSClass* const> InheritanceModel::SubClassesOf(InheritanceRecord& record) const
+{
+    const CCSClass* cls = ResolveClass(record);
+    if (cls == nullptr) return {};
+    return record.foundPlace != ClassPlaces::kNone ? classes_->SubClassesAt(record.foundPlace) : SubClassesOf(*cls);
+}
+
+void InheritanceModel::GetInheritanceList(const CCSClass& cls, std::uint32_t place, std::vector<CCSClass*>& out,
+                                          std::vector<std::uint32_t>& places) const
 {
     if (classes_ != nullptr) {
-        classes_->GetInheritanceList(cls, out);
+        classes_->GetInheritanceList(cls, out, &places, place);
     } else {
         cls.GetInheritanceList(out);
+        places.clear();
     }
 }
 

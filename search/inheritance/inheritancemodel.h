@@ -4,6 +4,7 @@
 #include "search/inheritance/classindex.h"
 #include "search/inheritance/flatmap.h"
 #include "search/inheritance/inheritancerecord.h"
+#include "search/inheritance/largetables.h"
 #include "search/inheritance/nodecolour.h"
 #include "search/inheritance/textpool.h"
 
@@ -47,7 +48,7 @@ public:
     void Rebuild();
     // The record of the class, made with its shown superclasses when missing;
     // null for a class outside the root's subtree.
-    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls);
+    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls) { return GetOrAddClassNode(cls, ClassPlaces::kNone); }
     InheritanceRecord* FindClassNode(const vx::com::Guid& classGuid) const;
     void LayoutDiagram();
 
@@ -97,11 +98,23 @@ private:
     // the class index it was found through is the diagram's.
     CCSClass* ResolveClass(InheritanceRecord& record) const;
     std::span<CCSClass* const> SubClassesOf(const CCSClass& cls) const;
-    void GetInheritanceList(const CCSClass& cls, std::vector<CCSClass*>& out) const;
+    void GetInheritanceList(const CCSClass& cls, std::uint32_t place, std::vector<CCSClass*>& out,
+                            std::vector<std::uint32_t>& places) const;
+    // As GetOrAddClassNode, given the class's place in the class index where
+    // known.
+    InheritanceRecord* GetOrAddClassNode(const CCSClass& cls, std::uint32_t place);
+    // The subclasses of the record's class in the store as it is now.
+    std::span<CCSClass* const> SubClassesOf(InheritanceRecord& record) const;
     // Nothing above the root class, nor beside it, is shown.
     bool IsUnderRoot(const std::vector<CCSClass*>& inheritance) const;
-    InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance);
-    InheritanceRecord* CreateClassNode(CCSClass& cls);
+    // With the places of the classes where the class index knows them.
+    InheritanceRecord* ShowSuperClasses(const std::vector<CCSClass*>& inheritance,
+                                        const std::vector<std::uint32_t>& places);
+    InheritanceRecord* CreateClassNode(CCSClass& cls, std::uint32_t place);
+    // As FindClassNode by the class's GUID; the class index's place of the
+    // class, where known, finds a record met before without a lookup.
+    InheritanceRecord* FindClassNode(const CCSClass& cls, std::uint32_t place);
+    void RememberRecord(std::uint32_t place, InheritanceRecord& record);
     // Room for a record, as made by default.
     InheritanceRecord& NewRecord();
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
@@ -133,7 +146,10 @@ private:
         vx::com::Guid classGuid;
         CCSClass* foundClass;
         std::uint64_t foundIn;
+        std::uint32_t foundPlace;
     };
+
+    void PrefetchKept(const std::vector<KeptClass>& kept, std::size_t at) const;
 
     const INodeSizer& sizer_;
     CVXClassStore* store_ = nullptr;
@@ -166,7 +182,15 @@ private:
     // superclasses of the class being linked. A deque, as the deeper lists are
     // added while the shallower ones are walked.
     std::deque<std::vector<CCSClass*>> inheritanceLists_;
+    std::deque<std::vector<std::uint32_t>> inheritancePlaces_;
     std::vector<CCSClass*> superClasses_;
+    std::vector<std::uint32_t> superClassPlaces_;
+    // The record of the class at each place of the class index numbered
+    // recordAtFrom_, null where not yet met: the records of a class's
+    // superclasses are found by their places rather than by a lookup of
+    // each GUID. Forgotten whenever a record goes.
+    std::vector<InheritanceRecord*, inheritance::TableAllocator<InheritanceRecord*>> recordAt_;
+    std::uint64_t recordAtFrom_ = 0;
     // The text of the record being measured.
     std::wstring text_;
     // Null without a store; stale once the store's hierarchy changed since

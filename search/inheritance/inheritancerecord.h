@@ -37,9 +37,11 @@ struct InheritanceRecord {
     NodeMarker marker = NodeMarker::None;
     // Its place in the diagram's records, in the order made.
     std::size_t order = 0;
-    // The class, while the class index numbered foundIn is the diagram's.
+    // The class and its place in the class index numbered foundIn, while that
+    // index is the diagram's; the place is UINT32_MAX where not known.
     CCSClass* foundClass = nullptr;
     std::uint64_t foundIn = 0;
+    std::uint32_t foundPlace = UINT32_MAX;
 
     bool IsExpanded() const { return marker == NodeMarker::Expanded; }
     std::wstring Key() const { return L"K" + std::to_wstring(keyNumber); }

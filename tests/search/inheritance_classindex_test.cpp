@@ -47,7 +47,8 @@ struct StoreCase {
 // Each answer of the index for every class, and every superclass question
 // for every pair of classes and for a name no class has, against the store:
 // on cycles, on superclasses named twice or in other case, on a superclass
-// that does not exist and on a class that names none.
+// that does not exist, on a class that names none and on classes filed
+// under one name.
 TEST(InheritanceClassIndex, AnswersAsTheStoreAndItsClasses)
 {
     for (const StoreCase& storeCase : {StoreCase{"tree", "Tree.vxcl"}, StoreCase{"cycle", "Cycle.vxcl"},
@@ -58,6 +59,12 @@ TEST(InheritanceClassIndex, AnswersAsTheStoreAndItsClasses)
         AddClass(store, L"Lower", {L"generIcclass", L"GENERICCLASS"});
         AddClass(store, L"Dangling", {L"Missing", L"lower"});
         AddClass(store, L"Unnamed Superclass", {});
+        // Filed beside "Lower" under its name, "Twin" is no longer found by its
+        // own name, and "Lower" has a namesake: only the names tell their
+        // subclasses and superclasses.
+        AddClass(store, L"Twin", {L"Lower"});
+        AddClass(store, L"Under Twin", {L"twin", L"Dangling"});
+        ASSERT_TRUE(store.RenameItemBeside(*store.FindClass(L"Twin"), L"lower"));
         std::vector<CCSClass*> classes;
         for (const auto& entry : store.Index<CCSClass>()) classes.push_back(entry.item.get());
         const ClassIndex index(store);
