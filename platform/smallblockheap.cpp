@@ -1,8 +1,7 @@
 #include "platform/smallblockheap.h"
 
 #include "platform/addresssanitizer.h"
-
-#include <sys/mman.h>
+#include "platform/hugepages.h"
 
 #include <cstdint>
 #include <new>
@@ -15,7 +14,6 @@
 namespace vx {
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Address space only: a chunk's pages are touched as its blocks are handed out.
 constexpr std::size_t kChunkBytes = std::size_t{32} << 20;
 
@@ -51,26 +49,6 @@ void HideFromLeakChecker([[maybe_unused]] void* at, [[maybe_unused]] std::size_t
 #endif
 }
 
-// Maps a chunk that starts on a huge-page boundary, since the kernel backs only
-// whole aligned huge pages of an advised range.
-std::byte* MapChunk()
-{
-    const std::size_t mapped = kChunkBytes + kHugePage;
-    void* const area = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (area == MAP_FAILED)
-        throw std::bad_alloc();
-    auto* const start = static_cast<std::byte*>(area);
-    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
-    const std::size_t head = (kHugePage - address % kHugePage) % kHugePage;
-    if (head != 0)
-        ::munmap(start, head);
-    ::munmap(start + head + kChunkBytes, kHugePage - head);
-    std::byte* const chunk = start + head;
-    // Without huge pages the chunk still works, with ordinary pages.
-    ::madvise(chunk, kChunkBytes, MADV_HUGEPAGE);
-    return chunk;
-}
-
 }  // namespace
 
 std::size_t SmallBlockHeap::SizeClassOf(std::size_t size)
@@ -83,7 +61,7 @@ SmallBlockHeap::~SmallBlockHeap()
     for (std::byte* chunk : chunks_) {
         HideFromLeakChecker(chunk, kChunkBytes);
         Unpoison(chunk, kChunkBytes);
-        ::munmap(chunk, kChunkBytes);
+        UnmapHugePages(chunk, kChunkBytes);
     }
 }
 
@@ -132,7 +110,7 @@ void SmallBlockHeap::Release(void* block, std::size_t size) noexcept
 void SmallBlockHeap::AddChunk()
 {
     chunks_.reserve(chunks_.size() + 1);
-    std::byte* const chunk = MapChunk();
+    std::byte* const chunk = MapOnHugePages(kChunkBytes);
     chunks_.push_back(chunk);
     ShowToLeakChecker(chunk, kChunkBytes);
     Poison(chunk, kChunkBytes);

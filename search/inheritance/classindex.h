@@ -3,7 +3,7 @@
 #include "globalinclude/ownedstring.h"
 #include "platform/guid.h"
 #include "search/inheritance/classplaces.h"
-#include "search/inheritance/flatmap.h"
+#include "platform/flatmap.h"
 
 #include <deque>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/inheritance/flatmap.h"
-#include "search/inheritance/largetables.h"
+#include "platform/flatmap.h"
+#include "platform/largeblocks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -83,7 +83,7 @@ private:
 
     const CVXClassStore& store_;
     const std::function<CCSClass*(const wchar_t*)> findName_;
-    mutable std::vector<Place, inheritance::TableAllocator<Place>> places_;
+    mutable std::vector<Place, vx::LargeBlockAllocator<Place>> places_;
     mutable FlatMap<const CCSClass*, std::uint32_t> placeOf_;
     mutable const CCSClass* lastAsked_ = nullptr;
     mutable std::uint32_t lastPlace_ = kNone;

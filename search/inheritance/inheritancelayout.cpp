@@ -1,4 +1,4 @@
-#include "search/inheritance/flatmap.h"
+#include "platform/flatmap.h"
 #include "search/inheritance/inheritancemodel.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "platform/guid.h"
 #include "search/inheritance/classindex.h"
-#include "search/inheritance/flatmap.h"
+#include "platform/flatmap.h"
 #include "search/inheritance/inheritancerecord.h"
-#include "search/inheritance/largetables.h"
+#include "platform/largeblocks.h"
 #include "search/inheritance/nodecolour.h"
 #include "search/inheritance/textpool.h"
 
@@ -189,7 +189,7 @@ private:
     // recordAtFrom_, null where not yet met: the records of a class's
     // superclasses are found by their places rather than by a lookup of
     // each GUID. Forgotten whenever a record goes.
-    std::vector<InheritanceRecord*, inheritance::TableAllocator<InheritanceRecord*>> recordAt_;
+    std::vector<InheritanceRecord*, vx::LargeBlockAllocator<InheritanceRecord*>> recordAt_;
     std::uint64_t recordAtFrom_ = 0;
     // The text of the record being measured.
     std::wstring text_;

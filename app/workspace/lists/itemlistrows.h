@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/workspace/lists/largebufferallocator.h"
+#include "platform/largeblocks.h"
 #include "classstore/itemhandle.h"
 
 #include <cstddef>
@@ -59,7 +59,7 @@ private:
     std::vector<ItemHandle> items_;
     // columns_ per row, row by row.
     std::vector<Span> cells_;
-    using Texts = std::basic_string<wchar_t, std::char_traits<wchar_t>, LargeBufferAllocator<wchar_t>>;
+    using Texts = std::basic_string<wchar_t, std::char_traits<wchar_t>, vx::LargeBlockAllocator<wchar_t>>;
     Texts texts_;
     // Characters of the buffer that no cell shows any more.
     std::size_t replaced_ = 0;

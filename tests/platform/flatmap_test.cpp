@@ -1,4 +1,4 @@
-#include "search/inheritance/flatmap.h"
+#include "platform/flatmap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Keys that are aligned addresses, as the diagram's are, over many doublings
 // of the table: each keeps its value, and a key never made is not found.
-TEST(InheritanceFlatMap, KeepsEveryEntryAsItGrows)
+TEST(FlatMap, KeepsEveryEntryAsItGrows)
 {
     std::vector<double> objects(5000);
     FlatMap<const double*, std::vector<std::size_t>> table;
@@ -43,7 +43,7 @@ TEST(InheritanceFlatMap, KeepsEveryEntryAsItGrows)
     EXPECT_FALSE(table.Contains(nullptr));
 }
 
-TEST(InheritanceFlatMap, SetTellsNewKeysFromKnownOnes)
+TEST(FlatMap, SetTellsNewKeysFromKnownOnes)
 {
     FlatSet<int> set;
     for (const int key : {0, 7, -7, 1 << 20}) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/inheritance/largetables.h"
+#include "platform/largeblocks.h"
 
 #include <bit>
 #include <cstddef>
@@ -10,9 +10,10 @@
 #include <vector>
 
 // A hash table that keeps its entries in one array and looks a key up in the
-// slots that follow its home slot. The diagram asks such a table about every
-// class it shows: a table of nodes read a node and its list, all over memory,
-// for each question, which at 10^5 classes cost more than the question. A slot
+// slots that follow its home slot. The diagram and the library tree ask such a
+// table about every class they show: a table of nodes read a node and its
+// list, all over memory, for each question, which at 10^5 classes cost more
+// than the question. A slot
 // is free while it holds the default key (a null pointer, an all-zero GUID),
 // so a slot is no larger than its key and value; the entry of that key itself
 // is kept beside the slots. An entry stays until the table is cleared; the
@@ -97,7 +98,7 @@ private:
 
     void Rehash(std::size_t slotCount)
     {
-        std::vector<Slot, inheritance::TableAllocator<Slot>> old(slotCount);
+        std::vector<Slot, vx::LargeBlockAllocator<Slot>> old(slotCount);
         old.swap(slots_);
         for (Slot& slot : old) {
             if (IsFree(slot.key)) continue;
@@ -107,7 +108,7 @@ private:
         }
     }
 
-    std::vector<Slot, inheritance::TableAllocator<Slot>> slots_;
+    std::vector<Slot, vx::LargeBlockAllocator<Slot>> slots_;
     std::size_t size_ = 0;
     bool hasDefaultKey_ = false;
     Value defaultKeyValue_{};
