@@ -41,7 +41,7 @@ void ClassReferenceIndex::File(CCSClass& item, std::vector<std::uint64_t> keys)
         if (filed != keysOf_.end()) keysOf_.erase(filed);
         return;
     }
-    for (const std::uint64_t key : keys) classes_[key].push_back(&item);
+    for (const std::uint64_t key : keys) classes_.TryEmplace(key).first->push_back(&item);
     keysOf_[&item] = std::move(keys);
 }
 
@@ -56,8 +56,8 @@ void ClassReferenceIndex::Forget(const CCSClass& item)
 
 std::span<CCSClass* const> ClassReferenceIndex::Find(std::uint64_t key) const
 {
-    const auto found = classes_.find(key);
-    return found == classes_.end() ? std::span<CCSClass* const>() : std::span<CCSClass* const>(found->second);
+    const std::vector<CCSClass*>* const found = classes_.Find(key);
+    return found == nullptr ? std::span<CCSClass* const>() : std::span<CCSClass* const>(*found);
 }
 
 // Order within a key does not matter, so the last entry takes the place of the
@@ -65,13 +65,12 @@ std::span<CCSClass* const> ClassReferenceIndex::Find(std::uint64_t key) const
 void ClassReferenceIndex::Unfile(const CCSClass& item, const std::vector<std::uint64_t>& keys)
 {
     for (const std::uint64_t key : keys) {
-        const auto bucket = classes_.find(key);
-        if (bucket == classes_.end()) continue;
-        std::vector<CCSClass*>& holders = bucket->second;
-        const auto at = std::find(holders.begin(), holders.end(), &item);
-        if (at == holders.end()) continue;
-        *at = holders.back();
-        holders.pop_back();
-        if (holders.empty()) classes_.erase(bucket);
+        std::vector<CCSClass*>* const holders = classes_.Find(key);
+        if (holders == nullptr) continue;
+        const auto at = std::find(holders->begin(), holders->end(), &item);
+        if (at == holders->end()) continue;
+        *at = holders->back();
+        holders->pop_back();
+        if (holders->empty()) *holders = {};
     }
 }

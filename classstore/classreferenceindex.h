@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/flatmap.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -51,7 +53,11 @@ public:
 private:
     void Unfile(const CCSClass& item, const std::vector<std::uint64_t>& keys);
 
-    std::unordered_map<std::uint64_t, std::vector<CCSClass*>> classes_;
+    // A flat table, as the diagram asks it for the subclasses of every class it
+    // shows: a key's list is found in one read of the table. A key whose last
+    // class left keeps an empty list, as the names a store's classes refer to
+    // come back after a rename.
+    FlatMap<std::uint64_t, std::vector<CCSClass*>> classes_;
     // Sorted, each key once.
     std::unordered_map<const CCSClass*, std::vector<std::uint64_t>> keysOf_;
     std::uint64_t filings_ = 0;

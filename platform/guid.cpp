@@ -52,12 +52,6 @@ Guid GuidOfBytes(const unsigned char bytes[16])
 
 } // namespace
 
-bool operator==(const Guid& a, const Guid& b)
-{
-    return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
-           std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
-}
-
 bool operator<(const Guid& a, const Guid& b)
 {
     if (std::tie(a.data1, a.data2, a.data3) != std::tie(b.data1, b.data2, b.data3)) {

@@ -26,7 +26,12 @@ struct Guid {
         std::memcpy(&high, data4, sizeof high);
         return (low | high) == 0;
     }
-    friend bool operator==(const Guid& a, const Guid& b);
+    // Inline too: every probe of a table keyed by GUID asks it.
+    friend bool operator==(const Guid& a, const Guid& b)
+    {
+        return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+               std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+    }
     friend bool operator<(const Guid& a, const Guid& b);
 };
 
