@@ -6,6 +6,8 @@
 #include "globalinclude/ownedstringarray.h"
 #include "platform/nocase.h"
 
+#include <algorithm>
+
 namespace {
 
 // A class that names no superclass stands under the generic class.
@@ -116,7 +118,7 @@ void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& ou
     if (places != nullptr) places->resize(out.size(), ClassPlaces::kNone);
 }
 
-bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name) const
+bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place) const
 {
     const bool sameName = descendantsName_.IsNull() ? name == nullptr
                                                     : name != nullptr && descendantsName_.view() == name;
@@ -128,13 +130,14 @@ bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name) const
             MarkDescendants(*target);
         } else {
             descendantsOf_ = nullptr;
-            descendants_.Clear();
+            descendants_.clear();
         }
     }
     // A name that finds no class may still be named as a superclass: only the
     // names themselves can tell.
     if (descendantsOf_ == nullptr) return cls.IsSubClassOf(name, 0);
-    return descendants_.Contains(&cls);
+    if (place == ClassPlaces::kNone) place = places_.PlaceOf(&cls);
+    return place < descendants_.size() && descendants_[place];
 }
 
 // Down the subclass lists from the class: every class met names it, or names
@@ -142,13 +145,19 @@ bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name) const
 void ClassIndex::MarkDescendants(const CCSClass& cls) const
 {
     descendantsOf_ = &cls;
-    descendants_.Clear();
-    std::vector<const CCSClass*> pending{&cls};
+    descendants_.clear();
+    std::vector<std::uint32_t> pending{places_.PlaceOf(&cls)};
     while (!pending.empty()) {
-        const CCSClass* at = pending.back();
+        const std::uint32_t at = pending.back();
         pending.pop_back();
-        for (const CCSClass* sub : SubClassesOf(*at)) {
-            if (descendants_.Insert(sub)) pending.push_back(sub);
+        for (const CCSClass* sub : SubClassesAt(at)) {
+            const std::uint32_t subPlace = places_.PlaceOf(sub);
+            if (subPlace >= descendants_.size()) {
+                descendants_.resize(std::max<std::size_t>(subPlace + 1, 2 * descendants_.size()), false);
+            }
+            if (descendants_[subPlace]) continue;
+            descendants_[subPlace] = true;
+            pending.push_back(subPlace);
         }
     }
 }

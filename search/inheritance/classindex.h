@@ -55,8 +55,9 @@ public:
                          std::vector<std::uint32_t>* places = nullptr) const;
     // Whether the class names the class of the name as a superclass at any
     // depth, as CCSClass::IsSubClassOf with no depth limit tells: each
-    // question after the first of a name costs one probe.
-    bool IsSubClassOf(const CCSClass& cls, const wchar_t* name) const;
+    // question after the first of a name costs one read. The class's place,
+    // where given, spares looking it up.
+    bool IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place = ClassPlaces::kNone) const;
 
 private:
     // As CVXClassStore::FindClass, for a text that a class of the store holds
@@ -79,7 +80,9 @@ private:
     mutable OwnedString descendantsName_;
     mutable bool descendantsKnown_ = false;
     mutable const CCSClass* descendantsOf_ = nullptr;
-    mutable FlatSet<const CCSClass*> descendants_;
+    // By place: a collapse asks about every class shown, and a mark beside
+    // the others is read where a table of 10^5 classes was probed all over.
+    mutable std::vector<bool> descendants_;
     ClassPlaces places_;
 };
 

@@ -68,7 +68,8 @@ void InheritanceModel::Collapse()
         for (InheritanceRecord* record : records_) {
             if (record == selected) continue;
             const CCSClass* cls = ResolveClass(*record);
-            descendants[record->order] = cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.data());
+            descendants[record->order] =
+                cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.data(), record->foundPlace);
         }
     }
     RemoveNodes(descendants);

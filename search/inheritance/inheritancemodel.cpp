@@ -14,8 +14,9 @@ namespace {
 // Room at the right of the text for the marker.
 constexpr wchar_t kNodeMarkerRoom[] = L"   ";
 
-// Records to a block of their room.
-constexpr std::size_t kRecordBlock = 1024;
+// Records to the first and the largest block of their room.
+constexpr std::size_t kFirstRecordBlock = 1024;
+constexpr std::size_t kLargestRecordBlock = std::size_t{1} << 16;
 
 // Characters of names no longer shown that the diagram keeps without counting.
 constexpr std::size_t kNameRoomToSpare = 4096;
@@ -58,6 +59,7 @@ void InheritanceModel::ClearDiagram(bool keep)
     }
     for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
     records_.clear();
+    recordBlock_ = 0;
     recordsPlaced_ = 0;
     freeRecords_.clear();
     names_.Clear();
@@ -226,9 +228,16 @@ InheritanceRecord& InheritanceModel::NewRecord()
         freeRecords_.pop_back();
         return reused;
     }
-    const std::size_t block = recordsPlaced_ / kRecordBlock;
-    if (block == recordBlocks_.size()) recordBlocks_.push_back(std::make_unique<InheritanceRecord[]>(kRecordBlock));
-    return recordBlocks_[block][recordsPlaced_++ % kRecordBlock];
+    if (recordBlock_ < recordBlocks_.size() && recordsPlaced_ == recordBlocks_[recordBlock_].size()) {
+        ++recordBlock_;
+        recordsPlaced_ = 0;
+    }
+    if (recordBlock_ == recordBlocks_.size()) {
+        const std::size_t size =
+            recordBlocks_.empty() ? kFirstRecordBlock : std::min(2 * recordBlocks_.back().size(), kLargestRecordBlock);
+        recordBlocks_.emplace_back(size);
+    }
+    return recordBlocks_[recordBlock_][recordsPlaced_++];
 }
 
 void InheritanceModel::LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record)

@@ -156,9 +156,16 @@ private:
     long keyCounter_ = 1;
     std::vector<InheritanceRecord*> records_;
     // The room of the records: blocks that never move, handed out in turn,
-    // so that 10^5 records cost a hundred allocations rather than one each;
-    // the room of a removed record goes to the next one made.
-    std::vector<std::unique_ptr<InheritanceRecord[]>> recordBlocks_;
+    // so that 10^5 records cost a few allocations rather than one each; the
+    // room of a removed record goes to the next one made. Each block holds
+    // twice the records of the one before, up to a limit: the layout and the
+    // commands read the records of a large diagram in the order of its levels,
+    // not the order made, and its larger blocks lie on huge pages, where
+    // those reads miss the TLB far less often.
+    using RecordBlock = std::vector<InheritanceRecord, vx::LargeBlockAllocator<InheritanceRecord>>;
+    std::vector<RecordBlock> recordBlocks_;
+    // The block being handed out and the records of it handed out so far.
+    std::size_t recordBlock_ = 0;
     std::size_t recordsPlaced_ = 0;
     std::vector<InheritanceRecord*> freeRecords_;
     // The records' names, and the pool that CompactNames copies them into.

@@ -111,6 +111,24 @@ TEST(InheritanceCommands, CollapseRemovesEveryShownDescendantAndEmptiedLevels)
     EXPECT_EQ(diagram.Record(L"Twice")->level, 2);
 }
 
+// The records made before an edit of the hierarchy find their classes again
+// by GUID, the one made after it knows its class's place in the index in use:
+// a collapse takes the descendants among both.
+TEST(InheritanceCommands, CollapseAfterAnEditTakesDescendantsShownBeforeAndAfterIt)
+{
+    Diagram diagram("tree", "Tree.vxcl");
+    diagram.Select(L"A");
+    diagram.model.ExpandLevels(0);
+    CCSClass* late = diagram.store.NewClass(L"Late", diagram.store.GetRootLibrary());
+    ASSERT_NE(late, nullptr);
+    ASSERT_EQ(late->AddSuperClassName(L"A2"), EditResult::Written);
+    diagram.model.ShowClass(*late);
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B", L"A1 A2", L"Joint Late", L"Leaf"}));
+    diagram.Select(L"A");
+    diagram.model.Collapse();
+    EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B"}));
+}
+
 TEST(InheritanceCommands, RemovingAnEmptiedMiddleLevelMovesTheLaterLevelsUp)
 {
     Diagram diagram("tree", "Tree.vxcl");

@@ -2,6 +2,7 @@
 
 #include "classstore/vxclassstore.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,46 @@ TEST(InheritanceLarge, ExpandAllRefreshCollapseAndExpandAgainOfManyClasses)
         ExpectTreeShown(diagram);
         EXPECT_EQ(diagram.Links(), links);
     }
+}
+
+// Every class of a tree of that many shown under its superclass, a level
+// further, found in one pass over the records.
+void ExpectBigTreeShown(const Diagram& diagram, int classes)
+{
+    std::map<std::wstring, const InheritanceRecord*> shown;
+    for (const InheritanceRecord* record : diagram.model.GetRecords()) shown[std::wstring(record->ClassName())] = record;
+    for (int i = 0; i < classes; ++i) {
+        SCOPED_TRACE(testing::Message() << "class " << TreeClassName(i));
+        const auto found = shown.find(TreeClassName(i));
+        ASSERT_NE(found, shown.end());
+        const InheritanceRecord& record = *found->second;
+        ASSERT_NE(record.parent, nullptr);
+        EXPECT_EQ(record.parent->ClassName(), i > 0 ? TreeClassName((i - 1) / 3) : L"A");
+        EXPECT_EQ(record.level, record.parent->level + 1);
+        EXPECT_EQ(diagram.model.GetRecords()[record.order], &record);
+    }
+}
+
+// More records than the first blocks of their room hold: the records made in
+// the later, larger blocks keep their own fields, and those made again after a
+// collapse take the room freed in any block.
+TEST(InheritanceLarge, RecordsPastTheFirstBlocksOfTheirRoom)
+{
+    constexpr int kClasses = 3500;
+    Diagram diagram("tree", "Tree.vxcl");
+    AddClassTree(diagram.store, kClasses);
+    diagram.Select(L"GenericClass");
+    diagram.model.ExpandLevels(0);
+    ExpectBigTreeShown(diagram, kClasses);
+    const std::vector<std::wstring> levels = diagram.Levels();
+    const std::vector<std::wstring> links = diagram.Links();
+    diagram.model.Refresh();
+    EXPECT_EQ(diagram.Levels(), levels);
+    diagram.Select(L"N0");
+    diagram.model.Collapse();
+    diagram.model.ExpandLevels(0);
+    ExpectBigTreeShown(diagram, kClasses);
+    EXPECT_EQ(diagram.Links(), links);
 }
 
 } // namespace
