@@ -170,6 +170,7 @@ TEST_F(ItemListOnFixture, DescriptionsShowTheirFirstLineCut)
     const std::vector<Case> cases = {
         {ItemClass, L"Pump", L"Moves liquid.\r\nQuietly, mostly.", L"Moves liquid."},
         {ItemEnumeration, L"Colours", L"Paint colours.\nOf the shell.", L"Paint colours."},
+        {ItemClassView, L"Sheet", L"Old line end.\rNext line.", L"Old line end."},
         {ItemClassView, L"Sheet", word + L"\nmore", cut},
         {ItemCompositeView, L"Pump Data", word, cut},
         {ItemClass, L"Pump", std::wstring(256, L'x'), std::wstring(256, L'x')},
