@@ -310,6 +310,11 @@ TEST_F(ItemListOnFixture, RowsFollowRenamesAndDeletesByHandle)
     shown.DeleteRow(ItemHandle{});
     shown.UpdateRow(store.HandleOf(Item<CCSEnumeration>(L"Colours")));
     EXPECT_EQ(shown.ShownRows().size(), 2u);
+    // A deleted row's item added again has one row, found by its item.
+    shown.AddRow(L"Motor", motor);
+    shown.UpdateRow(store.HandleOf(*motor));
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Big Pump", L"Motor", L"Valve"}));
+    shown.DeleteRow(store.HandleOf(*motor));
     MakeCurrent(valve);
     ASSERT_TRUE(valve.Delete(nullptr));
     shown.UpdateRow(valveHandle);
