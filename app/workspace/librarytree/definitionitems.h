@@ -22,9 +22,10 @@
 // The table holds while the store's items and names stay as they were.
 //
 // A definition answered from the table also gets its item's place in the
-// index: the index stands in the order of its names without regard to case
-// and holds no name twice, so the places of definitions named as their items
-// are filed order them as their names order.
+// index. The index stands in the order of its names without regard to case
+// and, when the table is made, holds no name twice; a definition answered
+// from the table bears the name its item is filed under, so the places of
+// such definitions order them as their names order.
 template <class Item>
 class DefinitionItems {
 public:
