@@ -231,6 +231,24 @@ TEST_F(LibraryTreeTest, AFillOrdersADefinitionFoundByNameAmongTheOthers)
     EXPECT_EQ(Children(Node({"Root", "Classes"})), (std::vector<std::string>{"Motor", "Pump", "Valve"}));
 }
 
+// A class node shows its name as the class has it, whatever its characters:
+// ASCII, Latin-1, CJK, the last ones below the surrogates and above them,
+// and beyond U+FFFF.
+TEST_F(LibraryTreeTest, AClassNodeShowsItsNameWhateverItsCharacters)
+{
+    const std::wstring names[] = {L"Plain", L"Caf\u00E9", L"\u6CF5\u7AD9", L"Edge\uD7FF", L"Wide\uFF21",
+                                  L"Face\U0001F600"};
+    for (const std::wstring& name : names) ASSERT_NE(Store().NewClass(name.c_str(), nullptr), nullptr);
+    tree.Fill(&Store());
+    const QTreeWidgetItem* classes = Node({"Root", "Classes"});
+    ASSERT_NE(classes, nullptr);
+    for (const std::wstring& name : names) {
+        int shown = 0;
+        for (int at = 0; at < classes->childCount(); ++at) shown += classes->child(at)->text(0) == ToQString(name) ? 1 : 0;
+        EXPECT_EQ(shown, 1) << ToQString(name).toStdString();
+    }
+}
+
 // The tree's model shows each node's text and the image of its kind, and a
 // text set on a node after the fill, with the change told to the view.
 TEST_F(LibraryTreeTest, TheModelShowsEachNodesTextAndImage)

@@ -41,6 +41,21 @@ QString FolderText(CSItemType folder)
     return ToQString(FindKindRow(folder)->folderText);
 }
 
+// The text a node shows for a name. A name of characters below the
+// surrogates is one UTF-16 unit a character, which is what the round trip
+// through UTF-8 of ToQString gives it, made here without that trip and its
+// block; any other name takes the round trip.
+QString NodeText(std::wstring_view name)
+{
+    QString text(static_cast<qsizetype>(name.size()), Qt::Uninitialized);
+    QChar* unit = text.data();
+    for (const wchar_t character : name) {
+        if (static_cast<std::uint32_t>(character) >= 0xD800) return ToQString(name);
+        *unit++ = QChar(static_cast<char16_t>(character));
+    }
+    return text;
+}
+
 // Every definition has a node.
 struct KeepAll {
     template <class Definition, class Item>
@@ -250,7 +265,7 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
         if (definition->Name.IsEmpty()) continue;
         const auto found = items.ItemOf(*definition);
         if (found.item == nullptr || !keep(*definition, *found.item)) continue;
-        const QString text = ToQString(definition->Name.view());
+        const QString text = librarytreefill::NodeText(definition->Name.view());
         order.Add(text, found.place, nodes);
         nodes.push_back(MakeNode(kind, found.handle, text));
     }
