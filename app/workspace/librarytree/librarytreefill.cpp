@@ -45,7 +45,7 @@ QString FolderText(CSItemType folder)
 // surrogates is one UTF-16 unit a character, which is what the round trip
 // through UTF-8 of ToQString gives it, made here without that trip and its
 // block; any other name takes the round trip.
-QString NodeText(std::wstring_view name)
+QString TreeNodeText(std::wstring_view name)
 {
     QString text(static_cast<qsizetype>(name.size()), Qt::Uninitialized);
     QChar* unit = text.data();
@@ -265,7 +265,7 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
         if (definition->Name.IsEmpty()) continue;
         const auto found = items.ItemOf(*definition);
         if (found.item == nullptr || !keep(*definition, *found.item)) continue;
-        const QString text = librarytreefill::NodeText(definition->Name.view());
+        const QString text = librarytreefill::TreeNodeText(definition->Name.view());
         order.Add(text, found.place, nodes);
         nodes.push_back(MakeNode(kind, found.handle, text));
     }
