@@ -41,7 +41,8 @@ struct Classes {
 // Every class definition of every library gets the item, and its handle,
 // that a search of the index by the definition's name gives, whatever
 // became of the definitions and the index since the items were made: the
-// table answers the plain cases, and a search the others.
+// table answers the plain cases, and a search the others. An answer from
+// the table gives the item's place in the index.
 TEST(DefinitionItems, EveryDefinitionGetsTheItemItsNameFinds)
 {
     struct Case {
@@ -91,6 +92,9 @@ TEST(DefinitionItems, EveryDefinitionGetsTheItemItsNameFinds)
                 const std::wstring name(definition->Name.view());
                 EXPECT_EQ(found.item, expected) << c.what << ": " << std::string(name.begin(), name.end());
                 EXPECT_EQ(found.handle, expected != nullptr ? store.HandleOf(*expected) : ItemHandle{}) << c.what;
+                if (found.place != DefinitionItems<CCSClass>::kUnplaced) {
+                    EXPECT_EQ(store.Index<CCSClass>()[found.place].item.get(), expected) << c.what;
+                }
             }
         }
     }

@@ -170,6 +170,7 @@ TEST_F(ItemListOnFixture, DescriptionsShowTheirFirstLineCut)
     const std::vector<Case> cases = {
         {ItemClass, L"Pump", L"Moves liquid.\r\nQuietly, mostly.", L"Moves liquid."},
         {ItemEnumeration, L"Colours", L"Paint colours.\nOf the shell.", L"Paint colours."},
+        {ItemClassView, L"Sheet", L"Old line end.\rNext line.", L"Old line end."},
         {ItemClassView, L"Sheet", word + L"\nmore", cut},
         {ItemCompositeView, L"Pump Data", word, cut},
         {ItemClass, L"Pump", std::wstring(256, L'x'), std::wstring(256, L'x')},
@@ -309,6 +310,11 @@ TEST_F(ItemListOnFixture, RowsFollowRenamesAndDeletesByHandle)
     shown.DeleteRow(ItemHandle{});
     shown.UpdateRow(store.HandleOf(Item<CCSEnumeration>(L"Colours")));
     EXPECT_EQ(shown.ShownRows().size(), 2u);
+    // A deleted row's item added again has one row, found by its item.
+    shown.AddRow(L"Motor", motor);
+    shown.UpdateRow(store.HandleOf(*motor));
+    EXPECT_EQ(Column(0), (std::vector<std::wstring>{L"Big Pump", L"Motor", L"Valve"}));
+    shown.DeleteRow(store.HandleOf(*motor));
     MakeCurrent(valve);
     ASSERT_TRUE(valve.Delete(nullptr));
     shown.UpdateRow(valveHandle);

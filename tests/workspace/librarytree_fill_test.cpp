@@ -1,9 +1,14 @@
 #include "librarytreetestsupport.h"
 
 #include "classstore/csclass.h"
+#include "objectmodel/omclass.h"
+#include "shell/itemtypeicons.h"
 #include "viewsunits/csenumeration.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -200,6 +205,66 @@ TEST_F(LibraryTreeTest, AddItemNodeFindsTheFolderOfTheSelectedLibrary)
         EXPECT_EQ(tree.SelectedNodeId(), id) << c.what;
         EXPECT_EQ(tree.SelectedItem(), item) << c.what;
     }
+}
+
+// A fill orders each folder as NodeTextLess orders the texts, whatever the
+// store's index makes of them: after "zeta", a character beyond U+FFFF
+// (surrogates in UTF-16) before one of U+E000-U+FFFF, which the index orders
+// the other way.
+TEST_F(LibraryTreeTest, AFillOrdersCharactersBeyondTheSurrogatesAsUtf16)
+{
+    for (const wchar_t* name : {L"Zeta\U0001F600", L"Zeta\uFF21", L"zeta"}) {
+        ASSERT_NE(Store().NewClass(name, nullptr), nullptr);
+    }
+    tree.Fill(&Store());
+    EXPECT_EQ(Children(Node({"Root", "Classes"})),
+              (std::vector<std::string>{"anchor", "Pump", "Valve", "zeta", "Zeta\U0001F600", "Zeta\uFF21"}));
+}
+
+// Among definitions named as their items, the last in the file ("anchor")
+// named as another library's class, which only a search by name finds: the
+// folder still stands in the order of its texts.
+TEST_F(LibraryTreeTest, AFillOrdersADefinitionFoundByNameAmongTheOthers)
+{
+    Store().GetRootLibrary()->Definitions<COMClass>().back()->Name.Assign(L"Motor");
+    tree.Fill(&Store());
+    EXPECT_EQ(Children(Node({"Root", "Classes"})), (std::vector<std::string>{"Motor", "Pump", "Valve"}));
+}
+
+// A class node shows its name as the class has it, whatever its characters:
+// ASCII, Latin-1, CJK, the last ones below the surrogates and above them,
+// and beyond U+FFFF.
+TEST_F(LibraryTreeTest, AClassNodeShowsItsNameWhateverItsCharacters)
+{
+    const std::wstring names[] = {L"Plain", L"Caf\u00E9", L"\u6CF5\u7AD9", L"Edge\uD7FF", L"Wide\uFF21",
+                                  L"Face\U0001F600"};
+    for (const std::wstring& name : names) ASSERT_NE(Store().NewClass(name.c_str(), nullptr), nullptr);
+    tree.Fill(&Store());
+    const QTreeWidgetItem* classes = Node({"Root", "Classes"});
+    ASSERT_NE(classes, nullptr);
+    for (const std::wstring& name : names) {
+        int shown = 0;
+        for (int at = 0; at < classes->childCount(); ++at) shown += classes->child(at)->text(0) == ToQString(name) ? 1 : 0;
+        EXPECT_EQ(shown, 1) << ToQString(name).toStdString();
+    }
+}
+
+// The tree's model shows each node's text and the image of its kind, and a
+// text set on a node after the fill, with the change told to the view.
+TEST_F(LibraryTreeTest, TheModelShowsEachNodesTextAndImage)
+{
+    for (QTreeWidgetItemIterator node(&tree); *node != nullptr; ++node) {
+        const QModelIndex index = tree.indexFromItem(*node);
+        const QIcon image = index.data(Qt::DecorationRole).value<QIcon>();
+        EXPECT_EQ(image.cacheKey(), WorkspaceNodeIcon(AsTreeNode(*node)->Kind()).cacheKey()) << (*node)->text(0).toStdString();
+        EXPECT_EQ(index.data(Qt::EditRole).toString(), (*node)->text(0));
+    }
+    LibraryTreeNode* pump = Node({"Root", "Classes", "Pump"});
+    ASSERT_NE(pump, nullptr);
+    const QSignalSpy changed(tree.model(), &QAbstractItemModel::dataChanged);
+    pump->setText(0, QStringLiteral("Pumps"));
+    EXPECT_EQ(tree.indexFromItem(pump).data(Qt::DisplayRole).toString(), QStringLiteral("Pumps"));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 // A new node takes its place among its siblings A-Z folded; without an item

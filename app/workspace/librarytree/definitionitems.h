@@ -7,6 +7,7 @@
 #include "platform/flatmap.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // The item that the store's FindItem<Item> answers for the name of a
 // definition, asked for every definition of a kind in bulk. The library tree
@@ -19,15 +20,25 @@
 // item stands over, and every definition of a kind whose index holds one name
 // twice, is looked up by name as before, so the answer is always FindItem's.
 // The table holds while the store's items and names stay as they were.
+//
+// A definition answered from the table also gets its item's place in the
+// index. The index stands in the order of its names without regard to case
+// and, when the table is made, holds no name twice; a definition answered
+// from the table bears the name its item is filed under, so the places of
+// such definitions order them as their names order.
 template <class Item>
 class DefinitionItems {
 public:
     using Definition = typename Item::DefinitionType;
 
+    // No place: the definition was looked up by name.
+    static constexpr std::uint32_t kUnplaced = UINT32_MAX;
+
     struct Found {
         const Item* item = nullptr;
         // Null with a null item.
         ItemHandle handle;
+        std::uint32_t place = kUnplaced;
     };
 
     explicit DefinitionItems(const CVXClassStore& store) : store_(store)
@@ -38,9 +49,11 @@ public:
     Found ItemOf(const Definition& definition) const
     {
         const Entry* entry = entries_.Find(&definition);
-        if (entry != nullptr && NamesMatch(definition.Name, entry->filedName)) return {entry->item, entry->handle};
+        if (entry != nullptr && NamesMatch(definition.Name, entry->filedName)) {
+            return {entry->item, entry->handle, entry->place};
+        }
         const Item* item = store_.FindItem<Item>(definition.Name.c_str());
-        return {item, item != nullptr ? store_.HandleOf(*item) : ItemHandle{}};
+        return {item, item != nullptr ? store_.HandleOf(*item) : ItemHandle{}, kUnplaced};
     }
 
     // Asks for the place ItemOf reads first, so that a walk of definitions
@@ -52,6 +65,7 @@ private:
         const Item* item = nullptr;
         const wchar_t* filedName = nullptr;
         ItemHandle handle;
+        std::uint32_t place = kUnplaced;
     };
 
     // The index files names that the definitions share, so that mostly the
@@ -66,6 +80,7 @@ private:
     void FileIndex()
     {
         const NameIndex<Item>& index = store_.Index<Item>();
+        if (index.size() >= kUnplaced) return;
         entries_.Reserve(index.size());
         for (std::size_t at = 0; at < index.size(); ++at) {
             PrefetchItem(index, at + 2 * kPrefetchStage);
@@ -75,7 +90,7 @@ private:
             const ItemHandle handle = store_.HandleOf(*item);
             for (const Definition* definition : item->GetDefinitions()) {
                 const auto [entry, made] = entries_.TryEmplace(definition);
-                if (made) *entry = Entry{item, index[at].name.c_str(), handle};
+                if (made) *entry = Entry{item, index[at].name.c_str(), handle, static_cast<std::uint32_t>(at)};
             }
         }
     }

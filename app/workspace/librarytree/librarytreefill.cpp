@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -38,6 +39,21 @@ constexpr std::array<CSItemType, 7> kItemFolders = {
 QString FolderText(CSItemType folder)
 {
     return ToQString(FindKindRow(folder)->folderText);
+}
+
+// The text a node shows for a name. A name of characters below the
+// surrogates is one UTF-16 unit a character, which is what the round trip
+// through UTF-8 of ToQString gives it, made here without that trip and its
+// block; any other name takes the round trip.
+QString TreeNodeText(std::wstring_view name)
+{
+    QString text(static_cast<qsizetype>(name.size()), Qt::Uninitialized);
+    QChar* unit = text.data();
+    for (const wchar_t character : name) {
+        if (static_cast<std::uint32_t>(character) >= 0xD800) return ToQString(name);
+        *unit++ = QChar(static_cast<char16_t>(character));
+    }
+    return text;
 }
 
 // Every definition has a node.
@@ -94,6 +110,57 @@ void AddInRankOrder(QTreeWidgetItem& parent, const std::vector<QTreeWidgetItem*>
     for (const std::size_t at : OrderOfRanks(RankTexts(texts.Keys()))) sorted.append(nodes[at]);
     parent.addChildren(sorted);
 }
+
+// The order of a folder's definition nodes as they are made: by the places
+// of their items in the store's name index while every node has one, which
+// the index gives in the order of the names without regard to case; else by
+// rank of their texts. A place orders as the text only for texts below the
+// surrogates, where a character is one UTF-16 unit and compares as the
+// index compares it.
+class FolderOrder {
+public:
+    static constexpr std::uint32_t kNoPlace = UINT32_MAX;
+
+    explicit FolderOrder(std::size_t nodes) { places_.reserve(nodes); }
+
+    // The text and place of the next node; the nodes made before it.
+    void Add(const QString& text, std::uint32_t place, const std::vector<QTreeWidgetItem*>& before)
+    {
+        if (placed_ && place != kNoPlace && OrdersAsIndexed(text)) {
+            places_.push_back((std::uint64_t{place} << 32) | before.size());
+            return;
+        }
+        if (placed_) {
+            placed_ = false;
+            for (const QTreeWidgetItem* node : before) texts_.Add(node->text(0));
+        }
+        texts_.Add(text);
+    }
+
+    // Ties, one item's definitions, keep the order they were made in.
+    void AddInOrder(QTreeWidgetItem& folder, const std::vector<QTreeWidgetItem*>& nodes)
+    {
+        if (!placed_) {
+            AddInRankOrder(folder, nodes, texts_);
+            return;
+        }
+        std::sort(places_.begin(), places_.end());
+        QList<QTreeWidgetItem*> sorted;
+        sorted.reserve(static_cast<qsizetype>(nodes.size()));
+        for (const std::uint64_t place : places_) sorted.append(nodes[place & UINT32_MAX]);
+        folder.addChildren(sorted);
+    }
+
+private:
+    static bool OrdersAsIndexed(const QString& text)
+    {
+        return std::all_of(text.begin(), text.end(), [](QChar unit) { return unit.unicode() < 0xD800; });
+    }
+
+    bool placed_ = true;
+    std::vector<std::uint64_t> places_;
+    FoldedTexts texts_{0};
+};
 
 } // namespace librarytreefill
 
@@ -172,17 +239,21 @@ void CVXBXRTree::AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& lib
     AddChildrenSorted(*includes, std::move(included));
 }
 
-// The texts are folded for ranking as the nodes are made, so that the
-// ranking reads none of the nodes again. The definitions and their names lie
-// all over memory: those ahead are asked for while the nodes are made.
+// The definitions and their names lie all over memory: those ahead are asked
+// for while the nodes are made. The nodes mostly take the order of their
+// items' places in the index, which needs no look at their texts; only a
+// folder where a definition has no place, or a text whose order the index
+// may not share, ranks its texts, folded from the first such node on as the
+// nodes are made, so that the ranking reads none of the nodes again.
 template <class Item, class Keep>
 void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLibrary& library, std::int32_t kind,
                                     const DefinitionItems<Item>& items, Keep keep)
 {
+    static_assert(DefinitionItems<Item>::kUnplaced == librarytreefill::FolderOrder::kNoPlace);
     const auto& definitions = library.Definitions<typename Item::DefinitionType>();
+    librarytreefill::FolderOrder order(definitions.size());
     std::vector<QTreeWidgetItem*> nodes;
     nodes.reserve(definitions.size());
-    librarytreefill::FoldedTexts texts(definitions.size());
     for (std::size_t at = 0; at < definitions.size(); ++at) {
         if (at + 2 * kPrefetchStage < definitions.size()) PrefetchLine(definitions[at + 2 * kPrefetchStage].get());
         if (at + kPrefetchStage < definitions.size()) {
@@ -194,11 +265,11 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
         if (definition->Name.IsEmpty()) continue;
         const auto found = items.ItemOf(*definition);
         if (found.item == nullptr || !keep(*definition, *found.item)) continue;
-        const QString text = ToQString(definition->Name.view());
-        texts.Add(text);
+        const QString text = librarytreefill::TreeNodeText(definition->Name.view());
+        order.Add(text, found.place, nodes);
         nodes.push_back(MakeNode(kind, found.handle, text));
     }
-    librarytreefill::AddInRankOrder(folder, nodes, texts);
+    order.AddInOrder(folder, nodes);
 }
 
 void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes)

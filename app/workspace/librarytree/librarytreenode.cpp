@@ -9,10 +9,8 @@
 #include <string_view>
 
 LibraryTreeNode::LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, const QString& text)
-    : QTreeWidgetItem(kNodeType), kind_(kind), data_(data), id_(id)
+    : QTreeWidgetItem(kNodeType), kind_(kind), data_(data), id_(id), text_(text)
 {
-    setText(0, text);
-    setIcon(0, WorkspaceNodeIcon(kind));
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
 }
 
@@ -30,6 +28,30 @@ void LibraryTreeNode::SetCut(bool cut)
 bool LibraryTreeNode::operator<(const QTreeWidgetItem& other) const
 {
     return NodeTextLess(text(0), other.text(0));
+}
+
+namespace librarytreenode {
+
+bool IsNodeText(int column, int role)
+{
+    return column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole);
+}
+
+} // namespace librarytreenode
+
+QVariant LibraryTreeNode::data(int column, int role) const
+{
+    if (librarytreenode::IsNodeText(column, role)) return text_;
+    if (column == 0 && role == Qt::DecorationRole) return WorkspaceNodeIcon(kind_);
+    return QTreeWidgetItem::data(column, role);
+}
+
+// A text set after the fill, by an edit or a rename, goes to the base as well,
+// which tells the tree's model of the change.
+void LibraryTreeNode::setData(int column, int role, const QVariant& value)
+{
+    if (librarytreenode::IsNodeText(column, role)) text_ = value.toString();
+    QTreeWidgetItem::setData(column, role, value);
 }
 
 LibraryTreeNode* AsTreeNode(QTreeWidgetItem* item)

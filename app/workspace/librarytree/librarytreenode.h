@@ -10,6 +10,11 @@
 // of its item, or of its library for library and folder nodes; and an id that
 // no other node of the tree ever had, so that an id kept past a refill finds
 // nothing instead of another node.
+//
+// The node keeps its text itself and shows the image of its kind: a tree of
+// 10^5 nodes then makes one block for each node's text instead of the lists
+// of cell values that texts and images set on a QTreeWidgetItem take, and
+// its teardown frees as few.
 class LibraryTreeNode final : public QTreeWidgetItem {
 public:
     static constexpr int kNodeType = QTreeWidgetItem::UserType + 1;
@@ -27,10 +32,16 @@ public:
     // Siblings sort by their texts, A-Z folded.
     bool operator<(const QTreeWidgetItem& other) const override;
 
+    // The text and the image of the first column come from the node; every
+    // other value is kept as QTreeWidgetItem keeps it.
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
 private:
     std::int32_t kind_;
     ItemHandle data_;
     std::uint64_t id_;
+    QString text_;
     bool cut_ = false;
 };
 

@@ -2,12 +2,14 @@
 
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
+#include "classstore/effectivevalue.h"
 #include "objectmodel/omassociation.h"
 #include "shell/rowtext.h"
 #include "viewsunits/csclassview.h"
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/csenumeration.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -42,26 +44,35 @@ constexpr std::array<ItemListKind, 5> kLists = {{
     {ItemCompositeView, kCategorisedColumns, ItemCompositeViewAttribute},
 }};
 
+// The effective text that the item's getter of the field gives, as a view:
+// the texts keep their lengths, which the getter's pointer would count again.
+template <class Item>
+std::wstring_view EffectiveText(const Item& item, OwnedString OMBase::*field)
+{
+    const auto holder = LastDefinitionWithText(item.GetDefinitions(), field);
+    return holder != nullptr ? (holder->*field).view() : std::wstring_view();
+}
+
 template <class Item>
 void CategorisedCells(const Item& item, ItemListCellTexts& cells)
 {
-    cells.Add(item.GetName());
-    cells.Add(item.GetCategoryName());
-    cells.AddRowText(item.GetDescription());
+    cells.Add(item.GetNameString().view());
+    cells.Add(EffectiveText(item, &OMBase::CategoryName));
+    cells.AddRowText(EffectiveText(item, &OMBase::Description));
 }
 
 void ClassCells(const CCSClass& item, ItemListCellTexts& cells)
 {
-    cells.Add(item.GetName());
-    cells.Add(item.GetDisplayName());
-    cells.AddRowText(item.GetDescription());
+    cells.Add(item.GetNameString().view());
+    cells.Add(EffectiveText(item, &OMBase::DisplayName));
+    cells.AddRowText(EffectiveText(item, &OMBase::Description));
 }
 
 // The roles come from the primary definition; without one both show empty.
 void AssociationCells(const CCSAssociation& item, ItemListCellTexts& cells)
 {
-    cells.Add(item.GetName());
-    cells.Add(item.GetCategoryName());
+    cells.Add(item.GetNameString().view());
+    cells.Add(EffectiveText(item, &OMBase::CategoryName));
     for (std::int32_t role = 0; role < 2; ++role) {
         const COMRole* definition = item.GetRole(role);
         cells.Add(definition != nullptr ? definition->Name.view() : std::wstring_view());
@@ -91,17 +102,15 @@ void ItemListCellTexts::Clear()
     shortened_.clear();
 }
 
-void ItemListCellTexts::Add(const wchar_t* text) { Add(text != nullptr ? std::wstring_view(text) : std::wstring_view()); }
-
 void ItemListCellTexts::Add(std::wstring_view text) { cells_.at(count_++) = text; }
 
 // A description may run over many lines and megabytes; its row keeps the
 // first line, and the item keeps the rest. Most are one short line, which
 // RowText shows as it is.
-void ItemListCellTexts::AddRowText(const wchar_t* text)
+void ItemListCellTexts::AddRowText(std::wstring_view whole)
 {
-    const std::wstring_view whole = text != nullptr ? std::wstring_view(text) : std::wstring_view();
-    if (whole.size() <= kRowTextLimit && whole.find_first_of(L"\r\n") == std::wstring_view::npos) {
+    const auto lineEnd = [](wchar_t unit) { return unit == L'\r' || unit == L'\n'; };
+    if (whole.size() <= kRowTextLimit && std::none_of(whole.begin(), whole.end(), lineEnd)) {
         Add(whole);
         return;
     }

@@ -43,11 +43,9 @@ public:
 
     std::span<const std::wstring_view> Cells() const { return std::span(cells_).first(count_); }
     void Clear();
-    // A cell showing the text up to its first NUL; null shows empty.
-    void Add(const wchar_t* text);
     void Add(std::wstring_view text);
     // A cell showing the text as RowText shows it.
-    void AddRowText(const wchar_t* text);
+    void AddRowText(std::wstring_view text);
 
 private:
     std::array<std::wstring_view, kMostCells> cells_;

@@ -31,9 +31,9 @@ void ItemListModel::Fill(const CVXClassStore* store)
     store_ = store;
     ForgetRanks();
     rows_.Clear();
-    rowOfItem_.clear();
+    rowOfItem_.Clear();
     if (store_ != nullptr) FillItemListRows(rows_, *store_, kind_);
-    rowOfItem_.reserve(rows_.size());
+    rowOfItem_.Reserve(rows_.size());
     IndexRowsFrom(0);
     endResetModel();
 }
@@ -84,8 +84,8 @@ void ItemListModel::DeleteRow(const ItemHandle& item)
 int ItemListModel::RowOf(const ItemHandle& item) const
 {
     if (store_ == nullptr || item.storeId != store_->GetStoreId()) return -1;
-    const auto found = rowOfItem_.find(item.itemId);
-    return found != rowOfItem_.end() ? found->second : -1;
+    const int* found = rowOfItem_.Find(item.itemId);
+    return found != nullptr ? *found : -1;
 }
 
 ItemHandle ItemListModel::HandleAt(int row) const
@@ -179,7 +179,7 @@ int ItemListModel::PlaceOf(std::wstring_view name) const
 void ItemListModel::IndexRowsFrom(int row)
 {
     for (std::size_t at = static_cast<std::size_t>(row); at < rows_.size(); ++at) {
-        rowOfItem_[rows_.Item(at).itemId] = static_cast<int>(at);
+        *rowOfItem_.TryEmplace(rows_.Item(at).itemId).first = static_cast<int>(at);
     }
 }
 
@@ -187,7 +187,7 @@ void ItemListModel::RemoveRowAt(int row)
 {
     ForgetRanks();
     beginRemoveRows(QModelIndex(), row, row);
-    rowOfItem_.erase(rows_.Item(static_cast<std::size_t>(row)).itemId);
+    *rowOfItem_.TryEmplace(rows_.Item(static_cast<std::size_t>(row)).itemId).first = -1;
     rows_.Erase(static_cast<std::size_t>(row));
     IndexRowsFrom(row);
     endRemoveRows();

@@ -2,13 +2,13 @@
 
 #include "app/workspace/lists/itemlistrows.h"
 #include "classstore/itemhandle.h"
+#include "platform/flatmap.h"
 
 #include <QAbstractTableModel>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CCSBase;
@@ -68,7 +68,7 @@ private:
     std::wstring_view Cell(int row, int column) const;
     // Where a row showing the name goes among the rows.
     int PlaceOf(std::wstring_view name) const;
-    // The hash entries of the rows from the one given on.
+    // The table entries of the rows from the one given on.
     void IndexRowsFrom(int row);
     void RemoveRowAt(int row);
     // The rows changed: every rank goes.
@@ -80,7 +80,9 @@ private:
     const ItemListKind& list_;
     const CVXClassStore* store_ = nullptr;
     ItemListRows rows_;
-    std::unordered_map<std::uint64_t, int> rowOfItem_;
+    // The row of each item by its id, side by side in one table instead of a
+    // block per row; the item of a removed row keeps -1 until the next fill.
+    FlatMap<std::uint64_t, int> rowOfItem_;
     // By column; empty for a column not ranked since the rows last changed.
     std::vector<std::vector<int>> ranks_;
 };
