@@ -139,6 +139,24 @@ TEST_P(TreeListSortPathsTest, RowsAddedAndRemovedWhileSorted)
     EXPECT_EQ(other.RowNames(), (Rows{L"r2", L"r1", L"r1.c0", L"r1.c3", L"r1.c1", L"r3"}));
 }
 
+// A row appended with its children already shown comes last, and its
+// children show sorted as they come.
+TEST_P(TreeListSortPathsTest, AnAppendedSubtreeShowsItsChildrenSorted)
+{
+    list.SortByColumn(1, false);
+    auto row = std::make_unique<CTreeItem>();
+    row->data = RecordingTreeList::HandleOf(list.Root(1));
+    for (int c = 1; c <= 3; ++c) {
+        auto& child = row->children.emplace_back(std::make_unique<CTreeItem>());
+        child->data = RecordingTreeList::HandleOf(list.Child(1, c));
+    }
+    row->expanded = true;
+    std::vector<std::unique_ptr<CTreeItem>> rows;
+    rows.push_back(std::move(row));
+    list.AppendItems(nullptr, std::move(rows));
+    EXPECT_EQ(list.RowNames(), (Rows{L"r1", L"r3", L"r2", L"r1", L"r1.c1", L"r1.c3", L"r1.c2"}));
+}
+
 // Rows moved while sorted stay in sorted places; the sort is worked out
 // again from the new stored order, with texts as they are now. CollapseAll
 // sorts the top level again likewise.
