@@ -31,11 +31,9 @@ public:
     // True while the children's rows are shown.
     bool expanded = false;
     // While the list is sorted and the children are shown: the children in
-    // the order their rows show; empty when they show in stored order.
-    std::vector<CTreeItem*> shownChildren;
-    // The node's rank among its siblings by the column being sorted, written
-    // while the list orders them.
-    int sortRank = -1;
+    // the order their rows show; null or empty when they show in stored order.
+    // Apart from the node, so that the nodes of a large form stay small.
+    std::unique_ptr<std::vector<CTreeItem*>> shownChildren;
 
     // The node's place among its parent's children; -1 without a parent.
     int IndexInParent() const;

@@ -39,16 +39,30 @@ QModelIndex TreeListModel::ParentIndexOf(CTreeItem* parent) const
     return parent ? IndexOf(*parent) : QModelIndex();
 }
 
+std::vector<CTreeItem*>& TreeListModel::MadeShownOrderOf(CTreeItem* parent)
+{
+    if (parent == nullptr) return shownRoots_;
+    if (!parent->shownChildren) parent->shownChildren = std::make_unique<std::vector<CTreeItem*>>();
+    return *parent->shownChildren;
+}
+
+void TreeListModel::ForgetShownOrder(CTreeItem* parent)
+{
+    if (parent != nullptr) {
+        parent->shownChildren.reset();
+    } else {
+        shownRoots_.clear();
+    }
+}
+
 int TreeListModel::RowOf(const CTreeItem& item) const
 {
-    const std::vector<CTreeItem*>& shown = ShownOrderOf(item.parent);
-    return shown.empty() ? StoredPlaceOf(item) : item.PlaceAmong(shown);
+    return HasShownOrder(item.parent) ? item.PlaceAmong(*ShownOrderOf(item.parent)) : StoredPlaceOf(item);
 }
 
 CTreeItem* TreeListModel::RowItem(const CTreeItem* parent, std::size_t row) const
 {
-    const std::vector<CTreeItem*>& shown = ShownOrderOf(parent);
-    if (!shown.empty()) return shown[row];
+    if (HasShownOrder(parent)) return (*ShownOrderOf(parent))[row];
     return (parent ? parent->children : roots_)[row].get();
 }
 
@@ -60,8 +74,8 @@ QModelIndex TreeListModel::IndexOf(const CTreeItem& item, int column) const
     return createIndex(row, column, const_cast<CTreeItem*>(&item));
 }
 
-// A sort asks for two indexes per comparison: the bounds are checked here
-// as rowCount and columnCount state them, without calling them.
+// Asked for every row the view lays out: the bounds are checked here as
+// rowCount and columnCount state them, without calling them.
 QModelIndex TreeListModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (row < 0 || column < 0 || static_cast<std::size_t>(column) >= titles_.size()) return {};
@@ -148,7 +162,7 @@ CTreeItem* TreeListModel::Insert(CTreeItem* parent, std::unique_ptr<CTreeItem> i
     } else if (shown && sorted_) {
         ShowLast(parent, *added);
     } else if (!shown) {
-        ShownOrderOf(parent).clear();
+        ForgetShownOrder(parent);
     }
     if (shown) endInsertRows();
     return added;
@@ -186,14 +200,14 @@ void TreeListModel::Append(CTreeItem* parent, ItemList items)
     } else if (shown && sorted_) {
         for (std::size_t at = static_cast<std::size_t>(first); at < list.size(); ++at) ShowLast(parent, *list[at]);
     } else if (!shown) {
-        ShownOrderOf(parent).clear();
+        ForgetShownOrder(parent);
     }
     if (shown) endInsertRows();
 }
 
 void TreeListModel::ShowLast(CTreeItem* parent, CTreeItem& added)
 {
-    std::vector<CTreeItem*>& shown = ShownOrderOf(parent);
+    std::vector<CTreeItem*>& shown = MadeShownOrderOf(parent);
     added.HintShownPlace(static_cast<int>(shown.size()));
     shown.push_back(&added);
     if (added.expanded && added.HasChildren()) OrderShownGroups(&added, true);
@@ -205,15 +219,16 @@ void TreeListModel::Remove(CTreeItem& item)
     const int place = StoredPlaceOf(item);
     if (place < 0) return;
     const bool shown = HasRow(item);
-    std::vector<CTreeItem*>& order = ShownOrderOf(item.parent);
+    const bool ordered = HasShownOrder(item.parent);
     const int row = shown ? RowOf(item) : -1;
     if (shown) beginRemoveRows(ParentIndexOf(item.parent), row, row);
     std::unique_ptr<CTreeItem> gone = std::move(list[static_cast<std::size_t>(place)]);
     list.erase(list.begin() + place);
-    if (shown && !order.empty()) {
+    if (shown && ordered) {
+        std::vector<CTreeItem*>& order = MadeShownOrderOf(item.parent);
         order.erase(order.begin() + row);
     } else if (!shown) {
-        order.clear();
+        ForgetShownOrder(item.parent);
     }
     if (shown) endRemoveRows();
 }
@@ -224,7 +239,7 @@ void TreeListModel::RemoveChildren(CTreeItem& item)
     if (shown) beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     ItemList gone = std::move(item.children);
     item.children.clear();
-    item.shownChildren.clear();
+    item.shownChildren.reset();
     item.expanded = false;
     if (shown) endRemoveRows();
 }
@@ -260,7 +275,7 @@ void TreeListModel::HideChildren(CTreeItem& item)
     }
     beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     item.expanded = false;
-    item.shownChildren.clear();
+    item.shownChildren.reset();
     endRemoveRows();
 }
 
@@ -274,7 +289,7 @@ void MarkCollapsed(const TreeListModel::ItemList& items, std::vector<CTreeItem*>
         if (!item->expanded || !item->HasChildren()) continue;
         MarkCollapsed(item->children, collapsed);
         item->expanded = false;
-        item->shownChildren.clear();
+        item->shownChildren.reset();
         collapsed.push_back(item.get());
     }
 }
@@ -301,7 +316,7 @@ void TreeListModel::SwapSiblings(CTreeItem& a, CTreeItem& b)
     const int rowB = StoredPlaceOf(b);
     if (rowA < 0 || rowB < 0 || a.parent != b.parent || rowA == rowB) return;
     // Sorted, the rows stay where the sort put them.
-    const bool rowsMove = ChildrenShown(a.parent) && ShownOrderOf(a.parent).empty();
+    const bool rowsMove = ChildrenShown(a.parent) && !HasShownOrder(a.parent);
     if (rowsMove) emit layoutAboutToBeChanged();
     std::swap(list[static_cast<std::size_t>(rowA)], list[static_cast<std::size_t>(rowB)]);
     a.HintPlace(rowB);
@@ -324,7 +339,7 @@ void TreeListModel::RowChanged(const CTreeItem& item)
 void TreeListModel::OrderGroup(CTreeItem* parent, bool fromStored)
 {
     const ItemList& stored = ChildrenOf(parent);
-    std::vector<CTreeItem*>& shown = ShownOrderOf(parent);
+    std::vector<CTreeItem*>& shown = MadeShownOrderOf(parent);
     if (fromStored || shown.size() != stored.size()) {
         shown.clear();
         shown.reserve(stored.size());
@@ -369,7 +384,7 @@ void ForgetShownOrders(TreeListModel::ItemList& items)
 {
     for (const auto& item : items) {
         if (!item->expanded) continue;
-        item->shownChildren.clear();
+        item->shownChildren.reset();
         ForgetShownOrders(item->children);
     }
 }

@@ -90,11 +90,19 @@ private:
     ItemList& SiblingsOf(const CTreeItem& item);
     const ItemList& SiblingsOf(const CTreeItem& item) const;
     ItemList& ChildrenOf(CTreeItem* parent) { return parent ? parent->children : roots_; }
-    std::vector<CTreeItem*>& ShownOrderOf(CTreeItem* parent) { return parent ? parent->shownChildren : shownRoots_; }
-    const std::vector<CTreeItem*>& ShownOrderOf(const CTreeItem* parent) const
+    // The order parent's children show in; null or empty for the stored order.
+    const std::vector<CTreeItem*>* ShownOrderOf(const CTreeItem* parent) const
     {
-        return parent ? parent->shownChildren : shownRoots_;
+        return parent ? parent->shownChildren.get() : &shownRoots_;
     }
+    bool HasShownOrder(const CTreeItem* parent) const
+    {
+        const std::vector<CTreeItem*>* shown = ShownOrderOf(parent);
+        return shown != nullptr && !shown->empty();
+    }
+    // The order parent's children show in, made when it has none.
+    std::vector<CTreeItem*>& MadeShownOrderOf(CTreeItem* parent);
+    void ForgetShownOrder(CTreeItem* parent);
     QModelIndex ParentIndexOf(CTreeItem* parent) const;
     bool ChildrenShown(const CTreeItem* parent) const;
     // The item's place in its stored siblings.

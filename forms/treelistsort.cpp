@@ -55,10 +55,12 @@ void CTreeList::OrderSiblings(const std::vector<std::unique_ptr<CTreeItem>>& sto
         sortKeyViews_.clear();
         for (std::size_t at = 0; at < stored.size(); ++at) sortKeyViews_.push_back(sortKeys_.Key(at));
         const std::vector<int> ranks = RankTexts(sortKeyViews_);
-        for (std::size_t at = 0; at < stored.size(); ++at) stored[at]->sortRank = ranks[at];
         const int largest = *std::max_element(ranks.begin(), ranks.end());
         shownRanks_.clear();
-        for (const CTreeItem* item : shown) shownRanks_.push_back(sortAscending_ ? item->sortRank : largest - item->sortRank);
+        for (const CTreeItem* item : shown) {
+            const int rank = ranks[static_cast<std::size_t>(item->PlaceAmong(stored))];
+            shownRanks_.push_back(sortAscending_ ? rank : largest - rank);
+        }
         sortedRows_.clear();
         for (const std::size_t at : OrderOfRanks(shownRanks_)) sortedRows_.push_back(shown[at]);
         shown.swap(sortedRows_);
