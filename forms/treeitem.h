@@ -30,9 +30,10 @@ public:
     CTreeItem* parent = nullptr;
     // True while the children's rows are shown.
     bool expanded = false;
-    // The node's rank among its siblings by the column being sorted, set only
-    // while the list sorts; -1 when the siblings are compared one by one.
-    int sortRank = -1;
+    // While the list is sorted and the children are shown: the children in
+    // the order their rows show; null or empty when they show in stored order.
+    // Apart from the node, so that the nodes of a large form stay small.
+    std::unique_ptr<std::vector<CTreeItem*>> shownChildren;
 
     // The node's place among its parent's children; -1 without a parent.
     int IndexInParent() const;
@@ -42,8 +43,12 @@ public:
     // moves places only a little: finding every row of a large form stays
     // linear.
     int PlaceAmong(const std::vector<std::unique_ptr<CTreeItem>>& siblings) const;
+    // The node's place in an order its siblings are shown in, searched as
+    // PlaceAmong searches, from a hint of its own; -1 when it is not there.
+    int PlaceAmong(const std::vector<CTreeItem*>& shown) const;
     // Where the next search starts; the model sets it where it places a node.
     void HintPlace(int place) const { placeHint_ = place; }
+    void HintShownPlace(int place) const { shownHint_ = place; }
     bool HasChildren() const { return !children.empty(); }
     // The top-level node this one lies under; itself at the top.
     CTreeItem* TopLevel()
@@ -55,4 +60,5 @@ public:
 
 private:
     mutable int placeHint_ = 0;
+    mutable int shownHint_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "forms/treelistdelegate.h"
 #include "forms/treelistheader.h"
 #include "forms/treelistmodel.h"
-#include "forms/treelistsortproxy.h"
 #include "shell/shortcutoverridefilter.h"
 
 #include <QKeyEvent>
@@ -12,16 +11,17 @@
 CTreeList::CTreeList(QWidget* parent)
     : QTreeView(parent),
       model_(new TreeListModel(this)),
-      proxy_(new TreeListSortProxy(*this)),
       delegate_(new TreeListDelegate(*this)),
       header_(new TreeListHeader(*this, *this))
 {
-    proxy_->setSourceModel(model_);
+    model_->SetGroupOrder([this](const TreeListModel::ItemList& stored, std::vector<CTreeItem*>& shown) {
+        OrderSiblings(stored, shown);
+    });
     setHeader(header_);
     // Which drags the header refuses is the list's own rule (MayMoveSection),
     // also for drops at the first place; the view would otherwise pin it.
     header_->setFirstSectionMovable(true);
-    setModel(proxy_);
+    setModel(model_);
     setItemDelegate(delegate_);
     setRootIsDecorated(false);
     setIndentation(0);
@@ -95,13 +95,13 @@ void CTreeList::SetActive(bool active)
 QModelIndex CTreeList::IndexOf(const CTreeItem* item, int columnId) const
 {
     if (item == nullptr) return {};
-    return proxy_->mapFromSource(model_->IndexOf(*item, columnId));
+    return model_->IndexOf(*item, columnId);
 }
 
 CTreeItem* CTreeList::ItemAt(const QModelIndex& viewIndex) const
 {
-    if (viewIndex.model() != proxy_) return nullptr;
-    return TreeListModel::ItemOf(proxy_->mapToSource(viewIndex));
+    if (viewIndex.model() != model_) return nullptr;
+    return TreeListModel::ItemOf(viewIndex);
 }
 
 QRect CTreeList::CellRect(const CTreeItem* item, int columnId) const
@@ -142,8 +142,7 @@ void CTreeList::MarkRow(const CTreeItem& item)
 void CTreeList::CurrentRowFromMark()
 {
     const QModelIndex mark = selectionModel()->currentIndex();
-    currentRow_ = mark.isValid() ? QPersistentModelIndex(proxy_->mapToSource(mark.siblingAtColumn(0)))
-                                 : QPersistentModelIndex();
+    currentRow_ = mark.isValid() ? QPersistentModelIndex(mark.siblingAtColumn(0)) : QPersistentModelIndex();
 }
 
 void CTreeList::ForgetDropRowWithin(const CTreeItem& item)

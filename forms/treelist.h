@@ -25,7 +25,6 @@ class QPainter;
 class QPrinter;
 class TreeListDelegate;
 class TreeListModel;
-class TreeListSortProxy;
 
 // What PreparePrinting works out on the first page and PrintPage uses; kept
 // until the last requested page is printed.
@@ -291,8 +290,15 @@ private:
     void ForgetDropRowWithin(const CTreeItem& item);
     void ClearHighlight();
     void Resort();
-    // The proxy sorted by the sort column and order (none: the stored order).
+    // Sorted, every group ordered again from its stored order: ties show as
+    // stored, as after a move of rows.
+    void ResortFromStoredOrder();
+    // The rows sorted by the sort column and order (none: the stored order).
     void SortRows();
+    // The model's group order: shown reordered by the sort column, ties
+    // kept in the order they come in, by ranks of the source's keys when it
+    // has them for stored (shown's items in stored order), else by CompareItems.
+    void OrderSiblings(const std::vector<std::unique_ptr<CTreeItem>>& stored, std::vector<CTreeItem*>& shown);
     // The current row moves one row up (-1) or down (+1); false when it cannot.
     bool MoveCurrentRow(int step);
     void MoveCurrentColumn(int listColumn);
@@ -303,17 +309,16 @@ private:
     TreeListDefaultRowSource defaultSource_;
     ITreeListRowSource* source_ = &defaultSource_;
     TreeListModel* model_ = nullptr;
-    TreeListSortProxy* proxy_ = nullptr;
     TreeListDelegate* delegate_ = nullptr;
     TreeListHeader* header_ = nullptr;
     CColumnSet columns_;
-    QPersistentModelIndex currentRow_;  // source index, column 0
+    QPersistentModelIndex currentRow_;  // column 0
     int currentListColumn_ = -1;
     int currentColumnId_ = -1;
     bool active_ = false;
     bool treeMode_ = true;
     bool imageIndent_ = false;
-    QPersistentModelIndex highlightedRow_;  // source index, column 0
+    QPersistentModelIndex highlightedRow_;  // column 0
     CTreeItem* dropRowItem_ = nullptr;
     int sortColumn_ = -1;
     bool sortAscending_ = false;
@@ -321,6 +326,8 @@ private:
     // so that sorting a large list again takes no fresh memory.
     SiblingSortKeys sortKeys_;
     std::vector<std::wstring_view> sortKeyViews_;
+    std::vector<int> shownRanks_;
+    std::vector<CTreeItem*> sortedRows_;
     int wheelRemainder_ = 0;
     bool bulkChange_ = false;  // ExpandAll and CollapseAll reselect and sort once, at their end
 

@@ -2,7 +2,6 @@
 
 #include "forms/fixedcolumnlayout.h"
 #include "forms/treelistmodel.h"
-#include "forms/treelistsortproxy.h"
 
 #include <QHeaderView>
 
@@ -20,7 +19,7 @@ CTreeItem* CTreeList::GetSelectedTreeItem() const
 
 int CTreeList::GetCurrentRow() const
 {
-    const QModelIndex row = proxy_->mapFromSource(currentRow_);
+    const QModelIndex row = currentRow_;
     if (!row.isValid()) return -1;
     int above = 0;
     for (QModelIndex up = indexAbove(row); up.isValid(); up = indexAbove(up)) ++above;
@@ -32,12 +31,12 @@ std::vector<CTreeItem*> CTreeList::VisibleRows() const
     std::vector<CTreeItem*> rows;
     // Depth first in the view's order: children are pushed last to first.
     std::vector<QModelIndex> stack;
-    for (int r = proxy_->rowCount() - 1; r >= 0; --r) stack.push_back(proxy_->index(r, 0));
+    for (int r = model_->rowCount() - 1; r >= 0; --r) stack.push_back(model_->index(r, 0));
     while (!stack.empty()) {
         const QModelIndex at = stack.back();
         stack.pop_back();
         rows.push_back(ItemAt(at));
-        for (int r = proxy_->rowCount(at) - 1; r >= 0; --r) stack.push_back(proxy_->index(r, 0, at));
+        for (int r = model_->rowCount(at) - 1; r >= 0; --r) stack.push_back(model_->index(r, 0, at));
     }
     return rows;
 }

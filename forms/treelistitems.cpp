@@ -95,6 +95,7 @@ void CTreeList::SwapItems(CTreeItem* a, CTreeItem* b)
     if (a == b) return;
     if (a->parent != nullptr) {
         model_->SwapSiblings(*a, *b);
+        ResortFromStoredOrder();
         RedrawItem(a);
         RedrawItem(b);
         return;
@@ -104,6 +105,7 @@ void CTreeList::SwapItems(CTreeItem* a, CTreeItem* b)
     if (aExpanded) Collapse(a);
     if (bExpanded) Collapse(b);
     model_->SwapSiblings(*a, *b);
+    ResortFromStoredOrder();
     RedrawItem(a);
     RedrawItem(b);
     if (aExpanded) Expand(a, false);

@@ -39,6 +39,33 @@ QModelIndex TreeListModel::ParentIndexOf(CTreeItem* parent) const
     return parent ? IndexOf(*parent) : QModelIndex();
 }
 
+std::vector<CTreeItem*>& TreeListModel::MadeShownOrderOf(CTreeItem* parent)
+{
+    if (parent == nullptr) return shownRoots_;
+    if (!parent->shownChildren) parent->shownChildren = std::make_unique<std::vector<CTreeItem*>>();
+    return *parent->shownChildren;
+}
+
+void TreeListModel::ForgetShownOrder(CTreeItem* parent)
+{
+    if (parent != nullptr) {
+        parent->shownChildren.reset();
+    } else {
+        shownRoots_.clear();
+    }
+}
+
+int TreeListModel::RowOf(const CTreeItem& item) const
+{
+    return HasShownOrder(item.parent) ? item.PlaceAmong(*ShownOrderOf(item.parent)) : StoredPlaceOf(item);
+}
+
+CTreeItem* TreeListModel::RowItem(const CTreeItem* parent, std::size_t row) const
+{
+    if (HasShownOrder(parent)) return (*ShownOrderOf(parent))[row];
+    return (parent ? parent->children : roots_)[row].get();
+}
+
 QModelIndex TreeListModel::IndexOf(const CTreeItem& item, int column) const
 {
     if (!HasRow(item)) return {};
@@ -47,8 +74,8 @@ QModelIndex TreeListModel::IndexOf(const CTreeItem& item, int column) const
     return createIndex(row, column, const_cast<CTreeItem*>(&item));
 }
 
-// A sort asks for two indexes per comparison: the bounds are checked here
-// as rowCount and columnCount state them, without calling them.
+// Asked for every row the view lays out: the bounds are checked here as
+// rowCount and columnCount state them, without calling them.
 QModelIndex TreeListModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (row < 0 || column < 0 || static_cast<std::size_t>(column) >= titles_.size()) return {};
@@ -56,7 +83,7 @@ QModelIndex TreeListModel::index(int row, int column, const QModelIndex& parent)
     if (up != nullptr && (parent.column() != 0 || !up->expanded)) return {};
     const ItemList& list = up ? up->children : roots_;
     if (static_cast<std::size_t>(row) >= list.size()) return {};
-    return createIndex(row, column, list[static_cast<std::size_t>(row)].get());
+    return createIndex(row, column, RowItem(up, static_cast<std::size_t>(row)));
 }
 
 QModelIndex TreeListModel::parent(const QModelIndex& child) const
@@ -124,10 +151,19 @@ CTreeItem* TreeListModel::Insert(CTreeItem* parent, std::unique_ptr<CTreeItem> i
     item->depth = parent ? parent->depth + 1 : 0;
     CTreeItem* added = item.get();
     const bool shown = ChildrenShown(parent);
-    const int row = static_cast<int>(index);
+    // Sorted, a new row shows last until the list sorts again.
+    const int row = static_cast<int>(shown && sorted_ ? list.size() : index);
     if (shown) beginInsertRows(ParentIndexOf(parent), row, row);
+    const bool wasEmpty = list.empty();
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
-    added->HintPlace(row);
+    added->HintPlace(static_cast<int>(index));
+    if (shown && sorted_ && wasEmpty) {
+        OrderShownGroups(parent, true);
+    } else if (shown && sorted_) {
+        ShowLast(parent, *added);
+    } else if (!shown) {
+        ForgetShownOrder(parent);
+    }
     if (shown) endInsertRows();
     return added;
 }
@@ -159,18 +195,41 @@ void TreeListModel::Append(CTreeItem* parent, ItemList items)
         item->HintPlace(static_cast<int>(list.size()));
         list.push_back(std::move(item));
     }
+    if (shown && sorted_ && first == 0) {
+        OrderShownGroups(parent, true);
+    } else if (shown && sorted_) {
+        for (std::size_t at = static_cast<std::size_t>(first); at < list.size(); ++at) ShowLast(parent, *list[at]);
+    } else if (!shown) {
+        ForgetShownOrder(parent);
+    }
     if (shown) endInsertRows();
+}
+
+void TreeListModel::ShowLast(CTreeItem* parent, CTreeItem& added)
+{
+    std::vector<CTreeItem*>& shown = MadeShownOrderOf(parent);
+    added.HintShownPlace(static_cast<int>(shown.size()));
+    shown.push_back(&added);
+    if (added.expanded && added.HasChildren()) OrderShownGroups(&added, true);
 }
 
 void TreeListModel::Remove(CTreeItem& item)
 {
     ItemList& list = SiblingsOf(item);
-    const int row = RowOf(item);
-    if (row < 0) return;
+    const int place = StoredPlaceOf(item);
+    if (place < 0) return;
     const bool shown = HasRow(item);
+    const bool ordered = HasShownOrder(item.parent);
+    const int row = shown ? RowOf(item) : -1;
     if (shown) beginRemoveRows(ParentIndexOf(item.parent), row, row);
-    std::unique_ptr<CTreeItem> gone = std::move(list[static_cast<std::size_t>(row)]);
-    list.erase(list.begin() + row);
+    std::unique_ptr<CTreeItem> gone = std::move(list[static_cast<std::size_t>(place)]);
+    list.erase(list.begin() + place);
+    if (shown && ordered) {
+        std::vector<CTreeItem*>& order = MadeShownOrderOf(item.parent);
+        order.erase(order.begin() + row);
+    } else if (!shown) {
+        ForgetShownOrder(item.parent);
+    }
     if (shown) endRemoveRows();
 }
 
@@ -180,6 +239,7 @@ void TreeListModel::RemoveChildren(CTreeItem& item)
     if (shown) beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     ItemList gone = std::move(item.children);
     item.children.clear();
+    item.shownChildren.reset();
     item.expanded = false;
     if (shown) endRemoveRows();
 }
@@ -189,6 +249,7 @@ void TreeListModel::RemoveAll()
     beginResetModel();
     ItemList gone = std::move(roots_);
     roots_.clear();
+    shownRoots_.clear();
     endResetModel();
 }
 
@@ -201,6 +262,7 @@ void TreeListModel::ShowChildren(CTreeItem& item)
     }
     beginInsertRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     item.expanded = true;
+    if (sorted_) OrderShownGroups(&item, true);
     endInsertRows();
 }
 
@@ -213,6 +275,7 @@ void TreeListModel::HideChildren(CTreeItem& item)
     }
     beginRemoveRows(IndexOf(item), 0, static_cast<int>(item.children.size()) - 1);
     item.expanded = false;
+    item.shownChildren.reset();
     endRemoveRows();
 }
 
@@ -226,6 +289,7 @@ void MarkCollapsed(const TreeListModel::ItemList& items, std::vector<CTreeItem*>
         if (!item->expanded || !item->HasChildren()) continue;
         MarkCollapsed(item->children, collapsed);
         item->expanded = false;
+        item->shownChildren.reset();
         collapsed.push_back(item.get());
     }
 }
@@ -239,6 +303,8 @@ std::vector<CTreeItem*> TreeListModel::HideAllChildren()
     if (std::none_of(roots_.begin(), roots_.end(), shown)) return collapsed;
     beginResetModel();
     MarkCollapsed(roots_, collapsed);
+    // The top level's rows are met afresh, as after any reset.
+    if (sorted_) OrderGroup(nullptr, true);
     endResetModel();
     return collapsed;
 }
@@ -246,15 +312,16 @@ std::vector<CTreeItem*> TreeListModel::HideAllChildren()
 void TreeListModel::SwapSiblings(CTreeItem& a, CTreeItem& b)
 {
     ItemList& list = SiblingsOf(a);
-    const int rowA = RowOf(a);
-    const int rowB = RowOf(b);
+    const int rowA = StoredPlaceOf(a);
+    const int rowB = StoredPlaceOf(b);
     if (rowA < 0 || rowB < 0 || a.parent != b.parent || rowA == rowB) return;
-    const bool shown = ChildrenShown(a.parent);
-    if (shown) emit layoutAboutToBeChanged();
+    // Sorted, the rows stay where the sort put them.
+    const bool rowsMove = ChildrenShown(a.parent) && !HasShownOrder(a.parent);
+    if (rowsMove) emit layoutAboutToBeChanged();
     std::swap(list[static_cast<std::size_t>(rowA)], list[static_cast<std::size_t>(rowB)]);
     a.HintPlace(rowB);
     b.HintPlace(rowA);
-    if (!shown) return;
+    if (!rowsMove) return;
     for (int column = 0; column < columnCount(); ++column) {
         changePersistentIndex(createIndex(rowA, column, &a), createIndex(rowB, column, &a));
         changePersistentIndex(createIndex(rowB, column, &b), createIndex(rowA, column, &b));
@@ -267,4 +334,70 @@ void TreeListModel::RowChanged(const CTreeItem& item)
     const QModelIndex first = IndexOf(item, 0);
     if (!first.isValid() || columnCount() == 0) return;
     emit dataChanged(first, IndexOf(item, columnCount() - 1));
+}
+
+void TreeListModel::OrderGroup(CTreeItem* parent, bool fromStored)
+{
+    const ItemList& stored = ChildrenOf(parent);
+    std::vector<CTreeItem*>& shown = MadeShownOrderOf(parent);
+    if (fromStored || shown.size() != stored.size()) {
+        shown.clear();
+        shown.reserve(stored.size());
+        for (const auto& item : stored) shown.push_back(item.get());
+    }
+    if (groupOrder_) groupOrder_(stored, shown);
+    for (std::size_t row = 0; row < shown.size(); ++row) shown[row]->HintShownPlace(static_cast<int>(row));
+}
+
+void TreeListModel::OrderShownGroups(CTreeItem* parent, bool fromStored)
+{
+    OrderGroup(parent, fromStored);
+    for (const auto& item : ChildrenOf(parent)) {
+        if (item->expanded && item->HasChildren()) OrderShownGroups(item.get(), fromStored);
+    }
+}
+
+void TreeListModel::FollowPersistentIndexes(const QModelIndexList& before)
+{
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        const CTreeItem* item = ItemOf(index);
+        after.push_back(item != nullptr ? IndexOf(*item, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+}
+
+void TreeListModel::Sort(bool fromStored)
+{
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    sorted_ = true;
+    OrderShownGroups(nullptr, fromStored);
+    FollowPersistentIndexes(before);
+    emit layoutChanged({}, VerticalSortHint);
+}
+
+namespace {
+
+void ForgetShownOrders(TreeListModel::ItemList& items)
+{
+    for (const auto& item : items) {
+        if (!item->expanded) continue;
+        item->shownChildren.reset();
+        ForgetShownOrders(item->children);
+    }
+}
+
+} // namespace
+
+void TreeListModel::ShowStoredOrder()
+{
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    sorted_ = false;
+    shownRoots_.clear();
+    ForgetShownOrders(roots_);
+    FollowPersistentIndexes(before);
+    emit layoutChanged({}, VerticalSortHint);
 }

@@ -1,45 +1,14 @@
 #include "forms/treelist.h"
 
-#include "forms/treelistsortproxy.h"
+#include "forms/treelistmodel.h"
 #include "platform/textranks.h"
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace {
-
-using TreeItems = std::vector<std::unique_ptr<CTreeItem>>;
-
-// Ranks the siblings by their keys when the source has one for each, then
-// the children of every expanded sibling likewise: every group of rows a
-// sort orders.
-void RankShownSiblings(const TreeItems& siblings, ITreeListRowSource& source, TreeListColumn column,
-                       SiblingSortKeys& keys, std::vector<std::wstring_view>& views)
-{
-    keys.Clear();
-    if (source.SortKeys(siblings, column, keys) && keys.ends.size() == siblings.size()) {
-        views.clear();
-        for (std::size_t at = 0; at < siblings.size(); ++at) views.push_back(keys.Key(at));
-        const std::vector<int> ranks = RankTexts(views);
-        for (std::size_t at = 0; at < siblings.size(); ++at) siblings[at]->sortRank = ranks[at];
-    }
-    for (const auto& sibling : siblings) {
-        if (sibling->expanded) RankShownSiblings(sibling->children, source, column, keys, views);
-    }
-}
-
-void ForgetRanks(const TreeItems& siblings)
-{
-    for (const auto& sibling : siblings) {
-        sibling->sortRank = -1;
-        ForgetRanks(sibling->children);
-    }
-}
-
-} // namespace
 
 int CTreeList::CompareItems(const CTreeItem& a, const CTreeItem& b, int columnId)
 {
@@ -58,16 +27,55 @@ void CTreeList::Resort()
     if (sortColumn_ >= 0) SortRows();
 }
 
-// The keys are worked out once per row before the proxy sorts, which then
-// compares ranks; without a sort column the proxy compares nothing.
+void CTreeList::ResortFromStoredOrder()
+{
+    if (sortColumn_ >= 0) model_->Sort(true);
+}
+
+// Each group of siblings is ordered by the model as it sorts, through OrderSiblings.
 void CTreeList::SortRows()
 {
     if (sortColumn_ >= 0) {
-        RankShownSiblings(Roots(), *source_, TreeListColumn{sortColumn_, ListColumnOfColumnId(sortColumn_)},
-                          sortKeys_, sortKeyViews_);
+        model_->Sort(false);
+    } else {
+        model_->ShowStoredOrder();
     }
-    proxy_->sort(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (sortColumn_ >= 0) ForgetRanks(Roots());
+}
+
+// A stable sort of shown, as both directions have always been: ties keep
+// the order they come in. With keys, every sibling's text is ranked once and
+// the rows are placed by rank in one pass, the largest rank first when
+// descending.
+void CTreeList::OrderSiblings(const std::vector<std::unique_ptr<CTreeItem>>& stored, std::vector<CTreeItem*>& shown)
+{
+    if (sortColumn_ < 0 || shown.size() < 2) return;
+    const TreeListColumn column{sortColumn_, ListColumnOfColumnId(sortColumn_)};
+    sortKeys_.Clear();
+    if (source_->SortKeys(stored, column, sortKeys_) && sortKeys_.ends.size() == stored.size()) {
+        sortKeyViews_.clear();
+        for (std::size_t at = 0; at < stored.size(); ++at) sortKeyViews_.push_back(sortKeys_.Key(at));
+        const std::vector<int> ranks = RankTexts(sortKeyViews_);
+        const int largest = *std::max_element(ranks.begin(), ranks.end());
+        shownRanks_.clear();
+        for (const CTreeItem* item : shown) {
+            const int rank = ranks[static_cast<std::size_t>(item->PlaceAmong(stored))];
+            shownRanks_.push_back(sortAscending_ ? rank : largest - rank);
+        }
+        sortedRows_.clear();
+        for (const std::size_t at : OrderOfRanks(shownRanks_)) sortedRows_.push_back(shown[at]);
+        shown.swap(sortedRows_);
+        return;
+    }
+    const int columnId = sortColumn_;
+    if (sortAscending_) {
+        std::stable_sort(shown.begin(), shown.end(), [this, columnId](const CTreeItem* a, const CTreeItem* b) {
+            return CompareItems(*a, *b, columnId) < 0;
+        });
+    } else {
+        std::stable_sort(shown.begin(), shown.end(), [this, columnId](const CTreeItem* a, const CTreeItem* b) {
+            return CompareItems(*b, *a, columnId) < 0;
+        });
+    }
 }
 
 void CTreeList::OnHeaderClicked(int logicalIndex)

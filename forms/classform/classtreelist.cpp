@@ -1,6 +1,7 @@
 #include "forms/classform/classtreelist.h"
 
 #include "classstore/csclass.h"
+#include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
 
 #include <QTimer>
@@ -45,14 +46,28 @@ void CClassTreeList::SetHintSinks(HintSink itemChanged, HintSink addedRemovedToA
     addedRemovedToAll_ = std::move(addedRemovedToAll);
 }
 
+// A row's type is read from its attribute's first definition, two reads
+// into a large store that lie apart: the attribute is asked for two stages
+// ahead, its definition one stage ahead, so that the reads of many rows are
+// under way at once.
 void CClassTreeList::AddClassAttributes(CTreeItem* parent, const CCSClass& ofClass)
 {
+    constexpr std::size_t kStage = 8;
     std::vector<CCSClassAttribute*> attributes;
     ofClass.GetAllAttributes(attributes);
     const CVXClassStore& store = rows_.Store();
     std::vector<std::unique_ptr<CTreeItem>> rows;
     rows.reserve(attributes.size());
-    for (const CCSClassAttribute* attribute : attributes) {
+    for (std::size_t at = 0; at < attributes.size(); ++at) {
+        if (at + 2 * kStage < attributes.size()) __builtin_prefetch(attributes[at + 2 * kStage]);
+        if (at + kStage < attributes.size()) {
+            const auto& definitions = attributes[at + kStage]->GetDefinitions();
+            if (!definitions.empty()) {
+                __builtin_prefetch(definitions.front());
+                __builtin_prefetch(&definitions.front()->Type);
+            }
+        }
+        const CCSClassAttribute* attribute = attributes[at];
         auto& row = rows.emplace_back(std::make_unique<CTreeItem>());
         row->data = store.HandleOf(*attribute);
         if (const CCSClass* typeClass = ClassRows::TypeClassOf(*attribute)) {
