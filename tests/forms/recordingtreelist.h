@@ -2,6 +2,7 @@
 
 #include "forms/treelist.h"
 #include "forms/treelistdefaultrowsource.h"
+#include "platform/textranks.h"
 
 #include <QColor>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -232,6 +234,16 @@ public:
         const std::wstring text = NameOf(&item) + L"/col" + std::to_wstring(columnId);
         if (recordQueries) Record("GetCellText", &item, columnId).text = text;
         return text;
+    }
+    // Every sibling's cell of the column, folded, as the keys of a source that
+    // gives sort keys.
+    void AppendFoldedCellKeys(std::span<const std::unique_ptr<CTreeItem>> siblings, int columnId,
+                              SiblingSortKeys& keys)
+    {
+        for (const auto& sibling : siblings) {
+            AppendFoldedKey(keys.text, CellText(*sibling, columnId));
+            keys.EndKey();
+        }
     }
     bool IsLive(const CTreeItem& item) override
     {

@@ -1,5 +1,4 @@
 #include "forms/recordingtreelist.h"
-#include "platform/textranks.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -136,10 +135,7 @@ public:
         if (column.id != 1 || siblings.empty() || (!keysForChildren_ && siblings.front()->parent != nullptr)) {
             return false;
         }
-        for (const auto& sibling : siblings) {
-            AppendFoldedKey(keys.text, CellText(*sibling, column.id));
-            keys.EndKey();
-        }
+        AppendFoldedCellKeys(siblings, column.id, keys);
         return true;
     }
     int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) override

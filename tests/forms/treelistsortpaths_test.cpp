@@ -1,5 +1,4 @@
 #include "forms/recordingtreelist.h"
-#include "platform/textranks.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -37,10 +36,7 @@ public:
                   SiblingSortKeys& keys) override
     {
         if (!keyed_ || (column.id != 1 && column.id != 3)) return false;
-        for (const auto& sibling : siblings) {
-            AppendFoldedKey(keys.text, CellText(*sibling, column.id));
-            keys.EndKey();
-        }
+        AppendFoldedCellKeys(siblings, column.id, keys);
         return true;
     }
     int Compare(const CTreeItem& a, const CTreeItem& b, TreeListColumn column) override
