@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/largeblocks.h"
+#include "platform/prefetch.h"
 
 #include <bit>
 #include <cstddef>
@@ -51,7 +52,7 @@ public:
     // it will ask about next: the reads of several keys then overlap.
     void Prefetch(const Key& key) const
     {
-        if (!slots_.empty()) __builtin_prefetch(&slots_[HomeOf(key)]);
+        if (!slots_.empty()) vx::PrefetchLine(&slots_[HomeOf(key)]);
     }
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
 

@@ -3,6 +3,7 @@
 #include "forms/treeitem.h"
 #include "platform/nocase.h"
 #include "platform/textranks.h"
+#include "platform/prefetch.h"
 
 #include <string_view>
 #include <vector>
@@ -19,20 +20,17 @@ void AppendFoldedCell(std::wstring& keys, std::wstring_view text)
     AppendFoldedKey(keys, text.substr(0, end == std::wstring_view::npos ? 0 : end + 1));
 }
 
-// How many rows ahead a pass asks for the memory it will read.
-constexpr std::size_t kReadAhead = 8;
-
 // The attributes' names, read in place, as keys.
 void AppendNameKeys(std::span<const CCSClassAttribute* const> attributes, SiblingSortKeys& keys)
 {
     std::vector<const wchar_t*> names(attributes.size());
     for (std::size_t at = 0; at < attributes.size(); ++at) {
-        if (at + kReadAhead < attributes.size()) __builtin_prefetch(attributes[at + kReadAhead]);
+        if (at + vx::kPrefetchStage < attributes.size()) vx::PrefetchLine(attributes[at + vx::kPrefetchStage]);
         names[at] = attributes[at]->GetName();
     }
     for (std::size_t at = 0; at < names.size(); ++at) {
-        if (at + kReadAhead < names.size() && names[at + kReadAhead] != nullptr) {
-            __builtin_prefetch(names[at + kReadAhead]);
+        if (at + vx::kPrefetchStage < names.size() && names[at + vx::kPrefetchStage] != nullptr) {
+            vx::PrefetchLine(names[at + vx::kPrefetchStage]);
         }
         AppendFoldedCell(keys.text, names[at] != nullptr ? std::wstring_view(names[at]) : std::wstring_view());
         keys.EndKey();

@@ -3,6 +3,7 @@
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "classstore/vxclassstore.h"
+#include "platform/prefetch.h"
 
 #include <QTimer>
 
@@ -52,19 +53,18 @@ void CClassTreeList::SetHintSinks(HintSink itemChanged, HintSink addedRemovedToA
 // under way at once.
 void CClassTreeList::AddClassAttributes(CTreeItem* parent, const CCSClass& ofClass)
 {
-    constexpr std::size_t kStage = 8;
     std::vector<CCSClassAttribute*> attributes;
     ofClass.GetAllAttributes(attributes);
     const CVXClassStore& store = rows_.Store();
     std::vector<std::unique_ptr<CTreeItem>> rows;
     rows.reserve(attributes.size());
     for (std::size_t at = 0; at < attributes.size(); ++at) {
-        if (at + 2 * kStage < attributes.size()) __builtin_prefetch(attributes[at + 2 * kStage]);
-        if (at + kStage < attributes.size()) {
-            const auto& definitions = attributes[at + kStage]->GetDefinitions();
+        if (at + 2 * vx::kPrefetchStage < attributes.size()) vx::PrefetchLine(attributes[at + 2 * vx::kPrefetchStage]);
+        if (at + vx::kPrefetchStage < attributes.size()) {
+            const auto& definitions = attributes[at + vx::kPrefetchStage]->GetDefinitions();
             if (!definitions.empty()) {
-                __builtin_prefetch(definitions.front());
-                __builtin_prefetch(&definitions.front()->Type);
+                vx::PrefetchLine(definitions.front());
+                vx::PrefetchLine(&definitions.front()->Type);
             }
         }
         const CCSClassAttribute* attribute = attributes[at];

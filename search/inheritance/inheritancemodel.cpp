@@ -5,6 +5,7 @@
 #include "platform/nocase.h"
 #include "search/inheritance/classesforcommand.h"
 #include "search/inheritance/nodesizer.h"
+#include "platform/prefetch.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -109,12 +110,12 @@ void InheritanceModel::PrefetchKept(const std::vector<KeptClass>& kept, std::siz
     constexpr std::size_t kNameAhead = 4;
     if (at + kClassAhead < kept.size() && kept[at + kClassAhead].foundIn == classesMade_) {
         const KeptClass& ahead = kept[at + kClassAhead];
-        __builtin_prefetch(&ahead.foundClass->GetGUID());
+        vx::PrefetchLine(&ahead.foundClass->GetGUID());
         recordsByGuid_.Prefetch(ahead.classGuid);
         classes_->Prefetch(*ahead.foundClass);
     }
     if (at + kNameAhead < kept.size() && kept[at + kNameAhead].foundIn == classesMade_) {
-        __builtin_prefetch(kept[at + kNameAhead].foundClass->GetNameString().c_str());
+        vx::PrefetchLine(kept[at + kNameAhead].foundClass->GetNameString().c_str());
     }
 }
 

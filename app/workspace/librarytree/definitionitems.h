@@ -83,8 +83,8 @@ private:
         if (index.size() >= kUnplaced) return;
         entries_.Reserve(index.size());
         for (std::size_t at = 0; at < index.size(); ++at) {
-            PrefetchItem(index, at + 2 * kPrefetchStage);
-            PrefetchEntriesOf(index, at + kPrefetchStage);
+            PrefetchItem(index, at + 2 * vx::kPrefetchStage);
+            PrefetchEntriesOf(index, at + vx::kPrefetchStage);
             const Item* item = index[at].item.get();
             if (item == nullptr) continue;
             const ItemHandle handle = store_.HandleOf(*item);
@@ -97,7 +97,7 @@ private:
 
     static void PrefetchItem(const NameIndex<Item>& index, std::size_t at)
     {
-        if (at < index.size()) PrefetchLine(index[at].item.get());
+        if (at < index.size()) vx::PrefetchLine(index[at].item.get());
     }
 
     void PrefetchEntriesOf(const NameIndex<Item>& index, std::size_t at) const

@@ -255,9 +255,9 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
     std::vector<QTreeWidgetItem*> nodes;
     nodes.reserve(definitions.size());
     for (std::size_t at = 0; at < definitions.size(); ++at) {
-        if (at + 2 * kPrefetchStage < definitions.size()) PrefetchLine(definitions[at + 2 * kPrefetchStage].get());
-        if (at + kPrefetchStage < definitions.size()) {
-            const auto& ahead = *definitions[at + kPrefetchStage];
+        if (at + 2 * vx::kPrefetchStage < definitions.size()) vx::PrefetchLine(definitions[at + 2 * vx::kPrefetchStage].get());
+        if (at + vx::kPrefetchStage < definitions.size()) {
+            const auto& ahead = *definitions[at + vx::kPrefetchStage];
             PrefetchText(ahead.Name);
             items.Prefetch(&ahead);
         }

@@ -116,7 +116,7 @@ const Item* ItemAt(const NameIndex<Item>& index, std::size_t row)
 template <class Item>
 void PrefetchItem(const NameIndex<Item>& index, std::size_t row)
 {
-    if (const Item* item = ItemAt(index, row)) PrefetchLine(item);
+    if (const Item* item = ItemAt(index, row)) vx::PrefetchLine(item);
 }
 
 template <class Item>
@@ -126,8 +126,8 @@ void PrefetchNameAndDefinitions(const NameIndex<Item>& index, std::size_t row)
     if (item == nullptr) return;
     PrefetchText(item->GetNameString());
     for (const auto* definition : item->GetDefinitions()) {
-        PrefetchLine(definition);
-        PrefetchLine(&definition->CategoryName);
+        vx::PrefetchLine(definition);
+        vx::PrefetchLine(&definition->CategoryName);
     }
 }
 
@@ -150,9 +150,9 @@ void AppendRowsOfIndex(ItemListRows& rows, const CVXClassStore& store, std::int3
     rows.Reserve(index.size());
     ItemListCellTexts cells;
     for (std::size_t row = 0; row < index.size(); ++row) {
-        PrefetchItem(index, row + 3 * kPrefetchStage);
-        PrefetchNameAndDefinitions(index, row + 2 * kPrefetchStage);
-        PrefetchDefinitionTexts(index, row + kPrefetchStage);
+        PrefetchItem(index, row + 3 * vx::kPrefetchStage);
+        PrefetchNameAndDefinitions(index, row + 2 * vx::kPrefetchStage);
+        PrefetchDefinitionTexts(index, row + vx::kPrefetchStage);
         const Item* item = index[row].item.get();
         if (item != nullptr && IsListedItem(kind, *item)) {
             ReadItemListCells(kind, *item, cells);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+// A walk over 10^5 items that lie all over memory waits for each read in
+// turn. A walk in order asks for what the items some way ahead will read, a
+// stage at a time (an item before what it points to), so that the waits
+// overlap. Asking never faults and changes nothing.
+namespace vx {
+
+// Items between asking for one and asking for what it points to, and again
+// before that is read.
+inline constexpr std::size_t kPrefetchStage = 8;
+
+inline void PrefetchLine(const void* address) { __builtin_prefetch(address); }
+
+}  // namespace vx
