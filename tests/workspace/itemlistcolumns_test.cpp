@@ -11,6 +11,14 @@
 
 namespace {
 
+// The row's cells as texts of their own.
+std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item)
+{
+    ItemListCellTexts texts;
+    ReadItemListCells(kind, item, texts);
+    return std::vector<std::wstring>(texts.Cells().begin(), texts.Cells().end());
+}
+
 TEST(ItemListColumns, FiveKindsHaveAListThatOpensAsTheirFormsKind)
 {
     struct Case {

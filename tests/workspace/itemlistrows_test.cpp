@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,12 +55,12 @@ TEST(ItemListRows, RowsKeepTheirItemsAndTextsThroughInsertsSetsAndErases)
             const std::size_t at = random() % (expected.size() + 1);
             const ItemHandle item{7, ItemClass, step};
             const std::vector<std::wstring> cells = texts(step);
-            rows.Insert(at, item, cells);
+            rows.Insert(at, item, std::vector<std::wstring_view>(cells.begin(), cells.end()));
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), Expected{item, shown(cells)});
         } else if (choice == 2) {
             const std::size_t at = random() % expected.size();
             const std::vector<std::wstring> cells = texts(step);
-            rows.SetCells(at, cells);
+            rows.SetCells(at, std::vector<std::wstring_view>(cells.begin(), cells.end()));
             expected[at].cells = shown(cells);
         } else {
             const std::size_t at = random() % expected.size();

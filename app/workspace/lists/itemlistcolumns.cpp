@@ -135,15 +135,6 @@ void ReadItemListCells(std::int32_t kind, const CCSBase& item, ItemListCellTexts
     }
 }
 
-std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item)
-{
-    ItemListCellTexts texts;
-    ReadItemListCells(kind, item, texts);
-    std::vector<std::wstring> cells;
-    for (const std::wstring_view cell : texts.Cells()) cells.emplace_back(cell);
-    return cells;
-}
-
 int CompareItemListCells(std::wstring_view left, std::wstring_view right)
 {
     const int order = left.compare(right);

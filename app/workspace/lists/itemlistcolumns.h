@@ -57,8 +57,6 @@ private:
 // absent value is an empty cell, and a description shows as RowText does.
 // None for an item not of the kind.
 void ReadItemListCells(std::int32_t kind, const CCSBase& item, ItemListCellTexts& cells);
-// The same cells as texts of their own.
-std::vector<std::wstring> ItemListCells(std::int32_t kind, const CCSBase& item);
 
 // The order of two cells when a header click sorts a column: ordinal, with
 // regard to case, so that capitals come before lower-case letters.

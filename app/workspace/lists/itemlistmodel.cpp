@@ -45,8 +45,10 @@ void ItemListModel::AddRow(std::wstring_view name, const CCSBase& item)
     if (store_ == nullptr || !IsListedItem(kind_, item)) return;
     const ItemHandle handle = store_->HandleOf(item);
     if (store_->Resolve(handle).item != &item) return;
-    std::vector<std::wstring> cells = ItemListCells(kind_, item);
-    cells.front() = std::wstring(name);
+    ItemListCellTexts texts;
+    ReadItemListCells(kind_, item, texts);
+    std::vector<std::wstring_view> cells(texts.Cells().begin(), texts.Cells().end());
+    cells.front() = name;
     ForgetRanks();
     const int existing = RowOf(handle);
     if (existing >= 0) {
@@ -71,7 +73,9 @@ void ItemListModel::UpdateRow(const ItemHandle& item)
         return;
     }
     ForgetRanks();
-    rows_.SetCells(static_cast<std::size_t>(row), ItemListCells(kind_, *live.item));
+    ItemListCellTexts cells;
+    ReadItemListCells(kind_, *live.item, cells);
+    rows_.SetCells(static_cast<std::size_t>(row), cells.Cells());
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 

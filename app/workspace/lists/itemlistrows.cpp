@@ -26,25 +26,6 @@ void ItemListRows::Reserve(std::size_t rows)
     texts_.reserve(std::max(texts_.capacity(), rows * columns_ * kRoomPerCell));
 }
 
-namespace itemlistrows {
-
-std::vector<std::wstring_view> ViewsOf(std::span<const std::wstring> texts)
-{
-    return std::vector<std::wstring_view>(texts.begin(), texts.end());
-}
-
-} // namespace itemlistrows
-
-void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring> cells)
-{
-    Insert(at, item, itemlistrows::ViewsOf(cells));
-}
-
-void ItemListRows::SetCells(std::size_t row, std::span<const std::wstring> cells)
-{
-    SetCells(row, itemlistrows::ViewsOf(cells));
-}
-
 void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring_view> cells)
 {
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);

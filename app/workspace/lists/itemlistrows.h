@@ -31,9 +31,7 @@ public:
     // A row before the one at the index (at the end for size()); cells beyond
     // the list's columns are dropped, missing ones are empty.
     void Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring_view> cells);
-    void Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring> cells);
     void SetCells(std::size_t row, std::span<const std::wstring_view> cells);
-    void SetCells(std::size_t row, std::span<const std::wstring> cells);
     void Erase(std::size_t row);
 
     const ItemHandle& Item(std::size_t row) const { return items_[row]; }
