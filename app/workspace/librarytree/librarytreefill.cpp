@@ -2,6 +2,7 @@
 
 #include "app/workspace/librarytree/definitionitems.h"
 #include "app/workspace/librarytree/librarytreenode.h"
+#include "app/workspace/librarytree/placeorder.h"
 #include "app/workspace/prefetch.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
@@ -144,7 +145,7 @@ public:
             AddInRankOrder(folder, nodes, texts_);
             return;
         }
-        std::sort(places_.begin(), places_.end());
+        SortByPlace(places_);
         QList<QTreeWidgetItem*> sorted;
         sorted.reserve(static_cast<qsizetype>(nodes.size()));
         for (const std::uint64_t place : places_) sorted.append(nodes[place & UINT32_MAX]);
