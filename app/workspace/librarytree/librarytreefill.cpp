@@ -241,7 +241,8 @@ void CVXBXRTree::AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& lib
 }
 
 // The definitions and their names lie all over memory: those ahead are asked
-// for while the nodes are made. The nodes mostly take the order of their
+// for while the nodes are made, a definition by the line of its name, which
+// need not be its first. The nodes mostly take the order of their
 // items' places in the index, which needs no look at their texts; only a
 // folder where a definition has no place, or a text whose order the index
 // may not share, ranks its texts, folded from the first such node on as the
@@ -256,7 +257,7 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
     std::vector<QTreeWidgetItem*> nodes;
     nodes.reserve(definitions.size());
     for (std::size_t at = 0; at < definitions.size(); ++at) {
-        if (at + 2 * vx::kPrefetchStage < definitions.size()) vx::PrefetchLine(definitions[at + 2 * vx::kPrefetchStage].get());
+        if (at + 2 * vx::kPrefetchStage < definitions.size()) vx::PrefetchLine(&definitions[at + 2 * vx::kPrefetchStage]->Name);
         if (at + vx::kPrefetchStage < definitions.size()) {
             const auto& ahead = *definitions[at + vx::kPrefetchStage];
             PrefetchText(ahead.Name);
