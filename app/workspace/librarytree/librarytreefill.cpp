@@ -163,6 +163,21 @@ private:
     FoldedTexts texts_{0};
 };
 
+// The nodes of every library with its folders and definitions, as many as
+// a fill makes when each library shows once.
+std::size_t NodesOfLibraries(const CVXClassStore& store)
+{
+    std::size_t nodes = 0;
+    for (const auto& library : store.GetLibraries()) {
+        nodes += 1 + kItemFolders.size() + 1;
+        nodes += library->Definitions<COMAssociation>().size() + library->Definitions<COMClassView>().size() +
+                 library->Definitions<COMClass>().size() + library->Definitions<COMCompositeView>().size() +
+                 library->Definitions<COMEnumeration>().size() + library->Definitions<COMQuantityType>().size() +
+                 library->Definitions<COMUnitSet>().size();
+    }
+    return nodes;
+}
+
 } // namespace librarytreefill
 
 struct CVXBXRTree::FillWalk {
@@ -189,6 +204,7 @@ void CVXBXRTree::Fill(CVXClassStore* store)
     ClearNodes();
     store_ = store;
     if (store == nullptr || store->GetLibraries().empty()) return;
+    nodes_.Reserve(librarytreefill::NodesOfLibraries(*store));
     FillWalk walk(*store);
     LibraryTreeNode* top = BuildLibraryNode(*store->GetRootLibrary(), walk);
     addTopLevelItem(top);
