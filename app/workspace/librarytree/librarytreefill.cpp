@@ -2,6 +2,7 @@
 
 #include "app/workspace/librarytree/definitionitems.h"
 #include "app/workspace/librarytree/librarytreenode.h"
+#include "app/workspace/librarytree/placeorder.h"
 #include "app/workspace/prefetch.h"
 #include "classstore/csassociation.h"
 #include "classstore/csclass.h"
@@ -144,7 +145,7 @@ public:
             AddInRankOrder(folder, nodes, texts_);
             return;
         }
-        std::sort(places_.begin(), places_.end());
+        SortByPlace(places_);
         QList<QTreeWidgetItem*> sorted;
         sorted.reserve(static_cast<qsizetype>(nodes.size()));
         for (const std::uint64_t place : places_) sorted.append(nodes[place & UINT32_MAX]);
@@ -161,6 +162,21 @@ private:
     std::vector<std::uint64_t> places_;
     FoldedTexts texts_{0};
 };
+
+// The nodes of every library with its folders and definitions, as many as
+// a fill makes when each library shows once.
+std::size_t NodesOfLibraries(const CVXClassStore& store)
+{
+    std::size_t nodes = 0;
+    for (const auto& library : store.GetLibraries()) {
+        nodes += 1 + kItemFolders.size() + 1;
+        nodes += library->Definitions<COMAssociation>().size() + library->Definitions<COMClassView>().size() +
+                 library->Definitions<COMClass>().size() + library->Definitions<COMCompositeView>().size() +
+                 library->Definitions<COMEnumeration>().size() + library->Definitions<COMQuantityType>().size() +
+                 library->Definitions<COMUnitSet>().size();
+    }
+    return nodes;
+}
 
 } // namespace librarytreefill
 
@@ -188,6 +204,7 @@ void CVXBXRTree::Fill(CVXClassStore* store)
     ClearNodes();
     store_ = store;
     if (store == nullptr || store->GetLibraries().empty()) return;
+    nodes_.Reserve(librarytreefill::NodesOfLibraries(*store));
     FillWalk walk(*store);
     LibraryTreeNode* top = BuildLibraryNode(*store->GetRootLibrary(), walk);
     addTopLevelItem(top);
@@ -240,7 +257,8 @@ void CVXBXRTree::AddFolders(LibraryTreeNode& libraryNode, COMVXClassLibrary& lib
 }
 
 // The definitions and their names lie all over memory: those ahead are asked
-// for while the nodes are made. The nodes mostly take the order of their
+// for while the nodes are made, a definition by the line of its name, which
+// need not be its first. The nodes mostly take the order of their
 // items' places in the index, which needs no look at their texts; only a
 // folder where a definition has no place, or a text whose order the index
 // may not share, ranks its texts, folded from the first such node on as the
@@ -255,7 +273,7 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
     std::vector<QTreeWidgetItem*> nodes;
     nodes.reserve(definitions.size());
     for (std::size_t at = 0; at < definitions.size(); ++at) {
-        if (at + 2 * vx::kPrefetchStage < definitions.size()) vx::PrefetchLine(definitions[at + 2 * vx::kPrefetchStage].get());
+        if (at + 2 * vx::kPrefetchStage < definitions.size()) vx::PrefetchLine(&definitions[at + 2 * vx::kPrefetchStage]->Name);
         if (at + vx::kPrefetchStage < definitions.size()) {
             const auto& ahead = *definitions[at + vx::kPrefetchStage];
             PrefetchText(ahead.Name);

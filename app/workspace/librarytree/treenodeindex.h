@@ -17,6 +17,10 @@ class TreeNodeIndex {
 public:
     // Forgets every node; the ids given from here on start at firstId.
     void Clear(std::uint64_t firstId);
+    // Room for that many nodes from the first id on, so that a fill of 10^5
+    // nodes neither copies the entries as they grow nor touches the pages of
+    // the blocks it outgrows.
+    void Reserve(std::size_t nodes) { entries_.reserve(nodes); }
     // A node of an id not added before, not below the first id, found by its
     // id and, with an item id other than 0, among the nodes of that item.
     void Add(std::uint64_t id, LibraryTreeNode* node, std::uint64_t itemId);

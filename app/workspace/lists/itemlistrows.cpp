@@ -6,6 +6,8 @@
 #include "classstore/vxclassstore.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <utility>
 
 void ItemListRows::Clear()
@@ -87,12 +89,26 @@ void ItemListRows::CompactWhenWasteful()
 namespace itemlistrows {
 
 // What a row reads of its item, a stage at a time: the item; its name and
-// definitions; the texts of those. Null past the index's end.
+// the fields of its definitions that the row shows; the texts of those. Null
+// past the index's end. At 10^5 rows these reads wait on memory side by side,
+// as many at a time as the core lets, so a line asked for and never read
+// delays the others: a definition's fields lie in one or two lines, which
+// need not be its first, and a class row shows no category.
 template <class Item>
 const Item* ItemAt(const NameIndex<Item>& index, std::size_t row)
 {
     return row < index.size() ? index[row].item.get() : nullptr;
 }
+
+// The texts of a definition that a row of the kind shows. An association
+// also reads its roles from its primary definition, which the start of each
+// definition tells.
+template <class Item>
+constexpr std::array<OwnedString OMBase::*, 2> kShownTexts = {&OMBase::CategoryName, &OMBase::Description};
+template <>
+constexpr std::array<OwnedString OMBase::*, 2> kShownTexts<CCSClass> = {&OMBase::DisplayName, &OMBase::Description};
+template <>
+constexpr std::array<OwnedString OMBase::*, 1> kShownTexts<CCSAssociation> = {&OMBase::CategoryName};
 
 template <class Item>
 void PrefetchItem(const NameIndex<Item>& index, std::size_t row)
@@ -106,9 +122,9 @@ void PrefetchNameAndDefinitions(const NameIndex<Item>& index, std::size_t row)
     const Item* item = ItemAt(index, row);
     if (item == nullptr) return;
     PrefetchText(item->GetNameString());
-    for (const auto* definition : item->GetDefinitions()) {
-        vx::PrefetchLine(definition);
-        vx::PrefetchLine(&definition->CategoryName);
+    for (const OMBase* definition : item->GetDefinitions()) {
+        if constexpr (std::is_same_v<Item, CCSAssociation>) vx::PrefetchLine(definition);
+        for (const auto field : kShownTexts<Item>) vx::PrefetchLine(&(definition->*field));
     }
 }
 
@@ -117,10 +133,8 @@ void PrefetchDefinitionTexts(const NameIndex<Item>& index, std::size_t row)
 {
     const Item* item = ItemAt(index, row);
     if (item == nullptr) return;
-    for (const auto* definition : item->GetDefinitions()) {
-        PrefetchText(definition->DisplayName);
-        PrefetchText(definition->CategoryName);
-        PrefetchText(definition->Description);
+    for (const OMBase* definition : item->GetDefinitions()) {
+        for (const auto field : kShownTexts<Item>) PrefetchText(definition->*field);
     }
 }
 

@@ -53,10 +53,15 @@ private:
     // The characters a reserved row keeps room for in each cell.
     static constexpr std::size_t kRoomPerCell = 48;
 
+    // The handles and spans of 10^5 rows take megabytes, which large blocks
+    // give on huge pages instead of a fault for every small page.
+    template <class T>
+    using Rows = std::vector<T, vx::LargeBlockAllocator<T>>;
+
     std::size_t columns_;
-    std::vector<ItemHandle> items_;
+    Rows<ItemHandle> items_;
     // columns_ per row, row by row.
-    std::vector<Span> cells_;
+    Rows<Span> cells_;
     using Texts = std::basic_string<wchar_t, std::char_traits<wchar_t>, vx::LargeBlockAllocator<wchar_t>>;
     Texts texts_;
     // Characters of the buffer that no cell shows any more.
