@@ -1,7 +1,5 @@
 #include "app/workspace/lists/shownroworder.h"
 
-#include "platform/textranks.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
@@ -24,21 +22,48 @@ void ShownRowOrder::ShowModelOrder(int modelRows)
     places_ = modelRows_;
 }
 
+// A stable counting placement over the rows in the order shown: ties keep
+// that order in both directions, as a descending sort hands out the places
+// from the highest rank down. The rows themselves are placed, not their
+// positions to gather them by after, and the tables stay from sort to sort.
 void ShownRowOrder::SortByRanks(std::span<const int> ranks, bool descending)
 {
-    // The ranks in the order shown, reversed for a descending sort: a stable
-    // placement by them keeps ties in the order shown in both directions.
-    const int highest = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
-    std::vector<int> shownRanks(modelRows_.size());
+    CountShownRanks(ranks);
+    HandOutFirstPlaces(descending);
+    placed_.resize(modelRows_.size());
+    for (std::size_t place = 0; place < modelRows_.size(); ++place) {
+        int& next = nextPlaces_[static_cast<std::size_t>(shownRanks_[place])];
+        placed_[static_cast<std::size_t>(next++)] = modelRows_[place];
+    }
+    modelRows_.swap(placed_);
+    PlaceFrom(0);
+}
+
+void ShownRowOrder::CountShownRanks(std::span<const int> ranks)
+{
+    shownRanks_.resize(modelRows_.size());
+    // Dense ranks are fewer than the rows.
+    nextPlaces_.assign(modelRows_.size() + 1, 0);
     for (std::size_t place = 0; place < modelRows_.size(); ++place) {
         const int rank = ranks[static_cast<std::size_t>(modelRows_[place])];
-        shownRanks[place] = descending ? highest - rank : rank;
+        shownRanks_[place] = rank;
+        ++nextPlaces_[static_cast<std::size_t>(rank)];
     }
-    const std::vector<std::size_t> order = OrderOfRanks(shownRanks);
-    std::vector<int> sorted(modelRows_.size());
-    for (std::size_t place = 0; place < order.size(); ++place) sorted[place] = modelRows_[order[place]];
-    modelRows_ = std::move(sorted);
-    PlaceFrom(0);
+}
+
+void ShownRowOrder::HandOutFirstPlaces(bool descending)
+{
+    int next = 0;
+    const auto handOut = [&next](int& count) {
+        const int first = next;
+        next += count;
+        count = first;
+    };
+    if (descending) {
+        std::for_each(nextPlaces_.rbegin(), nextPlaces_.rend(), handOut);
+    } else {
+        std::for_each(nextPlaces_.begin(), nextPlaces_.end(), handOut);
+    }
 }
 
 void ShownRowOrder::InsertModelRows(int first, int count)
