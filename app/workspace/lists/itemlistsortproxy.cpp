@@ -119,6 +119,7 @@ void ItemListSortProxy::PlaceAgain(const std::vector<int>& modelRows)
     for (const int modelRow : placed) order_.Show(order_.PlaceAfterTies(modelRow, comesBefore), modelRow);
 }
 
+// Sorted, the rows are placed from the model's order, so that ties show in it.
 void ItemListSortProxy::OnModelReset()
 {
     order_.ShowModelOrder(source_.rowCount());
@@ -126,9 +127,8 @@ void ItemListSortProxy::OnModelReset()
     endResetModel();
 }
 
-void ItemListSortProxy::OnRowsInserted(const QModelIndex& parent, int first, int last)
+void ItemListSortProxy::OnRowsInserted(const QModelIndex&, int first, int last)
 {
-    if (parent.isValid()) return;
     order_.InsertModelRows(first, last - first + 1);
     const auto comesBefore = [this](int left, int right) { return ComesBefore(left, right); };
     for (int modelRow = first; modelRow <= last; ++modelRow) {
@@ -139,9 +139,8 @@ void ItemListSortProxy::OnRowsInserted(const QModelIndex& parent, int first, int
     }
 }
 
-void ItemListSortProxy::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+void ItemListSortProxy::OnRowsAboutToBeRemoved(const QModelIndex&, int first, int last)
 {
-    if (parent.isValid()) return;
     for (int modelRow = first; modelRow <= last; ++modelRow) {
         const int place = order_.PlaceOf(modelRow);
         beginRemoveRows({}, place, place);
@@ -150,15 +149,15 @@ void ItemListSortProxy::OnRowsAboutToBeRemoved(const QModelIndex& parent, int fi
     }
 }
 
-void ItemListSortProxy::OnRowsRemoved(const QModelIndex& parent, int first, int last)
+void ItemListSortProxy::OnRowsRemoved(const QModelIndex&, int first, int last)
 {
-    if (!parent.isValid()) order_.RemoveModelRows(first, last - first + 1);
+    order_.RemoveModelRows(first, last - first + 1);
 }
 
 void ItemListSortProxy::OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                       const QList<int>& roles)
 {
-    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent().isValid()) return;
+    if (!topLeft.isValid() || !bottomRight.isValid()) return;
     std::vector<int> modelRows;
     for (int modelRow = topLeft.row(); modelRow <= bottomRight.row(); ++modelRow) modelRows.push_back(modelRow);
     if (Sorted() && column_ >= topLeft.column() && column_ <= bottomRight.column() && OutOfOrder(modelRows)) {

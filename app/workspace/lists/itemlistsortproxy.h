@@ -58,6 +58,7 @@ private:
     // The rows taken out and placed again by the sort.
     void PlaceAgain(const std::vector<int>& modelRows);
 
+    // The model's changes: a table model's rows, never a parent's.
     void OnModelReset();
     void OnRowsInserted(const QModelIndex& parent, int first, int last);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
