@@ -54,6 +54,9 @@ public:
     // change, so that a sort compares numbers instead of texts and a sort
     // again by the column reuses them. Nothing for a column the list lacks.
     void RankColumn(int column);
+    // The column's ranks by row, dense as RankTexts makes them; null when not
+    // worked out since the rows last changed, and for a list without rows.
+    const std::vector<int>* RanksOf(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -73,8 +76,6 @@ private:
     void RemoveRowAt(int row);
     // The rows changed: every rank goes.
     void ForgetRanks() { ranks_.clear(); }
-    // The column's ranks; null when not worked out.
-    const std::vector<int>* RanksOf(int column) const;
 
     const std::int32_t kind_;
     const ItemListKind& list_;
