@@ -44,8 +44,7 @@ void CTreeList::SortRows()
 
 // A stable sort of shown, as both directions have always been: ties keep
 // the order they come in. With keys, every sibling's text is ranked once and
-// the rows are placed by rank in one pass, the largest rank first when
-// descending.
+// the rows are placed by rank in one pass.
 void CTreeList::OrderSiblings(const std::vector<std::unique_ptr<CTreeItem>>& stored, std::vector<CTreeItem*>& shown)
 {
     if (sortColumn_ < 0 || shown.size() < 2) return;
@@ -55,14 +54,10 @@ void CTreeList::OrderSiblings(const std::vector<std::unique_ptr<CTreeItem>>& sto
         sortKeyViews_.clear();
         for (std::size_t at = 0; at < stored.size(); ++at) sortKeyViews_.push_back(sortKeys_.Key(at));
         const std::vector<int> ranks = RankTexts(sortKeyViews_);
-        const int largest = *std::max_element(ranks.begin(), ranks.end());
         shownRanks_.clear();
-        for (const CTreeItem* item : shown) {
-            const int rank = ranks[static_cast<std::size_t>(item->PlaceAmong(stored))];
-            shownRanks_.push_back(sortAscending_ ? rank : largest - rank);
-        }
+        for (const CTreeItem* item : shown) shownRanks_.push_back(ranks[static_cast<std::size_t>(item->PlaceAmong(stored))]);
         sortedRows_.clear();
-        for (const std::size_t at : OrderOfRanks(shownRanks_)) sortedRows_.push_back(shown[at]);
+        for (const std::size_t at : OrderOfRanks(shownRanks_, !sortAscending_)) sortedRows_.push_back(shown[at]);
         shown.swap(sortedRows_);
         return;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace textranks {
 
@@ -154,12 +155,20 @@ std::vector<int> RankTexts(std::span<const std::wstring_view> texts)
     return textranks::Ranker(texts).Ranks();
 }
 
-std::vector<std::size_t> OrderOfRanks(std::span<const int> ranks)
+// Each rank's count becomes the first position of its ranks, handed out from
+// the smallest rank up or from the largest down.
+std::vector<std::size_t> OrderOfRanks(std::span<const int> ranks, bool descending)
 {
     const int largest = ranks.empty() ? -1 : *std::max_element(ranks.begin(), ranks.end());
-    std::vector<std::size_t> starts(static_cast<std::size_t>(largest) + 2, 0);
-    for (const int rank : ranks) ++starts[static_cast<std::size_t>(rank) + 1];
-    for (std::size_t at = 1; at < starts.size(); ++at) starts[at] += starts[at - 1];
+    std::vector<std::size_t> starts(static_cast<std::size_t>(largest) + 1, 0);
+    for (const int rank : ranks) ++starts[static_cast<std::size_t>(rank)];
+    std::size_t next = 0;
+    const auto handOut = [&next](std::size_t& count) { next += std::exchange(count, next); };
+    if (descending) {
+        std::for_each(starts.rbegin(), starts.rend(), handOut);
+    } else {
+        std::for_each(starts.begin(), starts.end(), handOut);
+    }
     std::vector<std::size_t> order(ranks.size());
     for (std::size_t at = 0; at < ranks.size(); ++at) order[starts[static_cast<std::size_t>(ranks[at])]++] = at;
     return order;

@@ -12,10 +12,11 @@
 // text once and then compares numbers.
 std::vector<int> RankTexts(std::span<const std::wstring_view> texts);
 
-// The positions of the ranks from the smallest rank up, equal ranks in the
-// order given: what a stable sort by the ranked texts would give, in one pass
-// over ranks that are dense, as RankTexts makes them.
-std::vector<std::size_t> OrderOfRanks(std::span<const int> ranks);
+// The positions of the ranks from the smallest rank up, or from the largest
+// down when descending, equal ranks in the order given either way: what a
+// stable sort by the ranked texts would give, in one pass over ranks that are
+// dense, as RankTexts makes them.
+std::vector<std::size_t> OrderOfRanks(std::span<const int> ranks, bool descending = false);
 
 // The text with A-Z folded to a-z and everything else kept: keys that
 // compare equal ordinally are texts equal without regard to case, and keys in

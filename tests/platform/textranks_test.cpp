@@ -100,22 +100,29 @@ TEST(TextRanks, TextsInAscendingRunsRankAsAPlainSort)
     EXPECT_EQ(RankTexts(texts), RanksBySorting(texts));
 }
 
-// Positions by rank, ties in the order given.
+// Positions by rank, the smallest first or, descending, the largest first;
+// ties in the order given either way.
 TEST(TextRanks, OrderOfRanksIsAStableSortByRank)
 {
     struct Case {
         std::vector<int> ranks;
+        bool descending;
         std::vector<std::size_t> order;
     };
     const Case cases[] = {
-        {{}, {}},
-        {{0}, {0}},
-        {{2, 0, 1, 0, 2}, {1, 3, 2, 0, 4}},
-        {{0, 0, 0}, {0, 1, 2}},
-        {{3, 2, 1, 0}, {3, 2, 1, 0}},
+        {{}, false, {}},
+        {{0}, false, {0}},
+        {{2, 0, 1, 0, 2}, false, {1, 3, 2, 0, 4}},
+        {{0, 0, 0}, false, {0, 1, 2}},
+        {{3, 2, 1, 0}, false, {3, 2, 1, 0}},
+        {{}, true, {}},
+        {{0}, true, {0}},
+        {{2, 0, 1, 0, 2}, true, {0, 4, 2, 1, 3}},
+        {{0, 0, 0}, true, {0, 1, 2}},
+        {{0, 1, 2, 3}, true, {3, 2, 1, 0}},
     };
     for (std::size_t at = 0; at < std::size(cases); ++at) {
-        EXPECT_EQ(OrderOfRanks(cases[at].ranks), cases[at].order) << "case " << at;
+        EXPECT_EQ(OrderOfRanks(cases[at].ranks, cases[at].descending), cases[at].order) << "case " << at;
     }
 }
 

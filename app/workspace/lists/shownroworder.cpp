@@ -1,6 +1,7 @@
 #include "app/workspace/lists/shownroworder.h"
 
-#include <algorithm>
+#include "platform/textranks.h"
+
 #include <cstddef>
 #include <numeric>
 
@@ -22,48 +23,18 @@ void ShownRowOrder::ShowModelOrder(int modelRows)
     places_ = modelRows_;
 }
 
-// A stable counting placement over the rows in the order shown: ties keep
-// that order in both directions, as a descending sort hands out the places
-// from the highest rank down. The rows themselves are placed, not their
-// positions to gather them by after, and the tables stay from sort to sort.
+// Ranked in the order shown, so that ties keep that order in both
+// directions.
 void ShownRowOrder::SortByRanks(std::span<const int> ranks, bool descending)
 {
-    CountShownRanks(ranks);
-    HandOutFirstPlaces(descending);
-    placed_.resize(modelRows_.size());
+    shownRanks_.resize(modelRows_.size());
     for (std::size_t place = 0; place < modelRows_.size(); ++place) {
-        int& next = nextPlaces_[static_cast<std::size_t>(shownRanks_[place])];
-        placed_[static_cast<std::size_t>(next++)] = modelRows_[place];
+        shownRanks_[place] = ranks[static_cast<std::size_t>(modelRows_[place])];
     }
+    placed_.clear();
+    for (const std::size_t place : OrderOfRanks(shownRanks_, descending)) placed_.push_back(modelRows_[place]);
     modelRows_.swap(placed_);
     PlaceFrom(0);
-}
-
-void ShownRowOrder::CountShownRanks(std::span<const int> ranks)
-{
-    shownRanks_.resize(modelRows_.size());
-    // Dense ranks are fewer than the rows.
-    nextPlaces_.assign(modelRows_.size() + 1, 0);
-    for (std::size_t place = 0; place < modelRows_.size(); ++place) {
-        const int rank = ranks[static_cast<std::size_t>(modelRows_[place])];
-        shownRanks_[place] = rank;
-        ++nextPlaces_[static_cast<std::size_t>(rank)];
-    }
-}
-
-void ShownRowOrder::HandOutFirstPlaces(bool descending)
-{
-    int next = 0;
-    const auto handOut = [&next](int& count) {
-        const int first = next;
-        next += count;
-        count = first;
-    };
-    if (descending) {
-        std::for_each(nextPlaces_.rbegin(), nextPlaces_.rend(), handOut);
-    } else {
-        std::for_each(nextPlaces_.begin(), nextPlaces_.end(), handOut);
-    }
 }
 
 void ShownRowOrder::InsertModelRows(int first, int count)

@@ -56,12 +56,6 @@ public:
     void Hide(int place);
 
 private:
-    // The ranks of the rows by place into shownRanks_, and how many rows
-    // hold each rank into nextPlaces_.
-    void CountShownRanks(std::span<const int> ranks);
-    // Each rank's count in nextPlaces_ turned into its first place: from the
-    // lowest rank up, or from the highest down.
-    void HandOutFirstPlaces(bool descending);
     // Sets the places of the rows shown from the place given on.
     void PlaceFrom(int place);
 
@@ -69,9 +63,8 @@ private:
     std::vector<int> modelRows_;
     // By model row, the place; -1 for a row not shown.
     std::vector<int> places_;
-    // A sort's working tables, kept for the next: the ranks by place, each
-    // rank's next place, and the rows by their new places.
+    // A sort's working tables, kept for the next: the ranks by place and the
+    // rows by their new places.
     std::vector<int> shownRanks_;
-    std::vector<int> nextPlaces_;
     std::vector<int> placed_;
 };
