@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -98,18 +99,31 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
     }
     const BenchSizer sizer;
     std::size_t nodes = 0;
+    double phase[3] = {0, 0, 0};
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
     for (auto _ : state) {
         InheritanceModel model(sizer);
         model.SetClassStore(store);
         model.Rebuild();
         SelectRoot(model);
+        auto t = Clock::now();
         model.ExpandLevels(0);
+        phase[0] += since(t);
+        t = Clock::now();
         model.Refresh();
+        phase[1] += since(t);
         nodes = model.GetRecords().size();
         SelectRoot(model);
+        t = Clock::now();
         model.Collapse();
+        phase[2] += since(t);
         benchmark::DoNotOptimize(model.GetLinks().data());
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["expand_ms"] = phase[0] / n;
+    state.counters["refresh_ms"] = phase[1] / n;
+    state.counters["collapse_ms"] = phase[2] / n;
     state.counters["classes"] = static_cast<double>(state.range(0));
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
