@@ -1,7 +1,8 @@
 // The class inheritance diagram on library sets of 10^3, 10^4 and 10^5
 // classes: the root class expanded as deep as the classes go, the Refresh that
 // shows the same classes again, as the "Class Inheritance" tab runs it after
-// an edit, and the root collapsed.
+// an edit, and the root collapsed; and apart, one Expand of the first class
+// under the root, as a double click runs it.
 //
 // Each size is read five times and the console shows the median beside the
 // mean: read growth from the medians. The set is loaded once for the readings
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -97,21 +99,64 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
     }
     const BenchSizer sizer;
     std::size_t nodes = 0;
+    double phase[3] = {0, 0, 0};
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); };
     for (auto _ : state) {
         InheritanceModel model(sizer);
         model.SetClassStore(store);
         model.Rebuild();
         SelectRoot(model);
+        auto t = Clock::now();
         model.ExpandLevels(0);
+        phase[0] += since(t);
+        t = Clock::now();
         model.Refresh();
+        phase[1] += since(t);
         nodes = model.GetRecords().size();
         SelectRoot(model);
+        t = Clock::now();
         model.Collapse();
+        phase[2] += since(t);
         benchmark::DoNotOptimize(model.GetLinks().data());
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["expand_ms"] = phase[0] / n;
+    state.counters["refresh_ms"] = phase[1] / n;
+    state.counters["collapse_ms"] = phase[2] / n;
     state.counters["classes"] = static_cast<double>(state.range(0));
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["peak_rss_MiB"] = residentmemory::PeakMiB();
+}
+
+// The diagram as the tab first shows it (the root and the classes right
+// under it) is made outside the timing; the Expand reads the subclasses of
+// the first of those classes and theirs in turn, to mark them expandable.
+void BM_ExpandOne(benchmark::State& state)
+{
+    CVXClassStore* store = SetOfSize(state.range(0));
+    if (store == nullptr) {
+        state.SkipWithError("writing or loading the generated library set failed");
+        return;
+    }
+    const BenchSizer sizer;
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<InheritanceModel>(sizer);
+        model->SetClassStore(store);
+        model->Rebuild();
+        const bool underRoot = model->GetRecords().size() >= 2;
+        if (underRoot) model->Select(model->GetRecords()[1]->Key());
+        state.ResumeTiming();
+        model->Expand();
+        state.PauseTiming();
+        nodes = model->GetRecords().size();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["classes"] = static_cast<double>(state.range(0));
+    state.counters["nodes"] = static_cast<double>(nodes);
 }
 
 } // namespace
@@ -120,6 +165,7 @@ int main(int argc, char** argv)
 {
     RegisterSizes("BM_ExpandRefreshCollapse", BM_ExpandRefreshCollapse,
                   {{1000, 20, 5}, {10000, 20, 5}, {100000, 6, 5}});
+    RegisterSizes("BM_ExpandOne", BM_ExpandOne, {{1000, 50, 5}, {10000, 50, 5}, {100000, 50, 5}});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

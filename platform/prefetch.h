@@ -12,6 +12,15 @@ namespace vx {
 // before that is read.
 inline constexpr std::size_t kPrefetchStage = 8;
 
-inline void PrefetchLine(const void* address) { __builtin_prefetch(address); }
+// GCC counts a prefetch as no effect at all, so that a function which only
+// reads ahead (a walk's helper, a table's Prefetch) passes for one without
+// effects, and where it is not inlined its calls are dropped: a measured
+// read-ahead did nothing. The empty volatile statement is an effect that it
+// keeps, and it emits nothing.
+inline void PrefetchLine(const void* address)
+{
+    __builtin_prefetch(address);
+    asm volatile("" : : "r"(address));
+}
 
 }  // namespace vx

@@ -3,12 +3,17 @@
 #include "classstore/csclass.h"
 #include "search/inheritance/classesforcommand.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
 // Expand n Levels with no number goes as deep as any library nests.
 constexpr int kExpandAllLevels = 100;
+
+// Subclasses whose lookups are started before the first of them is shown.
+constexpr std::size_t kSubClassesAhead = 4;
 
 } // namespace
 
@@ -43,13 +48,25 @@ void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, Expan
     if (done[record.order] >= levels) return;
     done[record.order] = levels;
     const std::span<CCSClass* const> subClasses = SubClassesOf(record);
-    for (const CCSClass* sub : subClasses) {
+    // The subclasses were read just now to find them; the tables that their
+    // records look them up in lie all over memory at 10^5 classes.
+    for (std::size_t i = 0; i < std::min(kSubClassesAhead, subClasses.size()); ++i) PrefetchSubClass(*subClasses[i]);
+    for (std::size_t i = 0; i < subClasses.size(); ++i) {
+        if (i + kSubClassesAhead < subClasses.size()) PrefetchSubClass(*subClasses[i + kSubClassesAhead]);
+        const CCSClass* sub = subClasses[i];
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown == nullptr) continue;
         if (levels >= 2) ExpandLevels(*shown, levels - 1, done);
         if (shown->level == record.level + 1) shown->parent = &record;
     }
     if (!subClasses.empty()) record.marker = NodeMarker::Expanded;
+}
+
+void InheritanceModel::PrefetchSubClass(const CCSClass& cls) const
+{
+    recordsByGuid_.Prefetch(cls.GetGUID());
+    if (classes_ != nullptr) classes_->Prefetch(cls);
+    PrefetchRecordTexts(cls);
 }
 
 bool InheritanceModel::CanCollapse() const

@@ -2,6 +2,7 @@
 
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
+#include "objectmodel/omclass.h"
 #include "platform/nocase.h"
 #include "search/inheritance/classesforcommand.h"
 #include "search/inheritance/nodesizer.h"
@@ -103,7 +104,8 @@ void InheritanceModel::Rebuild()
 // The classes shown again are scattered over the store: what the records of
 // the next few will read first is read ahead, so that those reads overlap
 // instead of each waiting for the one before. The class's name is read
-// ahead once the class itself has had time to arrive.
+// ahead, with its first definition's library for its colour, once the class
+// itself has had time to arrive.
 void InheritanceModel::PrefetchKept(const std::vector<KeptClass>& kept, std::size_t at) const
 {
     constexpr std::size_t kClassAhead = 8;
@@ -115,8 +117,14 @@ void InheritanceModel::PrefetchKept(const std::vector<KeptClass>& kept, std::siz
         classes_->Prefetch(*ahead.foundClass);
     }
     if (at + kNameAhead < kept.size() && kept[at + kNameAhead].foundIn == classesMade_) {
-        vx::PrefetchLine(kept[at + kNameAhead].foundClass->GetNameString().c_str());
+        PrefetchRecordTexts(*kept[at + kNameAhead].foundClass);
     }
+}
+
+void InheritanceModel::PrefetchRecordTexts(const CCSClass& cls)
+{
+    vx::PrefetchLine(cls.GetNameString().c_str());
+    if (!cls.GetDefinitions().empty()) vx::PrefetchLine(&cls.GetDefinitions()[0]->Library);
 }
 
 InheritanceRecord* InheritanceModel::FindClassNode(const vx::com::Guid& classGuid) const

@@ -130,6 +130,9 @@ private:
     // more levels to go.
     using ExpandedDepths = std::vector<int>;
     void ExpandLevels(InheritanceRecord& record, int levels, ExpandedDepths& done);
+    // Starts reading where the record of a subclass about to be shown is
+    // looked for and where its place is, with its texts.
+    void PrefetchSubClass(const CCSClass& cls) const;
 
     // For each level but the last, where the records under each of its
     // records end in the next level; each such run starts where the one of
@@ -150,6 +153,9 @@ private:
     };
 
     void PrefetchKept(const std::vector<KeptClass>& kept, std::size_t at) const;
+    // Starts reading what a record of the class copies or asks beyond the
+    // class itself: its name's text and its first definition's library.
+    static void PrefetchRecordTexts(const CCSClass& cls);
 
     const INodeSizer& sizer_;
     CVXClassStore* store_ = nullptr;
