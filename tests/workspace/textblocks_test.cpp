@@ -42,9 +42,10 @@ struct AppendCase {
     std::vector<std::size_t> lengths;
 };
 
-// Every text reads back whole from where it went: short ones that fill many
-// blocks, empty ones, one that does not fit the room left in its block, and
-// one longer than a huge page between short ones.
+// Every text reads back whole from where it went, in blocks that grow and in
+// blocks of the room reserved: short ones that fill many blocks, empty ones,
+// one that does not fit the room left in its block, and one longer than a
+// huge page between short ones.
 TEST(TextBlocks, EveryTextReadsBackFromItsPlace)
 {
     std::vector<std::size_t> manyShort(60000, 23);
@@ -61,6 +62,9 @@ TEST(TextBlocks, EveryTextReadsBackFromItsPlace)
         SCOPED_TRACE(test.name);
         TextBlocks blocks;
         AppendAndExpectBack(blocks, TextsOfLengths(test.lengths));
+        TextBlocks reserved;
+        reserved.Reserve(kPageChars / 2);
+        AppendAndExpectBack(reserved, TextsOfLengths(test.lengths));
     }
 }
 

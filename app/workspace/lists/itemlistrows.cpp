@@ -20,6 +20,7 @@ void ItemListRows::Reserve(std::size_t rows)
 {
     items_.reserve(rows);
     cells_.reserve(rows * columns_);
+    texts_.Reserve(rows * columns_ * kLeastCellChars);
 }
 
 void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring_view> cells)

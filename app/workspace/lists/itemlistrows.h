@@ -50,6 +50,10 @@ private:
     // room than they do.
     void CompactWhenWasteful();
 
+    // What a cell of a reserved row shows at least, a name or a few words:
+    // the room reserved for texts, which only sizes their blocks.
+    static constexpr std::size_t kLeastCellChars = 16;
+
     // The handles and spans of 10^5 rows take megabytes, which large blocks
     // give on huge pages instead of a fault for every small page.
     template <class T>

@@ -45,6 +45,7 @@ void TextBlocks::Clear()
     for (Block& block : blocks_) block.used = 0;
     current_ = 0;
     size_ = 0;
+    reserved_ = 0;
 }
 
 void TextBlocks::swap(TextBlocks& other) noexcept
@@ -52,6 +53,7 @@ void TextBlocks::swap(TextBlocks& other) noexcept
     blocks_.swap(other.blocks_);
     std::swap(current_, other.current_);
     std::swap(size_, other.size_);
+    std::swap(reserved_, other.reserved_);
 }
 
 bool TextBlocks::Fits(const Block& block, std::size_t length)
@@ -60,14 +62,15 @@ bool TextBlocks::Fits(const Block& block, std::size_t length)
     return block.used <= std::numeric_limits<std::uint32_t>::max() && block.capacity - block.used >= length;
 }
 
-// Each block twice the one before, up to one huge page: a block of a
-// megabyte or more is mapped on whole huge pages, so the growth skips from
-// half a megabyte to a whole page, and the pages of a long list are all alike.
-// A text longer than that gets a block of its own size.
+// Each block twice the one before, or the room reserved, up to one huge
+// page: a block of a megabyte or more is mapped on whole huge pages, so the
+// growth skips from half a megabyte to a whole page, and the pages of a long
+// list are all alike. A text longer than that gets a block of its own size.
 std::size_t TextBlocks::NextCapacity(std::size_t length) const
 {
     using namespace textblocks;
-    std::size_t bytes = blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity * sizeof(wchar_t), vx::kHugePageBytes);
+    const std::size_t doubled = blocks_.empty() ? kFirstBlockBytes : 2 * blocks_.back().capacity * sizeof(wchar_t);
+    std::size_t bytes = std::min(std::max(doubled, reserved_ * sizeof(wchar_t)), vx::kHugePageBytes);
     if (bytes >= vx::kLargeBlockBytes) bytes = vx::kHugePageBytes;
     if (length > CharsOfBytes(bytes)) {
         bytes = length * sizeof(wchar_t);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -32,10 +33,14 @@ public:
         if (length == 0) return {};
         return std::wstring_view(blocks_[place.block].chars + place.offset, length);
     }
+    // New blocks take room for about that many characters, up to a huge
+    // page: the texts of a long list then lie on huge pages from its first
+    // row, not on small pages in blocks that grow to one.
+    void Reserve(std::size_t chars) { reserved_ = std::max(reserved_, chars); }
     // The characters appended since the last Clear.
     std::size_t size() const { return size_; }
-    // No texts; the blocks stay for the next ones, which then need no fresh
-    // pages.
+    // No texts and no room reserved; the blocks stay for the next texts,
+    // which then need no fresh pages.
     void Clear();
     void swap(TextBlocks& other) noexcept;
 
@@ -54,4 +59,5 @@ private:
     // The block texts are appended to; those before it are full.
     std::size_t current_ = 0;
     std::size_t size_ = 0;
+    std::size_t reserved_ = 0;
 };
