@@ -75,4 +75,44 @@ TEST(ItemListRows, RowsKeepTheirItemsAndTextsThroughInsertsSetsAndErases)
     EXPECT_TRUE(rows.Cell(0, 0).empty());
 }
 
+// A list cleared and filled again, as a refresh does, with texts longer than a
+// cell's old room (48 characters) and than a huge page, with more rows and
+// texts than the fill before, with fewer, and with none: every row shows its
+// own texts.
+TEST(ItemListRows, RefillsOfMoreFewerLongerAndNoTextsShowTheirOwnTexts)
+{
+    struct Fill {
+        const char* name;
+        std::size_t rows;
+        std::size_t length;
+    };
+    const Fill fills[] = {
+        {"short texts", 5000, 12},
+        {"longer than a cell's old room", 5000, 300},
+        {"more rows and texts", 40000, 60},
+        {"fewer rows", 7, 20},
+        {"a text longer than a huge page", 2, 600000},
+        {"no rows", 0, 10},
+        {"empty texts", 300, 0},
+        {"after the long ones, many short", 20000, 9},
+    };
+    ItemListRows rows(3);
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(fill.name);
+        rows.Clear();
+        std::vector<Expected> expected;
+        for (std::size_t row = 0; row < fill.rows; ++row) {
+            const ItemHandle item{7, ItemClass, row + 1};
+            std::vector<std::wstring> cells;
+            for (std::size_t column = 0; column < 3; ++column) {
+                const auto mark = static_cast<wchar_t>(L'a' + (row + column) % 26);
+                cells.push_back(fill.length == 0 ? std::wstring() : std::wstring(fill.length - 1, mark) + L'|');
+            }
+            rows.Insert(row, item, std::vector<std::wstring_view>(cells.begin(), cells.end()));
+            expected.push_back(Expected{item, cells});
+        }
+        ExpectSame(rows, expected);
+    }
+}
+
 } // namespace

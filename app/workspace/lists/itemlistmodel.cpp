@@ -4,6 +4,7 @@
 #include "classstore/csbase.h"
 #include "classstore/vxclassstore.h"
 #include "platform/nocase.h"
+#include "platform/prefetch.h"
 #include "platform/textranks.h"
 #include "shell/qstringwide.h"
 
@@ -180,9 +181,12 @@ int ItemListModel::PlaceOf(std::wstring_view name) const
     return static_cast<int>(low);
 }
 
+// The rows' slots lie all over the table: asking for the slots of rows some
+// way ahead lets the writes of 10^5 rows wait on memory side by side.
 void ItemListModel::IndexRowsFrom(int row)
 {
     for (std::size_t at = static_cast<std::size_t>(row); at < rows_.size(); ++at) {
+        if (at + vx::kPrefetchStage < rows_.size()) rowOfItem_.Prefetch(rows_.Item(at + vx::kPrefetchStage).itemId);
         *rowOfItem_.TryEmplace(rows_.Item(at).itemId).first = static_cast<int>(at);
     }
 }

@@ -5,16 +5,14 @@
 #include "classstore/allitemkinds.h"
 #include "classstore/vxclassstore.h"
 
-#include <algorithm>
 #include <array>
 #include <type_traits>
-#include <utility>
 
 void ItemListRows::Clear()
 {
     items_.clear();
     cells_.clear();
-    texts_.clear();
+    texts_.Clear();
     replaced_ = 0;
 }
 
@@ -22,10 +20,7 @@ void ItemListRows::Reserve(std::size_t rows)
 {
     items_.reserve(rows);
     cells_.reserve(rows * columns_);
-    // Room for cells of a few dozen characters: a buffer grown by doubling
-    // writes its texts twice and takes fresh pages for each size on the way,
-    // while room never written takes no memory.
-    texts_.reserve(std::max(texts_.capacity(), rows * columns_ * kRoomPerCell));
+    texts_.Reserve(rows * columns_ * kLeastCellChars);
 }
 
 void ItemListRows::Insert(std::size_t at, const ItemHandle& item, std::span<const std::wstring_view> cells)
@@ -55,14 +50,12 @@ std::wstring_view ItemListRows::Cell(std::size_t row, std::size_t column) const
 {
     if (row >= items_.size() || column >= columns_) return {};
     const Span& cell = cells_[row * columns_ + column];
-    return std::wstring_view(texts_).substr(cell.offset, cell.length);
+    return texts_.At(cell.place, cell.length);
 }
 
 ItemListRows::Span ItemListRows::Append(std::wstring_view text)
 {
-    const Span span{texts_.size(), text.size()};
-    texts_.append(text);
-    return span;
+    return Span{texts_.Append(text), text.size()};
 }
 
 void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring_view> cells)
@@ -75,14 +68,9 @@ void ItemListRows::SetRowCells(std::size_t row, std::span<const std::wstring_vie
 void ItemListRows::CompactWhenWasteful()
 {
     if (2 * replaced_ <= texts_.size()) return;
-    Texts kept;
-    kept.reserve(texts_.size() - replaced_);
-    for (Span& cell : cells_) {
-        const std::size_t offset = kept.size();
-        kept.append(texts_, cell.offset, cell.length);
-        cell.offset = offset;
-    }
-    texts_ = std::move(kept);
+    TextBlocks kept;
+    for (Span& cell : cells_) cell.place = kept.Append(texts_.At(cell.place, cell.length));
+    texts_.swap(kept);
     replaced_ = 0;
 }
 

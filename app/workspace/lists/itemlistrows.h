@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/largeblocks.h"
+#include "app/workspace/lists/textblocks.h"
 #include "classstore/itemhandle.h"
+#include "platform/largeblocks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +24,7 @@ public:
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     // No rows; the room they took stays for the next fill, which then needs no
-    // fresh pages for a buffer of tens of megabytes.
+    // fresh pages for tens of megabytes of texts.
     void Clear();
     void Reserve(std::size_t rows);
 
@@ -40,7 +40,7 @@ public:
 
 private:
     struct Span {
-        std::size_t offset = 0;
+        TextBlocks::Place place;
         std::size_t length = 0;
     };
 
@@ -50,8 +50,9 @@ private:
     // room than they do.
     void CompactWhenWasteful();
 
-    // The characters a reserved row keeps room for in each cell.
-    static constexpr std::size_t kRoomPerCell = 48;
+    // What a cell of a reserved row shows at least, a name or a few words:
+    // the room reserved for texts, which only sizes their blocks.
+    static constexpr std::size_t kLeastCellChars = 16;
 
     // The handles and spans of 10^5 rows take megabytes, which large blocks
     // give on huge pages instead of a fault for every small page.
@@ -62,9 +63,8 @@ private:
     Rows<ItemHandle> items_;
     // columns_ per row, row by row.
     Rows<Span> cells_;
-    using Texts = std::basic_string<wchar_t, std::char_traits<wchar_t>, vx::LargeBlockAllocator<wchar_t>>;
-    Texts texts_;
-    // Characters of the buffer that no cell shows any more.
+    TextBlocks texts_;
+    // Characters of the texts that no cell shows any more.
     std::size_t replaced_ = 0;
 };
 
