@@ -85,6 +85,14 @@ CVXClassStore* SetOfSize(std::int64_t classes)
     return loadedSet.get();
 }
 
+// The set of the benchmark's size, or none with the benchmark skipped.
+CVXClassStore* SetOfSizeOrSkip(benchmark::State& state)
+{
+    CVXClassStore* store = SetOfSize(state.range(0));
+    if (store == nullptr) state.SkipWithError("writing or loading the generated library set failed");
+    return store;
+}
+
 void SelectRoot(InheritanceModel& model)
 {
     model.Select(model.GetRecords().empty() ? std::wstring() : model.GetRecords().front()->Key());
@@ -92,11 +100,8 @@ void SelectRoot(InheritanceModel& model)
 
 void BM_ExpandRefreshCollapse(benchmark::State& state)
 {
-    CVXClassStore* store = SetOfSize(state.range(0));
-    if (store == nullptr) {
-        state.SkipWithError("writing or loading the generated library set failed");
-        return;
-    }
+    CVXClassStore* store = SetOfSizeOrSkip(state);
+    if (store == nullptr) return;
     const BenchSizer sizer;
     std::size_t nodes = 0;
     double phase[3] = {0, 0, 0};
@@ -134,11 +139,8 @@ void BM_ExpandRefreshCollapse(benchmark::State& state)
 // the first of those classes and theirs in turn, to mark them expandable.
 void BM_ExpandOne(benchmark::State& state)
 {
-    CVXClassStore* store = SetOfSize(state.range(0));
-    if (store == nullptr) {
-        state.SkipWithError("writing or loading the generated library set failed");
-        return;
-    }
+    CVXClassStore* store = SetOfSizeOrSkip(state);
+    if (store == nullptr) return;
     const BenchSizer sizer;
     std::size_t nodes = 0;
     for (auto _ : state) {
