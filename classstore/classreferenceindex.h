@@ -44,6 +44,8 @@ public:
     // The classes filed under the key, in no particular order, until a class
     // is next filed or forgotten.
     std::span<CCSClass* const> Find(std::uint64_t key) const;
+    // Starts reading where Find looks for the key.
+    void Prefetch(std::uint64_t key) const { classes_.Prefetch(key); }
     // Classes filed under at least one key.
     std::size_t size() const { return keysOf_.size(); }
     // How many times a class was filed or forgotten, whether or not its keys

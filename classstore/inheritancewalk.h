@@ -3,6 +3,7 @@
 #include "classstore/csclass.h"
 #include "globalinclude/binarysearch.h"
 #include "platform/nocase.h"
+#include "platform/prefetch.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -56,6 +57,44 @@ private:
     std::size_t definition_ = 0;
     std::size_t next_ = 0;
 };
+
+// Read-ahead of what SuperclassNames reads first of a class, in the order it
+// reads it: the class, its first definition, that definition's names, the
+// first name's text. Each stage reads what the stage before asked for, so a
+// run of classes asks for one stage of all of them before the next, and their
+// waits overlap where a walk of one class after another waits for each read.
+namespace superclassreadahead {
+
+inline const COMClass* FirstDefinition(const CCSClass& item)
+{
+    const auto& definitions = item.GetDefinitions();
+    return definitions.empty() ? nullptr : definitions[0];
+}
+
+inline void AskItem(const CCSClass& item) { vx::PrefetchLine(&item.GetDefinitions()); }
+
+inline void AskDefinition(const CCSClass& item)
+{
+    if (const auto* definition = FirstDefinition(item)) vx::PrefetchLine(&definition->Superclasses);
+}
+
+inline void AskNames(const CCSClass& item)
+{
+    const auto* definition = FirstDefinition(item);
+    if (definition != nullptr && definition->Superclasses.begin() != nullptr) {
+        vx::PrefetchLine(definition->Superclasses.begin());
+    }
+}
+
+// The first name's text, or null where there is none.
+inline const wchar_t* FirstName(const CCSClass& item)
+{
+    const auto* definition = FirstDefinition(item);
+    return definition == nullptr || definition->Superclasses.empty() ? nullptr
+                                                                     : definition->Superclasses.begin()->c_str();
+}
+
+} // namespace superclassreadahead
 
 // Depth first in the order of the names, with a stack of its own rather than
 // recursion, so that a deep hierarchy cannot exhaust the call stack. Each class

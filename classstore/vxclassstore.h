@@ -224,6 +224,8 @@ public:
     // The classes that may name the class as a superclass, in no particular
     // order and without a copy, until a class's references are next filed.
     std::span<CCSClass* const> FindSubClassCandidates(const wchar_t* name) const;
+    // Starts reading where FindSubClassCandidates looks the name up.
+    void PrefetchSubClassCandidates(const wchar_t* name) const;
     // Sorts the classes in the order of the index, each once.
     static void SortInIndexOrder(std::vector<CCSClass*>& classes);
     // The classes file and forget their references here themselves.

@@ -26,6 +26,11 @@ std::span<CCSClass* const> CVXClassStore::FindSubClassCandidates(const wchar_t* 
     return classReferences_.Find(ClassReferenceIndex::KeyOf(ClassReferenceIndex::Reference::Superclass, name));
 }
 
+void CVXClassStore::PrefetchSubClassCandidates(const wchar_t* name) const
+{
+    classReferences_.Prefetch(ClassReferenceIndex::KeyOf(ClassReferenceIndex::Reference::Superclass, name));
+}
+
 // By name without regard to case, a class without a name first.
 void CVXClassStore::SortInIndexOrder(std::vector<CCSClass*>& classes)
 {

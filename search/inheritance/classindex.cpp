@@ -5,6 +5,7 @@
 #include "classstore/vxclassstore.h"
 #include "globalinclude/ownedstringarray.h"
 #include "platform/nocase.h"
+#include "platform/prefetch.h"
 
 #include <algorithm>
 
@@ -18,6 +19,9 @@ void AddGenericWhenNoneNamed(const CCSClass& cls, std::vector<CCSClass*>& out, c
         out.push_back(find(CCSClass::kGenericClassName));
     }
 }
+
+// Candidates whose reads are asked for together.
+constexpr std::size_t kCandidatesAhead = 8;
 
 } // namespace
 
@@ -59,6 +63,26 @@ std::span<CCSClass* const> ClassIndex::SubClassesAt(std::uint32_t place) const
     return found;
 }
 
+// Each candidate is a chain of reads (the class, its definition, its names, a
+// name's text, where the text is filed), and a class has few candidates, so
+// one stage of all of a run is asked for before the next.
+void ClassIndex::AskAhead(std::span<CCSClass* const> candidates) const
+{
+    namespace ahead = inheritance::superclassreadahead;
+    for (const CCSClass* candidate : candidates) ahead::AskItem(*candidate);
+    for (const CCSClass* candidate : candidates) {
+        ahead::AskDefinition(*candidate);
+        vx::PrefetchLine(candidate->GetName());
+    }
+    for (const CCSClass* candidate : candidates) ahead::AskNames(*candidate);
+    for (const CCSClass* candidate : candidates) {
+        if (const wchar_t* name = ahead::FirstName(*candidate)) {
+            vx::PrefetchLine(name);
+            byName_.Prefetch(name);
+        }
+    }
+}
+
 // The classes that name this one as a superclass learn on the way what those
 // names find, so that walking up from them later looks nothing up again.
 std::span<CCSClass* const> ClassIndex::FindSubClasses(const CCSClass& cls, std::uint32_t place) const
@@ -67,7 +91,10 @@ std::span<CCSClass* const> ClassIndex::FindSubClasses(const CCSClass& cls, std::
     // The store's items are never const.
     CCSClass* named = places_.IsFoundByOwnName(place) ? const_cast<CCSClass*>(&cls) : FindHeldName(cls.GetName());
     std::vector<CCSClass*> subClasses;
-    for (CCSClass* candidate : store_.FindSubClassCandidates(cls.GetName())) {
+    const std::span<CCSClass* const> candidates = store_.FindSubClassCandidates(cls.GetName());
+    for (std::size_t at = 0; at < candidates.size(); ++at) {
+        if (at % kCandidatesAhead == 0) AskAhead(candidates.subspan(at, std::min(kCandidatesAhead, candidates.size() - at)));
+        CCSClass* candidate = candidates[at];
         bool names = false;
         inheritance::SuperclassNames superclasses(*candidate);
         while (const OwnedString* superclass = superclasses.Next()) {
@@ -80,7 +107,15 @@ std::span<CCSClass* const> ClassIndex::FindSubClasses(const CCSClass& cls, std::
     }
     if (subClasses.empty()) return {};
     if (subClasses.size() > 1) CVXClassStore::SortInIndexOrder(subClasses);
+    // A diagram asks for the subclasses of each subclass next.
+    for (const CCSClass* sub : subClasses) store_.PrefetchSubClassCandidates(sub->GetName());
     return lists_.emplace_back(std::move(subClasses));
+}
+
+void ClassIndex::PrefetchSubClassList(const CCSClass& cls) const
+{
+    const std::span<CCSClass* const> candidates = store_.FindSubClassCandidates(cls.GetName());
+    if (!candidates.empty()) vx::PrefetchLine(candidates.data());
 }
 
 std::uint32_t ClassIndex::PlaceOf(const CCSClass& cls) const

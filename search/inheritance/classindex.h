@@ -41,6 +41,10 @@ public:
     std::uint32_t PlaceOf(const CCSClass& cls) const;
     // Starts reading what the index will look up first of the class.
     void Prefetch(const CCSClass& cls) const { places_.Prefetch(&cls); }
+    // Starts reading the list of classes that may name the class as a
+    // superclass, where the store files them; the place it is filed at was
+    // asked for when the class was found as a subclass.
+    void PrefetchSubClassList(const CCSClass& cls) const;
     // As CCSClass::GetInheritanceList. With places, the place of each class
     // listed beside it where the index knows them all, else none; the
     // class's own place, where given, spares looking it up.
@@ -68,6 +72,8 @@ private:
     // The subclasses of a class of the store, at its place, found through
     // the store's references; kept by ClassPlaces.
     std::span<CCSClass* const> FindSubClasses(const CCSClass& cls, std::uint32_t place) const;
+    // Starts reading what FindSubClasses reads of the candidates.
+    void AskAhead(std::span<CCSClass* const> candidates) const;
 
     const CVXClassStore& store_;
     // The class each name text found, by where the text is held.

@@ -51,8 +51,10 @@ void InheritanceModel::ExpandLevels(InheritanceRecord& record, int levels, Expan
     // The subclasses were read just now to find them; the tables that their
     // records look them up in lie all over memory at 10^5 classes.
     for (std::size_t i = 0; i < std::min(kSubClassesAhead, subClasses.size()); ++i) PrefetchSubClass(*subClasses[i]);
+    if (classes_ != nullptr && !subClasses.empty()) classes_->PrefetchSubClassList(*subClasses[0]);
     for (std::size_t i = 0; i < subClasses.size(); ++i) {
         if (i + kSubClassesAhead < subClasses.size()) PrefetchSubClass(*subClasses[i + kSubClassesAhead]);
+        if (classes_ != nullptr && i + 1 < subClasses.size()) classes_->PrefetchSubClassList(*subClasses[i + 1]);
         const CCSClass* sub = subClasses[i];
         InheritanceRecord* shown = GetOrAddClassNode(*sub);
         if (shown == nullptr) continue;
