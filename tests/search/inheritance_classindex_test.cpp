@@ -47,8 +47,8 @@ struct StoreCase {
 // Each answer of the index for every class, and every superclass question
 // for every pair of classes and for a name no class has, against the store:
 // on cycles, on superclasses named twice or in other case, on a superclass
-// that does not exist, on a class that names none and on classes filed
-// under one name.
+// that does not exist, on a class that names none, on classes filed under
+// one name and on a class with many subclasses.
 TEST(InheritanceClassIndex, AnswersAsTheStoreAndItsClasses)
 {
     for (const StoreCase& storeCase : {StoreCase{"tree", "Tree.vxcl"}, StoreCase{"cycle", "Cycle.vxcl"},
@@ -65,6 +65,14 @@ TEST(InheritanceClassIndex, AnswersAsTheStoreAndItsClasses)
         AddClass(store, L"Twin", {L"Lower"});
         AddClass(store, L"Under Twin", {L"twin", L"Dangling"});
         ASSERT_TRUE(store.RenameItemBeside(*store.FindClass(L"Twin"), L"lower"));
+        // More subclasses than are read ahead at once: some name "Wide"
+        // second, in other case.
+        AddClass(store, L"Wide", {});
+        for (int i = 1; i <= 17; ++i) {
+            const std::wstring name = L"Wide Sub " + std::to_wstring(i);
+            AddClass(store, name.c_str(), i % 3 == 0 ? std::vector<const wchar_t*>{L"Lower", L"wIDE"}
+                                                     : std::vector<const wchar_t*>{L"Wide"});
+        }
         std::vector<CCSClass*> classes;
         for (const auto& entry : store.Index<CCSClass>()) classes.push_back(entry.item.get());
         const ClassIndex index(store);
