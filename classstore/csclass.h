@@ -7,6 +7,7 @@
 #include "globalinclude/ownedstringarray.h"
 #include "globalinclude/sortedstringset.h"
 #include "objectmodel/omclass.h"
+#include "platform/smallblockobject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,7 @@ class CUsageInfo;
 // Superclasses are named, not linked: every walk looks the names up in the
 // store's class index, passes over a name that names no class, and never enters
 // a class twice, so a superclass cycle (which the check reports) ends every walk.
-class CCSClass final : public CCSItemT<CCSClass, COMClass> {
+class CCSClass final : public CCSItemT<CCSClass, COMClass>, public vx::DenseBlockObject {
 public:
     // The class that every class inherits from without naming it.
     static constexpr wchar_t kGenericClassName[] = L"GenericClass";

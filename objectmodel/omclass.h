@@ -4,6 +4,7 @@
 #include "globalinclude/ownedstringarray.h"
 #include "objectmodel/omattribute.h"
 #include "objectmodel/ombase.h"
+#include "platform/smallblockobject.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +12,7 @@
 class COMVXClassLibrary;
 
 // One Class element of a library file together with its ClassAttributes element.
-class COMClass : public OMBase {
+class COMClass : public OMBase, public vx::DenseBlockObject {
 public:
     explicit COMClass(COMVXClassLibrary* library) : Library(library) {}
 

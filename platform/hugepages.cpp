@@ -36,4 +36,9 @@ void UnmapHugePages(void* at, std::size_t bytes) noexcept
     ::munmap(at, bytes);
 }
 
+void KeepOnOrdinaryPages(void* at, std::size_t bytes) noexcept
+{
+    ::madvise(at, bytes, MADV_NOHUGEPAGE);
+}
+
 }  // namespace vx

@@ -18,5 +18,8 @@ std::size_t WholeHugePages(std::size_t bytes);
 // std::bad_alloc when the system has no memory left.
 std::byte* MapOnHugePages(std::size_t bytes);
 void UnmapHugePages(void* at, std::size_t bytes) noexcept;
+// Takes back the advice for part of such a range (whole huge pages), which
+// then stays on ordinary pages.
+void KeepOnOrdinaryPages(void* at, std::size_t bytes) noexcept;
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include "platform/addresssanitizer.h"
 #include "platform/hugepages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -71,6 +72,15 @@ SmallBlockHeap& SmallBlockHeap::Shared()
     return *heap;
 }
 
+// A small store's classes stay on ordinary pages: a huge page half used would
+// cost more memory than the objects themselves, and a batch compile is held
+// to a peak of memory in proportion to its input.
+SmallBlockHeap& SmallBlockHeap::Dense()
+{
+    static SmallBlockHeap* const heap = new SmallBlockHeap(2 * kHugePageBytes);
+    return *heap;
+}
+
 void* SmallBlockHeap::Allocate(std::size_t size)
 {
     if (size > kLargestBlock)
@@ -112,6 +122,8 @@ void SmallBlockHeap::AddChunk()
     chunks_.reserve(chunks_.size() + 1);
     std::byte* const chunk = MapOnHugePages(kChunkBytes);
     chunks_.push_back(chunk);
+    if (chunks_.size() == 1 && ordinaryBytes_ > 0)
+        KeepOnOrdinaryPages(chunk, std::min(WholeHugePages(ordinaryBytes_), kChunkBytes));
     ShowToLeakChecker(chunk, kChunkBytes);
     Poison(chunk, kChunkBytes);
     next_ = chunk;

@@ -22,6 +22,8 @@ public:
     static constexpr std::size_t kLargestBlock = 512;
 
     SmallBlockHeap() = default;
+    // The first bytes handed out (whole huge pages) lie on ordinary pages.
+    explicit SmallBlockHeap(std::size_t ordinaryBytes) : ordinaryBytes_(ordinaryBytes) {}
     SmallBlockHeap(const SmallBlockHeap&) = delete;
     SmallBlockHeap& operator=(const SmallBlockHeap&) = delete;
     // Releases the chunks: every block must have been released before.
@@ -30,6 +32,8 @@ public:
     // The heap the model's small objects share, through smallblocks.h; never
     // destroyed, as an object may outlive every static.
     static SmallBlockHeap& Shared();
+    // The heap of the objects that smallblocks.h keeps dense.
+    static SmallBlockHeap& Dense();
 
     // A block of at least size bytes, aligned like any scalar. Throws
     // std::bad_alloc when the system has no memory left.
@@ -51,6 +55,7 @@ private:
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
     std::vector<std::byte*> chunks_;
+    std::size_t ordinaryBytes_ = 0;
 };
 
 }  // namespace vx

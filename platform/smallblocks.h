@@ -20,4 +20,11 @@ void* AllocateSmallBlock(std::size_t size);
 // Takes back a block of AllocateSmallBlock, given the same size.
 void ReleaseSmallBlock(void* block, std::size_t size) noexcept;
 
+// The same from a heap of their own, for the few kinds of objects that a walk
+// over a whole store visits one after another (its classes and their
+// definitions): side by side, without the attributes and texts between them,
+// 10^5 of them lie on a few huge pages.
+void* AllocateDenseBlock(std::size_t size);
+void ReleaseDenseBlock(void* block, std::size_t size) noexcept;
+
 }  // namespace vx

@@ -30,10 +30,8 @@ bool Intact(const Block& block)
     return true;
 }
 
-// Over 40 MiB of mixed sizes: more than one chunk, every size class touched.
-TEST(SmallBlockHeap, BlocksAreAlignedSeparateAndWholeAcrossChunks)
+void FillAndCheck(SmallBlockHeap& heap)
 {
-    SmallBlockHeap heap;
     const std::size_t sizes[] = {1, 8, 16, 17, 100, 272, SmallBlockHeap::kLargestBlock, SmallBlockHeap::kLargestBlock + 1};
     std::vector<Block> blocks;
     std::size_t total = 0;
@@ -48,6 +46,18 @@ TEST(SmallBlockHeap, BlocksAreAlignedSeparateAndWholeAcrossChunks)
     for (const Block& block : blocks) {
         ASSERT_TRUE(Intact(block)) << block.size;
         heap.Release(block.at, block.size);
+    }
+}
+
+// Over 40 MiB of mixed sizes: more than one chunk, every size class touched;
+// on huge pages, with a first part on ordinary pages, and with all of the
+// first chunk on ordinary pages.
+TEST(SmallBlockHeap, BlocksAreAlignedSeparateAndWholeAcrossChunks)
+{
+    for (const std::size_t ordinaryBytes : {std::size_t{0}, std::size_t{3} << 20, std::size_t{64} << 20}) {
+        SCOPED_TRACE(ordinaryBytes);
+        SmallBlockHeap heap(ordinaryBytes);
+        FillAndCheck(heap);
     }
 }
 
@@ -108,30 +118,39 @@ TEST(SmallBlockHeapDeathTest, AUseAfterReleaseIsCaught)
         "use-after-poison");
 }
 
-struct Part : vx::SmallBlockObject {
+template <class Base>
+struct Part : Base {
     virtual ~Part() = default;
     std::uint32_t mark = 0x5eed;
 };
 
-struct LargePart final : Part {
+template <class Base>
+struct LargePart final : Part<Base> {
     unsigned char tail[SmallBlockHeap::kLargestBlock] = {};
 };
 
-// Deleting through the base gives the heap the derived object's size, so a
-// class too large for the heap goes back where it came from.
-TEST(SmallBlockObject, ObjectsOfDerivedClassesAreFreedWithTheirOwnSize)
+template <class Base>
+void MakeAndFreeParts()
 {
-    std::vector<std::unique_ptr<Part>> parts;
+    std::vector<std::unique_ptr<Part<Base>>> parts;
     for (int i = 0; i < 100; ++i) {
         if (i % 2 == 0)
-            parts.push_back(std::make_unique<Part>());
+            parts.push_back(std::make_unique<Part<Base>>());
         else
-            parts.push_back(std::make_unique<LargePart>());
+            parts.push_back(std::make_unique<LargePart<Base>>());
     }
-    for (const std::unique_ptr<Part>& part : parts) EXPECT_EQ(part->mark, 0x5eedu);
+    for (const std::unique_ptr<Part<Base>>& part : parts) EXPECT_EQ(part->mark, 0x5eedu);
     parts.clear();
-    auto again = std::make_unique<Part>();
+    auto again = std::make_unique<Part<Base>>();
     EXPECT_EQ(again->mark, 0x5eedu);
+}
+
+// Deleting through the base gives the heap the derived object's size, so a
+// class too large for the heap goes back where it came from; in both heaps.
+TEST(SmallBlockObject, ObjectsOfDerivedClassesAreFreedWithTheirOwnSize)
+{
+    MakeAndFreeParts<vx::SmallBlockObject>();
+    MakeAndFreeParts<vx::DenseBlockObject>();
 }
 
 }  // namespace
