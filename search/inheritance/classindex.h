@@ -65,6 +65,8 @@ private:
     CCSClass* FindHeldName(const wchar_t* name) const;
     // Marks the subclasses at any depth of the class.
     void MarkDescendants(const CCSClass& cls) const;
+    // Starts reading the subclass list kept for the class at the place.
+    void PrefetchKnownSubClasses(std::uint32_t place) const;
     // The subclasses of a class of the store, at its place, found through
     // the store's references; kept by ClassPlaces.
     std::span<CCSClass* const> FindSubClasses(const CCSClass& cls, std::uint32_t place) const;

@@ -122,6 +122,8 @@ private:
     // Removes the records marked by their order at once; a level left empty
     // goes, and the later levels move up.
     void RemoveNodes(const std::vector<bool>& removed);
+    // Keeps the members of one level that are not marked, in their order.
+    static void RemoveFromLevel(std::vector<InheritanceRecord*>& members, const std::vector<bool>& removed);
     // Copies the names shown into a pool of their own once the names of
     // removed records take more room than they.
     void CompactNames();
