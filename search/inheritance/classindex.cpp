@@ -8,6 +8,7 @@
 #include "platform/prefetch.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 
@@ -121,8 +122,9 @@ void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& ou
 
 bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place) const
 {
+    // Asked for every record of a diagram with one name: compared in one pass.
     const bool sameName = descendantsName_.IsNull() ? name == nullptr
-                                                    : name != nullptr && descendantsName_.view() == name;
+                                                    : name != nullptr && std::wcscmp(descendantsName_.c_str(), name) == 0;
     if (!descendantsKnown_ || !sameName) {
         descendantsKnown_ = true;
         descendantsName_ = OwnedString(name);

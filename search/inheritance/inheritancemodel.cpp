@@ -230,7 +230,16 @@ void InheritanceModel::RememberRecord(std::uint32_t place, InheritanceRecord& re
     recordAt_[place] = &record;
 }
 
+// A removed record's room is made as new only here, when it is handed out
+// again and about to be written anyway, not by the collapse that removed it.
 InheritanceRecord& InheritanceModel::NewRecord()
+{
+    InheritanceRecord& record = NextRoom();
+    record = InheritanceRecord{};
+    return record;
+}
+
+InheritanceRecord& InheritanceModel::NextRoom()
 {
     if (!freeRecords_.empty()) {
         InheritanceRecord& reused = *freeRecords_.back();
@@ -293,7 +302,6 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
     recordAt_.clear();
     std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
         if (!gone(record)) return false;
-        *record = InheritanceRecord{};
         freeRecords_.push_back(record);
         return true;
     });

@@ -117,6 +117,8 @@ private:
     void RememberRecord(std::uint32_t place, InheritanceRecord& record);
     // Room for a record, as made by default.
     InheritanceRecord& NewRecord();
+    // Room for a record, as its last record left it.
+    InheritanceRecord& NextRoom();
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);
     // Removes the records marked by their order at once; a level left empty
