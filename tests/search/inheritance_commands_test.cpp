@@ -149,7 +149,8 @@ TEST(InheritanceCommands, RecordsMadeAfterACollapseAreMarkedAsNew)
         {L"Joint", &InheritanceModel::Expand, {L"GenericClass", L"B", L"Joint"}},
         {L"B", &InheritanceModel::Collapse, {L"GenericClass"}},
         {L"A", &InheritanceModel::Expand, {L"GenericClass", L"A"}},
-        {L"A2", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A2"}},
+        {L"A1", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A1"}},
+        {L"A2", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A1"}},
     };
     Diagram diagram("tree", "Tree.vxcl");
     for (const Step& step : steps) {
