@@ -8,7 +8,6 @@
 #include "platform/prefetch.h"
 
 #include <algorithm>
-#include <cwchar>
 
 namespace {
 
@@ -122,9 +121,18 @@ void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& ou
 
 bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place) const
 {
-    // Asked for every record of a diagram with one name: compared in one pass.
+    const std::vector<bool>* marks = DescendantsByPlace(name);
+    // A name that finds no class may still be named as a superclass: only the
+    // names themselves can tell.
+    if (marks == nullptr) return cls.IsSubClassOf(name, 0);
+    if (place == ClassPlaces::kNone) place = places_.PlaceOf(&cls);
+    return place < marks->size() && (*marks)[place];
+}
+
+const std::vector<bool>* ClassIndex::DescendantsByPlace(const wchar_t* name) const
+{
     const bool sameName = descendantsName_.IsNull() ? name == nullptr
-                                                    : name != nullptr && std::wcscmp(descendantsName_.c_str(), name) == 0;
+                                                    : name != nullptr && descendantsName_.view() == name;
     if (!descendantsKnown_ || !sameName) {
         descendantsKnown_ = true;
         descendantsName_ = OwnedString(name);
@@ -136,11 +144,7 @@ bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uin
             descendants_.clear();
         }
     }
-    // A name that finds no class may still be named as a superclass: only the
-    // names themselves can tell.
-    if (descendantsOf_ == nullptr) return cls.IsSubClassOf(name, 0);
-    if (place == ClassPlaces::kNone) place = places_.PlaceOf(&cls);
-    return place < descendants_.size() && descendants_[place];
+    return descendantsOf_ != nullptr ? &descendants_ : nullptr;
 }
 
 // Down the subclass lists from the class, a level at a time: every class met

@@ -58,6 +58,10 @@ public:
     // question after the first of a name costs one read. The class's place,
     // where given, spares looking it up.
     bool IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place = ClassPlaces::kNone) const;
+    // What IsSubClassOf answers for the name, by the place of the class
+    // asked about, for a command that asks about many classes; null where
+    // only the names can tell. It holds until another name is asked about.
+    const std::vector<bool>* DescendantsByPlace(const wchar_t* name) const;
 
 private:
     // As CVXClassStore::FindClass, for a text that a class of the store holds

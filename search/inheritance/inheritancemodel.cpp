@@ -289,22 +289,22 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
     // namings and of the records' room: asked first, it spares reading the
     // superclass's record, which lies anywhere, for every naming that goes.
     std::erase_if(namings_, [&gone](const auto& naming) { return gone(naming.second) || gone(naming.first); });
-    for (const auto& record : records_) {
-        if (gone(record)) continue;
+    // One pass over the records in the order of their room.
+    std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
+        if (gone(record)) {
+            freeRecords_.push_back(record);
+            return true;
+        }
         // Only a superclass cycle lets a record outlive the one it is laid out under.
         while (record->parent != nullptr && gone(record->parent)) record->parent = record->parent->parent;
-    }
+        return false;
+    });
     for (std::vector<InheritanceRecord*>& members : levels_) RemoveFromLevel(members, removed);
     std::erase_if(levels_, [](const auto& members) { return members.empty(); });
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
     recordAt_.clear();
-    std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
-        if (!gone(record)) return false;
-        freeRecords_.push_back(record);
-        return true;
-    });
     recordsByGuid_.Clear();
     recordsByGuid_.Reserve(records_.size());
     for (std::size_t order = 0; order < records_.size(); ++order) {
