@@ -66,6 +66,9 @@ void InheritanceModel::PrefetchSubClass(const CCSClass& cls) const
 {
     recordsByGuid_.Prefetch(cls.GetGUID());
     if (classes_ != nullptr) classes_->Prefetch(cls);
+    // Whether the store still holds the class is asked of it when the class
+    // is first met.
+    if (store_ != nullptr) store_->PrefetchHolds(cls);
     PrefetchRecordTexts(cls);
 }
 
