@@ -59,7 +59,6 @@ void InheritanceModel::ClearDiagram(bool keep)
             kept_.push_back({record->classGuid, record->foundClass, record->foundIn, record->foundPlace});
         }
     }
-    for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
     records_.clear();
     recordBlock_ = 0;
     recordsPlaced_ = 0;
