@@ -1,5 +1,7 @@
 #include "classstore/itemidtable.h"
 
+#include "platform/prefetch.h"
+
 namespace {
 
 constexpr std::size_t PageOf(std::uint64_t id, unsigned bits) { return static_cast<std::size_t>(id >> bits); }
@@ -46,4 +48,10 @@ CCSBase* ItemIdTable::Find(std::uint64_t id) const
     const std::size_t page = PageOf(id, kPageBits);
     if (page >= pages_.size() || !pages_[page]) return nullptr;
     return pages_[page]->items[SlotOf(id, kPageBits)];
+}
+
+void ItemIdTable::Prefetch(std::uint64_t id) const
+{
+    const std::size_t page = PageOf(id, kPageBits);
+    if (page < pages_.size() && pages_[page]) vx::PrefetchLine(&pages_[page]->items[SlotOf(id, kPageBits)]);
 }

@@ -25,6 +25,8 @@ public:
     // that left already (retired, then destroyed with the store) is a no-op.
     void Erase(std::uint64_t id, const CCSBase* item);
     CCSBase* Find(std::uint64_t id) const;
+    // Starts reading the entry that Find will read for the id.
+    void Prefetch(std::uint64_t id) const;
     std::size_t size() const { return count_; }
 
 private:

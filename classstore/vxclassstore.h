@@ -238,6 +238,10 @@ public:
     // The item is one of the store's live items: made for the store and not
     // retired.
     bool Holds(const CCSBase& item) const;
+    // Starts reading where Holds will look for the item, for a walk that
+    // knows the items it asks about next: in a store of 10^5 classes each
+    // look-up lies anywhere.
+    void PrefetchHolds(const CCSBase& item) const;
     // The first class view in index order whose item GUID is the given one;
     // null for an all-zero GUID and when there is none. Node views find their
     // parents through it, so it must not cost a walk of every view.

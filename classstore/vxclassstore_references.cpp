@@ -7,6 +7,8 @@
 
 bool CVXClassStore::Holds(const CCSBase& item) const { return itemIds_.Find(item.GetItemId()) == &item; }
 
+void CVXClassStore::PrefetchHolds(const CCSBase& item) const { itemIds_.Prefetch(item.GetItemId()); }
+
 std::vector<CCSClass*> CVXClassStore::FindReferringClasses(const wchar_t* name, bool superclasses,
                                                            bool attributeTypes) const
 {

@@ -155,6 +155,16 @@ void ClassIndex::GetSuperClasses(const CCSClass& cls, std::vector<CCSClass*>& ou
 
 bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place) const
 {
+    const std::vector<bool>* marks = DescendantsByPlace(name);
+    // A name that finds no class may still be named as a superclass: only the
+    // names themselves can tell.
+    if (marks == nullptr) return cls.IsSubClassOf(name, 0);
+    if (place == ClassPlaces::kNone) place = places_.PlaceOf(&cls);
+    return place < marks->size() && (*marks)[place];
+}
+
+const std::vector<bool>* ClassIndex::DescendantsByPlace(const wchar_t* name) const
+{
     const bool sameName = descendantsName_.IsNull() ? name == nullptr
                                                     : name != nullptr && descendantsName_.view() == name;
     if (!descendantsKnown_ || !sameName) {
@@ -168,31 +178,46 @@ bool ClassIndex::IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uin
             descendants_.clear();
         }
     }
-    // A name that finds no class may still be named as a superclass: only the
-    // names themselves can tell.
-    if (descendantsOf_ == nullptr) return cls.IsSubClassOf(name, 0);
-    if (place == ClassPlaces::kNone) place = places_.PlaceOf(&cls);
-    return place < descendants_.size() && descendants_[place];
+    return descendantsOf_ != nullptr ? &descendants_ : nullptr;
 }
 
-// Down the subclass lists from the class: every class met names it, or names
-// a class that does, at some depth. A cycle through it marks it too.
+// Down the subclass lists from the class, a level at a time: every class met
+// names it, or names a class that does, at some depth. A cycle through it
+// marks it too. At 10^5 classes what is known of each class, its subclass
+// list and its subclasses' places lie all over memory; walked as arrays, the
+// reads of the classes some way ahead are asked for first, so that they
+// overlap instead of each waiting for the one before.
 void ClassIndex::MarkDescendants(const CCSClass& cls) const
 {
+    constexpr std::size_t kAhead = vx::kPrefetchStage;
     descendantsOf_ = &cls;
     descendants_.clear();
-    std::vector<std::uint32_t> pending{places_.PlaceOf(&cls)};
-    while (!pending.empty()) {
-        const std::uint32_t at = pending.back();
-        pending.pop_back();
-        for (const CCSClass* sub : SubClassesAt(at)) {
-            const std::uint32_t subPlace = places_.PlaceOf(sub);
-            if (subPlace >= descendants_.size()) {
-                descendants_.resize(std::max<std::size_t>(subPlace + 1, 2 * descendants_.size()), false);
+    std::vector<std::uint32_t> level{places_.PlaceOf(&cls)};
+    std::vector<const CCSClass*> met;
+    while (!level.empty()) {
+        met.clear();
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            if (i + 2 * kAhead < level.size()) places_.PrefetchPlace(level[i + 2 * kAhead]);
+            if (i + kAhead < level.size()) PrefetchKnownSubClasses(level[i + kAhead]);
+            const std::span<CCSClass* const> subClasses = SubClassesAt(level[i]);
+            met.insert(met.end(), subClasses.begin(), subClasses.end());
+        }
+        level.clear();
+        for (std::size_t i = 0; i < met.size(); ++i) {
+            if (i + kAhead < met.size()) places_.Prefetch(met[i + kAhead]);
+            const std::uint32_t place = places_.PlaceOf(met[i]);
+            if (place >= descendants_.size()) {
+                descendants_.resize(std::max<std::size_t>(place + 1, 2 * descendants_.size()), false);
             }
-            if (descendants_[subPlace]) continue;
-            descendants_[subPlace] = true;
-            pending.push_back(subPlace);
+            if (descendants_[place]) continue;
+            descendants_[place] = true;
+            level.push_back(place);
         }
     }
+}
+
+void ClassIndex::PrefetchKnownSubClasses(std::uint32_t place) const
+{
+    const std::span<CCSClass* const>* known = places_.KnownSubClasses(place);
+    if (known != nullptr && !known->empty()) vx::PrefetchLine(known->data());
 }

@@ -62,6 +62,10 @@ public:
     // question after the first of a name costs one read. The class's place,
     // where given, spares looking it up.
     bool IsSubClassOf(const CCSClass& cls, const wchar_t* name, std::uint32_t place = ClassPlaces::kNone) const;
+    // What IsSubClassOf answers for the name, by the place of the class
+    // asked about, for a command that asks about many classes; null where
+    // only the names can tell. It holds until another name is asked about.
+    const std::vector<bool>* DescendantsByPlace(const wchar_t* name) const;
 
 private:
     // As CVXClassStore::FindClass, for a text that a class of the store holds
@@ -69,6 +73,8 @@ private:
     CCSClass* FindHeldName(const wchar_t* name) const;
     // Marks the subclasses at any depth of the class.
     void MarkDescendants(const CCSClass& cls) const;
+    // Starts reading the subclass list kept for the class at the place.
+    void PrefetchKnownSubClasses(std::uint32_t place) const;
     // The subclasses of a class of the store, at its place, found through
     // the store's references; kept by ClassPlaces.
     std::span<CCSClass* const> FindSubClasses(const CCSClass& cls, std::uint32_t place) const;

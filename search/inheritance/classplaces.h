@@ -2,6 +2,7 @@
 
 #include "platform/flatmap.h"
 #include "platform/largeblocks.h"
+#include "platform/prefetch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,14 @@ public:
     std::uint32_t PlaceOf(const CCSClass* cls) const;
     // Starts reading where PlaceOf will look for the class.
     void Prefetch(const CCSClass* cls) const { placeOf_.Prefetch(cls); }
+    // Starts reading what is known of the class at the place, which may
+    // straddle two cache lines.
+    void PrefetchPlace(std::uint32_t place) const
+    {
+        if (place >= places_.size()) return;
+        vx::PrefetchLine(&places_[place]);
+        vx::PrefetchLine(&places_[place].subClasses);
+    }
     // Null for kNone.
     CCSClass* ClassAt(std::uint32_t place) const { return place < places_.size() ? places_[place].cls : nullptr; }
     // The place of the class of each superclass name, in the order of the

@@ -68,6 +68,9 @@ void InheritanceModel::PrefetchSubClass(const CCSClass& cls) const
 {
     recordsByGuid_.Prefetch(cls.GetGUID());
     if (classes_ != nullptr) classes_->Prefetch(cls);
+    // Whether the store still holds the class is asked of it when the class
+    // is first met.
+    if (store_ != nullptr) store_->PrefetchHolds(cls);
     PrefetchRecordTexts(cls);
 }
 
@@ -84,11 +87,17 @@ void InheritanceModel::Collapse()
     const ClassesForCommand classes(*this);
     std::vector<bool> descendants(records_.size(), false);
     if (classes_ != nullptr) {
+        const wchar_t* name = selected->className.data();
+        // The marks are read at once for the records whose places are known.
+        const std::vector<bool>* marks = classes_->DescendantsByPlace(name);
         for (InheritanceRecord* record : records_) {
             if (record == selected) continue;
             const CCSClass* cls = ResolveClass(*record);
-            descendants[record->order] =
-                cls != nullptr && classes_->IsSubClassOf(*cls, selected->className.data(), record->foundPlace);
+            if (cls == nullptr) continue;
+            const std::uint32_t place = record->foundPlace;
+            descendants[record->order] = marks != nullptr && place != ClassPlaces::kNone
+                                             ? place < marks->size() && (*marks)[place]
+                                             : classes_->IsSubClassOf(*cls, name, place);
         }
     }
     RemoveNodes(descendants);

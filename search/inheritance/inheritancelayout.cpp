@@ -1,4 +1,5 @@
 #include "platform/flatmap.h"
+#include "platform/prefetch.h"
 #include "search/inheritance/inheritancemodel.h"
 
 #include <algorithm>
@@ -11,6 +12,16 @@ namespace {
 constexpr float kDiagramMargin = 20;
 constexpr float kDiagramColumnGap = 180;
 constexpr float kDiagramRowGap = 40;
+
+// A level lists its records in the order laid out, which at 10^5 classes is
+// not the order of their room: a walk of a level reads the records some way
+// ahead first, and what they point to a stage later.
+constexpr std::size_t kAhead = 2 * vx::kPrefetchStage;
+
+void PrefetchRecord(const std::vector<InheritanceRecord*>& records, std::size_t at)
+{
+    if (at < records.size()) vx::PrefetchLine(&records[at]->parent);
+}
 
 // The top of the band that the record's subtree fills.
 float SubtreeBandTop(const InheritanceRecord& record)
@@ -62,6 +73,7 @@ private:
         FlatMap<const InheritanceRecord*, std::size_t> parentPlaces;
         parentPlaces.Reserve(parents.size());
         for (std::size_t place = 0; place < parents.size(); ++place) {
+            if (place + kAhead < parents.size()) parentPlaces.Prefetch(parents[place + kAhead]);
             const auto [at, made] = parentPlaces.TryEmplace(parents[place]);
             if (made) *at = place;
         }
@@ -69,6 +81,8 @@ private:
         std::vector<std::size_t> parentPlace(members_.size(), kNoParent);
         groupStart_.assign(parents.size() + 1, 0);
         for (std::size_t i = 0; i < members_.size(); ++i) {
+            PrefetchRecord(members_, i + 2 * kAhead);
+            if (i + kAhead < members_.size()) parentPlaces.Prefetch(members_[i + kAhead]->parent);
             const std::size_t* found = parentPlaces.Find(members_[i]->parent);
             if (found == nullptr) continue;
             parentPlace[i] = *found;
@@ -145,8 +159,10 @@ void InheritanceModel::MeasureSubtree(const ChildRanges& children)
             InheritanceRecord& record = *levels_[level][place];
             const std::size_t first = last || place == 0 ? 0 : children[level][place - 1];
             const std::size_t end = last ? 0 : children[level][place];
+            PrefetchRecord(levels_[level], place + kAhead);
             float height = 0;
             for (std::size_t child = first; child < end; ++child) {
+                PrefetchRecord(levels_[level + 1], child + kAhead);
                 if (child != first) height += kDiagramRowGap;
                 height += levels_[level + 1][child]->subtreeHeight;
             }
@@ -166,7 +182,13 @@ void InheritanceModel::PlaceLevels()
         float widest = 0;
         const InheritanceRecord* previousParent = nullptr;
         bool firstInLevel = true;
-        for (InheritanceRecord* record : levels_[level]) {
+        const std::vector<InheritanceRecord*>& members = levels_[level];
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            PrefetchRecord(members, i + 2 * kAhead);
+            if (i + kAhead < members.size() && members[i + kAhead]->parent != nullptr) {
+                vx::PrefetchLine(&members[i + kAhead]->parent->subtreeHeight);
+            }
+            InheritanceRecord* record = members[i];
             if ((firstInLevel || record->parent != previousParent) && record->parent != nullptr) {
                 top = SubtreeBandTop(*record->parent);
             }
@@ -188,10 +210,19 @@ void InheritanceModel::PlaceLevels()
 void InheritanceModel::PlaceLinks()
 {
     std::vector<std::size_t> firstOf(records_.size() + 1, 0);
-    for (const auto& naming : namings_) ++firstOf[naming.first->order + 1];
+    for (std::size_t i = 0; i < namings_.size(); ++i) {
+        if (i + kAhead < namings_.size()) vx::PrefetchLine(&namings_[i + kAhead].first->order);
+        ++firstOf[namings_[i].first->order + 1];
+    }
     for (std::size_t order = 1; order < firstOf.size(); ++order) firstOf[order] += firstOf[order - 1];
     links_.resize(namings_.size());
-    for (const auto& [origin, destination] : namings_) {
+    for (std::size_t i = 0; i < namings_.size(); ++i) {
+        if (i + kAhead < namings_.size()) {
+            vx::PrefetchLine(&namings_[i + kAhead].first->left);
+            vx::PrefetchLine(&namings_[i + kAhead].first->order);
+            vx::PrefetchLine(&namings_[i + kAhead].second->left);
+        }
+        const auto& [origin, destination] = namings_[i];
         links_[firstOf[origin->order]++] = {origin, destination,
                                             {origin->left + origin->width, origin->top + origin->height / 2},
                                             {destination->left, destination->top + destination->height / 2}};

@@ -59,7 +59,6 @@ void InheritanceModel::ClearDiagram(bool keep)
             kept_.push_back({record->classGuid, record->foundClass, record->foundIn, record->foundPlace});
         }
     }
-    for (InheritanceRecord* record : records_) *record = InheritanceRecord{};
     records_.clear();
     recordBlock_ = 0;
     recordsPlaced_ = 0;
@@ -230,7 +229,16 @@ void InheritanceModel::RememberRecord(std::uint32_t place, InheritanceRecord& re
     recordAt_[place] = &record;
 }
 
+// A removed record's room is made as new only here, when it is handed out
+// again and about to be written anyway, not by the collapse that removed it.
 InheritanceRecord& InheritanceModel::NewRecord()
+{
+    InheritanceRecord& record = NextRoom();
+    record = InheritanceRecord{};
+    return record;
+}
+
+InheritanceRecord& InheritanceModel::NextRoom()
 {
     if (!freeRecords_.empty()) {
         InheritanceRecord& reused = *freeRecords_.back();
@@ -276,23 +284,26 @@ void InheritanceModel::PlaceInLevel(InheritanceRecord& record)
 void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
 {
     const auto gone = [&removed](const InheritanceRecord* record) { return removed[record->order]; };
-    std::erase_if(namings_, [&gone](const auto& naming) { return gone(naming.first) || gone(naming.second); });
-    for (const auto& record : records_) {
+    // A naming's subclass was made after its superclass, in the order of the
+    // namings and of the records' room: asked first, it spares reading the
+    // superclass's record, which lies anywhere, for every naming that goes.
+    std::erase_if(namings_, [&gone](const auto& naming) { return gone(naming.second) || gone(naming.first); });
+    // One pass over the records in the order of their room.
+    std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
+        if (gone(record)) {
+            freeRecords_.push_back(record);
+            return true;
+        }
         // Only a superclass cycle lets a record outlive the one it is laid out under.
         while (record->parent != nullptr && gone(record->parent)) record->parent = record->parent->parent;
-    }
-    for (std::vector<InheritanceRecord*>& members : levels_) std::erase_if(members, gone);
+        return false;
+    });
+    for (std::vector<InheritanceRecord*>& members : levels_) RemoveFromLevel(members, removed);
     std::erase_if(levels_, [](const auto& members) { return members.empty(); });
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         for (InheritanceRecord* member : levels_[level]) member->level = static_cast<int>(level);
     }
     recordAt_.clear();
-    std::erase_if(records_, [this, &gone](InheritanceRecord* record) {
-        if (!gone(record)) return false;
-        *record = InheritanceRecord{};
-        freeRecords_.push_back(record);
-        return true;
-    });
     recordsByGuid_.Clear();
     recordsByGuid_.Reserve(records_.size());
     for (std::size_t order = 0; order < records_.size(); ++order) {
@@ -301,6 +312,19 @@ void InheritanceModel::RemoveNodes(const std::vector<bool>& removed)
         *recordsByGuid_.TryEmplace(record.classGuid).first = &record;
     }
     CompactNames();
+}
+
+// A level holds its records in the order laid out, not that of their room:
+// the records some way ahead are read ahead.
+void InheritanceModel::RemoveFromLevel(std::vector<InheritanceRecord*>& members, const std::vector<bool>& removed)
+{
+    constexpr std::size_t kRecordsAhead = 2 * vx::kPrefetchStage;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i + kRecordsAhead < members.size()) vx::PrefetchLine(&members[i + kRecordsAhead]->order);
+        if (!removed[members[i]->order]) members[kept++] = members[i];
+    }
+    members.resize(kept);
 }
 
 // A diagram expanded and collapsed again and again holds little more than the

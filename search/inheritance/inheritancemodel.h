@@ -117,11 +117,15 @@ private:
     void RememberRecord(std::uint32_t place, InheritanceRecord& record);
     // Room for a record, as made by default.
     InheritanceRecord& NewRecord();
+    // Room for a record, as its last record left it.
+    InheritanceRecord& NextRoom();
     void LinkFromSuperClasses(const CCSClass& cls, InheritanceRecord& record);
     void PlaceInLevel(InheritanceRecord& record);
     // Removes the records marked by their order at once; a level left empty
     // goes, and the later levels move up.
     void RemoveNodes(const std::vector<bool>& removed);
+    // Keeps the members of one level that are not marked, in their order.
+    static void RemoveFromLevel(std::vector<InheritanceRecord*>& members, const std::vector<bool>& removed);
     // Copies the names shown into a pool of their own once the names of
     // removed records take more room than they.
     void CompactNames();

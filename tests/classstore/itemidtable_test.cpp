@@ -63,4 +63,21 @@ TEST(ItemIdTable, EraseNeedsTheItemThatHoldsTheId)
     EXPECT_EQ(table.Find(0), nullptr) << "id 0 names nothing";
 }
 
+// Reading ahead touches only a page the table holds: ids of no page, of a
+// page past the last one and of a page that went are asked about as well.
+TEST(ItemIdTable, ReadingAheadOfAnyIdChangesNothing)
+{
+    ItemIdTable table;
+    const std::uint64_t ids[] = {0, 1, 1023, 1024, 5000, std::uint64_t{1} << 40, ~std::uint64_t{0}};
+    for (std::uint64_t id : ids) table.Prefetch(id);
+    table.Insert(1500, Fake(1500));
+    table.Insert(1, Fake(1));
+    table.Erase(1, Fake(1));
+    for (std::uint64_t id : ids) table.Prefetch(id);
+    table.Prefetch(1500);
+    EXPECT_EQ(table.Find(1500), Fake(1500));
+    EXPECT_EQ(table.Find(1), nullptr);
+    EXPECT_EQ(table.size(), 1u);
+}
+
 } // namespace

@@ -129,6 +129,42 @@ TEST(InheritanceCommands, CollapseAfterAnEditTakesDescendantsShownBeforeAndAfter
     EXPECT_EQ(diagram.Levels(), (Names{L"GenericClass", L"A B"}));
 }
 
+// The records made after a collapse take the room of those it removed, which
+// were expanded or not: each is marked as a new one, whatever the room held.
+TEST(InheritanceCommands, RecordsMadeAfterACollapseAreMarkedAsNew)
+{
+    struct Step {
+        const wchar_t* selected;
+        void (InheritanceModel::*command)();
+        Names expanded;
+    };
+    const Step steps[] = {
+        {L"GenericClass", &InheritanceModel::Expand, {L"GenericClass"}},
+        {L"A", &InheritanceModel::Expand, {L"GenericClass", L"A"}},
+        {L"A1", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A1"}},
+        {L"Joint", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A1", L"Joint"}},
+        {L"GenericClass", &InheritanceModel::Collapse, {}},
+        {L"GenericClass", &InheritanceModel::Expand, {L"GenericClass"}},
+        {L"B", &InheritanceModel::Expand, {L"GenericClass", L"B"}},
+        {L"Joint", &InheritanceModel::Expand, {L"GenericClass", L"B", L"Joint"}},
+        {L"B", &InheritanceModel::Collapse, {L"GenericClass"}},
+        {L"A", &InheritanceModel::Expand, {L"GenericClass", L"A"}},
+        {L"A1", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A1"}},
+        {L"A2", &InheritanceModel::Expand, {L"GenericClass", L"A", L"A1"}},
+    };
+    Diagram diagram("tree", "Tree.vxcl");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "after " << std::wstring(step.selected));
+        diagram.Select(step.selected);
+        (diagram.model.*step.command)();
+        EXPECT_EQ(diagram.Expanded(), step.expanded);
+        for (const InheritanceRecord* record : diagram.model.GetRecords()) {
+            if (record->hasSubClasses) continue;
+            EXPECT_EQ(record->marker, NodeMarker::None) << std::wstring(record->ClassName());
+        }
+    }
+}
+
 TEST(InheritanceCommands, RemovingAnEmptiedMiddleLevelMovesTheLaterLevelsUp)
 {
     Diagram diagram("tree", "Tree.vxcl");
