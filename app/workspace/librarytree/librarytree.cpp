@@ -42,20 +42,20 @@ void CollectExpanded(QTreeWidgetItem& node, std::vector<QTreeWidgetItem*>& expan
 // an equal text that stood before it and before those that stood after it.
 int SortedPlaceAmongSiblings(const QTreeWidgetItem& parent, int from)
 {
-    const QString text = parent.child(from)->text(0);
+    const std::u16string_view text = AsTreeNode(parent.child(from))->Text();
     const int others = parent.childCount() - 1;
-    const auto other = [&parent, from](int at) { return parent.child(at < from ? at : at + 1)->text(0); };
+    const auto other = [&parent, from](int at) { return AsTreeNode(parent.child(at < from ? at : at + 1))->Text(); };
     int low = 0;
     int high = others;
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (NodeTextLess(other(middle), text)) {
+        if (TreeTextLess(other(middle), text)) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    while (low < others && low < from && !NodeTextLess(text, other(low))) ++low;
+    while (low < others && low < from && !TreeTextLess(text, other(low))) ++low;
     return low;
 }
 

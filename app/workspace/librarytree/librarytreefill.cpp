@@ -309,12 +309,12 @@ void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWid
 
 void CVXBXRTree::InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node)
 {
-    const QString text = node->text(0);
+    const std::u16string_view text = AsTreeNode(node)->Text();
     int low = 0;
     int high = parent->childCount();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (NodeTextLess(text, parent->child(middle)->text(0))) {
+        if (TreeTextLess(text, AsTreeNode(parent->child(middle))->Text())) {
             high = middle;
         } else {
             low = middle + 1;
