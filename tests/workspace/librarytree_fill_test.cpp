@@ -11,6 +11,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,36 @@ TEST_F(LibraryTreeTest, RefillClearsTheMarkAndNeverReusesIds)
     EXPECT_EQ(tree.NodeById(pump), nullptr);
     EXPECT_GT(Node({"Root"})->Id(), pump);
     EXPECT_FALSE(Node({"Root", "Classes", "Pump"})->IsCut());
+}
+
+// One tree filled again and again from libraries of as many, fewer, no and
+// more nodes, with a node's text changed in place before each fill: every
+// fill shows what a new tree shows, though its texts go where those of the
+// fill before lay.
+TEST_F(LibraryTreeTest, ARefilledTreeShowsWhatANewTreeShows)
+{
+    LibraryDocument small;
+    ASSERT_TRUE(small.Open(folder.WideFile("NoName.vxcl")));
+    struct Refill {
+        const char* what;
+        LibraryDocument* document;
+    };
+    const std::vector<Refill> refills = {
+        {"as many nodes", &document}, {"fewer nodes", &small},    {"no nodes", nullptr},
+        {"more nodes", &document},    {"no nodes again", nullptr}, {"fewer nodes again", &small},
+    };
+    for (const Refill& refill : refills) {
+        SCOPED_TRACE(refill.what);
+        if (QTreeWidgetItem* top = tree.topLevelItem(0)) top->setText(0, QStringLiteral("A text set in place"));
+        CVXClassStore* store = refill.document != nullptr ? &refill.document->GetClassStore() : nullptr;
+        tree.SetDocument(refill.document);
+        tree.Fill(store);
+        CVXBXRTree fresh(owner);
+        fresh.SetDocument(refill.document);
+        fresh.Fill(store);
+        EXPECT_EQ(Outline(), OutlineOf(fresh));
+        EXPECT_EQ(tree.topLevelItemCount(), store != nullptr ? 1 : 0);
+    }
 }
 
 // Another document, or none, empties the tree; so does the end of the

@@ -88,10 +88,11 @@ protected:
     }
 
     // The whole tree, a node a line: its text and kind, indented by depth.
-    std::string Outline() const
+    std::string Outline() const { return OutlineOf(tree); }
+    static std::string OutlineOf(const CVXBXRTree& any)
     {
         std::string text;
-        for (int at = 0; at < tree.topLevelItemCount(); ++at) Outline(*tree.topLevelItem(at), 0, text);
+        for (int at = 0; at < any.topLevelItemCount(); ++at) Outline(*any.topLevelItem(at), 0, text);
         return text;
     }
 

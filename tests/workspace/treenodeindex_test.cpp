@@ -1,5 +1,6 @@
 #include "app/workspace/librarytree/librarytreenode.h"
 #include "app/workspace/librarytree/treenodeindex.h"
+#include "app/workspace/librarytree/treenodetexts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -43,6 +45,8 @@ TEST(TreeNodeIndex, FindsNodesByIdAndByItemAcrossAddsAndRemovals)
 {
     constexpr std::uint64_t kFirstId = 1000;
     constexpr std::uint64_t kItems = 300;
+    // The nodes' texts outlive them.
+    TreeNodeTexts texts;
     std::vector<std::unique_ptr<LibraryTreeNode>> nodes;
     TreeNodeIndex index;
     TreeNodeIndex askedLast;
@@ -56,7 +60,7 @@ TEST(TreeNodeIndex, FindsNodesByIdAndByItemAcrossAddsAndRemovals)
             const std::uint64_t id = kFirstId + nodes.size();
             // Item 0 stands for a folder, which is found by id only.
             const std::uint64_t item = random() % (kItems + 1);
-            nodes.push_back(std::make_unique<LibraryTreeNode>(1, ItemHandle{1, ItemClass, item}, id, QString()));
+            nodes.push_back(std::make_unique<LibraryTreeNode>(1, ItemHandle{1, ItemClass, item}, id, texts, std::u16string_view()));
             index.Add(id, nodes.back().get(), item);
             askedLast.Add(id, nodes.back().get(), item);
             expected.itemOfNode[id] = item;

@@ -42,20 +42,20 @@ void CollectExpanded(QTreeWidgetItem& node, std::vector<QTreeWidgetItem*>& expan
 // an equal text that stood before it and before those that stood after it.
 int SortedPlaceAmongSiblings(const QTreeWidgetItem& parent, int from)
 {
-    const QString text = parent.child(from)->text(0);
+    const std::u16string_view text = AsTreeNode(parent.child(from))->Text();
     const int others = parent.childCount() - 1;
-    const auto other = [&parent, from](int at) { return parent.child(at < from ? at : at + 1)->text(0); };
+    const auto other = [&parent, from](int at) { return AsTreeNode(parent.child(at < from ? at : at + 1))->Text(); };
     int low = 0;
     int high = others;
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (NodeTextLess(other(middle), text)) {
+        if (TreeTextLess(other(middle), text)) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    while (low < others && low < from && !NodeTextLess(text, other(low))) ++low;
+    while (low < others && low < from && !TreeTextLess(text, other(low))) ++low;
     return low;
 }
 
@@ -80,7 +80,11 @@ CVXBXRTree::CVXBXRTree(ICommandTarget& menuOwner, QWidget* parent) : QTreeWidget
     clipboard_.SetSource(this);
 }
 
-CVXBXRTree::~CVXBXRTree() = default;
+// The nodes go before their texts, which the tree's members outlive.
+CVXBXRTree::~CVXBXRTree()
+{
+    clear();
+}
 
 void CVXBXRTree::SetDocument(LibraryDocument* document)
 {
@@ -100,7 +104,13 @@ void CVXBXRTree::SetDocument(LibraryDocument* document)
 
 LibraryTreeNode* CVXBXRTree::MakeNode(std::int32_t kind, const ItemHandle& data, const QString& text)
 {
-    auto* node = new LibraryTreeNode(kind, data, nextNodeId_++, text);
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    return MakeNode(kind, data, texts_.Copy(std::u16string_view(units, static_cast<std::size_t>(text.size()))));
+}
+
+LibraryTreeNode* CVXBXRTree::MakeNode(std::int32_t kind, const ItemHandle& data, std::u16string_view ownText)
+{
+    auto* node = new LibraryTreeNode(kind, data, nextNodeId_++, texts_, ownText);
     nodes_.Add(node->Id(), node, IsTreeFolderKind(kind) ? 0 : data.itemId);
     return node;
 }
@@ -126,6 +136,7 @@ void CVXBXRTree::ClearNodes()
 {
     clear();
     nodes_.Clear(nextNodeId_);
+    texts_.Reset();
     markedId_ = 0;
     highlightId_ = 0;
 }

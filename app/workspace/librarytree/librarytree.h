@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/workspace/librarytree/librarytreerules.h"
+#include "app/workspace/librarytree/treenodetexts.h"
 #include "app/workspace/librarytree/treenodeindex.h"
 #include "classstore/itemhandle.h"
 #include "forms/clipboardmanager.h"
@@ -141,7 +142,9 @@ protected:
 private:
     friend class LibraryTreeEditDelegate;
 
-    // Nodes: made with a new id and known by id and by item until deleted.
+    // Nodes: made with a new id and known by id and by item until deleted;
+    // a text of texts_ is taken as it is, any other is copied there.
+    LibraryTreeNode* MakeNode(std::int32_t kind, const ItemHandle& data, std::u16string_view ownText);
     LibraryTreeNode* MakeNode(std::int32_t kind, const ItemHandle& data, const QString& text);
     void DeleteNode(LibraryTreeNode* node);
     void Forget(QTreeWidgetItem& node);
@@ -196,6 +199,9 @@ private:
     CDragDropManager dropManager_;
     CClipboardManager clipboard_;
     std::uint64_t nextNodeId_ = 1;
+    // The nodes' texts, forgotten by every ClearNodes; the nodes go before
+    // they do.
+    TreeNodeTexts texts_;
     // The nodes by id, and the library and item nodes by the id of what they
     // show; folders are found through their library nodes.
     TreeNodeIndex nodes_;

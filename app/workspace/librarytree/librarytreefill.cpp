@@ -42,19 +42,24 @@ QString FolderText(CSItemType folder)
     return ToQString(FindKindRow(folder)->folderText);
 }
 
-// The text a node shows for a name. A name of characters below the
-// surrogates is one UTF-16 unit a character, which is what the round trip
-// through UTF-8 of ToQString gives it, made here without that trip and its
-// block; any other name takes the round trip.
-QString TreeNodeText(std::wstring_view name)
+std::u16string_view View(const QString& text)
 {
-    QString text(static_cast<qsizetype>(name.size()), Qt::Uninitialized);
-    QChar* unit = text.data();
-    for (const wchar_t character : name) {
-        if (static_cast<std::uint32_t>(character) >= 0xD800) return ToQString(name);
-        *unit++ = QChar(static_cast<char16_t>(character));
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// The text a node shows for a name, written in the tree's texts. A name of
+// characters below the surrogates is one UTF-16 unit a character, which is
+// what the round trip through UTF-8 of ToQString gives it, made here without
+// that trip and its block; any other name takes the round trip.
+std::u16string_view TreeNodeText(std::wstring_view name, TreeNodeTexts& texts)
+{
+    if (name.empty()) return {};
+    char16_t* units = texts.Allocate(name.size());
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (static_cast<std::uint32_t>(name[at]) >= 0xD800) return texts.Copy(View(ToQString(name)));
+        units[at] = static_cast<char16_t>(name[at]);
     }
-    return text;
+    return {units, name.size()};
 }
 
 // Every definition has a node.
@@ -79,9 +84,9 @@ class FoldedTexts {
 public:
     explicit FoldedTexts(std::size_t texts) { ends_.reserve(texts); }
 
-    void Add(const QString& text)
+    void Add(std::u16string_view text)
     {
-        for (const QChar unit : text) folded_.push_back(vx::FoldAscii(unit.unicode()));
+        for (const char16_t unit : text) folded_.push_back(vx::FoldAscii(unit));
         ends_.push_back(folded_.size());
     }
 
@@ -125,7 +130,7 @@ public:
     explicit FolderOrder(std::size_t nodes) { places_.reserve(nodes); }
 
     // The text and place of the next node; the nodes made before it.
-    void Add(const QString& text, std::uint32_t place, const std::vector<QTreeWidgetItem*>& before)
+    void Add(std::u16string_view text, std::uint32_t place, const std::vector<QTreeWidgetItem*>& before)
     {
         if (placed_ && place != kNoPlace && OrdersAsIndexed(text)) {
             places_.push_back((std::uint64_t{place} << 32) | before.size());
@@ -133,7 +138,7 @@ public:
         }
         if (placed_) {
             placed_ = false;
-            for (const QTreeWidgetItem* node : before) texts_.Add(node->text(0));
+            for (const QTreeWidgetItem* node : before) texts_.Add(AsTreeNode(node)->Text());
         }
         texts_.Add(text);
     }
@@ -153,15 +158,18 @@ public:
     }
 
 private:
-    static bool OrdersAsIndexed(const QString& text)
+    static bool OrdersAsIndexed(std::u16string_view text)
     {
-        return std::all_of(text.begin(), text.end(), [](QChar unit) { return unit.unicode() < 0xD800; });
+        return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0xD800; });
     }
 
     bool placed_ = true;
     std::vector<std::uint64_t> places_;
     FoldedTexts texts_{0};
 };
+
+// The room a node's text takes, a name of a few dozen characters.
+constexpr std::size_t kTextUnits = 32;
 
 // The nodes of every library with its folders and definitions, as many as
 // a fill makes when each library shows once.
@@ -204,7 +212,9 @@ void CVXBXRTree::Fill(CVXClassStore* store)
     ClearNodes();
     store_ = store;
     if (store == nullptr || store->GetLibraries().empty()) return;
-    nodes_.Reserve(librarytreefill::NodesOfLibraries(*store));
+    const std::size_t nodes = librarytreefill::NodesOfLibraries(*store);
+    nodes_.Reserve(nodes);
+    texts_.Reserve(nodes * librarytreefill::kTextUnits);
     FillWalk walk(*store);
     LibraryTreeNode* top = BuildLibraryNode(*store->GetRootLibrary(), walk);
     addTopLevelItem(top);
@@ -283,7 +293,7 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
         if (definition->Name.IsEmpty()) continue;
         const auto found = items.ItemOf(*definition);
         if (found.item == nullptr || !keep(*definition, *found.item)) continue;
-        const QString text = librarytreefill::TreeNodeText(definition->Name.view());
+        const std::u16string_view text = librarytreefill::TreeNodeText(definition->Name.view(), texts_);
         order.Add(text, found.place, nodes);
         nodes.push_back(MakeNode(kind, found.handle, text));
     }
@@ -293,18 +303,18 @@ void CVXBXRTree::AddDefinitionNodes(QTreeWidgetItem& folder, const COMVXClassLib
 void CVXBXRTree::AddChildrenSorted(QTreeWidgetItem& parent, std::vector<QTreeWidgetItem*> nodes)
 {
     librarytreefill::FoldedTexts texts(nodes.size());
-    for (const QTreeWidgetItem* node : nodes) texts.Add(node->text(0));
+    for (const QTreeWidgetItem* node : nodes) texts.Add(AsTreeNode(node)->Text());
     librarytreefill::AddInRankOrder(parent, nodes, texts);
 }
 
 void CVXBXRTree::InsertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* node)
 {
-    const QString text = node->text(0);
+    const std::u16string_view text = AsTreeNode(node)->Text();
     int low = 0;
     int high = parent->childCount();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (NodeTextLess(text, parent->child(middle)->text(0))) {
+        if (TreeTextLess(text, AsTreeNode(parent->child(middle))->Text())) {
             high = middle;
         } else {
             low = middle + 1;

@@ -1,6 +1,7 @@
 #include "app/workspace/librarytree/librarytreenode.h"
 
 #include "app/workspace/librarytree/librarytreerules.h"
+#include "app/workspace/librarytree/treenodetexts.h"
 #include "shell/itemtypeicons.h"
 
 #include <QGuiApplication>
@@ -8,10 +9,17 @@
 
 #include <string_view>
 
-LibraryTreeNode::LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, const QString& text)
-    : QTreeWidgetItem(kNodeType), kind_(kind), data_(data), id_(id), text_(text)
+LibraryTreeNode::LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, TreeNodeTexts& texts,
+                                 std::u16string_view text)
+    : QTreeWidgetItem(kNodeType), kind_(kind), data_(data), id_(id), texts_(texts), text_(text)
 {
+    texts_.NodeMade();
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
+}
+
+LibraryTreeNode::~LibraryTreeNode()
+{
+    texts_.NodeGone();
 }
 
 void LibraryTreeNode::SetCut(bool cut)
@@ -27,6 +35,7 @@ void LibraryTreeNode::SetCut(bool cut)
 
 bool LibraryTreeNode::operator<(const QTreeWidgetItem& other) const
 {
+    if (const LibraryTreeNode* node = AsTreeNode(&other)) return TreeTextLess(text_, node->text_);
     return NodeTextLess(text(0), other.text(0));
 }
 
@@ -41,7 +50,9 @@ bool IsNodeText(int column, int role)
 
 QVariant LibraryTreeNode::data(int column, int role) const
 {
-    if (librarytreenode::IsNodeText(column, role)) return text_;
+    if (librarytreenode::IsNodeText(column, role)) {
+        return QString(reinterpret_cast<const QChar*>(text_.data()), static_cast<qsizetype>(text_.size()));
+    }
     if (column == 0 && role == Qt::DecorationRole) return WorkspaceNodeIcon(kind_);
     return QTreeWidgetItem::data(column, role);
 }
@@ -50,7 +61,11 @@ QVariant LibraryTreeNode::data(int column, int role) const
 // which tells the tree's model of the change.
 void LibraryTreeNode::setData(int column, int role, const QVariant& value)
 {
-    if (librarytreenode::IsNodeText(column, role)) text_ = value.toString();
+    if (librarytreenode::IsNodeText(column, role)) {
+        const QString text = value.toString();
+        text_ = texts_.Copy(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    }
     QTreeWidgetItem::setData(column, role, value);
 }
 

@@ -5,6 +5,9 @@
 #include <QTreeWidgetItem>
 
 #include <cstdint>
+#include <string_view>
+
+class TreeNodeTexts;
 
 // A node of the library tree: its kind, which is also its image; the handle
 // of its item, or of its library for library and folder nodes; and an id that
@@ -12,18 +15,25 @@
 // nothing instead of another node.
 //
 // The node keeps its text itself and shows the image of its kind: a tree of
-// 10^5 nodes then makes one block for each node's text instead of the lists
-// of cell values that texts and images set on a QTreeWidgetItem take, and
-// its teardown frees as few.
+// 10^5 nodes then makes none of the lists of cell values that texts and
+// images set on a QTreeWidgetItem take. The text lies in the tree's texts
+// (TreeNodeTexts), which a refill takes back at once.
 class LibraryTreeNode final : public QTreeWidgetItem {
 public:
     static constexpr int kNodeType = QTreeWidgetItem::UserType + 1;
 
-    LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, const QString& text);
+    // The text lies in the texts given.
+    LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std::uint64_t id, TreeNodeTexts& texts,
+                    std::u16string_view text);
+    ~LibraryTreeNode() override;
+    LibraryTreeNode(const LibraryTreeNode&) = delete;
+    LibraryTreeNode& operator=(const LibraryTreeNode&) = delete;
 
     std::int32_t Kind() const { return kind_; }
     const ItemHandle& Data() const { return data_; }
     std::uint64_t Id() const { return id_; }
+    // The text of the first column, valid until it changes.
+    std::u16string_view Text() const { return text_; }
 
     // The cut mark, shown dimmed.
     bool IsCut() const { return cut_; }
@@ -41,7 +51,8 @@ private:
     std::int32_t kind_;
     ItemHandle data_;
     std::uint64_t id_;
-    QString text_;
+    TreeNodeTexts& texts_;
+    std::u16string_view text_;
     bool cut_ = false;
 };
 
