@@ -6,37 +6,33 @@
 #include <new>
 
 namespace vx {
+namespace {
 
-void* AllocateSmallBlock(std::size_t size)
+// Under AddressSanitizer every block comes from the general heap.
+void* AllocateFrom(SmallBlockHeap& (*heap)(), std::size_t size)
 {
     if constexpr (kAddressSanitizer)
         return ::operator new(size);
     else
-        return SmallBlockHeap::Shared().Allocate(size);
+        return heap().Allocate(size);
 }
 
-void ReleaseSmallBlock(void* block, std::size_t size) noexcept
+void ReleaseTo(SmallBlockHeap& (*heap)(), void* block, std::size_t size) noexcept
 {
     if constexpr (kAddressSanitizer)
         ::operator delete(block, size);
     else
-        SmallBlockHeap::Shared().Release(block, size);
+        heap().Release(block, size);
 }
 
-void* AllocateDenseBlock(std::size_t size)
-{
-    if constexpr (kAddressSanitizer)
-        return ::operator new(size);
-    else
-        return SmallBlockHeap::Dense().Allocate(size);
-}
+}  // namespace
 
-void ReleaseDenseBlock(void* block, std::size_t size) noexcept
-{
-    if constexpr (kAddressSanitizer)
-        ::operator delete(block, size);
-    else
-        SmallBlockHeap::Dense().Release(block, size);
-}
+void* AllocateSmallBlock(std::size_t size) { return AllocateFrom(&SmallBlockHeap::Shared, size); }
+
+void ReleaseSmallBlock(void* block, std::size_t size) noexcept { ReleaseTo(&SmallBlockHeap::Shared, block, size); }
+
+void* AllocateDenseBlock(std::size_t size) { return AllocateFrom(&SmallBlockHeap::Dense, size); }
+
+void ReleaseDenseBlock(void* block, std::size_t size) noexcept { ReleaseTo(&SmallBlockHeap::Dense, block, size); }
 
 }  // namespace vx
