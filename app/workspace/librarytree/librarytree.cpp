@@ -104,8 +104,7 @@ void CVXBXRTree::SetDocument(LibraryDocument* document)
 
 LibraryTreeNode* CVXBXRTree::MakeNode(std::int32_t kind, const ItemHandle& data, const QString& text)
 {
-    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
-    return MakeNode(kind, data, texts_.Copy(std::u16string_view(units, static_cast<std::size_t>(text.size()))));
+    return MakeNode(kind, data, texts_.Copy(NodeTextUnits(text)));
 }
 
 LibraryTreeNode* CVXBXRTree::MakeNode(std::int32_t kind, const ItemHandle& data, std::u16string_view ownText)

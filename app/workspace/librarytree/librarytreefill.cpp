@@ -42,11 +42,6 @@ QString FolderText(CSItemType folder)
     return ToQString(FindKindRow(folder)->folderText);
 }
 
-std::u16string_view View(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 // The text a node shows for a name, written in the tree's texts. A name of
 // characters below the surrogates is one UTF-16 unit a character, which is
 // what the round trip through UTF-8 of ToQString gives it, made here without
@@ -56,7 +51,7 @@ std::u16string_view TreeNodeText(std::wstring_view name, TreeNodeTexts& texts)
     if (name.empty()) return {};
     char16_t* units = texts.Allocate(name.size());
     for (std::size_t at = 0; at < name.size(); ++at) {
-        if (static_cast<std::uint32_t>(name[at]) >= 0xD800) return texts.Copy(View(ToQString(name)));
+        if (static_cast<std::uint32_t>(name[at]) >= 0xD800) return texts.Copy(NodeTextUnits(ToQString(name)));
         units[at] = static_cast<char16_t>(name[at]);
     }
     return {units, name.size()};

@@ -17,6 +17,11 @@ LibraryTreeNode::LibraryTreeNode(std::int32_t kind, const ItemHandle& data, std:
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
 }
 
+std::u16string_view NodeTextUnits(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 LibraryTreeNode::~LibraryTreeNode()
 {
     texts_.NodeGone();
@@ -62,9 +67,7 @@ QVariant LibraryTreeNode::data(int column, int role) const
 void LibraryTreeNode::setData(int column, int role, const QVariant& value)
 {
     if (librarytreenode::IsNodeText(column, role)) {
-        const QString text = value.toString();
-        text_ = texts_.Copy(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+        text_ = texts_.Copy(NodeTextUnits(value.toString()));
     }
     QTreeWidgetItem::setData(column, role, value);
 }

@@ -58,6 +58,8 @@ private:
 
 // The node an item of the tree is; null for none.
 LibraryTreeNode* AsTreeNode(QTreeWidgetItem* item);
+// The UTF-16 units of a text, as the tree's texts copy them.
+std::u16string_view NodeTextUnits(const QString& text);
 const LibraryTreeNode* AsTreeNode(const QTreeWidgetItem* item);
 
 // The order of sibling texts (TreeTextLess).
