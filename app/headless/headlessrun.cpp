@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 void ParseCommandLine(int argc, char** argv, CMyCommandLineInfo& info)
@@ -30,7 +31,8 @@ int RunHeadlessMode(StartMode mode, const CMyCommandLineInfo& info)
         return 0;
     }
     if (mode != StartMode::BatchCompile) {
-        PrintCompileUsageError();
+        const bool bothFiles = !info.GetLibraryFile().empty() && !info.GetClassStoreFile().empty();
+        PrintCompileUsageError(bothFiles ? std::wstring_view(info.GetFileName()) : std::wstring_view());
         return ToExitCode(BatchExitStatus::Usage);
     }
     // The compile is the process's last work, so its store is left to the end of

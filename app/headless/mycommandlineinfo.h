@@ -7,8 +7,8 @@
 
 // The program's command line: the general one plus the batch compile,
 // "/Compile <library> <class store file>" (also "-Compile", any case). The
-// switch must come before the two file names; a plain argument after them goes
-// to the general parser. "--help" and "-h" (also "/h", "-?", "/?") ask for
+// switch must come before the two file names; any other plain argument goes
+// to the general parser, and the compile cannot run with it. "--help" and "-h" (also "/h", "-?", "/?") ask for
 // the usage.
 class CMyCommandLineInfo final : public CCommandLineInfo {
 public:

@@ -10,8 +10,9 @@ StartMode DecideStartMode(const CMyCommandLineInfo& info)
     if (info.GetShellCommand() == Command::AppUnregister) return StartMode::Unregister;
     if (info.IsRunAutomated() || info.IsRunEmbedded()) return StartMode::AutomationServer;
     if (info.IsCompile()) {
+        // Exactly two file names: a third is not quietly left out of the compile.
         const bool complete = !info.GetLibraryFile().empty() && !info.GetClassStoreFile().empty();
-        return complete ? StartMode::BatchCompile : StartMode::BatchUsageError;
+        return complete && info.GetFileName().empty() ? StartMode::BatchCompile : StartMode::BatchUsageError;
     }
     return info.GetShellCommand() == Command::FileOpen ? StartMode::OpenFile : StartMode::EmptyWindow;
 }

@@ -11,7 +11,7 @@ enum class StartMode {
     Unregister,
     AutomationServer,  // started for automation or embedded: no window shown
     BatchCompile,
-    BatchUsageError,   // the compile switch without both file names
+    BatchUsageError,   // the compile switch without both file names, or with another plain argument
     OpenFile,
     EmptyWindow,
 };

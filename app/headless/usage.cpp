@@ -1,6 +1,7 @@
 #include "app/headless/usage.h"
 
 #include "globalinclude/utf8output.h"
+#include "platform/format.h"
 
 #include <string_view>
 
@@ -32,8 +33,13 @@ void PrintUsage(std::FILE* stream)
     vx::WriteUtf8(stream, kUsage);
 }
 
-void PrintCompileUsageError()
+void PrintCompileUsageError(std::wstring_view extraArgument)
 {
-    vx::WriteUtf8(stderr, L"vxbxr: Compile needs a library and a class store file\n");
+    if (extraArgument.empty()) {
+        vx::WriteUtf8(stderr, L"vxbxr: Compile needs a library and a class store file\n");
+    } else {
+        vx::WriteUtf8(stderr, vx::Format(L"vxbxr: Compile takes a library and a class store file only, not also \"%ls\"\n",
+                                         extraArgument));
+    }
     PrintUsage(stderr);
 }

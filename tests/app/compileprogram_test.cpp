@@ -95,6 +95,37 @@ TEST_F(CompileProgram, TheCompileProgramRefusesEveryOtherRequest)
     }
 }
 
+// Either program answers a compile switch with the wrong number of file names
+// as a command line it cannot run, naming the argument too many; a compile is
+// never tried, so the scripted compile program never runs.
+TEST_F(CompileProgram, AWrongNumberOfFileNamesIsACommandLineNeitherProgramCanRun)
+{
+    PlaceScriptedCompileProgram();
+    struct CountCase {
+        std::vector<std::string> arguments;
+        std::string firstLine;
+    };
+    const std::string needs = "vxbxr: Compile needs a library and a class store file\n";
+    const std::vector<CountCase> cases{
+        {{"/Compile"}, needs},
+        {{"/Compile", "a.vxcl"}, needs},
+        {{"/Compile", "a.vxcl", "b.vxcs", "c"},
+         "vxbxr: Compile takes a library and a class store file only, not also \"c\"\n"},
+        {{"/Compile", "a.vxcl", "b.vxcs", "c", "d"},
+         "vxbxr: Compile takes a library and a class store file only, not also \"c\"\n"},
+        {{"x.vxcl", "/Compile", "a.vxcl", "b.vxcs"},
+         "vxbxr: Compile takes a library and a class store file only, not also \"x.vxcl\"\n"},
+    };
+    for (const fs::path& program : {lone_, fs::path(VXBXR_COMPILE_PROGRAM)}) {
+        for (const CountCase& count : cases) {
+            const ProgramRun run = RunAt(program, count.arguments);
+            EXPECT_EQ(run.exitCode, 1) << program << " " << count.arguments.size() << run.out << run.err;
+            EXPECT_TRUE(run.err.starts_with(count.firstLine + "Usage:")) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
 struct RouteCase {
     const char* name;
     std::vector<std::string> arguments;  // "OUT" stands for the class store file

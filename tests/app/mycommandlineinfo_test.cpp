@@ -43,8 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An absolute path is a file, not an unknown switch.
         CommandLineCase{{L"/home/u/x.vxcl"}, StartMode::OpenFile, L"", L"", L"/home/u/x.vxcl"},
         CommandLineCase{{L"-notaswitch"}, StartMode::OpenFile, L"", L"", L"-notaswitch"},
-        // A third plain argument goes to the general parser.
-        CommandLineCase{{L"/Compile", L"a", L"o", L"extra"}, StartMode::BatchCompile, L"a", L"o", L"extra"},
+        // A third plain argument, before or after, is a wrong count: the compile cannot run.
+        CommandLineCase{{L"/Compile", L"a", L"o", L"extra"}, StartMode::BatchUsageError, L"a", L"o", L"extra"},
+        CommandLineCase{{L"extra", L"/Compile", L"a", L"o"}, StartMode::BatchUsageError, L"a", L"o", L"extra"},
         CommandLineCase{{L"/Compile", L"a.vxcl"}, StartMode::BatchUsageError, L"a.vxcl", L"", L""},
         CommandLineCase{{L"/Compile"}, StartMode::BatchUsageError, L"", L"", L""},
         // The switch must come before the two file names.
