@@ -41,6 +41,8 @@ AutomationSession::AutomationSession(vx::com::IUnknownBase& application, std::ws
 
 std::string AutomationSession::ServeLine(std::string_view line)
 {
+    // The request's errors are its own, whatever the window's last action left on the thread.
+    (void)vx::com::GetErrorInfo();
     std::optional<std::int64_t> id;
     WireReply failure;
     try {

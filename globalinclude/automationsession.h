@@ -31,7 +31,7 @@ public:
     // reply naming the fault. Whatever goes wrong while a request is served
     // becomes a failure reply (E_OUTOFMEMORY, or E_UNEXPECTED "Unexpected
     // exception while serving a request") and the session goes on serving; the
-    // thread's error info is taken after every request.
+    // thread's error info is taken before and after every request.
     std::string ServeLine(std::string_view line);
 
     // The client's input has ended: every handle it holds is released.

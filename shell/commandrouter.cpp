@@ -2,6 +2,8 @@
 
 #include "shell/commandaction.h"
 
+#include "platform/errorinfo.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMetaObject>
@@ -49,6 +51,8 @@ bool CommandRouter::Execute(Cmd id)
     CommandState state;
     target->Update(id, state);
     if (!state.enabled) return false;
+    // A command's errors are its own, whatever came before it.
+    vx::com::SetErrorInfo(nullptr);
     target->Execute(id);
     RequestUpdate();
     return true;

@@ -46,10 +46,13 @@ CEditorSession::CEditorSession(bool userHasControl, IUiDialogs* dialogs)
         return true;
     });
     QCoreApplication::instance()->installEventFilter(&contextHelp_);
+    // Last, so that it sees F1 before the context help takes the key.
+    QCoreApplication::instance()->installEventFilter(&errorReset_);
 }
 
 CEditorSession::~CEditorSession()
 {
+    QCoreApplication::instance()->removeEventFilter(&errorReset_);
     QCoreApplication::instance()->removeEventFilter(&contextHelp_);
     CommandRouter& router = frame_.GetCommandRouter();
     router.SetTarget(CommandRouter::Level::Document, nullptr);

@@ -11,6 +11,7 @@
 #include "app/startup/documentcommands.h"
 #include "app/startup/vxbxrapp.h"
 #include "forms/itemform/formfactory.h"
+#include "shell/useractionerrorreset.h"
 
 #include <optional>
 #include <string_view>
@@ -75,6 +76,8 @@ private:
     ItemViewWindows itemViews_;
     // F1 in every window of the session.
     ContextHelpKey contextHelp_;
+    // Each of the user's actions starts with no error left over from another.
+    UserActionErrorReset errorReset_;
     CDocumentCommands documentCommands_;
     CApplicationCommands applicationCommands_;
     COutputBar* outputBar_ = nullptr;

@@ -229,6 +229,42 @@ TEST_F(ServedEditorTest, ExitWhileTheClientHoldsObjectsHidesTheWindowAndServingG
 
 // Where a user sees the window, showing it hands him the questions: the
 // message boxes serve until the client hides it again.
+// The number of error elements a reply's description holds.
+std::size_t ErrorElements(const json& reply)
+{
+    const std::string description = reply.value("description", "");
+    std::size_t count = 0;
+    for (std::size_t at = description.find("<VXError"); at != std::string::npos;
+         at = description.find("<VXError", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A reply's error is its own request's: an open that failed in the window, or
+// one the client asked for, leaves nothing in a later request's error.
+TEST_F(ServedEditorTest, EachFailedRequestDescribesItsOwnErrorOnly)
+{
+    const int document = OpenDocument(pumps.File("Pumps.vxcl"));
+    ShowWindow(true);
+    const std::string gone = pumps.File("Gone.vxcl");
+    prompt.files = {pumps.Path("Gone.vxcl")};
+    ASSERT_TRUE(Frame().GetCommandRouter().Execute(Cmd::Open));
+    ASSERT_EQ(ActiveFileName(), "") << "the window's open failed and closed the library";
+
+    const json afterTheWindow = Call(On(document), "FileName", "get");
+    EXPECT_EQ(ErrorElements(afterTheWindow), 1u) << afterTheWindow.dump();
+    EXPECT_NE(afterTheWindow.value("description", "").find("The document object has been closed"), std::string::npos);
+
+    const json open = Call(On(kApplication), "OpenDocument", "method", {gone});
+    EXPECT_NE(open.value("hr", 0), 0);
+    EXPECT_NE(open.value("description", "").find("Unable to open document " + gone), std::string::npos) << open.dump();
+
+    const json afterTheClient = Call(On(document), "FileName", "get");
+    EXPECT_EQ(ErrorElements(afterTheClient), 1u) << afterTheClient.dump();
+    EXPECT_EQ(afterTheClient.value("description", "").find("Gone.vxcl"), std::string::npos);
+}
+
 class ServedEditorOnADisplay : public ServedEditorTest {
 protected:
     ServedEditorOnADisplay() : ServedEditorTest(true) {}
