@@ -123,9 +123,7 @@ protected:
             [](CFindDlg& dialog) {
                 auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("ctl%1").arg(kFindDlgFindWhatId));
                 QTest::keyClicks(combo->lineEdit(), QStringLiteral("[a-z"));
-                QTest::mouseClick(
-                    dialog.findChild<QCheckBox*>(QStringLiteral("ctl%1").arg(kFindDlgRegularExpressionId)),
-                    Qt::LeftButton);
+                dialog.findChild<QCheckBox*>(QStringLiteral("ctl%1").arg(kFindDlgRegularExpressionId))->setChecked(true);
                 vxtest::PressOk(dialog);
             },
             [this] { Choose(Cmd::Find); }));
