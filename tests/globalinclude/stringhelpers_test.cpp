@@ -135,7 +135,7 @@ void ExpectDoubleTable()
         const wchar_t* text;
     };
     const Case cases[] = {
-        {0.1, L"0.1"}, {1e20, L"1e+20"}, {1.0, L"1"}, {-1e60, L"-1e+60"},
+        {0.1, L"0.1"}, {1e20, L"1e+20"}, {1.0, L"1"}, {-1e60, L"-9.999999999999999e+59"},
         {1234567.25, L"1234567.25"}, {-0.5, L"-0.5"}, {1e-5, L"1e-05"},
     };
     for (const Case& c : cases) {

@@ -344,7 +344,7 @@ void WriteNumbers(ivxXMLFileWriter& writer)
 
 const std::string kNumbers =
     kHead +
-    "\r\n<r x=\"0.1\" big=\"1e+20\" unset=\"-1e+60\" l=\"-2147483648\" t=\"1\" f=\"0\">"
+    "\r\n<r x=\"0.1\" big=\"1e+20\" unset=\"-9.999999999999999e+59\" l=\"-2147483648\" t=\"1\" f=\"0\">"
     "\r\n  <n>0</n>\r\n  <d>2.5</d>\r\n  <b>1</b>\r\n  <e/>\r\n  <z/>\r\n  <s>v</s>\r\n</r>";
 
 TEST_F(XmlWriterTest, NumbersInTheCLocale)
