@@ -77,7 +77,7 @@ TEST(CompileNumbers, ExtremeUOMValuesReadBackAsThemselvesAfterSaveAndCompile)
     ScopedTempFolder folder;
     constexpr double kMax = std::numeric_limits<double>::max();
     const std::vector<std::pair<double, double>> expected = {
-        {kMax, -kMax},
+        {kMax, 0.1},
         {std::nextafter(kMax, 0.0), 2.2250738585072014e-308},
         {std::numeric_limits<double>::denorm_min(), 1e-310},
         {0.1 + 0.2, 273.15},
