@@ -14,6 +14,7 @@
 #include "platform/vartype.h"
 #include "viewsunits/csenumeration.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ bool ConvertsTo(const wchar_t* text, vx::com::VARTYPE type)
     }
 }
 
+// nan, inf and a text beyond the range, such as 1e999, read as numbers, but as
+// none that a Real holds.
+bool IsFiniteReal(const wchar_t* text)
+{
+    double value = 0.0;
+    return ParseLocaleDouble(text, value) && std::isfinite(value);
+}
+
 // Whether the default value converts to the attribute's type. Types without a
 // conversion accept any text; Binary, Date and Object take no default.
 bool IsCoercibleDefault(AttributeType type, const wchar_t* text)
@@ -41,7 +50,7 @@ bool IsCoercibleDefault(AttributeType type, const wchar_t* text)
     case AttributeTypeObject: return false;
     case AttributeTypeBoolean: return ConvertsTo(text, vx::com::VT_BOOL);
     case AttributeTypeInteger: return ConvertsTo(text, vx::com::VT_I4);
-    case AttributeTypeReal: return ConvertsTo(text, vx::com::VT_R8);
+    case AttributeTypeReal: return IsFiniteReal(text);
     default: return true;
     }
 }

@@ -24,7 +24,11 @@ void ConvertLong(const wchar_t* text, SchemaValue& value)
 {
     value.value.longValue = 0;
     value.failed = IsEmptyText(text);
-    if (!value.failed) value.value.longValue = vx::ParseInt32(text).value_or(0);
+    if (value.failed) return;
+    const std::optional<vx::ParsedInt32> parsed = vx::ParseInt32Checked(text);
+    if (!parsed) return;
+    value.value.longValue = parsed->value;
+    value.clamped = parsed->outOfRange;
 }
 
 // Deliberately its own word list: the automation helpers accept other words.
@@ -54,6 +58,7 @@ HRESULT ConvertSchemaValue(SchemaValueType type, const wchar_t* text, SchemaValu
     return RunMethod(record, [&] {
         value = SchemaValue();
         value.type = type;
+        value.text = text;
         switch (type) {
         case SchemaValueType::String: value.value.stringValue = text; return;
         case SchemaValueType::Double: ConvertDouble(text, value); return;

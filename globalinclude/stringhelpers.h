@@ -47,6 +47,7 @@ bool StringEqualNoCase(const wchar_t* a, const wchar_t* b);
 // stays where it is.
 std::wstring CollapsePath(const std::wstring& path);
 
-// Writes the number as "%.16g" does in the C locale, whatever the locale; cut
-// and -1 as CopyTextToBuffer.
+// Writes the number as vx::DoubleToText does ("%.16g" in the C locale where
+// that reads back as the number), whatever the locale; cut and -1 as
+// CopyTextToBuffer.
 int DoubleToText(wchar_t* buffer, std::size_t size, double value);

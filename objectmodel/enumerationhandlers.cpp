@@ -1,5 +1,6 @@
 #include "objectmodel/enumerationhandlers.h"
 
+#include "globalinclude/vxbxrmodule.h"
 #include "objectmodel/definitionattributes.h"
 #include "objectmodel/libraryreadercodes.h"
 #include "objectmodel/libraryreadertext.h"
@@ -10,6 +11,24 @@
 namespace E = LibraryElement;
 namespace A = LibraryAttribute;
 
+namespace {
+
+// Told once the option is read, so that its name is known whatever the order
+// of its attributes.
+void LogClampedIntegerValue(const COMOption& option, const std::wstring& text)
+{
+    const COMEnumeration& enumeration = *option.Owner;
+    const COMVXClassLibrary& library = *enumeration.Library;
+    CVXBXRModule::Instance().LogMessage(
+        LogSeverity::Warning,
+        L"The IntegerValue \"%ls\" of the option \"%ls\" of the enumeration \"%ls\" in the library \"%ls\" (%ls) "
+        L"lies beyond 32 bits and was read as %d\n",
+        text, option.Name.view(), enumeration.Name.view(), library.Name.view(), library.GetPath().view(),
+        option.IntegerValue);
+}
+
+} // namespace
+
 SAXSchemaElementHandler* OptionHandler::For(COMEnumeration& enumeration)
 {
     enumeration_ = &enumeration;
@@ -19,14 +38,32 @@ SAXSchemaElementHandler* OptionHandler::For(COMEnumeration& enumeration)
 HRESULT OptionHandler::StartElement(std::int32_t)
 {
     option_ = &enumeration_->AddOption();
+    clampedText_.reset();
     return S_OK;
+}
+
+HRESULT OptionHandler::EndElement(std::int32_t)
+{
+    if (clampedText_) LogClampedIntegerValue(*option_, *clampedText_);
+    clampedText_.reset();
+    return S_OK;
+}
+
+void OptionHandler::SetIntegerValue(const SchemaValue& value)
+{
+    option_->IntegerValue = LongOf(value);
+    if (value.clamped) {
+        clampedText_ = std::wstring(value.text);
+    } else {
+        clampedText_.reset();
+    }
 }
 
 HRESULT OptionHandler::SetAttribute(std::int32_t attributeId, const SchemaValue& value)
 {
     switch (attributeId) {
     case A::Name: option_->Name = StringOf(value); break;
-    case A::IntegerValue: option_->IntegerValue = LongOf(value); break;
+    case A::IntegerValue: SetIntegerValue(value); break;
     case A::OptionStatus: option_->Status = ParseOptionStatus(TextOf(value)); break;
     default: break;
     }

@@ -2,9 +2,11 @@
 
 
 #include <charconv>
+#include <cmath>
 #include <clocale>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <locale.h>
 
 namespace vx {
@@ -18,14 +20,28 @@ locale_t CLocale()
 
 bool IsNumberBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f'; }
 
+// Whether the text, read as the file readers read numbers, gives the value.
+bool ReadsBackAs(const char* first, const char* last, double value)
+{
+    const std::string text(first, last);
+    return strtod_l(text.c_str(), nullptr, CLocale()) == value;
+}
+
 } // namespace
 
 std::wstring DoubleToText(double value)
 {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 16);
-    if (ec != std::errc()) return L"0";
-    return std::wstring(buffer, end);
+    std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 16);
+    if (written.ec != std::errc()) return L"0";
+    // Sixteen digits cannot tell every pair of doubles apart: the largest ones
+    // would read back as infinity. Such a value gets the shortest text that
+    // reads back as itself; every other keeps the bytes files always had.
+    if (std::isfinite(value) && !ReadsBackAs(buffer, written.ptr, value)) {
+        written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+        if (written.ec != std::errc()) return L"0";
+    }
+    return std::wstring(buffer, written.ptr);
 }
 
 std::optional<ParsedDouble> ParseDouble(std::wstring_view text)

@@ -9,7 +9,10 @@
 // so that files stay the same for every user.
 namespace vx {
 
-// "%.16g" as the C locale prints it: 0.1 -> "0.1", 1e20 -> "1e+20".
+// "%.16g" as the C locale prints it: 0.1 -> "0.1", 1e20 -> "1e+20", where that
+// text reads back as the same double; otherwise the shortest text that does
+// (1.7976931348623157e+308 for the largest double). Not-a-number and the
+// infinities keep "%.16g"'s "nan", "inf" and "-inf".
 std::wstring DoubleToText(double value);
 
 struct ParsedDouble {

@@ -1,5 +1,6 @@
 #include "dialogs/quantitytypedlg/realedit.h"
 
+#include "dialogs/quantitytypedlg/realrefusal.h"
 #include "dialogs/quantitytypedlg/realtext.h"
 #include "shell/qstringwide.h"
 
@@ -7,27 +8,34 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
 #include <array>
 
-namespace {
-
 // Judges every text the user's editing would leave, so a paste or a drop
-// meets the same rule as typing; a refused text leaves the edit as it was.
+// meets the same rule as typing; a refused text leaves the edit as it was,
+// and is kept for the edit to say why.
 class RealEditValidator final : public QValidator {
 public:
     RealEditValidator(wchar_t separator, QObject* parent) : QValidator(parent), separator_(separator) {}
 
     State validate(QString& input, int&) const override
     {
-        return IsRealEditText(ToWide(input), separator_) ? Acceptable : Invalid;
+        if (IsRealEditText(ToWide(input), separator_)) return Acceptable;
+        lastRefused_ = input;
+        return Invalid;
     }
+
+    const QString& LastRefused() const { return lastRefused_; }
 
 private:
     wchar_t separator_;
+    mutable QString lastRefused_;
 };
+
+namespace {
 
 // Editing commands whose keys also carry a control character; they edit
 // rather than type.
@@ -53,12 +61,14 @@ CRealEdit::CRealEdit(QWidget* parent) : CRealEdit(SystemDecimalSeparator(), pare
 
 CRealEdit::CRealEdit(QChar separator, QWidget* parent) : QLineEdit(parent), separator_(separator)
 {
-    setValidator(new RealEditValidator(WideSeparator(separator_), this));
+    validator_ = new RealEditValidator(WideSeparator(separator_), this);
+    setValidator(validator_);
     // The line edit reports every text its validator refuses, the program's
     // own included; only the user's are heard.
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (!showingValue_) Refuse();
+        if (!showingValue_) RefuseInput(validator_->LastRefused());
     });
+    connect(this, &QLineEdit::textEdited, this, [this] { standingRefusal_.reset(); });
 }
 
 void CRealEdit::SetValue(double value, bool remember)
@@ -68,6 +78,7 @@ void CRealEdit::SetValue(double value, bool remember)
     showingValue_ = true;
     setText(text);
     showingValue_ = false;
+    standingRefusal_.reset();
 }
 
 double CRealEdit::GetValue() const { return RealFromText(ToWide(text()), WideSeparator(separator_)); }
@@ -78,6 +89,35 @@ void CRealEdit::Refuse()
 {
     QApplication::beep();
     emit inputRefused();
+}
+
+std::wstring CRealEdit::RefusalOfText() const
+{
+    const std::wstring shown = ToWide(text());
+    const wchar_t separator = WideSeparator(separator_);
+    const RealTextFault fault = RealEditFault(shown, separator).value_or(RealTextFault::NotFinite);
+    return RealRefusalMessage(fieldName_, shown, fault, separator);
+}
+
+void CRealEdit::RefuseInput(const QString& refused)
+{
+    const wchar_t separator = WideSeparator(separator_);
+    const std::wstring wide = ToWide(refused);
+    const RealTextFault fault = RealEditFault(wide, separator).value_or(RealTextFault::Character);
+    standingRefusal_ = RealRefusalMessage(fieldName_, wide, fault, separator);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToQString(*standingRefusal_), this);
+    Refuse();
+}
+
+QString CRealEdit::TextTyping(QChar typed) const
+{
+    QString result = text();
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        result.remove(at, selectedText().size());
+    }
+    return result.insert(at, typed);
 }
 
 void CRealEdit::keyPressEvent(QKeyEvent* event)
@@ -107,6 +147,6 @@ bool CRealEdit::AcceptTyped(QChar typed)
     }
     if (typed.isDigit() && typed.unicode() < 128) return true;
     if (typed == u'+' || typed == u'-' || typed == u'E' || typed == u'e') return true;
-    Refuse();
+    RefuseInput(TextTyping(typed));
     return false;
 }

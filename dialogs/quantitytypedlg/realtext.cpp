@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -32,13 +31,12 @@ bool IsRealEditCharacter(wchar_t c, wchar_t separator)
 }
 
 // A reading of 0 from a mantissa with a non-zero digit is an underflow.
-bool RealTextReadsInRange(const std::wstring& read, const vx::ParsedDouble& parsed)
+bool RealTextReadsAsZeroWrongly(const std::wstring& read, const vx::ParsedDouble& parsed)
 {
-    if (!std::isfinite(parsed.value)) return false;
-    if (parsed.value != 0.0) return true;
+    if (parsed.value != 0.0) return false;
     const std::wstring_view number = std::wstring_view(read).substr(0, parsed.consumed);
     const std::wstring_view mantissa = number.substr(0, number.find_first_of(L"Ee"));
-    return std::none_of(mantissa.begin(), mantissa.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; });
+    return std::any_of(mantissa.begin(), mantissa.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; });
 }
 
 } // namespace
@@ -56,14 +54,19 @@ double RealFromText(std::wstring_view text, wchar_t separator)
     return parsed ? parsed->value : 0.0;
 }
 
-bool IsRealEditText(std::wstring_view text, wchar_t separator)
+std::optional<RealTextFault> RealEditFault(std::wstring_view text, wchar_t separator)
 {
-    if (text.size() > kRealTextLimit) return false;
-    if (std::count(text.begin(), text.end(), separator) > 1) return false;
+    if (text.size() > kRealTextLimit) return RealTextFault::TooLong;
+    if (std::count(text.begin(), text.end(), separator) > 1) return RealTextFault::Character;
     if (!std::all_of(text.begin(), text.end(), [&](wchar_t c) { return IsRealEditCharacter(c, separator); })) {
-        return false;
+        return RealTextFault::Character;
     }
     const std::wstring read = RealTextForReading(text, separator);
     const std::optional<vx::ParsedDouble> parsed = vx::ParseDouble(read);
-    return !parsed || RealTextReadsInRange(read, *parsed);
+    if (!parsed) return std::nullopt;
+    if (!std::isfinite(parsed->value)) return RealTextFault::NotFinite;
+    if (RealTextReadsAsZeroWrongly(read, *parsed)) return RealTextFault::TooNearZero;
+    return std::nullopt;
 }
+
+bool IsRealEditText(std::wstring_view text, wchar_t separator) { return !RealEditFault(text, separator); }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Real numbers as the user reads and types them: the program's own format
-// ("%.16g", '.' as the point), the point swapped for the user's decimal
-// separator. Files never see the separator.
+// ("%.16g" where that reads back as the number, '.' as the point), the point
+// swapped for the user's decimal separator. Files never see the separator.
 
 // The number's text with the first '.' replaced by the separator.
 std::wstring RealToText(double value, wchar_t separator);
@@ -14,10 +15,14 @@ std::wstring RealToText(double value, wchar_t separator);
 // Only the first 63 characters count.
 double RealFromText(std::wstring_view text, wchar_t separator);
 
-// Whether the real-number edit may hold the text, however it arrived: at
-// most the 63 characters that are read, only the characters it lets the
-// user type (ASCII digits, '+', '-', 'E', 'e' and one separator), and a
-// reading that a double holds as written, so no infinity, not-a-number,
-// overflow, or non-zero number that reads as 0. A text holding no number
-// is taken: it reads as 0.
+// Why the real-number edit refuses a text: longer than the 63 characters
+// that are read; a character the user cannot type there (only ASCII digits,
+// '+', '-', 'E', 'e' and one separator), which rules out "nan" and "inf"; a
+// number beyond the finite range, such as 1e999; a number too near 0 to be
+// held, which would read as 0.
+enum class RealTextFault { TooLong, Character, NotFinite, TooNearZero };
+
+// The fault that keeps the text out of the edit, however it arrived; none
+// when the edit may hold it. A text holding no number is taken: it reads as 0.
+std::optional<RealTextFault> RealEditFault(std::wstring_view text, wchar_t separator);
 bool IsRealEditText(std::wstring_view text, wchar_t separator);

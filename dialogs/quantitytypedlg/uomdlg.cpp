@@ -67,6 +67,8 @@ void CUOMDlg::BuildControls()
                            QStringLiteral("&Factor:"), 1190);
     offset_ = WithUomLabel(PlaceControl(new CRealEdit(separator_, this), 1192, UomFieldRect(200)),
                            QStringLiteral("&Offset:"), 1189);
+    factor_->SetFieldName(L"Factor");
+    offset_->SetFieldName(L"Offset");
     customProperties_ = PlaceControl(new QPushButton(QStringLiteral("Custom &Properties..."), this), 1172,
                                      QRect(kUomDlgLabelLeft, 235, 150, kUomDlgLine));
     ok_ = PlaceControl(new QPushButton(QStringLiteral("OK"), this), 1,
@@ -112,6 +114,12 @@ void CUOMDlg::accept()
 {
     // Enter reaches the default button even while it is disabled.
     if (!ok_->isEnabled()) return;
+    for (CRealEdit* edit : {factor_, offset_}) {
+        if (const std::optional<std::wstring>& refusal = edit->StandingRefusal()) {
+            RefuseNumber(*edit, *refusal);
+            return;
+        }
+    }
     const UOMDlgInput input{.name = ToWide(name_->text()),
                             .displayName = ToWide(displayName_->text()),
                             .description = ToWide(description_->toPlainText()),
@@ -122,7 +130,8 @@ void CUOMDlg::accept()
                             .offset = offset_->GetValue()};
     const UOMDlgOutcome outcome = rules_.Commit(input);
     if (outcome == UOMDlgOutcome::FactorNotFinite || outcome == UOMDlgOutcome::OffsetNotFinite) {
-        RefuseNumber(outcome == UOMDlgOutcome::FactorNotFinite ? *factor_ : *offset_);
+        CRealEdit& edit = outcome == UOMDlgOutcome::FactorNotFinite ? *factor_ : *offset_;
+        RefuseNumber(edit, edit.RefusalOfText());
         return;
     }
     if (outcome == UOMDlgOutcome::TextRefused) {
@@ -137,9 +146,10 @@ void CUOMDlg::accept()
     QDialog::accept();
 }
 
-void CUOMDlg::RefuseNumber(CRealEdit& edit)
+void CUOMDlg::RefuseNumber(CRealEdit& edit, const std::wstring& message)
 {
+    edit.Refuse();
+    static_cast<void>(UserPromptRegistry::Current().Ask({message, {}, PromptIcon::Warning, PromptButtons::Ok}));
     edit.setFocus();
     edit.selectAll();
-    edit.Refuse();
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class CRealEdit;
 class IUiDialogs;
 class QComboBox;
@@ -29,9 +31,10 @@ private:
     void BuildControls();
     void ShowRecord();
     void OnCustomProperties();
-    // A number the record cannot take: the edit holding it gets the focus,
-    // its text selected, and beeps.
-    void RefuseNumber(CRealEdit& edit);
+    // A number the record cannot take, or an edit whose refusal of the user's
+    // input still stands: beeps, tells the user why, then gives the edit the
+    // focus with its text selected.
+    void RefuseNumber(CRealEdit& edit, const std::wstring& message);
 
     UOMDlgRules rules_;
     IUiDialogs& dialogs_;

@@ -152,6 +152,23 @@ TEST_F(CheckTest, LogsStartAndEnd)
               (std::vector<std::wstring>{L"Checking class store...\n", L"CVXClassStore::RunCheck()...finished\n"}));
 }
 
+// A Real default that reads as no finite number is as wrong as one that reads
+// as no number at all; the largest double and a denormal are numbers.
+TEST(CheckRealDefaults, ReportsNoFiniteNumberAsAWrongType)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Warning);
+    CVXClassStore store;
+    vxtest::LoadFixtureRoot(store, "check/RealDefaults.vxcl");
+    CReportInfo list;
+    store.RunCheck(list, true, nullptr, false);
+    std::vector<std::wstring> expected;
+    for (const wchar_t* name : {L"NaN", L"Inf", L"MinusInf", L"Over", L"MinusOver"}) {
+        expected.push_back(L"E-A111 3 [" + std::wstring(name) + L"] {2,Gauge," + name +
+                           L",8} Attribute default value cannot be coerced to attribute type");
+    }
+    EXPECT_EQ(vxtest::SortedReportLines(list, 0, list.GetCount() - 1), Sorted(expected));
+}
+
 TEST(CheckCleanStore, GivesOnlyTheSummary)
 {
     CVXClassStore store;

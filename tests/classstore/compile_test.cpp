@@ -5,6 +5,7 @@
 #include "globalinclude/errortext.h"
 #include "globalinclude/vxxmlfilewriter.h"
 #include "objectmodel/omclass.h"
+#include "objectmodel/omlibraryfilewriter.h"
 #include "objectmodel/omquantitytype.h"
 #include "objectmodel/omvxclasslibrary.h"
 #include "platform/format.h"
@@ -18,12 +19,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +65,53 @@ TEST_F(CompileTest, WritesTheGoldenFile)
     const std::string out = folder.File("out.vxcs");
     ASSERT_EQ(store.CompileXML(folder.WideFile("out.vxcs").c_str()), S_OK) << ThreadErrorDescription();
     EXPECT_EQ(ReadBytes(out), ReadBytes(FixtureFile("compile/root.golden.vxcs")));
+}
+
+// Sixteen digits cannot tell the largest doubles apart from infinity, nor
+// every small one from its neighbour: such values are written in full, so that
+// a save, then a compile of what was saved, reads back every value as itself,
+// while a value sixteen digits hold keeps the bytes it always had.
+TEST(CompileNumbers, ExtremeUOMValuesReadBackAsThemselvesAfterSaveAndCompile)
+{
+    vxtest::ScopedModuleCapture capture(LogSeverity::Warning);
+    ScopedTempFolder folder;
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const std::vector<std::pair<double, double>> expected = {
+        {kMax, 0.1},
+        {std::nextafter(kMax, 0.0), 2.2250738585072014e-308},
+        {std::numeric_limits<double>::denorm_min(), 1e-310},
+        {0.1 + 0.2, 273.15},
+    };
+    const auto expectValues = [&](const std::wstring& path) {
+        COMVXClassLibrary library;
+        ASSERT_EQ(library.Load(path, nullptr), S_OK) << ThreadErrorDescription();
+        const auto& uoms = library.QuantityTypes.at(0)->UOMs;
+        ASSERT_EQ(uoms.size(), expected.size());
+        for (std::size_t i = 0; i < uoms.size(); ++i) {
+            EXPECT_EQ(uoms[i]->Factor, expected[i].first) << i;
+            EXPECT_EQ(uoms[i]->Offset, expected[i].second) << i;
+        }
+    };
+    expectValues(vxtest::FixturePath("compile/numbers.vxcl"));
+
+    COMVXClassLibrary read;
+    ASSERT_EQ(read.Load(vxtest::FixturePath("compile/numbers.vxcl"), nullptr), S_OK);
+    const std::wstring saved = folder.WideFile("numbers.vxcl");
+    OMLibraryFileWriter writer;
+    ASSERT_EQ(writer.WriteLibraryFile(read, saved), S_OK) << ThreadErrorDescription();
+    const std::string bytes = ReadBytes(folder.File("numbers.vxcl"));
+    for (const char* text : {"Factor=\"1.7976931348623157e+308\"", "Offset=\"2.2250738585072014e-308\"",
+                             "Factor=\"4.940656458412465e-324\"", "Offset=\"273.15\""}) {
+        EXPECT_NE(bytes.find(text), std::string::npos) << text;
+    }
+    expectValues(saved);
+
+    CVXClassStore store;
+    store.SetModulePath(vxtest::FixturePath("bin/vxbxr"));
+    ASSERT_EQ(store.LoadRootLibrary(saved).GetRootResult(), S_OK);
+    const std::wstring compiled = folder.WideFile("numbers.vxcs");
+    ASSERT_EQ(store.CompileXML(compiled.c_str()), S_OK) << ThreadErrorDescription();
+    expectValues(compiled);
 }
 
 TEST_F(CompileTest, LogsEachItemWritten)

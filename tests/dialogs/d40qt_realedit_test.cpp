@@ -1,4 +1,5 @@
 #include "dialogs/quantitytypedlg/realedit.h"
+#include "dialogs/quantitytypedlg/realrefusal.h"
 #include "dialogs/quantitytypedlg/realtext.h"
 
 #include <QClipboard>
@@ -7,11 +8,13 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -62,6 +65,82 @@ TEST(RealText, EditTakesOnlyFiniteNumbersItsKeysCouldType)
     EXPECT_FALSE(IsRealEditText(std::wstring(64, L'0'), L',')) << "past the characters that are read";
     EXPECT_TRUE(IsRealEditText(L"2.5", L'.'));
     EXPECT_FALSE(IsRealEditText(L"2,5", L'.'));
+}
+
+TEST(RealText, FaultTable)
+{
+    struct Case {
+        std::wstring text;
+        std::optional<RealTextFault> fault;
+    };
+    const Case cases[] = {
+        {L"", std::nullopt},
+        {L"2,5", std::nullopt},
+        {L"1,7976931348623157e308", std::nullopt},
+        {L"-1,7976931348623157e+308", std::nullopt},
+        {L"4,9e-324", std::nullopt},
+        {L"1e999", RealTextFault::NotFinite},
+        {L"-1e999", RealTextFault::NotFinite},
+        {L"1,7976931348623159e308", RealTextFault::NotFinite},
+        {L"1e-999", RealTextFault::TooNearZero},
+        {L"nan", RealTextFault::Character},
+        {L"inf", RealTextFault::Character},
+        {L"2,5,3", RealTextFault::Character},
+        {L"2.5", RealTextFault::Character},
+        {std::wstring(64, L'1'), RealTextFault::TooLong},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RealEditFault(c.text, L','), c.fault) << QString::fromStdWString(c.text).toStdString();
+}
+
+// Each message names the field and the finite range, in the user's notation.
+TEST(RealText, RefusalMessageTable)
+{
+    struct Case {
+        RealTextFault fault;
+        wchar_t separator;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {RealTextFault::NotFinite, L'.',
+         L"Factor: \"1e999\" lies beyond the finite numbers. Factor takes a finite number from "
+         L"-1.7976931348623157e+308 to 1.7976931348623157e+308."},
+        {RealTextFault::NotFinite, L',',
+         L"Factor: \"1e999\" lies beyond the finite numbers. Factor takes a finite number from "
+         L"-1,7976931348623157e+308 to 1,7976931348623157e+308."},
+        {RealTextFault::Character, L'.',
+         L"Factor: \"1e999\" is not a number. Factor takes a finite number from -1.7976931348623157e+308 to "
+         L"1.7976931348623157e+308. Type digits, one '.' as the decimal separator, a sign and an exponent (E or e)."},
+        {RealTextFault::TooNearZero, L'.',
+         L"Factor: \"1e999\" is too near 0 to be held. Factor takes a finite number from -1.7976931348623157e+308 "
+         L"to 1.7976931348623157e+308. Nearer to 0 than 4.940656458412465e-324, only 0 itself is held."},
+        {RealTextFault::TooLong, L'.',
+         L"Factor: the text is longer than the 63 characters a number may take. Factor takes a finite number from "
+         L"-1.7976931348623157e+308 to 1.7976931348623157e+308."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RealRefusalMessage(L"Factor", L"1e999", c.fault, c.separator), c.message);
+}
+
+// Typing 1e999 leaves 1e99 in the edit; the refusal is told at the field and
+// stands until the user edits again.
+TEST(RealEdit, RefusalIsToldAndStandsUntilTheUsersNextEdit)
+{
+    CRealEdit edit(QChar(u'.'), nullptr);
+    edit.SetFieldName(L"Offset");
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("1e999"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1e99"));
+    const std::wstring told = RealRefusalMessage(L"Offset", L"1e999", RealTextFault::NotFinite, L'.');
+    EXPECT_EQ(edit.StandingRefusal(), told);
+    EXPECT_EQ(QToolTip::text(), QString::fromStdWString(told));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.StandingRefusal(), std::nullopt);
+
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    EXPECT_EQ(edit.StandingRefusal(), RealRefusalMessage(L"Offset", L"x", RealTextFault::Character, L'.'));
+    edit.SetValue(2.0, true);
+    EXPECT_EQ(edit.StandingRefusal(), std::nullopt) << "a number the program shows replaces the user's input";
+    QToolTip::hideText();
 }
 
 TEST(RealEdit, ValueRoundTripsWithAnInjectedSeparator)

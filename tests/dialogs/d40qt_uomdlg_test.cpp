@@ -93,7 +93,7 @@ TEST(UomDialog, UntouchedNumbersStayUnchangedAndEditsLand)
         EXPECT_EQ(RequireControl<QComboBox>(dialog, 1187).currentText(), QStringLiteral("GaugePressure"));
         QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
     }
-    // The shown text rounds 0.1 + 0.2; untouched, nothing counts as changed.
+    // Untouched, nothing counts as changed.
     EXPECT_FALSE(record.factorChanged || record.offsetChanged);
     EXPECT_EQ(record.factor, 0.1 + 0.2);
     {
@@ -117,7 +117,9 @@ TEST(UomDialog, UntouchedNumbersStayUnchangedAndEditsLand)
 }
 
 // Whatever the number edits are given, OK writes no infinity and no
-// not-a-number into the record.
+// not-a-number into the record, and no number the user did not type: the
+// digit of 1e999 that overflowed was refused, and OK says so rather than take
+// the 1e99 left behind.
 TEST(UomDialog, OkNeverStoresANonFiniteNumber)
 {
     ChooserPrompt prompt;
@@ -125,22 +127,58 @@ TEST(UomDialog, OkNeverStoresANonFiniteNumber)
     QTUOMRecords owner;
     owner.push_back(UomTestRecord(L"K", true, true));
     QTUOMRecord& record = *owner.front();
+    const std::wstring range = L" takes a finite number from -1,7976931348623157e+308 to 1,7976931348623157e+308.";
     {
         CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
         dialog.show();
         auto& offset = RequireControl<CRealEdit>(dialog, 1192);
         offset.selectAll();
-        QTest::keyClicks(&offset, QStringLiteral("1e400"));
+        QTest::keyClicks(&offset, QStringLiteral("1e999"));
+        EXPECT_EQ(offset.text(), QStringLiteral("1e99"));
         auto& factor = RequireControl<CRealEdit>(dialog, 1191);
         factor.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("nan"));
         QTest::keyClick(&factor, Qt::Key_Insert, Qt::ShiftModifier);
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
+        auto& ok = RequireControl<QPushButton>(dialog, 1);
+        QTest::mouseClick(&ok, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(prompt.messages,
+                  (std::vector<std::wstring>{L"Factor: \"nan\" is not a number. Factor" + range +
+                                             L" Type digits, one ',' as the decimal separator, a sign and an "
+                                             L"exponent (E or e)."}));
+        EXPECT_EQ(prompt.icons, (std::vector<PromptIcon>{PromptIcon::Warning}));
+        EXPECT_EQ(factor.selectedText(), QStringLiteral("0,30000000000000004"));
+
+        // The factor edited again, the offset's refusal is told next.
+        QTest::keyClicks(&factor, QStringLiteral("2"));
+        QTest::mouseClick(&ok, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(prompt.messages.size(), 2u);
+        EXPECT_EQ(prompt.messages[1], L"Offset: \"1e999\" lies beyond the finite numbers. Offset" + range);
+        EXPECT_EQ(offset.selectedText(), QStringLiteral("1e99"));
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 2), Qt::LeftButton);
     }
-    EXPECT_EQ(record.offset, 1e40) << "the digit that overflowed was refused";
+    EXPECT_EQ(record.offset, 273.15) << "the 1e99 left behind of 1e999 was not stored";
+    EXPECT_FALSE(record.offsetChanged);
     EXPECT_EQ(record.factor, 0.1 + 0.2);
     EXPECT_FALSE(record.factorChanged);
+
+    // Once the user edits the refused field, what it holds is what was typed.
+    {
+        CUOMDlg dialog(&record, owner, dialogs, QChar(u','));
+        dialog.show();
+        auto& offset = RequireControl<CRealEdit>(dialog, 1192);
+        offset.selectAll();
+        QTest::keyClicks(&offset, QStringLiteral("1e999"));
+        QTest::keyClick(&offset, Qt::Key_Backspace);
+        QTest::keyClicks(&offset, QStringLiteral("9"));
+        QTest::mouseClick(&RequireControl<QPushButton>(dialog, 1), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(record.offset, 1e99);
+    EXPECT_TRUE(record.offsetChanged);
+    prompt.messages.clear();
 
     // A text put there by the program passes no check of the edit's own.
     for (int id : {1191, 1192}) {
@@ -154,7 +192,10 @@ TEST(UomDialog, OkNeverStoresANonFiniteNumber)
         EXPECT_EQ(beeps.count(), 1) << id;
         EXPECT_EQ(edit.selectedText(), QStringLiteral("-1e400")) << id;
     }
-    EXPECT_EQ(record.offset, 1e40);
+    const std::wstring told = L"\"-1e400\" lies beyond the finite numbers. ";
+    EXPECT_EQ(prompt.messages, (std::vector<std::wstring>{L"Factor: " + told + L"Factor" + range,
+                                                          L"Offset: " + told + L"Offset" + range}));
+    EXPECT_EQ(record.offset, 1e99);
     EXPECT_EQ(record.factor, 0.1 + 0.2);
     EXPECT_FALSE(record.factorChanged);
 

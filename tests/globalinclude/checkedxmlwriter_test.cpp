@@ -73,7 +73,7 @@ TEST(CheckedXMLWriter, WritesFiniteNumbersUpToTheLargest)
     });
 
     EXPECT_EQ(outcome.hr, S_OK);
-    EXPECT_NE(outcome.text.find(L"Factor=\"1.797693134862316e+308\" Offset=\"-1.5\""), std::wstring::npos)
+    EXPECT_NE(outcome.text.find(L"Factor=\"1.7976931348623157e+308\" Offset=\"-1.5\""), std::wstring::npos)
         << outcome.text;
 }
 

@@ -682,6 +682,26 @@ TEST_F(LibraryReaderTest, SkipsARoleBeyondTheTwoOfAnAssociation)
     EXPECT_EQ(log.pane.lines[0].colour, kRgbRed);
 }
 
+// The value is the nearest 32-bit one, as ever; the log says what was read.
+TEST_F(LibraryReaderTest, TellsAnIntegerValueClampedTo32Bits)
+{
+    const std::wstring path = ReaderFixture("WideIntegerValues.vxci");
+    ASSERT_EQ(Load(path), S_OK);
+    const auto& options = library.Enumerations[0]->Options;
+    ASSERT_EQ(options.size(), 4u);
+    EXPECT_EQ(options[0]->IntegerValue, 2147483647);
+    EXPECT_EQ(options[1]->IntegerValue, -2147483647 - 1);
+    EXPECT_EQ(options[2]->IntegerValue, 2147483647);
+    EXPECT_EQ(options[3]->IntegerValue, -2147483647 - 1);
+    const std::wstring where = L"of the enumeration \"Codes\" in the library \"Wide Integers\" (" + path + L")";
+    EXPECT_EQ(Warnings(), (std::vector<std::wstring>{
+                              L"The IntegerValue \"2147483648\" of the option \"Over\" " + where +
+                                  L" lies beyond 32 bits and was read as 2147483647\n",
+                              L"The IntegerValue \" -99999999999999999999\" of the option \"Under\" " + where +
+                                  L" lies beyond 32 bits and was read as -2147483648\n",
+                          }));
+}
+
 TEST_F(LibraryReaderTest, SkipsUnknownElementsWithTheirContent)
 {
     ASSERT_EQ(Load(LibraryFixture("UnknownElement.vxci")), S_OK);

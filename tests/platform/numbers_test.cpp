@@ -31,13 +31,49 @@ void ExpectDoubleToTextTable()
         {1e16, L"1e+16"},
         {0.0001, L"0.0001"},
         {0.00001, L"1e-05"},
-        {123456789012345678.0, L"1.234567890123457e+17"},
+        {123456789012345678.0, L"1.2345678901234568e+17"},
         {1.0 / 3.0, L"0.3333333333333333"},
         {kInf, L"inf"},
         {-kInf, L"-inf"},
         {std::numeric_limits<double>::quiet_NaN(), L"nan"},
     };
     for (const Case& c : cases) EXPECT_EQ(vx::DoubleToText(c.value), c.text);
+}
+
+// Every finite double reads back as itself; "%.16g"'s bytes are kept wherever
+// they already do, so files written before keep their bytes.
+void ExpectDoubleToTextRoundTrips()
+{
+    struct Case {
+        double value;
+        const wchar_t* text;
+    };
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {0.1, L"0.1"},
+        {273.15, L"273.15"},
+        {1.0 / 3.0, L"0.3333333333333333"},
+        {1e300, L"1e+300"},
+        {-2.5e-300, L"-2.5e-300"},
+        {0.1 + 0.2, L"0.30000000000000004"},
+        {kMax, L"1.7976931348623157e+308"},
+        {-kMax, L"-1.7976931348623157e+308"},
+        {std::nextafter(kMax, 0.0), L"1.7976931348623155e+308"},
+        {2.2250738585072014e-308, L"2.2250738585072014e-308"},
+        {std::numeric_limits<double>::denorm_min(), L"4.940656458412465e-324"},
+        {-std::numeric_limits<double>::denorm_min(), L"-4.940656458412465e-324"},
+        {1e-310, L"9.999999999999969e-311"},
+        {std::nextafter(2.2250738585072014e-308, 0.0), L"2.225073858507201e-308"},
+        {-0.0, L"-0"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring text = vx::DoubleToText(c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        const std::optional<vx::ParsedDouble> read = vx::ParseDouble(text);
+        ASSERT_TRUE(read.has_value()) << c.value;
+        EXPECT_EQ(read->value, c.value) << text;
+        EXPECT_EQ(std::signbit(read->value), std::signbit(c.value)) << text;
+    }
 }
 
 struct DoubleCase {
@@ -85,6 +121,11 @@ TEST(Numbers, DoubleToTextInTheCLocale)
     ExpectDoubleToTextTable();
 }
 
+TEST(Numbers, DoubleToTextReadsBackAsTheSameDouble)
+{
+    ExpectDoubleToTextRoundTrips();
+}
+
 TEST(Numbers, ParseDoubleInTheCLocale)
 {
     ExpectParseDoubleTable();
@@ -94,6 +135,7 @@ TEST(Numbers, DoubleToTextAndParseDoubleIgnoreACommaDecimalLocale)
 {
     VX_REQUIRE_LOCALE(locale, "de_DE.UTF-8");
     ExpectDoubleToTextTable();
+    ExpectDoubleToTextRoundTrips();
     ExpectParseDoubleTable();
 }
 
