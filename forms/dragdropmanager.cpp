@@ -58,7 +58,7 @@ bool CDragDropManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget_.data()) return false;
     switch (event->type()) {
-    case QEvent::DragEnter:
+    case QEvent::DragEnter: Enter(*static_cast<QDropEvent*>(event)); return true;
     case QEvent::DragMove: Over(*static_cast<QDropEvent*>(event)); return true;
     case QEvent::DragLeave:
         if (handler_ != nullptr) handler_->DragLeave();
@@ -68,17 +68,41 @@ bool CDragDropManager::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool CDragDropManager::Takes(const QMimeData* data) const
+{
+    if (data == nullptr) return false;
+    if (data->hasFormat(format_)) return DecodeFromMime(data, format_).has_value();
+    return data->hasFormat(kFileListFormat);
+}
+
 Qt::DropAction CDragDropManager::EffectOver(const QDropEvent& event) const
 {
     const QMimeData* data = event.mimeData();
     if (data == nullptr) return Qt::IgnoreAction;
-    const bool privateFormat = data->hasFormat(format_);
-    if (!privateFormat && !data->hasFormat(kFileListFormat)) return Qt::IgnoreAction;
-    if (privateFormat && handler_ != nullptr) {
-        const std::optional<TransferPayload> payload = DecodeFromMime(event.mimeData(), format_);
-        if (!payload || !handler_->CanDrop(event.position().toPoint(), *payload)) return Qt::IgnoreAction;
+    if (data->hasFormat(format_)) {
+        const std::optional<TransferPayload> payload = DecodeFromMime(data, format_);
+        if (!payload) return Qt::IgnoreAction;
+        if (handler_ != nullptr && !handler_->CanDrop(event.position().toPoint(), *payload)) return Qt::IgnoreAction;
+    } else if (!data->hasFormat(kFileListFormat)) {
+        return Qt::IgnoreAction;
     }
     return ProposedEffect(event.modifiers(), event.possibleActions());
+}
+
+// Qt sends the moves and the drop only to a widget that took the drag's
+// entry, and asks no more once the entry was refused. So the entry is taken
+// for any data that some point of the target may take, wherever and with
+// whichever keys it comes in; the handler still sees the point it enters at,
+// and each move answers for its own point.
+void CDragDropManager::Enter(QDropEvent& event) const
+{
+    if (!Takes(event.mimeData())) {
+        event.ignore();
+        return;
+    }
+    const Qt::DropAction effect = EffectOver(event);
+    if (effect != Qt::IgnoreAction) event.setDropAction(effect);
+    event.accept();
 }
 
 void CDragDropManager::Over(QDropEvent& event) const

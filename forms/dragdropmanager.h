@@ -10,12 +10,14 @@
 
 class CDragDropHandler;
 class QDropEvent;
+class QMimeData;
 
 // The drop target of a control, and the start of drags from it. It watches
 // the registered widget's drag events (for an item view, its viewport): data
 // in the private format goes to the handler once decoded and accepted by its
 // CanDrop; a file list is accepted, and dropping it does nothing; anything
-// else is refused.
+// else is refused. A drag enters whenever its data is of a kind the target
+// takes, so that the handler judges every point the drag moves over.
 class CDragDropManager final : public QObject {
 public:
     explicit CDragDropManager(QObject* parent = nullptr);
@@ -37,8 +39,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The data is of a kind that some point of the target may take: a
+    // payload of this run in the private format, or a file list.
+    bool Takes(const QMimeData* data) const;
     // The effect of the data at the event's point; IgnoreAction refuses it.
     Qt::DropAction EffectOver(const QDropEvent& event) const;
+    void Enter(QDropEvent& event) const;
     void Over(QDropEvent& event) const;
     void Drop(QDropEvent& event) const;
 

@@ -1,12 +1,16 @@
 #include "dialogs/findreplacedlg/foundlistctrl.h"
 
+#include "dialogs/listgridlines.h"
 #include "platform/nocase.h"
 #include "shell/fontscaledpixels.h"
 #include "shell/itemtypeicons.h"
 #include "shell/qstringwide.h"
 
 #include <QHeaderView>
+#include <QSet>
+#include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -67,6 +71,7 @@ CFoundListCtrl::CFoundListCtrl(QWidget* parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
+    DrawListGridLines(*this);
     setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Name"), QStringLiteral("In"), QStringLiteral("Value")});
     const int widths[] = {50, 75, 75, 100};
     for (int column = 0; column < 4; ++column) SetFontScaledColumnWidth(*this, column, widths[column]);
@@ -90,10 +95,29 @@ void CFoundListCtrl::Fill(const std::vector<FoundListRow>& rows)
     QList<QTreeWidgetItem*> items;
     for (const FoundListRow& row : rows) items.append(new FoundListItem(row));
     addTopLevelItems(items);
+    FitTypeColumn();
     if (sorted) {
         setSortingEnabled(true);
         sortByColumn(sortColumn(), header()->sortIndicatorOrder());
     }
+}
+
+// The layout's width of the Type column cuts the longer kinds short, such as
+// "Composite View Attribute": the column grows to the widest kind shown.
+void CFoundListCtrl::FitTypeColumn()
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QSet<QString> measured;
+    int widest = columnWidth(kFoundListType);
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = topLevelItem(i);
+        if (measured.contains(item->text(kFoundListType))) continue;
+        measured.insert(item->text(kFoundListType));
+        const QModelIndex index = indexFromItem(item, kFoundListType);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    setColumnWidth(kFoundListType, widest);
 }
 
 std::vector<std::size_t> CFoundListCtrl::SelectedRows() const

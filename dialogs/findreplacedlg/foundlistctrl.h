@@ -25,4 +25,7 @@ public:
     std::vector<std::size_t> RowsInListOrder() const;
     // Makes the row showing the rules' row current and scrolls it into view.
     void ShowRow(std::size_t row);
+
+private:
+    void FitTypeColumn();
 };

@@ -29,6 +29,7 @@ constexpr int kSubclassFilledRole = Qt::UserRole + 1;
 CExpandSubclassDlg::CExpandSubclassDlg(CCSClass& ofClass, QWidget* parent) : QDialog(parent), rules_(ofClass)
 {
     setWindowTitle(QStringLiteral("Choose Subclass"));
+    setWindowIcon(ItemTypeIcon(ItemClass));
     BuildControls();
     QTreeWidgetItem* root = MakeNode(rules_.Root());
     tree_->addTopLevelItem(root);

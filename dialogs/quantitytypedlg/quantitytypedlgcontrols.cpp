@@ -2,6 +2,7 @@
 
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/listgridlines.h"
 #include "dialogs/multilineedit.h"
 #include "dialogs/quantitytypedlg/quantitytypedlgids.h"
 #include "dialogs/quantitytypedlg/uomorderlist.h"
@@ -47,6 +48,7 @@ QTreeWidget* MakeQtDlgList(QWidget* parent, const QStringList& columns, const st
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAllColumnsShowFocus(true);
     list->setHeaderLabels(columns);
+    DrawListGridLines(*list);
     for (std::size_t column = 0; column < widths.size(); ++column) {
         SetFontScaledColumnWidth(*list, static_cast<int>(column), widths[column]);
     }

@@ -3,6 +3,7 @@
 #include "classstore/csitemtype.h"
 #include "dialogs/itemdialog/itemdialogwidgets.h"
 #include "dialogs/itemdialog/placecontrol.h"
+#include "dialogs/listgridlines.h"
 #include "dialogs/multilineedit.h"
 #include "dialogs/unitsetdlg/unitsetdlgids.h"
 #include "shell/fontscaledpixels.h"
@@ -83,6 +84,7 @@ void CUnitSetDlg::BuildDefaultsGroup()
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DrawListGridLines(*list_);
     list_->setHeaderLabels(
         {QStringLiteral("Quantity Type"), QStringLiteral("Default UOM"), QStringLiteral("Can Edit")});
     SetFontScaledColumnWidth(*list_, 0, 150);

@@ -13,9 +13,11 @@
 #include "viewsunits/cscompositeview.h"
 #include "viewsunits/cscompositeviewattribute.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 
@@ -62,6 +64,12 @@ CCompositeViewForm::CCompositeViewForm(const FormContext& context, QWidget* pare
     AddEditCommands();
     AddItemCommands();
     AddListCommands();
+    // The row menu's key for Delete, which the frame's Delete does not carry.
+    auto* deleteRow = new QAction(this);
+    deleteRow->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    deleteRow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(deleteRow);
+    connect(deleteRow, &QAction::triggered, this, [this] { Execute(Cmd::Delete); });
 }
 
 CTreeList* CCompositeViewForm::List()

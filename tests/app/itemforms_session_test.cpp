@@ -151,4 +151,27 @@ TEST_F(ItemFormsSession, ClipboardCommandsTheListCannotTakeGoOnToTheMainFrame)
     }
 }
 
+// The composite view's row menu names Shift+Del for Delete; the key held in
+// the list deletes the selected row and its attribute.
+TEST_F(ItemFormsSession, ShiftDelDeletesTheCompositeViewsSelectedRow)
+{
+    auto* form = OpenForm<CCompositeViewForm, CCSCompositeView>(ItemCompositeView, L"PumpCV");
+    ASSERT_NE(form, nullptr);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    CTreeList& list = *form->List();
+    const QStringList before = RootTexts(list);
+    const qsizetype paint = before.indexOf(QStringLiteral("Paint"));
+    ASSERT_GE(paint, 0);
+    list.SelectTreeItem(list.VisibleRows()[static_cast<std::size_t>(paint)]);
+    list.setFocus();
+
+    QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier);
+
+    QStringList after = before;
+    after.removeAt(paint);
+    EXPECT_EQ(RootTexts(list), after);
+    EXPECT_EQ(Store().FindItem<CCSCompositeView>(L"PumpCV")->FindAttribute(L"Paint"), nullptr);
+}
+
 } // namespace

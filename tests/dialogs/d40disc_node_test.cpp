@@ -4,6 +4,8 @@
 #include "classstore/csclass.h"
 #include "dialogs/nodedlg/classviewnodedlg.h"
 #include "dialogs/nodedlg/expandsubclassdlg.h"
+#include "shell/itemtypeicons.h"
+#include "support/iconpixels.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -121,6 +123,7 @@ TEST_F(SubclassTree, OpensOnTheClassWithItsSubclassesByNameAndFillsEachNodeOnce)
 {
     CExpandSubclassDlg dialog(*fixture.Class(L"Equipment"));
     dialog.show();
+    EXPECT_TRUE(vxtest::SameIcon(dialog.windowIcon(), ItemTypeIcon(ItemClass))) << "the class icon in the caption";
     auto* tree = ExpectControl<QTreeWidget>(dialog, kSubclassTreeId);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);

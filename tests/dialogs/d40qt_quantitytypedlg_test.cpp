@@ -13,6 +13,7 @@
 #include "viewsunits/csunitset.h"
 #include "viewsunits/csuom.h"
 #include "shell/itemtypeicons.h"
+#include "support/gridlinepixels.h"
 #include "support/iconpixels.h"
 
 #include <QComboBox>
@@ -360,6 +361,17 @@ TEST_F(QuantityTypeDialog, UnitRowsShowTheFirstLineOfTheirDescriptions)
     auto dialog = Open(L"Mass");
     EXPECT_EQ(Column(*dialog, kQtDlgUomListId, 5),
               (QStringList{QString(), QString(256, QChar(u'w')) + QStringLiteral("...")}));
+}
+
+// Both lists close their cells with grid lines.
+TEST_F(QuantityTypeDialog, BothListsDrawGridLines)
+{
+    ASSERT_NE(fx.Store().NewUnitSet(L"Imperial", nullptr), nullptr);
+    auto dialog = Open(L"Mass");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const int id : {kQtDlgUomListId, kQtDlgUnitSetListId}) {
+        EXPECT_TRUE(vxtest::DrawsGridLines(RequireControl<QTreeWidget>(*dialog, id))) << id;
+    }
 }
 
 // New and the browse button offer only the names no row lists; Edit offers

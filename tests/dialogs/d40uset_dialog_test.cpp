@@ -4,6 +4,7 @@
 #include "dialogs/itemdialog/itemdialogrules.h"
 #include "dialogs/unitsetdlg/unitsetdlg.h"
 #include "dialogs/unitsetdlg/unitsetdlgids.h"
+#include "support/gridlinepixels.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,6 +142,15 @@ TEST(UnitSetDialog, ALockedSetShowsItsValuesWithoutInput)
     EXPECT_FALSE(ExpectControl<QPlainTextEdit>(dialog, kUnitSetDescriptionId)->isEnabled());
     EXPECT_TRUE(ExpectControl<QPushButton>(dialog, kUnitSetOkId)->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Unit Set"));
+}
+
+TEST(UnitSetDialog, TheListDrawsGridLines)
+{
+    usettest::UnitSetFixture fixture;
+    CUnitSetDlg dialog(fixture.Store(), fixture.UnitSet(L"Metric"), nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(vxtest::DrawsGridLines(*ExpectControl<QTreeWidget>(dialog, kUnitSetListId)));
 }
 
 TEST(UnitSetDialog, NeverShrinksAndTheListGrowsWithTheDialog)

@@ -7,6 +7,7 @@
 #include "dialogs/findreplacedlg/findreplacedlgids.h"
 #include "dialogs/findreplacedlg/foundlistctrl.h"
 #include "shell/qstringwide.h"
+#include "support/gridlinepixels.h"
 #include "support/scoped_app_font.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -284,6 +287,25 @@ TEST_F(FrDlgTest, AnInvalidExpressionIsShownAndTheListKept)
     EXPECT_EQ(errors.shown, std::vector<std::wstring>{L"A closing bracket was expected"});
     EXPECT_EQ(Shown(), rows);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// The found list closes its cells with grid lines, and its Type column shows
+// every kind found whole, the longest too.
+TEST_F(FrDlgTest, TheFoundListDrawsGridLinesAndEveryKindWhole)
+{
+    Open();
+    Find(ReplaceProperty::Name, L"");
+    CFoundListCtrl& list = List();
+    QSet<QString> kinds;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) kinds.insert(list.topLevelItem(i)->text(0));
+    ASSERT_TRUE(kinds.contains(QStringLiteral("Composite View Attribute")));
+    EXPECT_TRUE(vxtest::DrawsGridLines(list));
+    const QAbstractItemView& view = list;
+    EXPECT_GE(list.columnWidth(0), view.sizeHintForColumn(0));
+    for (const QString& kind : kinds) {
+        EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(kind) + list.style()->pixelMetric(QStyle::PM_SmallIconSize))
+            << kind.toStdString();
+    }
 }
 
 // The Value column sorts by the current value, not by the new one it shows.

@@ -4,6 +4,7 @@
 #include "classstore/csclassattribute.h"
 #include "dialogs/classattdlg/classattdlgrules.h"
 #include "dialogs/classdlg/associationdlgrules.h"
+#include "dialogs/classdlg/classdlgrules.h"
 #include "dialogs/classviewdlg/classviewdlgrules.h"
 #include "dialogs/compositedlg/compositeviewattdlgrules.h"
 #include "dialogs/compositedlg/compositeviewdlgrules.h"
@@ -25,6 +26,7 @@
 #include "viewsunits/csunitset.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,118 @@ TEST(UnstorableTextRulesTest, AttributeDialogsRefuseBeforeAnyWrite)
     EXPECT_EQ(refusals, 1);
     EXPECT_STREQ(view.GetName(), L"Tag");
     EXPECT_FALSE(fixture.Document().IsModified());
+}
+
+// Every dialog with a custom properties list refuses its OK when a value
+// entered there holds a control character: nothing is written, not even the
+// description changed beside it, and the reason is on the thread.
+TEST(UnstorableTextRulesTest, ACustomPropertyValueWithAControlCharacterIsRefusedByItsDialog)
+{
+    StringPairMap entered;
+    entered.SetAt(L"Note", L"Checked\x01");
+    struct Case {
+        const char* dialog;
+        std::function<bool(vxtest::FormFixture&)> refused;
+    };
+    const std::vector<Case> cases = {
+        {"class",
+         [&](vxtest::FormFixture& fixture) {
+             ClassDlgRules rules(fixture.Store(), fixture.Class(L"Pump"), nullptr, L"");
+             ClassDlgFields fields = rules.Opening();
+             fields.description = L"Changed";
+             rules.CustomProperties() = entered;
+             return rules.Commit(fields, [] {}) == ClassDlgOutcome::Refused;
+         }},
+        {"association, first role",
+         [&](vxtest::FormFixture& fixture) {
+             AssociationDlgRules rules(fixture.Store(), fixture.Association(L"PumpMotor"), nullptr);
+             AssociationDlgFields fields = rules.Opening();
+             fields.category = L"Changed";
+             rules.RoleCustomProperties(0) = entered;
+             return rules.Commit(fields, [] {}) == AssociationDlgOutcome::Refused;
+         }},
+        {"association, second role",
+         [&](vxtest::FormFixture& fixture) {
+             AssociationDlgRules rules(fixture.Store(), fixture.Association(L"PumpMotor"), nullptr);
+             AssociationDlgFields fields = rules.Opening();
+             fields.category = L"Changed";
+             rules.RoleCustomProperties(1) = entered;
+             return rules.Commit(fields, [] {}) == AssociationDlgOutcome::Refused;
+         }},
+        {"class attribute",
+         [&](vxtest::FormFixture& fixture) {
+             ClassAttDlgRules rules(*fixture.Attribute(L"Pump", L"Tag"));
+             rules.fields.description = L"Changed";
+             rules.SetCustomProperties(entered);
+             return rules.Commit() == EditResult::Refused;
+         }},
+        {"class view",
+         [&](vxtest::FormFixture& fixture) {
+             ClassViewDlgRules rules(fixture.Store(), fixture.ClassView(L"PumpView"), nullptr);
+             ClassViewDlgFields fields = rules.Fields();
+             fields.description = L"Changed";
+             rules.SetCustomProperties(entered);
+             return rules.Commit(fields) == ClassViewCommit::TextRefused;
+         }},
+        {"class view attribute",
+         [&](vxtest::FormFixture& fixture) {
+             ClassViewAttDlgRules rules(*fixture.ClassViewAttribute(L"PumpView", L"Tag"), fixture.Store());
+             rules.Fields().description = L"Changed";
+             fixture.dialogs.customProperties.push_back(entered);
+             rules.EditCustomProperties(fixture.dialogs, nullptr);
+             return !rules.Commit([] {});
+         }},
+        {"composite view attribute",
+         [&](vxtest::FormFixture& fixture) {
+             CompositeViewAttDlgRules rules(*fixture.CompositeViewAttribute(L"PumpCV", L"Tag"));
+             rules.fields.description = L"Changed";
+             rules.SetCustomProperties(entered);
+             return rules.Commit() == EditResult::Refused;
+         }},
+        {"quantity type",
+         [&](vxtest::FormFixture& fixture) {
+             QuantityTypeDlgRules rules(fixture.Store(), fixture.QuantityType(L"Mass"), nullptr, L"");
+             rules.description = L"Changed";
+             rules.SetCustomProperties(entered);
+             return rules.Commit().outcome == QTDlgCommit::Outcome::Refused;
+         }},
+        {"quantity type, a unit's record",
+         [&](vxtest::FormFixture& fixture) {
+             QuantityTypeDlgRules rules(fixture.Store(), fixture.QuantityType(L"Mass"), nullptr, L"");
+             rules.description = L"Changed";
+             rules.RecordAt(0).customProperties = entered;
+             return rules.Commit().outcome == QTDlgCommit::Outcome::Refused;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        vxtest::FormFixture fixture;
+        EXPECT_TRUE(c.refused(fixture));
+        EXPECT_EQ(vxtest::ThreadErrorDescription(), kNamed);
+        EXPECT_FALSE(fixture.Library("Forms.vxcl")->IsModified());
+        EXPECT_FALSE(fixture.Document().IsModified());
+    }
+}
+
+// The unit dialog edits its record only: a refused value leaves the record's
+// custom properties and texts as they were.
+TEST(UnstorableTextRulesTest, TheUnitDialogKeepsItsRecordAtACustomPropertyWithAControlCharacter)
+{
+    QTUOMRecords records;
+    records.push_back(std::make_unique<QTUOMRecord>());
+    QTUOMRecord& record = *records.front();
+    record.name = L"mm";
+    UOMDlgRules rules(&record, records);
+    StringPairMap entered;
+    entered.SetAt(L"Note", L"\x01");
+    rules.SetCustomProperties(entered);
+    UOMDlgInput input;
+    input.name = L"mm";
+    input.description = L"Changed";
+    EXPECT_EQ(rules.Commit(input), UOMDlgOutcome::TextRefused);
+    EXPECT_EQ(vxtest::ThreadErrorDescription(), kNamed);
+    EXPECT_TRUE(record.customProperties.empty());
+    EXPECT_EQ(record.description, L"");
 }
 
 } // namespace

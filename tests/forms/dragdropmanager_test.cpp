@@ -27,16 +27,28 @@ protected:
         QCoreApplication::sendEvent(&target, &leave);
     }
 
+    // Whether the target takes the drag's entry at the point.
+    bool Enter(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
+               Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
+    {
+        QDragEnterEvent enter(kPoint, allowed, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(&target, &enter);
+        return enter.isAccepted();
+    }
     // Enter and move at the point: the effect the target answers, or
     // IgnoreAction when it refuses.
     Qt::DropAction Over(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
                         Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
     {
-        QDragEnterEvent enter(kPoint, allowed, &data, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(&target, &enter);
+        static_cast<void>(Enter(data, keys, allowed));
+        return Move(data, keys, allowed);
+    }
+    // A move at the point of a drag that has entered already.
+    Qt::DropAction Move(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                        Qt::DropActions allowed = Qt::CopyAction | Qt::MoveAction)
+    {
         QDragMoveEvent move(kPoint, allowed, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(&target, &move);
-        EXPECT_EQ(enter.isAccepted(), move.isAccepted());
         return move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
     }
     bool Drop(const QMimeData& data, Qt::KeyboardModifiers keys = Qt::NoModifier,
@@ -89,6 +101,53 @@ TEST_F(DropTarget, KeysAndTheSourcesActionsGiveTheEffect)
         EXPECT_EQ(CDragDropManager::ProposedEffect(c.keys, c.allowed), c.effect);
         EXPECT_EQ(Over(*data, c.keys, c.allowed), c.effect);
     }
+}
+
+// The entry is taken for whatever some point may take, whatever the point
+// and keys it comes in with: Qt sends no move to a target that refused it.
+TEST_F(DropTarget, TheEntryIsTakenForEveryDataAPointMayTake)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/Plant.vxcl"))});
+    QMimeData text;
+    text.setText(QStringLiteral("Pump"));
+    struct Case {
+        const char* what;
+        std::unique_ptr<QMimeData> data;
+        bool handlerTakesThePoint;
+        Qt::KeyboardModifiers keys;
+        bool entered;
+    };
+    Case cases[] = {
+        {"a row over a point that takes it", Data(OwnRow()), true, Qt::NoModifier, true},
+        {"a row over a point that refuses it", Data(OwnRow()), false, Qt::NoModifier, true},
+        {"a row with keys no drop takes", Data(OwnRow()), true, Qt::ControlModifier | Qt::ShiftModifier, true},
+        {"another run's row", Data(ForeignRow()), true, Qt::NoModifier, false},
+        {"a row cut short", Data(ShortRow()), true, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handler.acceptDrops = c.handlerTakesThePoint;
+        EXPECT_EQ(Enter(*c.data, c.keys), c.entered);
+    }
+    EXPECT_TRUE(Enter(files));
+    EXPECT_FALSE(Enter(text));
+    ExpectNothingChanged();
+}
+
+// A drag that comes in over a point that refuses it still drops where the
+// handler takes it.
+TEST_F(DropTarget, ADragEnteringOverARefusingPointDropsWhereItIsTaken)
+{
+    const auto data = Data(OwnRow());
+    handler.acceptDrops = false;
+    EXPECT_EQ(Over(*data), Qt::IgnoreAction);
+    handler.acceptDrops = true;
+    EXPECT_EQ(Move(*data), Qt::MoveAction);
+    EXPECT_TRUE(DropHere(*data));
+    ASSERT_EQ(handler.drops.size(), 1u);
+    EXPECT_EQ(handler.drops[0].payload, TransferPayload(PumpRow()));
+    EXPECT_EQ(handler.drops[0].effect, Qt::MoveAction);
 }
 
 TEST_F(DropTarget, DropGivesTheHandlerThePayloadPointAndEffect)

@@ -131,6 +131,25 @@ TEST_F(TreeListTransferTest, DraggingOverARowMakesItCurrentAndLeavingForgetsIt)
     EXPECT_TRUE(list.CallsNamed("DropData").empty());
 }
 
+// A drag that comes in over a row the hook refuses still drops on the row
+// it moves on to when the hook takes it there.
+TEST_F(TreeListTransferTest, ADragEnteringOverARefusedRowDropsWhereItIsTaken)
+{
+    const auto data = RowData(RowBytes(list.Child(1, 1)));
+    list.canDrop = false;
+    EXPECT_EQ(Over(*data, RowPoint(list.Child(1, 2))), Qt::IgnoreAction);
+    list.canDrop = true;
+    EXPECT_EQ(MoveTo(*data, RowPoint(list.Child(1, 3))), Qt::MoveAction);
+    QDropEvent drop(QPointF(RowPoint(list.Child(1, 3))), kCopyOrMove, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+    Leave();
+    EXPECT_TRUE(drop.isAccepted());
+    const std::vector<vxtest::TreeHookCall> drops = list.CallsNamed("DropData");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].item, list.Child(1, 3));
+    EXPECT_EQ(drops[0].effect, Qt::MoveAction);
+}
+
 TEST_F(TreeListTransferTest, BelowTheRowsTheHookAloneDecides)
 {
     list.SelectTreeItem(list.Child(1, 2));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,43 @@ TEST(ClassRowsSort, CompareByFlagsAndByTheClassOrder)
     EXPECT_LT(rows.Compare(tag, weight, {-1, -1}), 0);
     EXPECT_GT(rows.Compare(weight, size, {-1, -1}), 0);
     EXPECT_EQ(rows.Compare(tag, tag, {-1, -1}), 0);
+}
+
+int ClassSortSign(int order) { return order < 0 ? -1 : (order > 0 ? 1 : 0); }
+
+// Compare orders two rows by a text column as the sort keys do, the text as
+// it shows and without regard to case: the sort falls back on Compare when a
+// group holds a row whose attribute is gone, so the two must agree.
+TEST(ClassRowsSort, CompareByATextColumnAgreesWithTheSortKeys)
+{
+    vxtest::ClassListHarness harness(L"Centrifugal Pump");
+    ClassRows& rows = harness.list->Rows();
+    ASSERT_EQ(rows.Attribute(harness.Row(L"Driver"))->SetDescription(L"Same\r\n "), EditResult::Written);
+    ASSERT_EQ(rows.Attribute(harness.Row(L"Size"))->SetDescription(L"SAME"), EditResult::Written);
+    ASSERT_EQ(rows.Attribute(harness.Row(L"Tag"))->SetDescription(L"alpha"), EditResult::Written);
+    ASSERT_EQ(rows.Attribute(harness.Row(L"Weight"))->SetDescription(L"Beta"), EditResult::Written);
+    const CTreeItem& driver = *harness.Row(L"Driver");
+    const CTreeItem& size = *harness.Row(L"Size");
+    const CTreeItem& tag = *harness.Row(L"Tag");
+    const CTreeItem& weight = *harness.Row(L"Weight");
+    const TreeListColumn description{Column::ColumnDescription, 0};
+    EXPECT_EQ(rows.Compare(driver, size, description), 0) << "the trailing line break and blank do not show";
+    EXPECT_LT(rows.Compare(tag, weight, description), 0) << "alpha before Beta, whatever the case";
+    EXPECT_GT(rows.Compare(weight, tag, description), 0);
+    EXPECT_LT(rows.Compare(weight, size, description), 0);
+
+    const std::vector<std::unique_ptr<CTreeItem>>& roots = harness.list->Roots();
+    for (int id = 0; id < kClassColumnCount; ++id) {
+        SiblingSortKeys keys;
+        ASSERT_TRUE(rows.SortKeys(roots, {id, 0}, keys)) << id;
+        for (std::size_t a = 0; a < roots.size(); ++a) {
+            for (std::size_t b = 0; b < roots.size(); ++b) {
+                EXPECT_EQ(ClassSortSign(rows.Compare(*roots[a], *roots[b], {id, 0})),
+                          ClassSortSign(keys.Key(a).compare(keys.Key(b))))
+                    << "column " << id << ", rows " << a << " and " << b;
+            }
+        }
+    }
 }
 
 struct FoldedNameSortCase {

@@ -155,6 +155,29 @@ bool DropOn(QTreeWidget& tree, const StartedDrag& drag, QPoint at, Qt::KeyboardM
     return drop.isAccepted();
 }
 
+// The drag's data entering the tree over one point, moving on to another and
+// dropped there; whether the first point took it, and whether the drop was
+// taken.
+struct Across {
+    bool takenAtEntry = false;
+    bool dropped = false;
+};
+
+Across DropAcross(QTreeWidget& tree, const StartedDrag& drag, QPoint entry, QPoint at)
+{
+    Across result;
+    QDragEnterEvent enter(entry, drag.offered, drag.data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree.viewport(), &enter);
+    QDragMoveEvent first(entry, drag.offered, drag.data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree.viewport(), &first);
+    result.takenAtEntry = first.isAccepted();
+    QDragMoveEvent move(at, drag.offered, drag.data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree.viewport(), &move);
+    QDropEvent drop(QPointF(at), drag.offered, drag.data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree.viewport(), &drop);
+    result.dropped = drop.isAccepted();
+    return result;
+}
 
 TEST_F(WorkspaceBarTest, OpeningFillsEveryTabOnTheLibraryTabAndClosingEmptiesThem)
 {
@@ -391,6 +414,40 @@ TEST_F(WorkspaceBarTest, MoveOnlyNodesDragAsMovesAlone)
         EXPECT_EQ(NodeAt({"Plant", "Included Libraries", "Equipment", c.folder, c.name}), nullptr);
 
         EXPECT_TRUE(DropOn(bar->Tree(), *drag, Centre(NodeAt(equipment)), Qt::NoModifier));
+        EXPECT_EQ(NodeAt({"Plant", c.folder, c.name}), nullptr);
+        EXPECT_NE(NodeAt({"Plant", "Included Libraries", "Equipment", c.folder, c.name}), nullptr);
+    }
+}
+
+// A drag from the root down into an include passes first over nodes that
+// refuse what it carries; it still drops on the node that takes it.
+TEST_F(WorkspaceBarTest, ADragThatFirstMeetsARefusingNodeDropsWhereItIsTaken)
+{
+    std::filesystem::permissions(folder.File("Equipment.vxci"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    Open();
+    ShowActive();
+    const std::vector<QString> equipment = {"Plant", "Included Libraries", "Equipment"};
+    struct Case {
+        QString folder;
+        QString name;
+        QString refusingFolder;
+        std::vector<QString> target;
+    };
+    const std::vector<Case> cases = {
+        {"Associations", "Pump Driven By", "Classes", equipment},
+        {"Classes", "Vessel", "Associations", {"Plant", "Included Libraries", "Equipment", "Classes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const std::optional<StartedDrag> drag = DragWithTheMouse(bar->Tree(), Centre(NodeAt({"Plant", c.folder, c.name})));
+        ASSERT_TRUE(drag.has_value());
+
+        const Across across =
+            DropAcross(bar->Tree(), *drag, Centre(NodeAt({"Plant", c.refusingFolder})), Centre(NodeAt(c.target)));
+
+        EXPECT_FALSE(across.takenAtEntry);
+        EXPECT_TRUE(across.dropped);
         EXPECT_EQ(NodeAt({"Plant", c.folder, c.name}), nullptr);
         EXPECT_NE(NodeAt({"Plant", "Included Libraries", "Equipment", c.folder, c.name}), nullptr);
     }
