@@ -128,7 +128,7 @@ void CAutomationServer::ServeNext()
     queue_.pop_front();
     serving_ = true;
     const std::string reply = line.overLimit ? session_.RefuseLongLine(splitter_.MaxLineBytes())
-                                             : session_.ServeLine(std::move(line.text));
+                                             : session_.ServeLine(line.text);
     serving_ = false;
     if (!WriteLine(reply)) {
         EndInput();

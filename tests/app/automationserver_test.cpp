@@ -180,21 +180,18 @@ TEST_F(AutomationServerLimitTest, ALineOverTheLimitGetsOneReplyNamingItAndTheNex
 {
     server_->Start();
     ASSERT_EQ(NextReply(), kToyReadyLine);
-    const std::string atLimit = R"({"id":1,"object":1,"member":"Name","invoke":"put","args":[")" +
-                                std::string(100 - 64, 'a') + R"("]})";
+    const std::string put = R"({"id":1,"object":1,"member":"Name","invoke":"put","args":[""]})";
+    const std::string name(100 - put.size(), 'a');
+    const std::string atLimit = R"({"id":1,"object":1,"member":"Name","invoke":"put","args":[")" + name + R"("]})";
     ASSERT_EQ(atLimit.size(), 100u);
-    Send(atLimit + "
-" + GetName(2) + "
-");
+    Send(atLimit + "\r\n" + GetName(2) + "\n");
     EXPECT_EQ(NextReply(), R"({"id":1,"hr":0,"result":{"vt":"EMPTY"},"out":[]})");
-    EXPECT_EQ(NextReply(), NameReply(2, std::string(100 - 64, 'a').c_str()));
+    EXPECT_EQ(NextReply(), NameReply(2, name.c_str()));
 
     const std::string longLine = R"({"id":3,"object":1,"member":"Name","invoke":"put","args":[")" +
                                  std::string(5000, 'b') + R"("]})";
     for (std::size_t at = 0; at < longLine.size(); at += 1000) Send(longLine.substr(at, 1000));
-    Send("
-" + GetName(4) + "
-");
+    Send("\n" + GetName(4) + "\n");
     const std::optional<std::string> refused = NextReply();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->rfind(R"({"id":null,"hr":-2147024809,"name":"E_INVALIDARG")", 0), 0u) << *refused;
@@ -202,7 +199,7 @@ TEST_F(AutomationServerLimitTest, ALineOverTheLimitGetsOneReplyNamingItAndTheNex
                             "hold; it was not read"),
               std::string::npos)
         << *refused;
-    EXPECT_EQ(NextReply(), NameReply(4, std::string(100 - 64, 'a').c_str()));
+    EXPECT_EQ(NextReply(), NameReply(4, name.c_str()));
 }
 
 TEST_F(AutomationServerTest, ALineArrivingDuringARequestWaitsUntilItIsDone)

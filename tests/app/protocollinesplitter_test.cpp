@@ -55,27 +55,15 @@ struct LimitCase {
 };
 
 const LimitCase kLimitCases[] = {
-    {"a line at the limit", {"abcd
-"}, {"abcd"}, ""},
-    {"a line at the limit with its carriage return", {"abcd
-"}, {"abcd"}, ""},
-    {"a line at the limit with its carriage return apart", {"abcd", "", "
-"}, {"abcd"}, ""},
-    {"one byte over", {"abcde
-"}, {"!"}, ""},
-    {"one byte and a carriage return over", {"abcde
-"}, {"!"}, ""},
-    {"over the limit in one chunk, then a line", {"abcdefghij
-xy
-"}, {"!", "xy"}, ""},
-    {"over the limit across chunks, then a line", {"abc", "def", "ghi", "j
-xy
-"}, {"!", "xy"}, ""},
-    {"two long lines are two refusals", {"abcdefg
-hijklmn
-"}, {"!", "!"}, ""},
-    {"an unfinished long line is refused at the end", {"ok
-abcdefgh"}, {"ok"}, "!"},
+    {"a line at the limit", {"abcd\n"}, {"abcd"}, ""},
+    {"a line at the limit with its carriage return", {"abcd\r\n"}, {"abcd"}, ""},
+    {"a line at the limit with its carriage return apart", {"abcd", "\r", "\n"}, {"abcd"}, ""},
+    {"one byte over", {"abcde\n"}, {"!"}, ""},
+    {"one byte and a carriage return over", {"abcde\r\n"}, {"!"}, ""},
+    {"over the limit in one chunk, then a line", {"abcdefghij\nxy\n"}, {"!", "xy"}, ""},
+    {"over the limit across chunks, then a line", {"abc", "def", "ghi", "j\nxy\n"}, {"!", "xy"}, ""},
+    {"two long lines are two refusals", {"abcdefg\nhijklmn\n"}, {"!", "!"}, ""},
+    {"an unfinished long line is refused at the end", {"ok\nabcdefgh"}, {"ok"}, "!"},
 };
 
 TEST(ProtocolLineSplitter, RefusesEachLineOverTheLimitAndGoesOn)
@@ -105,9 +93,7 @@ TEST(ProtocolLineSplitter, InputWithoutALineFeedIsNotKeptPastTheLimit)
         EXPECT_LE(splitter.HeldBytes(), kLimit + 1);
     }
     EXPECT_EQ(splitter.HeldBytes(), 0u);
-    const std::vector<ProtocolLine> lines = splitter.Feed("
-next
-");
+    const std::vector<ProtocolLine> lines = splitter.Feed("\nnext\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].overLimit);
     EXPECT_EQ(lines[1].text, "next");
