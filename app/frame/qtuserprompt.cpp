@@ -2,6 +2,7 @@
 
 #include "shell/qstringwide.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
