@@ -4,6 +4,7 @@
 #include "globalinclude/vxcomexception.h"
 #include "globalinclude/wireinvoke.h"
 #include "platform/errorinfo.h"
+#include "platform/format.h"
 #include "platform/vxerrorelement.h"
 #include "platform/wirecreate.h"
 #include "platform/wirerelease.h"
@@ -61,6 +62,13 @@ std::string AutomationSession::ServeLine(std::string_view line)
     }
     (void)vx::com::GetErrorInfo();  // whatever the failed request left is no part of the next one
     return vx::com::WriteWireReply(failure, handles_);
+}
+
+std::string AutomationSession::RefuseLongLine(std::size_t maxLineBytes)
+{
+    const std::wstring fault = vx::Format(
+        L"the line is longer than %u bytes, the most a request line may hold; it was not read", maxLineBytes);
+    return vx::com::WriteWireReply(vx::com::MalformedRequestReply(std::nullopt, fault), handles_);
 }
 
 WireReply AutomationSession::Serve(const vx::com::WireRequest& request)

@@ -6,6 +6,7 @@
 #include "platform/wirehandletable.h"
 #include "platform/wiremessage.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ public:
     // exception while serving a request") and the session goes on serving; the
     // thread's error info is taken before and after every request.
     std::string ServeLine(std::string_view line);
+    // The E_INVALIDARG reply to a line longer than maxLineBytes, which was not
+    // read: it names the limit.
+    std::string RefuseLongLine(std::size_t maxLineBytes);
 
     // The client's input has ended: every handle it holds is released.
     void End() { handles_.ReleaseAll(); }

@@ -15,6 +15,7 @@ const wchar_t* AnswerName(PromptAnswer answer)
     case PromptAnswer::No: return L"No";
     case PromptAnswer::Cancel: return L"Cancel";
     case PromptAnswer::Retry: return L"Retry";
+    case PromptAnswer::Overwrite: return L"Overwrite";
     }
     return L"Cancel";
 }
@@ -29,6 +30,7 @@ PromptAnswer HeadlessAnswer(PromptButtons buttons)
     case PromptButtons::YesNoCancel: return PromptAnswer::Cancel;
     case PromptButtons::RetryCancel: return PromptAnswer::Cancel;
     case PromptButtons::OkCancel: return PromptAnswer::Cancel;
+    case PromptButtons::OverwriteCancel: return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;
 }

@@ -7,9 +7,9 @@
 
 // The buttons of a message; the headless prompt answers each set with the
 // answer that loses nothing (HeadlessAnswer).
-enum class PromptButtons { Ok, YesNo, YesNoCancel, RetryCancel, OkCancel };
+enum class PromptButtons { Ok, YesNo, YesNoCancel, RetryCancel, OkCancel, OverwriteCancel };
 enum class PromptIcon { Information, Warning, Question };
-enum class PromptAnswer { Ok, Yes, No, Cancel, Retry };
+enum class PromptAnswer { Ok, Yes, No, Cancel, Retry, Overwrite };
 
 // A message box: its text (line breaks as '\n'), its caption (empty: the
 // program's name), its icon and its buttons.

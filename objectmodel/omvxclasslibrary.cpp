@@ -35,6 +35,7 @@ bool IsFirstRevisionClosed(const COMVXClassLibrary& root)
 
 void COMVXClassLibrary::SetPath(std::wstring_view path)
 {
+    if (path != Path.view()) fileIdentity_.reset();
     Path = OwnedString(path);
     FileName = OwnedString(vx::PathFileName(path));
     Compiled = IsCompiledPath(path);
@@ -43,6 +44,13 @@ void COMVXClassLibrary::SetPath(std::wstring_view path)
 std::wstring COMVXClassLibrary::GetFolder() const { return std::wstring(vx::PathFolder(Path.view())); }
 
 bool COMVXClassLibrary::IsFileReadOnly() const { return !Path.IsEmpty() && vx::IsFileReadOnly(Path.view()); }
+
+bool COMVXClassLibrary::IsFileChangedOnDisk() const
+{
+    if (!fileIdentity_) return false;
+    const std::optional<vx::FileIdentity> now = vx::ReadFileIdentity(Path.view());
+    return now && *now != *fileIdentity_;
+}
 
 bool COMVXClassLibrary::IsLocked() const
 {
@@ -108,6 +116,7 @@ HRESULT COMVXClassLibrary::Save(ILibraryFileWriter& writer)
         CheckSavable(record);
         record.SetResult(writer.WriteLibraryFile(*this, Path.view()));
         if (Failed(record.hr)) Rethrow(record);
+        fileIdentity_ = vx::ReadFileIdentity(Path.view());
     });
 }
 

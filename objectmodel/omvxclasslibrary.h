@@ -15,10 +15,12 @@
 #include "objectmodel/omquantitytype.h"
 #include "objectmodel/omrevision.h"
 #include "objectmodel/omunitset.h"
+#include "platform/fileidentity.h"
 #include "platform/hresult.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -54,7 +56,8 @@ public:
 
     // Stores the path and its last component (after the last '\' or '/'), and
     // makes the library compiled exactly when the path is longer than five
-    // characters and ends with ".vxcs" without regard to case.
+    // characters and ends with ".vxcs" without regard to case. A new path
+    // forgets the file the library last read or wrote.
     void SetPath(std::wstring_view path);
     const OwnedString& GetPath() const { return Path; }
     const OwnedString& GetFileName() const { return FileName; }
@@ -64,6 +67,10 @@ public:
 
     // A file exists at the path and its owner may not write it.
     bool IsFileReadOnly() const;
+    // Someone else wrote the file since this library last read or wrote it: a
+    // save would drop their change. A library that has not read or written its
+    // file yet, and one whose file has gone, have nothing there to lose.
+    bool IsFileChangedOnDisk() const;
     // Whether the library may not be edited whatever its file allows: the
     // root's first revision is "Closed", the library is compiled, or it did not
     // load completely.
@@ -159,6 +166,8 @@ private:
 
     OwnedString Path;
     OwnedString FileName;
+    // The file as this library last read or wrote it.
+    std::optional<vx::FileIdentity> fileIdentity_;
     bool Modified = false;
     bool LoadFailed = false;
 

@@ -13,6 +13,9 @@ HRESULT COMVXClassLibrary::Load(std::wstring_view path, IIncludeLoader* includeL
     VXComException record;
     return RunMethod(record, [&] {
         SetPath(path);
+        // Taken before the read: a write that comes while it runs makes the
+        // next save ask rather than pass unnoticed.
+        fileIdentity_ = vx::ReadFileIdentity(path);
         VXClassLibraryParser parser(*this, includeLoader);
         const std::wstring nativePath(path);
         record.SetResult(parser.Parse(nativePath.c_str()));

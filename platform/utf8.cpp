@@ -105,6 +105,23 @@ void AppendUtf8(std::string& out, wchar_t ch)
     out.append(bytes, EncodeUtf8(ch, bytes));
 }
 
+bool IsValidUtf8(std::string_view utf8)
+{
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        if (DecodeOne(utf8, pos) == kReplacementChar && utf8.substr(start, pos - start) != kEncodedReplacement) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string WideToUtf8(std::wstring_view wide)
 {
     std::string out;

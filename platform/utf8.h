@@ -18,6 +18,10 @@ std::wstring Utf8ToWide(std::string_view utf8);
 // convert many short texts one after the other.
 void Utf8ToWideInto(std::string_view utf8, std::wstring& out);
 
+// Whether Utf8ToWide reads the bytes without a U+FFFD of its own making: a
+// text that is UTF-8 already and needs no repair.
+bool IsValidUtf8(std::string_view utf8);
+
 // Values UTF-8 cannot carry (surrogates, values above U+10FFFF) become U+FFFD.
 std::string WideToUtf8(std::wstring_view wide);
 void AppendUtf8(std::string& out, wchar_t ch);

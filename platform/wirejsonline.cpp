@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vx::com {
@@ -17,23 +20,24 @@ constexpr std::size_t kShownLength = 40;
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The code unit of a \uXXXX escape at text[pos]; -1 when there is none.
-long EscapedUnit(const std::string& text, std::size_t pos)
+long EscapedUnit(std::string_view text, std::size_t pos)
 {
     if (pos + 6 > text.size() || text[pos] != '\\' || text[pos + 1] != 'u') return -1;
     for (std::size_t i = pos + 2; i < pos + 6; ++i) {
         if (!IsHex(text[i])) return -1;
     }
-    return std::stol(text.substr(pos + 2, 4), nullptr, 16);
+    long unit = 0;
+    std::from_chars(text.data() + pos + 2, text.data() + pos + 6, unit, 16);
+    return unit;
 }
 
 bool IsHighSurrogate(long unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(long unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// JSON lets a text escape half of a surrogate pair alone; such a text has no
-// character there, so it reads as U+FFFD, as lone surrogates do everywhere
-// else in the codec. The escape keeps its length.
-void ReplaceLoneSurrogateEscapes(std::string& text)
+// Where the texts of the line escape half of a surrogate pair alone.
+std::vector<std::size_t> LoneSurrogateEscapes(std::string_view text)
 {
+    std::vector<std::size_t> found;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -51,10 +55,46 @@ void ReplaceLoneSurrogateEscapes(std::string& text)
             i += 11;
             continue;
         }
-        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) text.replace(i, 6, "\\ufffd");
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) found.push_back(i);
         i += 5;
     }
+    return found;
 }
+
+// The line as the parser takes it. Bytes that are no UTF-8 become U+FFFD, as
+// everywhere else in the codec. JSON lets a text escape half of a surrogate
+// pair alone; such a text has no character there, so the escape becomes one of
+// U+FFFD, of the same length. A line that needs neither, as nearly every line
+// is, is taken where it lies: a long line is not copied.
+class RepairedLine {
+public:
+    explicit RepairedLine(std::string_view line) : text_(line)
+    {
+        if (!IsValidUtf8(line)) Own(WideToUtf8(Utf8ToWide(line)));
+        const std::vector<std::size_t> lone = LoneSurrogateEscapes(text_);
+        if (lone.empty()) return;
+        if (!owned_) Own(std::string(line));
+        for (std::size_t at : lone) repaired_.replace(at, 6, "\\ufffd");
+    }
+
+    RepairedLine(const RepairedLine&) = delete;
+    RepairedLine& operator=(const RepairedLine&) = delete;
+
+    // Valid while this line lives.
+    std::string_view Text() const { return text_; }
+
+private:
+    void Own(std::string text)
+    {
+        repaired_ = std::move(text);
+        text_ = repaired_;
+        owned_ = true;
+    }
+
+    std::string_view text_;
+    std::string repaired_;
+    bool owned_ = false;
+};
 
 // Watches the parse for what JSON allows and the protocol does not.
 class LineChecks {
@@ -148,13 +188,13 @@ bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") =
 nlohmann::json ParseWireLine(std::string_view line)
 {
     if (IsBlank(line)) throw WireFault({}, L"the line is empty");
-    std::string text = WideToUtf8(Utf8ToWide(line));
-    ReplaceLoneSurrogateEscapes(text);
+    const RepairedLine repaired(line);
+    const std::string_view text = repaired.Text();
     LineChecks checks;
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(
-            text,
+            text.begin(), text.end(),
             [&checks](int depth, nlohmann::json::parse_event_t event, nlohmann::json& value) {
                 return checks.Accept(depth, event, value);
             },

@@ -83,11 +83,14 @@ public:
     const LoadOutcome& GetLoadOutcome() const { return loadOutcome_; }
 
     // Writes every modified library that is not a compiled class store, root
-    // first, after the read-only questions. False when the user declined or any
-    // write failed; then the document stays modified.
+    // first, after the questions: whether to overwrite files someone else
+    // changed since they were read or saved, then whether to write read-only
+    // files. False when the user declined or any write failed; then the
+    // document stays modified.
     [[nodiscard]] bool Save();
     // The save of a client, which nobody may be asked about: a modified
-    // read-only library refuses it before anything is written; otherwise every
+    // read-only library, or one whose file someone else changed since it was
+    // read or saved, refuses it before anything is written; otherwise every
     // modified library that is not a compiled class store is written, root
     // first, and the first failure ends it with its error on the thread.
     [[nodiscard]] HRESULT SaveWithoutQuestions();
@@ -174,6 +177,9 @@ private:
     static bool IsToBeWritten(const COMVXClassLibrary& library);
     // The libraries to write whose files are read-only, in their save order.
     std::vector<COMVXClassLibrary*> ReadOnlyLibrariesToWrite() const;
+    // The libraries to write whose files someone else changed, in their save order.
+    std::vector<COMVXClassLibrary*> ChangedLibrariesToWrite() const;
+    bool ConfirmOverwriteChangedFiles(const std::vector<COMVXClassLibrary*>& changed);
     bool ConfirmReadOnlyFiles(const std::vector<COMVXClassLibrary*>& readOnly);
     bool MakeFilesWritable(const std::vector<COMVXClassLibrary*>& readOnly);
     bool WriteModifiedLibraries();

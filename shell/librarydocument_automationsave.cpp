@@ -3,6 +3,8 @@
 #include "globalinclude/vxcomexception.h"
 #include "objectmodel/omvxclasslibrary.h"
 
+#include <vector>
+
 HRESULT LibraryDocument::SaveWithoutQuestions()
 {
     VXComException record;
@@ -10,6 +12,13 @@ HRESULT LibraryDocument::SaveWithoutQuestions()
         if (!ReadOnlyLibrariesToWrite().empty()) {
             ThrowVXComException(record, E_FAIL,
                                 L"One of the modified libraries is read only so the changes cannot be saved");
+        }
+        const std::vector<COMVXClassLibrary*> changed = ChangedLibrariesToWrite();
+        if (!changed.empty()) {
+            ThrowVXComException(record, E_FAIL,
+                                L"The file %ls has been changed on disk since this library read or last saved it, so "
+                                L"the changes cannot be saved without losing that change",
+                                changed.front()->GetPath());
         }
         for (COMVXClassLibrary* library : store_.GetPrecedenceList()) {
             if (!IsToBeWritten(*library)) continue;

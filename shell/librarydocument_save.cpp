@@ -22,9 +22,20 @@ std::vector<COMVXClassLibrary*> LibraryDocument::ReadOnlyLibrariesToWrite() cons
     return readOnly;
 }
 
+std::vector<COMVXClassLibrary*> LibraryDocument::ChangedLibrariesToWrite() const
+{
+    std::vector<COMVXClassLibrary*> changed;
+    for (COMVXClassLibrary* library : store_.GetPrecedenceList()) {
+        if (IsToBeWritten(*library) && library->IsFileChangedOnDisk()) changed.push_back(library);
+    }
+    return changed;
+}
+
 bool LibraryDocument::Save()
 {
     CWaitCursor wait;
+    const std::vector<COMVXClassLibrary*> changed = ChangedLibrariesToWrite();
+    if (!changed.empty() && !ConfirmOverwriteChangedFiles(changed)) return false;
     const std::vector<COMVXClassLibrary*> readOnly = ReadOnlyLibrariesToWrite();
     if (!readOnly.empty() && !ConfirmReadOnlyFiles(readOnly)) return false;
     if (!MakeFilesWritable(readOnly)) return false;
@@ -40,6 +51,16 @@ bool LibraryDocument::ConfirmReadOnlyFiles(const std::vector<COMVXClassLibrary*>
     text += L"\nDo you want to continue saving and overwrite these files";
     const PromptMessage question{text, {}, PromptIcon::Warning, PromptButtons::YesNo};
     return UserPromptRegistry::Current().Ask(question) == PromptAnswer::Yes;
+}
+
+bool LibraryDocument::ConfirmOverwriteChangedFiles(const std::vector<COMVXClassLibrary*>& changed)
+{
+    std::wstring text = L"The following library files have been changed on disk since this library read or last "
+                        L"saved them\n";
+    for (const COMVXClassLibrary* library : changed) text += vx::Format(L"  %ls\n", library->GetPath());
+    text += L"\nOverwrite them? The changes made to them elsewhere will be lost";
+    const PromptMessage question{text, {}, PromptIcon::Warning, PromptButtons::OverwriteCancel};
+    return UserPromptRegistry::Current().Ask(question) == PromptAnswer::Overwrite;
 }
 
 bool LibraryDocument::MakeFilesWritable(const std::vector<COMVXClassLibrary*>& readOnly)

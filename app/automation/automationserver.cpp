@@ -37,11 +37,13 @@ bool WriteAll(int fd, std::string_view bytes)
 
 } // namespace
 
-CAutomationServer::CAutomationServer(AutomationSession& session, ProtocolDescriptors descriptors, QObject* parent)
+CAutomationServer::CAutomationServer(AutomationSession& session, ProtocolDescriptors descriptors, QObject* parent,
+                                     std::size_t maxLineBytes)
     : QObject(parent),
       session_(session),
       descriptors_(descriptors),
-      notifier_(descriptors.input, QSocketNotifier::Read)
+      notifier_(descriptors.input, QSocketNotifier::Read),
+      splitter_(maxLineBytes)
 {
     notifier_.setEnabled(false);
     connect(&notifier_, &QSocketNotifier::activated, this, &CAutomationServer::OnReadable);
@@ -85,15 +87,15 @@ void CAutomationServer::OnReadable()
     for (;;) {
         const ssize_t got = ::read(descriptors_.input, buffer.data(), buffer.size());
         if (got > 0) {
-            for (std::string& line : splitter_.Feed({buffer.data(), static_cast<std::size_t>(got)})) {
+            for (ProtocolLine& line : splitter_.Feed({buffer.data(), static_cast<std::size_t>(got)})) {
                 queue_.push_back(std::move(line));
             }
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
         if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-            std::string rest = splitter_.TakeRest();
-            if (!rest.empty()) queue_.push_back(std::move(rest));
+            ProtocolLine rest = splitter_.TakeRest();
+            if (!rest.text.empty() || rest.overLimit) queue_.push_back(std::move(rest));
             CloseInput();
         }
         break;
@@ -122,10 +124,11 @@ void CAutomationServer::ServeNext()
         if (inputClosed_) EndInput();
         return;
     }
-    const std::string line = std::move(queue_.front());
+    ProtocolLine line = std::move(queue_.front());
     queue_.pop_front();
     serving_ = true;
-    const std::string reply = session_.ServeLine(line);
+    const std::string reply = line.overLimit ? session_.RefuseLongLine(splitter_.MaxLineBytes())
+                                             : session_.ServeLine(line.text);
     serving_ = false;
     if (!WriteLine(reply)) {
         EndInput();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@ class CAutomationServer : public QObject {
     Q_OBJECT
 
 public:
-    // Owns the descriptors from now on.
-    CAutomationServer(AutomationSession& session, ProtocolDescriptors descriptors, QObject* parent = nullptr);
+    // Owns the descriptors from now on. A request line longer than maxLineBytes
+    // gets one failure reply naming the limit, and serving goes on.
+    CAutomationServer(AutomationSession& session, ProtocolDescriptors descriptors, QObject* parent = nullptr,
+                      std::size_t maxLineBytes = kMaxRequestLineBytes);
     ~CAutomationServer() override;
     CAutomationServer(const CAutomationServer&) = delete;
     CAutomationServer& operator=(const CAutomationServer&) = delete;
@@ -54,7 +57,7 @@ private:
     int inputFlags_ = -1;
     QSocketNotifier notifier_;
     ProtocolLineSplitter splitter_;
-    std::deque<std::string> queue_;
+    std::deque<ProtocolLine> queue_;
     bool started_ = false;
     bool scheduled_ = false;
     bool serving_ = false;

@@ -2,29 +2,41 @@
 
 #include <utility>
 
-namespace {
-
-std::string WithoutCarriageReturn(std::string line)
+std::vector<ProtocolLine> ProtocolLineSplitter::Feed(std::string_view bytes)
 {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
-} // namespace
-
-std::vector<std::string> ProtocolLineSplitter::Feed(std::string_view bytes)
-{
-    std::vector<std::string> lines;
+    std::vector<ProtocolLine> lines;
     for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
-        pending_.append(bytes.substr(0, end));
-        lines.push_back(WithoutCarriageReturn(std::exchange(pending_, {})));
+        Append(bytes.substr(0, end));
+        lines.push_back(EndLine());
         bytes.remove_prefix(end + 1);
     }
-    pending_.append(bytes);
+    Append(bytes);
     return lines;
 }
 
-std::string ProtocolLineSplitter::TakeRest()
+ProtocolLine ProtocolLineSplitter::TakeRest()
 {
-    return WithoutCarriageReturn(std::exchange(pending_, {}));
+    return EndLine();
+}
+
+// A carriage return past the limit may still be the one that goes with the
+// line feed, so one byte more is kept.
+void ProtocolLineSplitter::Append(std::string_view bytes)
+{
+    if (overLimit_) return;
+    if (bytes.size() > maxLineBytes_ + 1 - pending_.size()) {
+        overLimit_ = true;
+        std::string().swap(pending_);
+        return;
+    }
+    pending_.append(bytes);
+}
+
+ProtocolLine ProtocolLineSplitter::EndLine()
+{
+    ProtocolLine line{std::exchange(pending_, {}), std::exchange(overLimit_, false)};
+    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    if (line.text.size() > maxLineBytes_) line.overLimit = true;
+    if (line.overLimit) std::string().swap(line.text);
+    return line;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/qstringwide.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -32,6 +33,8 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
     case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    // The box has no Overwrite button of its own: Save stands in, with that text.
+    case PromptButtons::OverwriteCancel: return QMessageBox::Save | QMessageBox::Cancel;
     case PromptButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -46,6 +49,7 @@ PromptAnswer Answer(int button, PromptButtons buttons)
     case QMessageBox::No: return PromptAnswer::No;
     case QMessageBox::Retry: return PromptAnswer::Retry;
     case QMessageBox::Ok: return PromptAnswer::Ok;
+    case QMessageBox::Save: return PromptAnswer::Overwrite;
     default: break;
     }
     return buttons == PromptButtons::Ok ? PromptAnswer::Ok
@@ -86,6 +90,10 @@ PromptAnswer QtUserPrompt::Ask(const PromptMessage& message)
 {
     QMessageBox box(BoxIcon(message.icon), Caption(message.caption), ToQString(message.text),
                     BoxButtons(message.buttons), owner_);
+    if (message.buttons == PromptButtons::OverwriteCancel) {
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Overwrite"));
+        box.setDefaultButton(QMessageBox::Cancel);
+    }
     return Answer(box.exec(), message.buttons);
 }
 

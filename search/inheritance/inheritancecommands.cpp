@@ -125,11 +125,13 @@ void InheritanceModel::Refresh()
     Rebuild();
 }
 
-void InheritanceModel::ShowClass(const CCSClass& cls)
+std::wstring InheritanceModel::ShowClass(const CCSClass& cls)
 {
     const ClassesForCommand classes(*this);
-    GetOrAddClassNode(cls);
+    const InheritanceRecord* shown = GetOrAddClassNode(cls);
+    std::wstring key = shown != nullptr ? shown->Key() : std::wstring();
     LayoutDiagram();
+    return key;
 }
 
 void InheritanceModel::DoubleClick()

@@ -60,8 +60,9 @@ public:
     void SetRootClass();
     void ResetRootClass();
     void Refresh();
-    // Shows the class chosen by the user with its superclasses.
-    void ShowClass(const CCSClass& cls);
+    // Shows the class chosen by the user with its superclasses; the key of its
+    // record, empty when it has none.
+    std::wstring ShowClass(const CCSClass& cls);
     // Collapses an expanded selected record, expands any other.
     void DoubleClick();
 

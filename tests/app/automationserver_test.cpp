@@ -58,7 +58,7 @@ protected:
         ASSERT_EQ(::pipe2(requests_, O_CLOEXEC), 0);
         ASSERT_EQ(::pipe2(replies_, O_CLOEXEC), 0);
         ::fcntl(replies_[0], F_SETFL, O_NONBLOCK);
-        server_.emplace(session_, ProtocolDescriptors{requests_[0], replies_[1]});
+        server_.emplace(session_, ProtocolDescriptors{requests_[0], replies_[1]}, nullptr, maxLineBytes_);
     }
     void TearDown() override
     {
@@ -116,6 +116,7 @@ protected:
                R"("},"out":[]})";
     }
 
+    std::size_t maxLineBytes_ = kMaxRequestLineBytes;
     vx::com::ComPtr<NestingToy> toy_ = vx::com::MakeRef<NestingToy>();
     AutomationSession session_{*toy_, L"VXBXR.Application", CreatableClasses()};
     std::optional<CAutomationServer> server_;
@@ -168,6 +169,37 @@ TEST_F(AutomationServerTest, EveryMalformedLineGetsOneInvalidArgReplyAndServingG
         EXPECT_NE(reply->find("Malformed request"), std::string::npos) << *reply;
         EXPECT_EQ(NextReply(), NameReply(id, "toy")) << line;
     }
+}
+
+class AutomationServerLimitTest : public AutomationServerTest {
+protected:
+    AutomationServerLimitTest() { maxLineBytes_ = 100; }
+};
+
+TEST_F(AutomationServerLimitTest, ALineOverTheLimitGetsOneReplyNamingItAndTheNextLineIsServed)
+{
+    server_->Start();
+    ASSERT_EQ(NextReply(), kToyReadyLine);
+    const std::string put = R"({"id":1,"object":1,"member":"Name","invoke":"put","args":[""]})";
+    const std::string name(100 - put.size(), 'a');
+    const std::string atLimit = R"({"id":1,"object":1,"member":"Name","invoke":"put","args":[")" + name + R"("]})";
+    ASSERT_EQ(atLimit.size(), 100u);
+    Send(atLimit + "\r\n" + GetName(2) + "\n");
+    EXPECT_EQ(NextReply(), R"({"id":1,"hr":0,"result":{"vt":"EMPTY"},"out":[]})");
+    EXPECT_EQ(NextReply(), NameReply(2, name.c_str()));
+
+    const std::string longLine = R"({"id":3,"object":1,"member":"Name","invoke":"put","args":[")" +
+                                 std::string(5000, 'b') + R"("]})";
+    for (std::size_t at = 0; at < longLine.size(); at += 1000) Send(longLine.substr(at, 1000));
+    Send("\n" + GetName(4) + "\n");
+    const std::optional<std::string> refused = NextReply();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->rfind(R"({"id":null,"hr":-2147024809,"name":"E_INVALIDARG")", 0), 0u) << *refused;
+    EXPECT_NE(refused->find("Malformed request: the line is longer than 100 bytes, the most a request line may "
+                            "hold; it was not read"),
+              std::string::npos)
+        << *refused;
+    EXPECT_EQ(NextReply(), NameReply(4, name.c_str()));
 }
 
 TEST_F(AutomationServerTest, ALineArrivingDuringARequestWaitsUntilItIsDone)

@@ -37,6 +37,9 @@ TEST_P(QtMessageBox, AnswersTheButtonPressed)
         ASSERT_NE(box, nullptr);
         seenText = box->text();
         seenCaption = box->windowTitle();
+        if (GetParam().buttons == PromptButtons::OverwriteCancel) {
+            EXPECT_EQ(box->button(QMessageBox::Save)->text(), QStringLiteral("Overwrite"));
+        }
         if (GetParam().clicked == QMessageBox::NoButton) {
             box->reject();
         } else {
@@ -65,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"EscapeOnRetry", PromptButtons::RetryCancel, QMessageBox::NoButton,
                               PromptAnswer::Cancel},
                       BoxCase{"EscapeOnOkCancel", PromptButtons::OkCancel, QMessageBox::NoButton,
+                              PromptAnswer::Cancel},
+                      BoxCase{"Overwrite", PromptButtons::OverwriteCancel, QMessageBox::Save, PromptAnswer::Overwrite},
+                      BoxCase{"CancelOnOverwrite", PromptButtons::OverwriteCancel, QMessageBox::Cancel,
+                              PromptAnswer::Cancel},
+                      BoxCase{"EscapeOnOverwrite", PromptButtons::OverwriteCancel, QMessageBox::NoButton,
                               PromptAnswer::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 

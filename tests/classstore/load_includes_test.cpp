@@ -148,6 +148,28 @@ TEST_F(PlantIncludes, AnIncludeTheRootHasAlreadyAnswersFalseAndIsSavedOnce)
     }
 }
 
+// The entry kept with its folder is the include of that class store whether it
+// is asked for again by the same path or by its bare file name.
+TEST_F(PlantIncludes, AClassStoreKeptWithItsFolderAnswersFalseByPathAndByNameAndIsSavedOnce)
+{
+    std::filesystem::copy_file(set.File("WorkspaceLibraries/DataModel/Old/Units.vxcs"),
+                               set.File("WorkspaceLibraries/DataModel/Core/Yards.vxcs"));
+    ASSERT_EQ(store.AddInclude(L"Core/Yards.vxcs"), S_OK) << ThreadErrorDescription();
+    for (const std::wstring path : {L"Core/Yards.vxcs", L"Yards.vxcs"}) {
+        EXPECT_EQ(store.AddInclude(path), S_FALSE) << path;
+        EXPECT_EQ(ThreadErrorDescription(), L"(none)") << path;
+    }
+    EXPECT_THAT(IncludeTexts(Root()), ElementsAre(L"Piping.vxci", L"SystemModel.vxcs", L"Core/Yards.vxcs"));
+
+    OMLibraryFileWriter writer;
+    ASSERT_EQ(Root().Save(writer), S_OK) << ThreadErrorDescription();
+    const std::string saved = ReadBytes(set.File("Project/Plant.vxcl"));
+    const std::size_t first = saved.find("Yards.vxcs\"/>");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(saved.find("Yards.vxcs\"/>", first + 1), std::string::npos);
+    EXPECT_THAT(saved, HasSubstr("<Include Library=\"Core/Yards.vxcs\"/>"));
+}
+
 TEST(AddInclude, NeedsARootWithAPath)
 {
     CVXClassStore store;

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadlessCase{PromptButtons::YesNo, PromptAnswer::No, "Go on?\n(answered No)\n"},
                       HeadlessCase{PromptButtons::YesNoCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"},
                       HeadlessCase{PromptButtons::RetryCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"},
-                      HeadlessCase{PromptButtons::OkCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"}));
+                      HeadlessCase{PromptButtons::OkCancel, PromptAnswer::Cancel, "Go on?\n(answered Cancel)\n"},
+                      HeadlessCase{PromptButtons::OverwriteCancel, PromptAnswer::Cancel,
+                                   "Go on?\n(answered Cancel)\n"}));
 
 TEST(HeadlessUserPrompt, ChoosesNoFileAndSaysSo)
 {

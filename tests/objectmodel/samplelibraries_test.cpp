@@ -69,6 +69,21 @@ TEST(SampleClassStoreTest, ReadsAsACompiledLibraryHoldingItsSource)
     EXPECT_EQ(ReadBytes(folder.File("written")), ReadBytes(kSamples + "systemmodel/SystemModel.vxcl"));
 }
 
+// The program takes a library's first revision for its current one (Library
+// Properties shows it), so the samples list theirs newest first.
+TEST(SampleRevisionTest, TheCurrentRevisionStandsFirst)
+{
+    for (const char* name : {"ProcessPlant.vxcl", "ProcessPlantBase.vxci"}) {
+        COMVXClassLibrary library;
+        ASSERT_EQ(library.Load(Wide(kSamples + name)), S_OK) << name;
+        ASSERT_FALSE(library.Revisions.empty()) << name;
+        EXPECT_EQ(library.Revisions.front()->Status.view(), L"Current") << name;
+        for (std::size_t i = 1; i < library.Revisions.size(); ++i) {
+            EXPECT_EQ(library.Revisions[i]->Status.view(), L"Superseded") << name << " " << i;
+        }
+    }
+}
+
 TEST(SampleIncludeTest, EveryIncludeLiesBesideTheRootUnderItsExactName)
 {
     RecordingIncludeLoader loader;

@@ -68,7 +68,30 @@ TEST(Utf8, BadInputBecomesOneReplacementPerMaximalBadPart)
         {"five-byte form", "\xF8\x88\x80\x80\x80", Replacements(5)},
         {"bad byte inside", "\xE2\x28\xA1", kFffd + L"(" + kFffd},
     };
-    for (const Case& c : cases) EXPECT_EQ(vx::Utf8ToWide(c.bytes), c.expected) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(vx::Utf8ToWide(c.bytes), c.expected) << c.name;
+        EXPECT_FALSE(vx::IsValidUtf8(c.bytes)) << c.name;
+    }
+}
+
+// A replacement character sent as such is UTF-8 like any other; a bad part
+// of the same length is not.
+TEST(Utf8, ValidTextIsToldFromTextThatNeedsRepair)
+{
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"ASCII with a zero", std::string_view("a\0b", 3), true},
+        {"every length", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true},
+        {"the replacement character itself", "\xEF\xBF\xBD", true},
+        {"a bad part three bytes long", "\xF0\x9F\x98" "a", false},
+        {"a lone continuation after good text", "\xC3\xA9\x80", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vx::IsValidUtf8(c.bytes), c.valid) << c.name;
 }
 
 TEST(Utf8, DecodingIntoAReusedTextLeavesNothingOfTheTextBefore)

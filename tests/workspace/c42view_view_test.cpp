@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <array>
@@ -162,6 +163,22 @@ TEST_F(InheritanceViewTest, ShowClassDrawsTheChosenClassWithItsSuperclasses)
     dialogs.chosenItems.push_back(ItemHandle{store.HandleOf(Class(L"A")).storeId, ItemClass, 999999});
     view.ExecuteCommand(Cmd::ShowClass);
     EXPECT_EQ(DrawnClasses().size(), 4u) << "a class no longer in the store shows nothing";
+}
+
+// In a view smaller than the diagram, the class shown is scrolled into sight.
+TEST_F(InheritanceViewTest, ShowClassScrollsTheDiagramToTheClass)
+{
+    view.resize(120, 60);
+    view.ClearDiagram(false);
+    view.ShowClass(store.HandleOf(Class(L"Both")));
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
+    const auto visible = [this] { return view.mapToScene(view.viewport()->rect()).boundingRect(); };
+    ASSERT_FALSE(visible().intersects(ShownNode("Both").sceneBoundingRect())) << "the view starts away from it";
+
+    view.ShowClass(store.HandleOf(Class(L"Both")));
+
+    EXPECT_TRUE(visible().intersects(ShownNode("Both").sceneBoundingRect()));
 }
 
 TEST_F(InheritanceViewTest, RootCommandsRedrawTheDiagram)

@@ -1,12 +1,14 @@
 #include "app/workspace/inheritance/inheritanceview.h"
 
 #include "app/workspace/diagramtabcommands.h"
+#include "app/workspace/inheritance/inheritancenodeitem.h"
 #include "app/workspace/inheritance/qtnodesizer.h"
 #include "classstore/csclass.h"
 #include "classstore/vxclassstore.h"
 #include "shell/iuidialogs.h"
 
 #include <optional>
+#include <string>
 
 CVXBXRInheritanceView::CVXBXRInheritanceView(IUiDialogs& dialogs, ICommandTarget& menuOwner, QWidget* parent)
     : CVXBXRInheritanceView(dialogs, menuOwner, nullptr, 0, parent)
@@ -60,8 +62,10 @@ void CVXBXRInheritanceView::Rebuild()
 void CVXBXRInheritanceView::ShowClass(const ItemHandle& item)
 {
     if (const CCSClass* cls = ClassOfHandle(item)) {
-        model_.ShowClass(*cls);
+        const std::wstring key = model_.ShowClass(*cls);
         Redraw();
+        // A class deep in a wide diagram is drawn far from where the view stands.
+        if (const InheritanceNodeItem* node = scene_->NodeOfKey(key)) ensureVisible(node);
     }
 }
 
