@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds with the sanitizers and runs every test.
+# Installs what the build needs, builds with the sanitizers and runs every test,
+# then builds and runs them again as the program ships.
 # clang and its sanitizer runtime let the tests check sources with the fuzz
 # preset's compiler and options.
 set -euo pipefail
@@ -13,6 +14,12 @@ export CI="${CI:-1}"
 cmake --preset dev
 cmake --build --preset dev
 ASAN_OPTIONS=detect_leaks=1 ctest --preset dev -j "$(nproc)"
+# The tests once more in the build users run, optimised and without the
+# sanitizers: there alone every model object lives in the small-block heaps, and
+# there alone the optimiser's warnings about the tests' own code show.
+cmake --preset release-tests
+cmake --build --preset release-tests
+ctest --preset release-tests -j "$(nproc)"
 # The program once more, compiled for link-time optimisation only so that the
 # link compares every translation unit's definitions: two headers giving one
 # name two meanings fail here instead of the linker silently keeping one.

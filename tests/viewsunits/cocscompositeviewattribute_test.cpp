@@ -1,5 +1,6 @@
 #include "classstore/cocsinstances.h"
 #include "platform/systemmessage.h"
+#include "support/disconnectedreplies.h"
 #include "support/threaderror.h"
 #include "viewsunits/compositewrapperfixture.h"
 

@@ -112,9 +112,11 @@ protected:
     {
         std::vector<std::string> lines;
         for (const auto& call : pane.calls) {
+            // Appended piece by piece: GCC 12 at -O3 takes `" " + text` for an
+            // overlapping copy and warns.
             std::string line = call.what;
-            if (call.kind != 0) line += " " + std::to_string(call.kind);
-            if (!call.name.empty()) line += " " + Narrow(call.name);
+            if (call.kind != 0) line.append(" ").append(std::to_string(call.kind));
+            if (!call.name.empty()) line.append(" ").append(Narrow(call.name));
             lines.push_back(line);
         }
         return lines;
