@@ -194,7 +194,9 @@ TEST_F(MainFrameDocking, AltAndAMenusKeyOpenTheMenuWhereverTheMenuBarStands)
     }
 
     ASSERT_TRUE(frame.restoreState(QByteArray::fromBase64(kFloatingMenuBar)));
-    QCoreApplication::processEvents();
+    menus->show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     ASSERT_TRUE(menus->isFloating());
     EXPECT_TRUE(opens(Qt::Key_E, "&Edit")) << "floating";
     EXPECT_TRUE(opens(Qt::Key_A, "&Attribute")) << "floating";
