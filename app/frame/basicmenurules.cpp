@@ -73,6 +73,18 @@ bool OpensShortened(std::span<const BasicMenuEntry> entries, std::span<const Cmd
     return hidesOne && ShowsAnyChoice(entries, shown);
 }
 
+bool KeyShowsWholeMenu(std::span<const char32_t> accessKeys, const std::vector<bool>& shown, char32_t key)
+{
+    if (key == 0) return false;
+    bool hidden = false;
+    for (std::size_t i = 0; i < accessKeys.size() && i < shown.size(); ++i) {
+        if (accessKeys[i] != key) continue;
+        if (shown[i]) return false;
+        hidden = true;
+    }
+    return hidden;
+}
+
 bool RecordCommandUse(std::vector<Cmd>& used, Cmd id)
 {
     if (IsBasicCommand(id) || std::find(used.begin(), used.end(), id) != used.end()) return false;

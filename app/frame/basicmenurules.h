@@ -51,6 +51,13 @@ std::vector<bool> ShortenedMenuEntries(std::span<const BasicMenuEntry> entries, 
 // command or submenu to choose.
 bool OpensShortened(std::span<const BasicMenuEntry> entries, std::span<const Cmd> used, bool alwaysFullMenus);
 
+// Whether a key typed in an open shortened menu calls for the whole menu: it
+// is the access key of a hidden entry and of no shown one, so that the whole
+// menu runs that entry as the key chooses it there, while a key of a shown
+// entry goes on choosing it. One access key per entry (upper case, 0 for an
+// entry without one) and one flag per entry, whether it shows.
+bool KeyShowsWholeMenu(std::span<const char32_t> accessKeys, const std::vector<bool>& shown, char32_t key);
+
 // The used commands after the command was chosen from a menu: it joins the
 // end of the list unless it is basic or listed already. True when it joined.
 bool RecordCommandUse(std::vector<Cmd>& used, Cmd id);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -142,6 +143,9 @@ void BasicMenus::ShowWhole(QMenu& menu)
     if (at == shortened_.end()) return;
     Shortened state = std::move(at->second);
     shortened_.erase(at);
+    // Leaving the highlighted entry clears its status tip, which its removal
+    // from the menu would leave standing after the menu closed.
+    menu.setActiveAction(nullptr);
     for (QAction* action : menu.actions()) menu.removeAction(action);
     for (const QPointer<QAction>& action : state.entries) {
         if (action != nullptr) menu.addAction(action);
@@ -170,6 +174,41 @@ bool BasicMenus::HandleFullMenuChoice(QMenu& menu, QEvent& event)
     return true;
 }
 
+namespace {
+
+// A key that the menu takes as an entry's access key, as the menu reads it.
+bool IsAccessKeyPress(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool plain =
+        modifiers == Qt::NoModifier || modifiers == Qt::AltModifier || modifiers == Qt::ShiftModifier;
+    return plain && event.text().size() == 1;
+}
+
+char32_t AccessKeyOf(const QAction* action)
+{
+    if (action == nullptr) return 0;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    return mnemonic.isEmpty() ? 0 : static_cast<char32_t>(mnemonic[0].key());
+}
+
+} // namespace
+
+// The menu goes on to take the key itself, among all its entries.
+void BasicMenus::ShowWholeForAccessKey(QMenu& menu, const QKeyEvent& event)
+{
+    const auto at = shortened_.find(&menu);
+    if (at == shortened_.end() || !IsAccessKeyPress(event)) return;
+    const QList<QAction*> showing = menu.actions();
+    std::vector<char32_t> keys;
+    std::vector<bool> shown;
+    for (const QPointer<QAction>& entry : at->second.entries) {
+        keys.push_back(AccessKeyOf(entry));
+        shown.push_back(entry != nullptr && showing.contains(entry.data()));
+    }
+    if (KeyShowsWholeMenu(keys, shown, event.text().at(0).toUpper().unicode())) ShowWhole(menu);
+}
+
 bool BasicMenus::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &bar_) {
@@ -190,8 +229,12 @@ bool BasicMenus::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide: ShowWhole(*menu); break;
     case QEvent::MouseMove: RestartPause(*menu); break;
     case QEvent::MouseButtonRelease:
+        if (HandleFullMenuChoice(*menu, *event)) return true;
+        RestartPause(*menu);
+        break;
     case QEvent::KeyPress:
         if (HandleFullMenuChoice(*menu, *event)) return true;
+        ShowWholeForAccessKey(*menu, static_cast<QKeyEvent&>(*event));
         RestartPause(*menu);
         break;
     default: break;

@@ -14,14 +14,16 @@
 
 class CommandRouter;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
 
 // Shortens the menus of a menu bar while they are open: a menu opens with the
 // basic commands, the commands chosen from a menu before, and its listed
-// entries, with "Show Full Menu" at its bottom; that entry, or a pause of the
-// user's in the open menu, shows the whole menu. A closed menu always holds all its
+// entries, with "Show Full Menu" at its bottom; that entry, a pause of the
+// user's in the open menu, or the access key of a hidden entry (which then
+// runs it) shows the whole menu. A closed menu always holds all its
 // entries, so whoever fills or inspects a menu sees it whole, and the
 // commands' keys work whether their entries show or not. The menus the bar
 // gains later (an item form's) are shortened too; a submenu is shortened as
@@ -70,6 +72,7 @@ private:
     void OnPause(QMenu& menu);
     void RestartPause(const QMenu& menu);
     bool HandleFullMenuChoice(QMenu& menu, QEvent& event);
+    void ShowWholeForAccessKey(QMenu& menu, const QKeyEvent& event);
     void OnTriggered(QAction* action);
     std::vector<BasicMenuEntry> EntriesOf(const QMenu& menu) const;
     BasicMenuEntry EntryOf(QAction& action) const;

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 
 MenuBarToolBar::MenuBarToolBar(QWidget* parent) : QToolBar(QStringLiteral("Menu Bar"), parent)
@@ -17,15 +21,18 @@ MenuBarToolBar::MenuBarToolBar(QWidget* parent) : QToolBar(QStringLiteral("Menu 
     barAction_ = addWidget(bar_);
     bar_->installEventFilter(this);
     connect(this, &QToolBar::orientationChanged, this, &MenuBarToolBar::FollowOrientation);
+    connect(this, &QToolBar::topLevelChanged, this, &MenuBarToolBar::EnableTitleKeys);
 }
 
 // Menus a form adds or takes away while the bar stands at a side get or lose
-// their buttons at once.
+// their buttons at once; a menu's key follows its title.
 bool MenuBarToolBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == bar_ && asButtons_) {
+    if (watched == bar_) {
         const QEvent::Type type = event->type();
-        if (type == QEvent::ActionAdded || type == QEvent::ActionRemoved) FillButtons();
+        const bool menusChange = type == QEvent::ActionAdded || type == QEvent::ActionRemoved;
+        if (menusChange && asButtons_) FillButtons();
+        if (menusChange || type == QEvent::ActionChanged) GrabTitleKeys();
     }
     return QToolBar::eventFilter(watched, event);
 }
@@ -41,6 +48,7 @@ void MenuBarToolBar::FollowOrientation(Qt::Orientation orientation)
 void MenuBarToolBar::ShowMenusAsButtons(bool asButtons)
 {
     asButtons_ = asButtons;
+    EnableTitleKeys();
     if (asButtons) {
         FillButtons();
         return;
@@ -62,4 +70,63 @@ void MenuBarToolBar::FillButtons()
             button->setPopupMode(QToolButton::InstantPopup);
         }
     }
+}
+
+// The menu bar's keys work only while it shows in the window that has the
+// keyboard; the same keys on the window stand in for them elsewhere.
+void MenuBarToolBar::GrabTitleKeys()
+{
+    for (const QPointer<QShortcut>& key : titleKeys_) delete key.data();
+    titleKeys_.clear();
+    QWidget* window = parentWidget();
+    if (window == nullptr) return;
+    for (QAction* title : bar_->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(title->text());
+        if (key.isEmpty()) continue;
+        auto* shortcut = new QShortcut(key, window);
+        const QPointer<QAction> menu = title;
+        const auto open = [this, menu] {
+            if (menu != nullptr) OpenMenu(menu);
+        };
+        connect(shortcut, &QShortcut::activated, this, open);
+        // Two menus with one key, or the floating bar's own key while its
+        // window has the keyboard, take turns as the menu bar's keys do.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, open);
+        titleKeys_.emplace_back(shortcut);
+    }
+    EnableTitleKeys();
+}
+
+void MenuBarToolBar::EnableTitleKeys()
+{
+    const bool barKeysReach = !asButtons_ && !isFloating();
+    for (const QPointer<QShortcut>& key : titleKeys_) {
+        if (key != nullptr) key->setEnabled(!barKeysReach);
+    }
+}
+
+namespace {
+
+// Beside the button, on the side the screen has room for it, as the button
+// itself opens it.
+QPoint MenuPlaceBeside(const QWidget& button, const QMenu& menu)
+{
+    const int width = menu.sizeHint().width();
+    const QPoint right = button.mapToGlobal(QPoint(button.width(), 0));
+    const QScreen* screen = button.screen();
+    if (screen == nullptr || right.x() + width <= screen->availableGeometry().right()) return right;
+    return button.mapToGlobal(QPoint(-width, 0));
+}
+
+} // namespace
+
+void MenuBarToolBar::OpenMenu(QAction* title)
+{
+    QMenu* menu = title->menu();
+    if (menu == nullptr || !isVisible() || !title->isVisible() || !title->isEnabled()) return;
+    if (!asButtons_) {
+        bar_->setActiveAction(title);
+        return;
+    }
+    if (const QWidget* button = widgetForAction(title)) menu->popup(MenuPlaceBeside(*button, *menu));
 }

@@ -94,6 +94,27 @@ TEST(BasicMenuRules, AMenuOpensShortenedOnlyWhenThatHidesSomethingAndLeavesAChoi
     EXPECT_FALSE(OpensShortened(windowList, {}, false)) << "the open windows alone are no choice of a command";
 }
 
+// A shortened File menu: Close and Library Properties hidden, and a hidden
+// entry that shares its key with Save.
+TEST(BasicMenuRules, OnlyAKeyOfHiddenEntriesAloneCallsForTheWholeMenu)
+{
+    const std::vector<char32_t> keys{U'N', U'O', U'C', U'S', 0, U'S', U'P', 0, U'L', U'I', 0, U'X'};
+    const std::vector<bool> shown{true, true, false, true, true, false, true, true, false, true, true, true};
+    struct Case {
+        const char* what;
+        char32_t key;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Close, hidden", U'C', true},         {"Library Properties, hidden", U'L', true},
+        {"Open, shown", U'O', false},          {"Save, shown and hidden", U'S', false},
+        {"no entry's key", U'Q', false},       {"no key at all", 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyShowsWholeMenu(keys, shown, c.key), c.whole) << c.what;
+    }
+}
+
 TEST(BasicMenuRules, AChosenCommandJoinsTheUsedOnesOnceUnlessItIsBasic)
 {
     std::vector<Cmd> used;

@@ -1,12 +1,16 @@
 #include "mainframemenustestsupport.h"
 
+#include "itemdialogsession.h"
+
 #include "app/frame/basicmenus.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -136,6 +140,27 @@ TEST_F(BasicMenusSession, AMenuWithAnOpenSubmenuWaitsForItToClose)
     file->hide();
 }
 
+// The pointer moving over the menu is the user still choosing: the menu
+// shows whole only after the pause counted from the last move.
+TEST_F(BasicMenusSession, AMenuStaysShortWhileThePointerMovesAndShowsWholeAfterAPauseWithoutMoves)
+{
+    const std::chrono::milliseconds pause(400);
+    Menus().SetFullMenuPause(pause);
+    QMenu* edit = PopUp("&Edit");
+    ASSERT_NE(Menus().FullMenuEntry(*edit), nullptr);
+    const QRect entries = edit->rect().adjusted(4, 4, -4, -4);
+    QElapsedTimer moving;
+    moving.start();
+    for (int step = 0; moving.elapsed() < 3 * pause.count(); ++step) {
+        QTest::mouseMove(edit, QPoint(entries.left() + step % 2 * 10, entries.top() + step % entries.height()));
+        QTest::qWait(20);
+        ASSERT_NE(Menus().FullMenuEntry(*edit), nullptr) << "shown whole after " << moving.elapsed() << " ms of moves";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Menus().FullMenuEntry(*edit) == nullptr; }, 5000));
+    EXPECT_TRUE(Shows(*edit, Cmd::Copy));
+    edit->hide();
+}
+
 // Check Library's entry is hidden in the shortened Tools menu; its key runs it.
 TEST_F(BasicMenusSession, TheKeysOfHiddenEntriesWork)
 {
@@ -148,6 +173,94 @@ TEST_F(BasicMenusSession, TheKeysOfHiddenEntriesWork)
     editor->GetOutputBar().ClearReportList();
     Press(Qt::Key_F7, Qt::ControlModifier);
     EXPECT_FALSE(editor->GetOutputBar().GetReportInfo().GetEntries().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The menus as the keyboard opens them from the window: Alt and the menu's
+// key, then an entry's key.
+class BasicMenusByKeys : public BasicMenusSession {
+protected:
+    void SetUp() override
+    {
+        Open(files.Path("Pumps.vxcl"));
+        if (!ShowActive()) GTEST_SKIP() << "the platform does not activate windows";
+    }
+    // The menu Alt and its key opened, shortened; null when none opened.
+    QMenu* OpenByKey(Qt::Key key)
+    {
+        Press(key, Qt::AltModifier);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    void Type(QMenu& menu, Qt::Key key)
+    {
+        QTest::keyClick(&menu, key);
+        QCoreApplication::processEvents();
+    }
+
+    doctest::PumpFiles files;
+};
+
+// Alt+F then L, Alt+E then D, Alt+F then C: each entry hidden in its
+// shortened menu, each run by its key.
+TEST_F(BasicMenusByKeys, TheAccessKeyOfAHiddenEntryShowsTheMenuWholeAndRunsTheEntry)
+{
+    QMenu* file = OpenByKey(Qt::Key_F);
+    ASSERT_EQ(file, Frame().GetMenu("&File"));
+    ASSERT_FALSE(Shows(*file, Cmd::LibraryProperties));
+    Type(*file, Qt::Key_L);
+    EXPECT_FALSE(file->isVisible());
+    ASSERT_EQ(dialogs.itemRequests.size(), 1u) << "Library Properties ran";
+    EXPECT_EQ(dialogs.itemRequests[0].kind, ItemLibrary);
+
+    vxtest::SelectTreeNode(*editor, QStringLiteral("Pump"));
+    prompt.answers = {PromptAnswer::No};
+    QMenu* edit = OpenByKey(Qt::Key_E);
+    ASSERT_EQ(edit, Frame().GetMenu("&Edit"));
+    ASSERT_FALSE(Shows(*edit, Cmd::Delete));
+    Type(*edit, Qt::Key_D);
+    ASSERT_EQ(prompt.asked.size(), 1u) << "Delete ran";
+    EXPECT_EQ(prompt.asked[0].caption, L"Delete Class");
+
+    file = OpenByKey(Qt::Key_F);
+    ASSERT_NE(file, nullptr);
+    ASSERT_FALSE(Shows(*file, Cmd::Close));
+    Type(*file, Qt::Key_C);
+    EXPECT_EQ(Document(), nullptr) << "Close ran";
+}
+
+// The key of an entry the shortened menu shows works there, the menu short.
+TEST_F(BasicMenusByKeys, TheKeyOfAShownEntryLeavesTheMenuShort)
+{
+    QMenu* file = OpenByKey(Qt::Key_F);
+    ASSERT_NE(file, nullptr);
+    Type(*file, Qt::Key_I);
+    QMenu* import = file->findChild<QMenu*>(QStringLiteral("Import"));
+    EXPECT_EQ(QApplication::activePopupWidget(), import);
+    EXPECT_NE(Menus().FullMenuEntry(*file), nullptr);
+    EXPECT_FALSE(Shows(*file, Cmd::Close));
+    import->hide();
+    file->hide();
+}
+
+// The status bar tells what "Show Full Menu" does while it is highlighted,
+// and no longer once the menu has closed.
+TEST_F(BasicMenusByKeys, TheStatusTipOfShowFullMenuGoesWithTheMenu)
+{
+    QMenu* file = OpenByKey(Qt::Key_F);
+    ASSERT_NE(file, nullptr);
+    QAction* full = Menus().FullMenuEntry(*file);
+    ASSERT_NE(full, nullptr);
+    const QPoint at = file->actionGeometry(full).center();
+    QTest::mouseMove(file, at - QPoint(0, 20));
+    QTest::mouseMove(file, at);
+    ASSERT_EQ(file->activeAction(), full);
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Shows every entry of the menu"));
+    Type(*file, Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QString());
 }
 
 } // namespace
