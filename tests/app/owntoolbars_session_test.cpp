@@ -119,6 +119,7 @@ TEST_F(OwnToolbarsSession, ANewToolbarIsNamedShownAndListedAndComesBackWithItsBu
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("My Tools "));
     QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(own->windowTitle(), "My Tools");
     EXPECT_EQ(list->item(2)->text(), "My Tools");
     EXPECT_EQ(Control<QComboBox>(*dialog, "toolbars")->itemText(2), "My Tools") << "the Commands page offers it";
