@@ -221,8 +221,9 @@ TEST_F(OwnToolbarsSession, ANameAnotherToolbarHasIsRefusedAndTheOldNameStays)
     list->item(3)->setText(QStringLiteral("custom 1"));
     list->item(2)->setText(QStringLiteral("  "));
 
-    EXPECT_EQ(prompt.Texts(),
-              (std::vector<std::wstring>{L"There is already a toolbar named \"custom 1\".", L"A toolbar needs a name."}));
+    const std::vector<std::wstring> refused{L"There is already a toolbar named \"custom 1\".",
+                                            L"A toolbar needs a name."};
+    EXPECT_EQ(prompt.Texts(), refused);
     EXPECT_EQ(Texts(*list), (QStringList{"Standard", "Attributes", "Custom 1", "Custom 2"}));
     EXPECT_EQ(OwnToolbar(2)->windowTitle(), "Custom 2");
     EXPECT_EQ(UserSettings().value(kOwnToolbars + QStringLiteral("/2/Name")).toString(), "Custom 2");
