@@ -13,7 +13,8 @@ void CMainFrame::CreateCustomization()
 {
     basicMenus_ = new BasicMenus(*GetMenuBar(), router_, this);
     basicMenus_->KeepWhole(*toolbarsMenu_, Cmd::ToolbarsPlaceholder);
-    customization_ = new FrameCustomization(router_, {standardToolBar_, attributesToolBar_}, *basicMenus_, this);
+    customization_ =
+        new FrameCustomization(router_, *this, {standardToolBar_, attributesToolBar_}, *basicMenus_, this);
 }
 
 void CMainFrame::SetCustomizationSettings(QSettings& settings)

@@ -70,6 +70,7 @@ void CMainFrame::CreateMenus()
     toolbarsMenu_->setObjectName(QStringLiteral("Toolbars"));
     AddRoutedActions(*toolbarsMenu_, router_, kToolbarsMenu);
     connect(toolbarsMenu_, &QMenu::aboutToShow, &router_, &CommandRouter::UpdateActions);
+    connect(toolbarsMenu_, &QMenu::aboutToShow, this, [this] { customization_->ListOwnToolbars(*toolbarsMenu_); });
     // The toolbars' menu stays shut while they are being customised.
     connect(view, &QMenu::aboutToShow, this,
             [this] { toolbarsMenu_->menuAction()->setEnabled(!customization_->IsCustomizing()); });
@@ -152,5 +153,6 @@ QMenu* CMainFrame::createPopupMenu()
     router_.UpdateActions();
     auto* menu = new QMenu(this);
     AddRoutedActions(*menu, router_, kToolbarsMenu);
+    customization_->ListOwnToolbars(*menu);
     return menu;
 }

@@ -63,20 +63,19 @@ std::optional<DraggedButton> DraggedButtonOf(const QMimeData* mime)
 ToolbarButtonDrag::ToolbarButtonDrag(FrameCustomization& customization, QObject* parent)
     : QObject(parent), customization_(customization)
 {
+    WatchButtons();
+    // A change makes new buttons, or a new toolbar.
+    connect(&customization_, &ToolbarCustomization::changed, this, &ToolbarButtonDrag::WatchButtons);
+}
+
+// Watching again what is watched already changes nothing.
+void ToolbarButtonDrag::WatchButtons()
+{
     for (std::size_t toolbar = 0; toolbar < customization_.ToolbarCount(); ++toolbar) {
         QToolBar* bar = customization_.Toolbar(toolbar);
         bar->setAcceptDrops(true);
         bar->installEventFilter(this);
-    }
-    WatchButtons();
-    // A change makes new buttons.
-    connect(&customization_, &ToolbarCustomization::changed, this, &ToolbarButtonDrag::WatchButtons);
-}
-
-void ToolbarButtonDrag::WatchButtons()
-{
-    for (std::size_t toolbar = 0; toolbar < customization_.ToolbarCount(); ++toolbar) {
-        for (QObject* child : customization_.Toolbar(toolbar)->children()) WatchButton(child);
+        for (QObject* child : bar->children()) WatchButton(child);
     }
 }
 

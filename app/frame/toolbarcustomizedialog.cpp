@@ -1,7 +1,10 @@
 #include "app/frame/toolbarcustomizedialog.h"
 
+#include "app/frame/owntoolbarrules.h"
 #include "app/frame/toolbarbuttondrag.h"
 #include "app/frame/toolbarcustomizerules.h"
+#include "app/frame/toolbarspage.h"
+#include "globalinclude/userpromptregistry.h"
 #include "shell/qstringwide.h"
 
 #include <QAction>
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,16 +80,14 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(ToolbarCustomization& customizati
     setWindowTitle(QStringLiteral("Customize"));
     auto* tabs = new QTabWidget(this);
     tabs->addTab(MakeCommandsPage(), QStringLiteral("Commands"));
+    tabs->addTab(new ToolbarsPage(customization), QStringLiteral("Toolbars"));
     tabs->addTab(MakeOptionsPage(), QStringLiteral("Options"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
-    connect(&customization, &ToolbarCustomization::changed, this, [this] {
-        ShowToolbar();
-        if (customization_ != nullptr) alwaysFullMenus_->setChecked(customization_->AlwaysShowsFullMenus());
-    });
+    connect(&customization, &ToolbarCustomization::changed, this, &ToolbarCustomizeDialog::ShowChanges);
     categories_->setCurrentRow(0);
     ShowToolbar();
 }
@@ -146,9 +149,7 @@ QVBoxLayout* ToolbarCustomizeDialog::MakeToolbarColumn(QWidget& page)
 {
     toolbars_ = new QComboBox(&page);
     toolbars_->setObjectName(QStringLiteral("toolbars"));
-    for (std::size_t toolbar = 0; toolbar < customization_->ToolbarCount(); ++toolbar) {
-        toolbars_->addItem(customization_->ToolbarName(toolbar));
-    }
+    ShowToolbarChoices();
     buttons_ = new QListWidget(&page);
     buttons_->setObjectName(QStringLiteral("buttons"));
     remove_ = NamedButton(QStringLiteral("&Remove"), "remove", page);
@@ -174,10 +175,42 @@ QWidget* ToolbarCustomizeDialog::MakeOptionsPage()
     connect(alwaysFullMenus_, &QCheckBox::toggled, this, [this](bool always) {
         if (customization_ != nullptr) customization_->SetAlwaysShowFullMenus(always);
     });
+    auto* resetMenuUsage = NamedButton(QStringLiteral("&Reset Menu Usage"), "resetMenuUsage", *page);
+    connect(resetMenuUsage, &QPushButton::clicked, this, &ToolbarCustomizeDialog::OnResetMenuUsage);
+    auto* usage = new QLabel(QStringLiteral("Shortened menus show the basic commands and those you have chosen "
+                                            "from them. Reset Menu Usage forgets the commands you have chosen."),
+                             page);
+    usage->setWordWrap(true);
+    auto* resetRow = new QHBoxLayout;
+    resetRow->addWidget(resetMenuUsage);
+    resetRow->addStretch();
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(alwaysFullMenus_);
+    layout->addWidget(usage);
+    layout->addLayout(resetRow);
     layout->addStretch();
     return page;
+}
+
+void ToolbarCustomizeDialog::ShowChanges()
+{
+    if (customization_ == nullptr) return;
+    ShowToolbarChoices();
+    ShowToolbar();
+    alwaysFullMenus_->setChecked(customization_->AlwaysShowsFullMenus());
+}
+
+// The toolbars come and go and change their names; the one chosen stays
+// chosen where it can.
+void ToolbarCustomizeDialog::ShowToolbarChoices()
+{
+    const QSignalBlocker blocker(toolbars_);
+    const int chosen = toolbars_->currentIndex();
+    toolbars_->clear();
+    for (std::size_t toolbar = 0; toolbar < customization_->ToolbarCount(); ++toolbar) {
+        toolbars_->addItem(customization_->ToolbarName(toolbar));
+    }
+    toolbars_->setCurrentIndex(std::clamp(chosen, 0, toolbars_->count() - 1));
 }
 
 void ToolbarCustomizeDialog::showEvent(QShowEvent* event)
@@ -250,6 +283,13 @@ void ToolbarCustomizeDialog::OnRemove()
 void ToolbarCustomizeDialog::OnReset()
 {
     if (customization_ != nullptr) customization_->ResetToolbar(ChosenToolbar());
+}
+
+void ToolbarCustomizeDialog::OnResetMenuUsage()
+{
+    const PromptMessage question{kResetMenuUsageQuestion, L"Customize", PromptIcon::Question, PromptButtons::YesNo};
+    if (UserPromptRegistry::Current().Ask(question) != PromptAnswer::Yes || customization_ == nullptr) return;
+    customization_->ResetMenuUsage();
 }
 
 std::size_t ToolbarCustomizeDialog::ChosenToolbar() const

@@ -30,7 +30,8 @@ protected:
 };
 
 // "Customize": the commands by menu, the toolbars with their buttons (add,
-// remove, reset) and the menus' option. It does not block the window, so that
+// remove, reset), the toolbars themselves (make, rename, delete, reset, show)
+// and the menus' option and memory. It does not block the window, so that
 // commands and buttons may be dragged onto the toolbars while it is open; its
 // changes take effect at once, and Close ends it. While it is open the
 // toolbars are being customised.
@@ -50,12 +51,15 @@ private:
     QHBoxLayout* MakeCommandColumns(QWidget& page);
     QVBoxLayout* MakeToolbarColumn(QWidget& page);
     QWidget* MakeOptionsPage();
+    void ShowChanges();
+    void ShowToolbarChoices();
     void ShowCategory(int row);
     void ShowToolbar();
     void ShowStates();
     void OnAdd();
     void OnRemove();
     void OnReset();
+    void OnResetMenuUsage();
     std::size_t ChosenToolbar() const;
     std::optional<std::size_t> ChosenSlot() const;
     std::optional<Cmd> ChosenCommand() const;

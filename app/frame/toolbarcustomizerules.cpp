@@ -94,6 +94,7 @@ std::wstring_view FrameToolbarName(std::size_t toolbar)
 
 ToolbarButtons DefaultToolbarButtons(std::size_t toolbar)
 {
+    if (toolbar >= kFrameToolbarCount) return {};
     if (toolbar == static_cast<std::size_t>(FrameToolbar::Attributes)) return ToolbarButtonsOf(kAttributesToolBar);
     return ToolbarButtonsOf(kStandardToolBar);
 }
@@ -195,7 +196,7 @@ CustomizeDialogStates CustomizeDialogStatesOf(bool commandChosen, std::optional<
     CustomizeDialogStates states;
     states.add = commandChosen;
     states.remove = chosenSlot.has_value() && *chosenSlot < buttons.size();
-    states.reset = buttons != DefaultToolbarButtons(toolbar);
+    states.reset = toolbar < kFrameToolbarCount && buttons != DefaultToolbarButtons(toolbar);
     return states;
 }
 

@@ -21,7 +21,7 @@ inline constexpr std::size_t kFrameToolbarCount = 2;
 std::wstring_view FrameToolbarName(std::size_t toolbar);
 
 // The buttons the toolbar shows before any customisation, and again after a
-// reset.
+// reset; none for a toolbar of the user's, which starts empty.
 ToolbarButtons DefaultToolbarButtons(std::size_t toolbar);
 
 // A toolbar holds a command's button at most once, as the command has one
@@ -58,8 +58,8 @@ std::vector<CommandCategory> CommandCategoriesByMenu();
 std::wstring CommandListText(Cmd id);
 
 // What the Customize dialog's buttons may do now: Add with a command chosen,
-// Remove with one of the toolbar's slots chosen, Reset while the toolbar
-// differs from its default.
+// Remove with one of the toolbar's slots chosen, Reset while one of the
+// window's own toolbars differs from its default.
 struct CustomizeDialogStates {
     bool add = false;
     bool remove = false;
