@@ -169,6 +169,7 @@ TEST_F(MenuSessionTest, MenusAndToolbarsHoldTheTablesCommandsWithTheKeysThatWork
         {Cmd::Delete, "&Delete", QKeySequence(Qt::Key_Delete)},
         {Cmd::InsertClass, "&Class", QKeySequence()},
         {Cmd::Save, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Cmd::Undo, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {Cmd::HelpFinder, "Mendova &Help", QKeySequence(Qt::Key_F1)},
     };
     for (const Case& c : cases) {
