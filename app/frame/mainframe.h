@@ -26,6 +26,7 @@
 class AutoHidePanes;
 class BasicMenus;
 class CCSBase;
+class CChildFrame;
 class FrameCustomization;
 class FormMenuBar;
 class IOutputPane;
@@ -191,8 +192,16 @@ private:
     void ArrangeMinimisedSubWindows();
     void ShowWindowList();
     void ActivateSubWindow(QMdiSubWindow* window);
-    // Pane 123 takes the text the active view gives it, when the view gives one.
+    // Pane 123 takes the text the active view gives it, when the view gives
+    // one; while the workspace pane has the commands, the text of the form
+    // that wrote it, so that a rename shows there; once that form's frame has
+    // closed, the idle text.
     void ShowViewStatus();
+    void ShowStatusOf(const ICommandTarget& view);
+    const ICommandTarget* ActiveView() const;
+    // The frame of a view in the MDI area; null for the library view or none.
+    CChildFrame* FrameOfView(const ICommandTarget* view) const;
+    void NoteStatusWriter(CChildFrame* frame);
 
     void OnItemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
     bool ShowWarnings() const;
@@ -229,6 +238,10 @@ private:
     QDockWidget* workspaceDock_ = nullptr;
     QDockWidget* outputDock_ = nullptr;
     std::array<QLabel*, 2> statusLabels_{};
+    // The frame whose view wrote pane 123 last, and whether one did: the
+    // frame may be gone since.
+    QPointer<CChildFrame> statusWriter_;
+    bool statusFromFrame_ = false;
     LockKeyPanes* lockKeys_ = nullptr;
     // Goes first, while the window is whole: it watches the window's events.
     std::unique_ptr<AutoHidePanes> autoHide_;

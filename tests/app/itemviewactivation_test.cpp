@@ -244,6 +244,27 @@ TEST_F(ItemViewActivation, TheStatusPaneFollowsTheActiveClassForm)
     EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::Label"));
 }
 
+// The workspace pane has the commands while the class is renamed there: the
+// pane names the class anew; once the library has closed, nothing.
+TEST_F(ItemViewActivation, TheStatusPaneForgetsTheOldNameAndTheClosedLibrary)
+{
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    ASSERT_EQ(StatusPane(), QStringLiteral("Pump::"));
+    editor->GetItemViewWindows().ActivateLibraryView();
+    QCoreApplication::processEvents();
+
+    CCSClass* pumpClass = Store().FindClass(L"Pump");
+    ASSERT_EQ(pumpClass->SetName(L"Rotary Pump"), EditResult::Written);
+    Frame().OnItemChanged(ItemClass, pumpClass);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::"));
+
+    editor->GetApplication().CloseDocument();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatusPane(), QStringLiteral("  "));
+}
+
 // Delete in the Workspace tree deletes the selected item as Edit > Delete
 // does. The tree keeps the focus after its context menu or a label edit,
 // and its Delete key never reaches the window's shortcut.
