@@ -34,6 +34,7 @@ class IUiDialogs;
 class IWorkspacePane;
 class LibraryDocument;
 class LockKeyPanes;
+class MaximisedFrameControls;
 class MenuBarToolBar;
 class QCloseEvent;
 class QDockWidget;
@@ -107,6 +108,8 @@ public:
     // The menu bar lives in a bar of its own, which docks and floats.
     QToolBar* GetMenuToolBar() const;
     QMenuBar* GetMenuBar() const;
+    // The maximised item view's buttons at the end of the menu bar.
+    MaximisedFrameControls& GetMaximisedFrameControls() const { return *maximisedControls_; }
     // Status panes 2 to 4, the lock-key indicators.
     LockKeyPanes& GetLockKeyPanes() const { return *lockKeys_; }
     // The toolbars' buttons and the shortened menus, as customised; the
@@ -197,6 +200,8 @@ private:
     // that wrote it, so that a rename shows there; once that form's frame has
     // closed, the idle text.
     void ShowViewStatus();
+    // The open library's name, the program's and the maximised view's caption.
+    void ShowWindowTitle();
     void ShowStatusOf(const ICommandTarget& view);
     const ICommandTarget* ActiveView() const;
     // The frame of a view in the MDI area; null for the library view or none.
@@ -243,6 +248,9 @@ private:
     QPointer<CChildFrame> statusWriter_;
     bool statusFromFrame_ = false;
     LockKeyPanes* lockKeys_ = nullptr;
+    MaximisedFrameControls* maximisedControls_ = nullptr;
+    // The file name of the open library; empty: none is open.
+    std::wstring documentTitle_;
     // Goes first, while the window is whole: it watches the window's events.
     std::unique_ptr<AutoHidePanes> autoHide_;
 };

@@ -27,6 +27,9 @@ inline constexpr wchar_t kIdleViewStatus[] = L"  ";
 // The window title: the open library's file name before the program's title;
 // the program's title alone with no library open.
 std::wstring MainFrameTitle(std::wstring_view documentTitle);
+// The window title while an item view is maximised in front: its caption in
+// brackets after the title; the title alone without a caption.
+std::wstring MaximisedFrameTitle(std::wstring_view title, std::wstring_view frameCaption);
 
 // The kinds whose property dialog ShowItemProperties runs: those with an
 // item dialog and no form. A library's sheet opens through

@@ -2,6 +2,7 @@
 
 #include "app/frame/childframe.h"
 #include "app/frame/mainframerules.h"
+#include "app/frame/maximisedframecontrols.h"
 #include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
@@ -14,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QToolButton>
 
 namespace {
 
@@ -263,6 +266,49 @@ TEST_F(ItemViewActivation, TheStatusPaneForgetsTheOldNameAndTheClosedLibrary)
     editor->GetApplication().CloseDocument();
     QCoreApplication::processEvents();
     EXPECT_EQ(StatusPane(), QStringLiteral("  "));
+}
+
+// A maximised form merges into the main window: no title bar of its own, its
+// buttons at the end of the menu bar, its caption in the window's title.
+// Restoring gives both back; the close button closes it.
+TEST_F(ItemViewActivation, AMaximisedFormMergesIntoTheMainWindow)
+{
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    const QString title = Frame().windowTitle();
+    const QString caption = pump->windowTitle();
+    const int titleBarHeight = pump->widget()->y();
+    ASSERT_GT(titleBarHeight, 0);
+    MaximisedFrameControls& controls = Frame().GetMaximisedFrameControls();
+    QWidget* buttons = controls.GetButtons();
+    ASSERT_EQ(Frame().GetMenuBar()->cornerWidget(Qt::TopRightCorner), buttons);
+
+    pump->showMaximized();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Frame().windowTitle(), title + QStringLiteral(" - [") + caption + QStringLiteral("]"));
+    EXPECT_EQ(pump->widget()->y(), 0) << "no title bar inside the area";
+    EXPECT_TRUE(buttons->isVisibleTo(&Frame()));
+    EXPECT_EQ(controls.GetFrame(), pump);
+
+    buttons->findChild<QToolButton*>(QStringLiteral("restoreFrame"))->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(pump->isMaximized());
+    EXPECT_EQ(Frame().windowTitle(), title);
+    EXPECT_EQ(pump->widget()->y(), titleBarHeight);
+    EXPECT_FALSE(buttons->isVisibleTo(&Frame()));
+
+    pump->showMaximized();
+    QCoreApplication::processEvents();
+    QPointer<QMdiSubWindow> closing(pump);
+    buttons->findChild<QToolButton*>(QStringLiteral("closeFrame"))->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(closing.isNull() || closing->isHidden());
+    EXPECT_EQ(Frame().windowTitle(), title);
+    EXPECT_FALSE(buttons->isVisibleTo(&Frame()));
 }
 
 // Delete in the Workspace tree deletes the selected item as Edit > Delete
