@@ -194,6 +194,8 @@ private:
     void TileSubWindows(Qt::Orientation bands);
     void ArrangeMinimisedSubWindows();
     void ShowWindowList();
+    bool ShowsChangedDocument(const QMdiSubWindow& window) const;
+    void SaveDocument();
     void ActivateSubWindow(QMdiSubWindow* window);
     // Pane 123 takes the text the active view gives it, when the view gives
     // one; while the workspace pane has the commands, the text of the form

@@ -6,6 +6,8 @@
 #include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
+#include "shell/openwindows.h"
+#include "shell/qstringwide.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "forms/classform/classform.h"
@@ -309,6 +311,52 @@ TEST_F(ItemViewActivation, AMaximisedFormMergesIntoTheMainWindow)
     EXPECT_TRUE(closing.isNull() || closing->isHidden());
     EXPECT_EQ(Frame().windowTitle(), title);
     EXPECT_FALSE(buttons->isVisibleTo(&Frame()));
+}
+
+// Window > Windows... is the dialog over the open views, also while none is
+// open; it lists them with the active one and acts on those chosen in it.
+TEST_F(ItemViewActivation, TheWindowsDialogWorksOnTheChosenViews)
+{
+    Choose(Cmd::WindowList);
+    EXPECT_EQ(dialogs.windowsDialogRequests, 1) << "also without a view";
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    QMdiSubWindow* valve = OpenClassForm(L"Valve");
+    ASSERT_NE(pump, nullptr);
+    ASSERT_NE(valve, nullptr);
+    Document()->SetModifiedFlag(true);
+    std::vector<OpenWindow> listed;
+    std::optional<std::size_t> active;
+    dialogs.windowsDialogScripts.push_back([&](IOpenWindows& windows) {
+        listed = windows.List();
+        active = windows.ActiveWindow();
+        windows.Act(WindowAction::TileVertically, {0, 1});
+    });
+
+    Choose(Cmd::WindowList);
+
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].caption, ToWide(pump->windowTitle()));
+    EXPECT_EQ(listed[1].caption, ToWide(valve->windowTitle()));
+    EXPECT_TRUE(listed[0].modified);
+    EXPECT_EQ(active, std::optional<std::size_t>(1));
+    const QRect area = Area().viewport()->rect();
+    EXPECT_EQ(pump->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    EXPECT_EQ(valve->geometry().left(), area.width() / 2);
+
+    dialogs.windowsDialogScripts.push_back([](IOpenWindows& windows) {
+        windows.Act(WindowAction::Minimise, {1});
+        windows.Act(WindowAction::Close, {0});
+        ASSERT_EQ(windows.List().size(), 1u);
+        windows.Act(WindowAction::Activate, {0});
+    });
+    Choose(Cmd::WindowList);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(valve->isMinimized());
+    EXPECT_EQ(Area().currentSubWindow(), valve);
+    EXPECT_EQ(Area().subWindowList().size(), 1);
+    Document()->SetModifiedFlag(false);
 }
 
 // Delete in the Workspace tree deletes the selected item as Edit > Delete
