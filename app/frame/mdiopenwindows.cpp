@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 MdiOpenWindows::MdiOpenWindows(QMdiArea& area, Services services) : area_(area), services_(std::move(services)) {}
 

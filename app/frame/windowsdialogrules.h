@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // The Windows dialog's buttons, in the order they stand, with their texts.

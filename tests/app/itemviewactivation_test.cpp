@@ -330,6 +330,7 @@ TEST_F(ItemViewActivation, TheWindowsDialogWorksOnTheChosenViews)
         listed = windows.List();
         active = windows.ActiveWindow();
         windows.Act(WindowAction::TileVertically, {0, 1});
+        windows.Act(WindowAction::Activate, {0});
     });
 
     Choose(Cmd::WindowList);
@@ -342,20 +343,19 @@ TEST_F(ItemViewActivation, TheWindowsDialogWorksOnTheChosenViews)
     const QRect area = Area().viewport()->rect();
     EXPECT_EQ(pump->geometry(), QRect(0, 0, area.width() / 2, area.height()));
     EXPECT_EQ(valve->geometry().left(), area.width() / 2);
+    EXPECT_EQ(Area().currentSubWindow(), pump);
 
     dialogs.windowsDialogScripts.push_back([](IOpenWindows& windows) {
         windows.Act(WindowAction::Minimise, {1});
         windows.Act(WindowAction::Close, {0});
-        ASSERT_EQ(windows.List().size(), 1u);
-        windows.Act(WindowAction::Activate, {0});
+        EXPECT_EQ(windows.List().size(), 1u);
     });
     Choose(Cmd::WindowList);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_TRUE(valve->isMinimized());
-    EXPECT_EQ(Area().currentSubWindow(), valve);
-    EXPECT_EQ(Area().subWindowList().size(), 1);
+    EXPECT_EQ(Area().subWindowList(), QList<QMdiSubWindow*>{valve});
     Document()->SetModifiedFlag(false);
 }
 
