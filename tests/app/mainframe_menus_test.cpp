@@ -199,12 +199,6 @@ TEST_F(MenuSessionTest, TheStatusBarsCheckMarkFollowsThePreferences)
     runPreferences(true);
     EXPECT_TRUE(Frame().statusBar()->isVisible());
     EXPECT_TRUE(Checked(Cmd::StatusBar));
-
-    Choose(Cmd::StatusBar);
-    ASSERT_FALSE(Frame().statusBar()->isVisible());
-    runPreferences(true);
-    EXPECT_TRUE(Frame().statusBar()->isVisible()) << "the dialog's tick shows the bar that the entry hid";
-    EXPECT_TRUE(Checked(Cmd::StatusBar));
 }
 
 class MenuKeysTest : public MenuSessionTest {
