@@ -34,7 +34,7 @@ bool ConcernsFrontFrame(QEvent::Type type)
 } // namespace
 
 MaximisedFrameControls::MaximisedFrameControls(QMdiArea& area, QMenuBar& bar, QObject* parent)
-    : QObject(parent), area_(area)
+    : QObject(parent), area_(&area), viewport_(area.viewport())
 {
     buttons_ = new QWidget(&bar);
     buttons_->setObjectName(QStringLiteral("maximisedFrameButtons"));
@@ -55,9 +55,9 @@ MaximisedFrameControls::MaximisedFrameControls(QMdiArea& area, QMenuBar& bar, QO
             });
     buttons_->hide();
     bar.setCornerWidget(buttons_, Qt::TopRightCorner);
-    connect(&area_, &QMdiArea::subWindowActivated, this, &MaximisedFrameControls::RequestRefresh);
+    connect(&area, &QMdiArea::subWindowActivated, this, &MaximisedFrameControls::RequestRefresh);
     // Frames come into the area as children of its viewport.
-    area_.viewport()->installEventFilter(this);
+    area.viewport()->installEventFilter(this);
 }
 
 QToolButton* MaximisedFrameControls::AddButton(const char* name, const QString& tip, int icon)
@@ -73,10 +73,10 @@ QToolButton* MaximisedFrameControls::AddButton(const char* name, const QString& 
 
 bool MaximisedFrameControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_.viewport()) {
-        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+    if (watched == viewport_) {
+        if (event->type() == QEvent::ChildAdded) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child())) {
-                if (event->type() == QEvent::ChildAdded) frame->installEventFilter(this);
+                frame->installEventFilter(this);
                 RequestRefresh();
             }
         }
@@ -96,9 +96,10 @@ void MaximisedFrameControls::RequestRefresh()
 void MaximisedFrameControls::Refresh()
 {
     refreshPending_ = false;
-    QMdiSubWindow* front = area_.currentSubWindow();
+    if (area_ == nullptr) return;
+    QMdiSubWindow* front = area_->currentSubWindow();
     if (front != nullptr && (!front->isMaximized() || front->isHidden())) front = nullptr;
-    for (QMdiSubWindow* frame : area_.subWindowList()) {
+    for (QMdiSubWindow* frame : area_->subWindowList()) {
         if (!frame->isHidden()) ShowTitleBar(*frame, frame != front);
     }
     frame_ = front;

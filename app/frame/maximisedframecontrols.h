@@ -42,7 +42,10 @@ private:
     void RequestRefresh();
     void Refresh();
 
-    QMdiArea& area_;
+    // The area may go first at the end of the run.
+    QPointer<QMdiArea> area_;
+    // Compared only: it may be on its way out when its events come.
+    const QObject* viewport_ = nullptr;
     QWidget* buttons_ = nullptr;
     QPointer<QMdiSubWindow> frame_;
     QString caption_;
