@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class IOpenWindows;
 class LibraryDocument;
 class QWidget;
 class ToolbarCustomization;
@@ -112,6 +113,9 @@ public:
     // block: buttons are dragged from it onto the toolbars while it is open. A
     // second request brings the open one forward.
     virtual void ShowCustomizeDialog(ToolbarCustomization& customization, QWidget* parent) = 0;
+    // The Windows dialog over the main window's MDI windows, modal: it acts
+    // on the windows while it is open.
+    virtual void RunWindowsDialog(IOpenWindows& windows, QWidget* parent) = 0;
 
 protected:
     ~IUiDialogs() = default;

@@ -46,6 +46,7 @@ CServedEditor::CServedEditor(bool displayGivesControl)
 {
     CVXBXRApp& documents = editor_.GetApplication();
     lifetime_.SetUnsavedChangesQuery([&documents] { return UnsavedDocument(documents); });
+    application_.SetFirstShow([this] { editor_.ShowMainFrame(); });
     ConnectLifetime();
 }
 

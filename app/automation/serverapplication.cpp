@@ -6,6 +6,8 @@
 #include "app/startup/vxbxrapp.h"
 #include "globalinclude/vxbxrmodule.h"
 
+#include <utility>
+
 CServerApplication::CServerApplication(CMainFrame& frame, CServerLifetime& lifetime, CVXBXRApp& documents)
     : frame_(frame), lifetime_(lifetime), documents_(documents)
 {
@@ -23,6 +25,8 @@ void CServerApplication::ShowMainWindow(bool show)
     if (show != frame_.isVisible()) {
         if (!show) {
             frame_.hide();
+        } else if (firstShow_) {
+            std::exchange(firstShow_, nullptr)();
         } else if (frame_.isMinimized()) {
             frame_.showNormal();
         } else {

@@ -2,6 +2,8 @@
 
 #include "app/automation/automationapplication.h"
 
+#include <functional>
+
 class CMainFrame;
 class CServerLifetime;
 class CVXBXRApp;
@@ -18,6 +20,10 @@ public:
     ~CServerApplication();
     CServerApplication(const CServerApplication&) = delete;
     CServerApplication& operator=(const CServerApplication&) = delete;
+
+    // How the window shows the first time it is made visible: where it was
+    // when it last closed. None: shown as it is.
+    void SetFirstShow(std::function<void()> show) { firstShow_ = std::move(show); }
 
     bool IsMainWindowVisible() const override;
     void ShowMainWindow(bool show) override;
@@ -37,4 +43,5 @@ private:
     CServerLifetime& lifetime_;
     CVXBXRApp& documents_;
     CoVXBXRApp* automationObject_ = nullptr;
+    std::function<void()> firstShow_;
 };

@@ -11,6 +11,8 @@ struct ClassTopic {
 
 constexpr std::array kClassTopics{
     ClassTopic{"CResultsView", {L"mainwindow", L"results"}},
+    ClassTopic{"CWorkspaceBar", {L"mainwindow", L"workspace"}},
+    ClassTopic{"COutputBar", {L"mainwindow", L"output"}},
     ClassTopic{"CVXBXRInheritanceView", {L"compare", L"diagram"}},
     ClassTopic{"CVXBXRDifferenceTree", {L"compare", L""}},
     ClassTopic{"CComparisonSettingsDlg", {L"compare", L"settings"}},

@@ -2,6 +2,7 @@
 
 #include "app/frame/autohidepanes.h"
 #include "app/frame/compilecheck.h"
+#include "app/frame/maximisedframecontrols.h"
 #include "app/frame/windowplacement.h"
 #include "shell/ioutputpane.h"
 #include "shell/iworkspacepane.h"
@@ -18,7 +19,6 @@
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(ToQString(MainFrameTitle({})));
     // Item views are plain MDI children, as nothing asks for tabs.
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
@@ -28,6 +28,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateCommands();
     router_.SetTarget(CommandRouter::Level::Frame, this);
     connect(&router_, &CommandRouter::actionsUpdated, this, &CMainFrame::ShowViewStatus);
+    maximisedControls_ = new MaximisedFrameControls(*mdiArea_, *GetMenuBar(), this);
+    connect(maximisedControls_, &MaximisedFrameControls::captionChanged, this, &CMainFrame::ShowWindowTitle);
+    ShowWindowTitle();
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
     // The size of a first start; whoever shows the window may place it where
     // it last was (ShowMainWindowWhereItWas).
@@ -80,6 +83,12 @@ void CMainFrame::SetPreferences(const Preferences& preferences)
     ShowStatusBar(preferences.showStatusBar);
 }
 
+void CMainFrame::ShowWindowTitle()
+{
+    const std::wstring caption = ToWide(maximisedControls_->GetCaption());
+    setWindowTitle(ToQString(MaximisedFrameTitle(MainFrameTitle(documentTitle_), caption)));
+}
+
 bool CMainFrame::ShowWarnings() const
 {
     return preferences_ == nullptr || preferences_->showWarnings;
@@ -95,7 +104,7 @@ void CMainFrame::OnDocumentChanged(LibraryDocument* document)
         output_->ClearFindList();
     }
     if (workspace_ != nullptr) workspace_->SetDocument(document);
-    std::wstring documentTitle;
+    documentTitle_.clear();
     if (document != nullptr) {
         document->SetCheckBeforeCompile(MainFrameCompileCheck(*this));
         connect(document, &LibraryDocument::itemAdded, this, &CMainFrame::OnItemAdded,
@@ -104,8 +113,8 @@ void CMainFrame::OnDocumentChanged(LibraryDocument* document)
         // Save and the Insert commands show.
         connect(document, &LibraryDocument::updateHint, &router_, &CommandRouter::RequestUpdate,
                 Qt::UniqueConnection);
-        documentTitle = vx::PathFileName(document->GetPathName());
+        documentTitle_ = vx::PathFileName(document->GetPathName());
     }
-    setWindowTitle(ToQString(MainFrameTitle(documentTitle)));
+    ShowWindowTitle();
     router_.RequestUpdate();
 }

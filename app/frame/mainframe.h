@@ -26,6 +26,7 @@
 class AutoHidePanes;
 class BasicMenus;
 class CCSBase;
+class CChildFrame;
 class FrameCustomization;
 class FormMenuBar;
 class IOutputPane;
@@ -33,6 +34,7 @@ class IUiDialogs;
 class IWorkspacePane;
 class LibraryDocument;
 class LockKeyPanes;
+class MaximisedFrameControls;
 class MenuBarToolBar;
 class QCloseEvent;
 class QDockWidget;
@@ -106,6 +108,8 @@ public:
     // The menu bar lives in a bar of its own, which docks and floats.
     QToolBar* GetMenuToolBar() const;
     QMenuBar* GetMenuBar() const;
+    // The maximised item view's buttons at the end of the menu bar.
+    MaximisedFrameControls& GetMaximisedFrameControls() const { return *maximisedControls_; }
     // Status panes 2 to 4, the lock-key indicators.
     LockKeyPanes& GetLockKeyPanes() const { return *lockKeys_; }
     // The toolbars' buttons and the shortened menus, as customised; the
@@ -190,9 +194,21 @@ private:
     void TileSubWindows(Qt::Orientation bands);
     void ArrangeMinimisedSubWindows();
     void ShowWindowList();
+    bool ShowsChangedDocument(const QMdiSubWindow& window) const;
+    void SaveDocument();
     void ActivateSubWindow(QMdiSubWindow* window);
-    // Pane 123 takes the text the active view gives it, when the view gives one.
+    // Pane 123 takes the text the active view gives it, when the view gives
+    // one; while the workspace pane has the commands, the text of the form
+    // that wrote it, so that a rename shows there; once that form's frame has
+    // closed, the idle text.
     void ShowViewStatus();
+    // The open library's name, the program's and the maximised view's caption.
+    void ShowWindowTitle();
+    void ShowStatusOf(const ICommandTarget& view);
+    const ICommandTarget* ActiveView() const;
+    // The frame of a view in the MDI area; null for the library view or none.
+    CChildFrame* FrameOfView(const ICommandTarget* view) const;
+    void NoteStatusWriter(CChildFrame* frame);
 
     void OnItemAdded(std::int32_t kind, COMVXClassLibrary* library, std::wstring_view name, CCSBase* item);
     bool ShowWarnings() const;
@@ -229,7 +245,14 @@ private:
     QDockWidget* workspaceDock_ = nullptr;
     QDockWidget* outputDock_ = nullptr;
     std::array<QLabel*, 2> statusLabels_{};
+    // The frame whose view wrote pane 123 last, and whether one did: the
+    // frame may be gone since.
+    QPointer<CChildFrame> statusWriter_;
+    bool statusFromFrame_ = false;
     LockKeyPanes* lockKeys_ = nullptr;
+    MaximisedFrameControls* maximisedControls_ = nullptr;
+    // The file name of the open library; empty: none is open.
+    std::wstring documentTitle_;
     // Goes first, while the window is whole: it watches the window's events.
     std::unique_ptr<AutoHidePanes> autoHide_;
 };

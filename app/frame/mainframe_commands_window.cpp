@@ -1,15 +1,16 @@
 #include "app/frame/mainframe.h"
 
-#include "shell/qstringwide.h"
-#include "globalinclude/userpromptregistry.h"
+#include "app/frame/mdiopenwindows.h"
+#include "app/frame/subwindowarrangement.h"
+#include "app/output/resultsview.h"
+#include "shell/iuidialogs.h"
+#include "shell/librarydocument.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <algorithm>
-
-// The Window menu: arranging the item views, closing them, and a list of them
-// to activate one from.
+// The Window menu: arranging the item views, closing them, and the Windows
+// dialog that works on the ones chosen there.
 
 namespace {
 
@@ -39,25 +40,10 @@ void CMainFrame::ExecuteWindowCommand(Cmd id)
     }
 }
 
-// Horizontal: full-width bands from top to bottom; vertical: full-height
-// columns from left to right, in the order the windows were opened.
+// In the order the windows were opened.
 void CMainFrame::TileSubWindows(Qt::Orientation bands)
 {
-    const QList<QMdiSubWindow*> windows = ShownSubWindows(*mdiArea_);
-    if (windows.isEmpty()) return;
-    const QRect area = mdiArea_->viewport()->rect();
-    const int count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* window = windows[i];
-        if (window->isMaximized()) window->showNormal();
-        if (bands == Qt::Horizontal) {
-            const int top = area.height() * i / count;
-            window->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
-        } else {
-            const int left = area.width() * i / count;
-            window->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
-        }
-    }
+    ::TileSubWindows(ShownSubWindows(*mdiArea_), mdiArea_->viewport()->rect(), bands);
 }
 
 // Minimised windows line up along the bottom, left to right.
@@ -75,16 +61,26 @@ void CMainFrame::ArrangeMinimisedSubWindows()
 
 void CMainFrame::ShowWindowList()
 {
-    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
-    if (windows.isEmpty()) return;
-    std::vector<std::wstring> titles;
-    for (const QMdiSubWindow* window : windows) titles.push_back(ToWide(window->windowTitle()));
-    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
-    const std::wstring initial = active != nullptr ? ToWide(active->windowTitle()) : std::wstring();
-    const std::optional<std::wstring> chosen = UserPromptRegistry::Current().ChooseItem(L"Windows", titles, initial);
-    if (!chosen) return;
-    const auto at = std::find(titles.begin(), titles.end(), *chosen);
-    if (at != titles.end()) ActivateSubWindow(windows[static_cast<int>(at - titles.begin())]);
+    if (dialogs_ == nullptr) return;
+    MdiOpenWindows windows(*mdiArea_, {
+                                          .hasChanges = [this](const QMdiSubWindow& window) {
+                                              return ShowsChangedDocument(window);
+                                          },
+                                          .save = [this] { SaveDocument(); },
+                                          .activate = [this](QMdiSubWindow* window) { ActivateSubWindow(window); },
+                                      });
+    dialogs_->RunWindowsDialog(windows, this);
+}
+
+// Results views show no document.
+bool CMainFrame::ShowsChangedDocument(const QMdiSubWindow& window) const
+{
+    return !document_.isNull() && document_->IsModified() && qobject_cast<CResultsView*>(window.widget()) == nullptr;
+}
+
+void CMainFrame::SaveDocument()
+{
+    if (!document_.isNull()) (void)document_->Save();
 }
 
 void CMainFrame::ActivateSubWindow(QMdiSubWindow* window)

@@ -53,7 +53,7 @@ void CMainFrame::CreateStatusBar()
     first->setObjectName(QStringLiteral("statusPane0"));
     first->setFrameShape(QFrame::NoFrame);
     first->setFixedWidth(250);
-    auto* second = new QLabel(QStringLiteral("  "), this);
+    auto* second = new QLabel(QString::fromWCharArray(kIdleViewStatus), this);
     second->setObjectName(QStringLiteral("statusPane123"));
     statusBar()->addWidget(first);
     statusBar()->addWidget(second, 1);

@@ -1,5 +1,7 @@
 #include "app/frame/mainframe.h"
 
+#include "app/frame/childframe.h"
+
 #include "shell/ioutputpane.h"
 #include "shell/iuidialogs.h"
 #include "shell/itemkindtable.h"
@@ -14,6 +16,8 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 
 CVXClassStore* CMainFrame::GetActiveStore()
@@ -109,19 +113,61 @@ void CMainFrame::SetStatusText(std::int32_t paneId, std::wstring_view text)
     label->setText(ToQString(text));
     // A long step writes its progress and goes on without the event loop.
     label->repaint();
+    // A form may write while the workspace pane has the commands: the text is
+    // still the last active form's.
+    if (paneId != static_cast<std::int32_t>(Cmd::StatusPane)) return;
+    if (CChildFrame* writer = FrameOfView(ActiveView())) NoteStatusWriter(writer);
+}
+
+void CMainFrame::NoteStatusWriter(CChildFrame* frame)
+{
+    statusWriter_ = frame;
+    statusFromFrame_ = frame != nullptr;
 }
 
 // As the framework's idle update of the status bar: a form writes the pane
 // when it becomes the active view and after whatever edit renamed its class
-// or the attribute of its current row.
+// or the attribute of its current row, also while the workspace pane has
+// taken the commands from it; what it wrote goes with its frame.
 void CMainFrame::ShowViewStatus()
 {
-    const ICommandTarget* view = router_.GetTarget(CommandRouter::Level::ActiveView);
-    if (view == nullptr || !view->Handles(Cmd::StatusPane)) return;
+    const ICommandTarget* active = ActiveView();
+    if (active != nullptr && active->Handles(Cmd::StatusPane)) {
+        ShowStatusOf(*active);
+        return;
+    }
+    if (!statusFromFrame_) return;
+    if (statusWriter_.isNull() || statusWriter_->isHidden()) {
+        SetStatusText(static_cast<std::int32_t>(Cmd::StatusPane), kIdleViewStatus);
+        NoteStatusWriter(nullptr);
+        return;
+    }
+    const ICommandTarget* writer = statusWriter_->GetViewTarget();
+    if (FrameOfView(active) == nullptr && writer != nullptr && writer->Handles(Cmd::StatusPane)) ShowStatusOf(*writer);
+}
+
+void CMainFrame::ShowStatusOf(const ICommandTarget& view)
+{
     CommandState state;
-    view->Update(Cmd::StatusPane, state);
+    view.Update(Cmd::StatusPane, state);
     const auto pane = static_cast<std::int32_t>(Cmd::StatusPane);
     if (GetStatusLabel(*StatusLabelIndex(pane))->text() != ToQString(state.text)) SetStatusText(pane, state.text);
+    if (CChildFrame* writer = FrameOfView(&view)) NoteStatusWriter(writer);
+}
+
+const ICommandTarget* CMainFrame::ActiveView() const
+{
+    return router_.GetTarget(CommandRouter::Level::ActiveView);
+}
+
+CChildFrame* CMainFrame::FrameOfView(const ICommandTarget* view) const
+{
+    if (view == nullptr) return nullptr;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame != nullptr && frame->GetViewTarget() == view) return frame;
+    }
+    return nullptr;
 }
 
 void CMainFrame::ShowOutputPane()

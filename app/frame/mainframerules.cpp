@@ -30,6 +30,12 @@ std::wstring MainFrameTitle(std::wstring_view documentTitle)
     return std::wstring(documentTitle) + L" - " + program;
 }
 
+std::wstring MaximisedFrameTitle(std::wstring_view title, std::wstring_view frameCaption)
+{
+    if (frameCaption.empty()) return std::wstring(title);
+    return std::wstring(title) + L" - [" + std::wstring(frameCaption) + L"]";
+}
+
 bool IsItemPropertiesDialogKind(std::int32_t kind)
 {
     const ItemKindRow* row = FindKindRow(kind);

@@ -40,6 +40,7 @@ public:
     std::optional<std::wstring> RunComparisonSettingsDialog(QWidget* parent) override;
     std::optional<int> ChooseLevel(QWidget* parent) override;
     void ShowCustomizeDialog(ToolbarCustomization& customization, QWidget* parent) override;
+    void RunWindowsDialog(IOpenWindows& windows, QWidget* parent) override;
 
     void SetItemDialogRunner(std::int32_t kind, ItemDialogRunner runner);
     // The open document, whose store the choosers list; none: they choose nothing.

@@ -25,6 +25,9 @@ class QTabWidget;
 // asks IMainFrameServices::ShowOutputPane, so the pane needs no callback of
 // its own; without services a fill still fills and brings its tab forward.
 class COutputBar final : public QWidget, public IOutputPane {
+    // F1 finds the pane's help by its class name.
+    Q_OBJECT
+
 public:
     enum Tab { ReportTab = 0, UsageTab = 1, FindTab = 2, OutputTab = 3 };
 

@@ -5,7 +5,9 @@
 
 #include "app/frame/addressopener.h"
 #include "app/frame/helptopics.h"
+#include "app/output/outputbar.h"
 #include "app/settings/preferencesdlg.h"
+#include "app/workspace/workspacebar.h"
 #include "shell/qstringwide.h"
 
 #include <QLineEdit>
@@ -164,6 +166,25 @@ TEST_F(HelpCommands, F1InTheMainWindowOpensTheContents)
     Press(Qt::Key_F1);
 
     EXPECT_EQ(opener.opened, std::vector<QUrl>{pages.Address("index")});
+}
+
+// The panes are windows with sections of their own on the main window's
+// page, from any of their fields.
+TEST_F(HelpCommands, F1InTheWorkspaceAndOutputPanesOpensTheirSections)
+{
+    const HelpPages pages{"index", "mainwindow"};
+    UsePages(pages);
+    QWidget& workspace = editor->GetWorkspaceBar();
+    QWidget& output = editor->GetOutputBar();
+
+    for (QWidget* pane : {&workspace, &output}) {
+        const QList<QWidget*> fields = pane->findChildren<QWidget*>();
+        ASSERT_FALSE(fields.isEmpty());
+        QTest::keyClick(fields.back(), Qt::Key_F1);
+    }
+
+    EXPECT_EQ(opener.opened,
+              (std::vector<QUrl>{pages.Address("mainwindow", "workspace"), pages.Address("mainwindow", "output")}));
 }
 
 class FormHelp : public ItemFormSessionTest {

@@ -2,9 +2,12 @@
 
 #include "app/frame/childframe.h"
 #include "app/frame/mainframerules.h"
+#include "app/frame/maximisedframecontrols.h"
 #include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
+#include "shell/openwindows.h"
+#include "shell/qstringwide.h"
 #include "classstore/csclass.h"
 #include "classstore/csclassattribute.h"
 #include "forms/classform/classform.h"
@@ -14,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QToolButton>
 
 namespace {
 
@@ -242,6 +247,116 @@ TEST_F(ItemViewActivation, TheStatusPaneFollowsTheActiveClassForm)
     Document()->UpdateViewsItemChanged(ItemAttribute, tag, &FormOf(*pump));
     QCoreApplication::processEvents();
     EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::Label"));
+}
+
+// The workspace pane has the commands while the class is renamed there: the
+// pane names the class anew; once the library has closed, nothing.
+TEST_F(ItemViewActivation, TheStatusPaneForgetsTheOldNameAndTheClosedLibrary)
+{
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    ASSERT_EQ(StatusPane(), QStringLiteral("Pump::"));
+    editor->GetItemViewWindows().ActivateLibraryView();
+    QCoreApplication::processEvents();
+
+    CCSClass* pumpClass = Store().FindClass(L"Pump");
+    ASSERT_EQ(pumpClass->SetName(L"Rotary Pump"), EditResult::Written);
+    Frame().OnItemChanged(ItemClass, pumpClass);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatusPane(), QStringLiteral("Rotary Pump::"));
+
+    editor->GetApplication().CloseDocument();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StatusPane(), QStringLiteral("  "));
+}
+
+// A maximised form merges into the main window: no title bar of its own, its
+// buttons at the end of the menu bar, its caption in the window's title.
+// Restoring gives both back; the close button closes it.
+TEST_F(ItemViewActivation, AMaximisedFormMergesIntoTheMainWindow)
+{
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    ASSERT_NE(pump, nullptr);
+    const QString title = Frame().windowTitle();
+    const QString caption = pump->windowTitle();
+    const int titleBarHeight = pump->widget()->y();
+    ASSERT_GT(titleBarHeight, 0);
+    MaximisedFrameControls& controls = Frame().GetMaximisedFrameControls();
+    QWidget* buttons = controls.GetButtons();
+    ASSERT_EQ(Frame().GetMenuBar()->cornerWidget(Qt::TopRightCorner), buttons);
+
+    pump->showMaximized();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Frame().windowTitle(), title + QStringLiteral(" - [") + caption + QStringLiteral("]"));
+    EXPECT_EQ(pump->widget()->y(), 0) << "no title bar inside the area";
+    EXPECT_TRUE(buttons->isVisibleTo(&Frame()));
+    EXPECT_EQ(controls.GetFrame(), pump);
+
+    buttons->findChild<QToolButton*>(QStringLiteral("restoreFrame"))->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(pump->isMaximized());
+    EXPECT_EQ(Frame().windowTitle(), title);
+    EXPECT_EQ(pump->widget()->y(), titleBarHeight);
+    EXPECT_FALSE(buttons->isVisibleTo(&Frame()));
+
+    pump->showMaximized();
+    QCoreApplication::processEvents();
+    QPointer<QMdiSubWindow> closing(pump);
+    buttons->findChild<QToolButton*>(QStringLiteral("closeFrame"))->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(closing.isNull() || closing->isHidden());
+    EXPECT_EQ(Frame().windowTitle(), title);
+    EXPECT_FALSE(buttons->isVisibleTo(&Frame()));
+}
+
+// Window > Windows... is the dialog over the open views, also while none is
+// open; it lists them with the active one and acts on those chosen in it.
+TEST_F(ItemViewActivation, TheWindowsDialogWorksOnTheChosenViews)
+{
+    Choose(Cmd::WindowList);
+    EXPECT_EQ(dialogs.windowsDialogRequests, 1) << "also without a view";
+    QMdiSubWindow* pump = OpenClassForm(L"Pump");
+    QMdiSubWindow* valve = OpenClassForm(L"Valve");
+    ASSERT_NE(pump, nullptr);
+    ASSERT_NE(valve, nullptr);
+    Document()->SetModifiedFlag(true);
+    std::vector<OpenWindow> listed;
+    std::optional<std::size_t> active;
+    dialogs.windowsDialogScripts.push_back([&](IOpenWindows& windows) {
+        listed = windows.List();
+        active = windows.ActiveWindow();
+        windows.Act(WindowAction::TileVertically, {0, 1});
+        windows.Act(WindowAction::Activate, {0});
+    });
+
+    Choose(Cmd::WindowList);
+
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].caption, ToWide(pump->windowTitle()));
+    EXPECT_EQ(listed[1].caption, ToWide(valve->windowTitle()));
+    EXPECT_TRUE(listed[0].modified);
+    EXPECT_EQ(active, std::optional<std::size_t>(1));
+    const QRect area = Area().viewport()->rect();
+    EXPECT_EQ(pump->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    EXPECT_EQ(valve->geometry().left(), area.width() / 2);
+    EXPECT_EQ(Area().currentSubWindow(), pump);
+
+    dialogs.windowsDialogScripts.push_back([](IOpenWindows& windows) {
+        windows.Act(WindowAction::Minimise, {1});
+        windows.Act(WindowAction::Close, {0});
+        EXPECT_EQ(windows.List().size(), 1u);
+    });
+    Choose(Cmd::WindowList);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(valve->isMinimized());
+    EXPECT_EQ(Area().subWindowList(), QList<QMdiSubWindow*>{valve});
+    Document()->SetModifiedFlag(false);
 }
 
 // Delete in the Workspace tree deletes the selected item as Edit > Delete

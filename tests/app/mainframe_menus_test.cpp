@@ -2,6 +2,7 @@
 
 #include "app/frame/mainframecommandrules.h"
 #include "app/output/outputbar.h"
+#include "app/settings/preferencesdlg.h"
 #include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "shell/itemhandlelookup.h"
@@ -9,10 +10,13 @@
 #include "shell/menus.h"
 #include "classstore/vxclassstore.h"
 #include "globalinclude/reportinfo.h"
+#include "shell/preferences.h"
 
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <filesystem>
@@ -169,12 +173,32 @@ TEST_F(MenuSessionTest, MenusAndToolbarsHoldTheTablesCommandsWithTheKeysThatWork
         {Cmd::Delete, "&Delete", QKeySequence(Qt::Key_Delete)},
         {Cmd::InsertClass, "&Class", QKeySequence()},
         {Cmd::Save, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Cmd::Undo, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {Cmd::HelpFinder, "Mendova &Help", QKeySequence(Qt::Key_F1)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Action(c.id)->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(Action(c.id)->shortcut(), c.key) << c.text;
     }
+}
+
+// View > Status Bar's check mark follows the bar whether the entry or the
+// Preferences dialog switched it.
+TEST_F(MenuSessionTest, TheStatusBarsCheckMarkFollowsThePreferences)
+{
+    Frame().show();
+    Preferences& preferences = editor->GetApplication().GetPreferences();
+    const auto runPreferences = [&](bool barOn) {
+        CPreferencesDlg dialog(preferences, &Frame(), &Frame());
+        dialog.findChild<QCheckBox*>(QStringLiteral("showStatusBar"))->setChecked(barOn);
+        dialog.accept();
+    };
+    runPreferences(false);
+    ASSERT_FALSE(Checked(Cmd::StatusBar));
+
+    runPreferences(true);
+    EXPECT_TRUE(Frame().statusBar()->isVisible());
+    EXPECT_TRUE(Checked(Cmd::StatusBar));
 }
 
 class MenuKeysTest : public MenuSessionTest {

@@ -53,6 +53,12 @@ TEST(MainFrameTitle, PutsTheLibraryFileBeforeTheProgram)
     EXPECT_EQ(MainFrameTitle(L"Pumps.vxcl"), L"Pumps.vxcl - Tolvik Ferrano V12 - tolvikHUB - BXR");
 }
 
+TEST(MainFrameTitle, AMaximisedViewsCaptionFollowsInBrackets)
+{
+    EXPECT_EQ(MaximisedFrameTitle(L"Pumps.vxcl - BXR", L"Pump"), L"Pumps.vxcl - BXR - [Pump]");
+    EXPECT_EQ(MaximisedFrameTitle(L"Pumps.vxcl - BXR", L""), L"Pumps.vxcl - BXR");
+}
+
 // Which kinds open a dialog or a form: every kind from 0 to 24 against the
 // three lists of the services.
 TEST(PropertiesKinds, DialogsAndFormsByKind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/iuidialogs.h"
+#include "shell/openwindows.h"
 
 #include <deque>
 #include <functional>
@@ -109,6 +110,16 @@ public:
     {
         customizeRequests.push_back({&customization, parent});
     }
+    // The Windows dialog: each request runs the next script on the windows,
+    // as the user's clicks would; none left closes it at once.
+    void RunWindowsDialog(IOpenWindows& windows, QWidget*) override
+    {
+        ++windowsDialogRequests;
+        if (windowsDialogScripts.empty()) return;
+        const auto script = windowsDialogScripts.front();
+        windowsDialogScripts.pop_front();
+        script(windows);
+    }
 
     std::deque<std::optional<std::wstring>> folders;
     int findReplaceRequests = 0;
@@ -124,6 +135,8 @@ public:
         QWidget* parent = nullptr;
     };
     std::vector<CustomizeRequest> customizeRequests;
+    int windowsDialogRequests = 0;
+    std::deque<std::function<void(IOpenWindows&)>> windowsDialogScripts;
     std::deque<std::function<ItemDialogResult(const ItemDialogRequest&)>> itemAnswers;
     std::vector<FolderRequest> folderRequests;
     std::vector<ItemDialogRequest> itemRequests;

@@ -5,6 +5,7 @@
 #include "app/frame/qtuserprompt.h"
 #include "app/output/outputbar.h"
 #include "app/output/outputlist.h"
+#include "app/settings/mainwindowlayout.h"
 #include "app/workspace/librarytree/librarytree.h"
 #include "app/workspace/workspacebar.h"
 #include "globalinclude/userpromptregistry.h"
@@ -171,6 +172,18 @@ TEST_F(ServedEditorTest, TheWindowAClientMakesVisibleShowsItsLibraryAndOffersIts
     EXPECT_FALSE(Enabled(Cmd::Save)) << "nothing is modified yet";
     editor.GetEditor().GetApplication().GetLibraryDocument()->SetModifiedFlag(true);
     EXPECT_TRUE(Enabled(Cmd::Save));
+}
+
+// A window a client makes visible opens where the user last had it.
+TEST_F(ServedEditorTest, TheWindowAClientMakesVisibleOpensWhereItWas)
+{
+    const QRect remembered(30, 40, 500, 400);
+    SaveMainWindowLayout(MainWindowLayout{remembered, false, {}, std::nullopt});
+
+    ShowWindow(true);
+
+    ASSERT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().geometry(), remembered);
 }
 
 TEST_F(ServedEditorTest, ClosingTheLibraryInTheWindowEmptiesThePanesAndClosesTheClientsObject)

@@ -109,6 +109,7 @@ public:
     {
         inner_.ShowCustomizeDialog(customization, p);
     }
+    void RunWindowsDialog(IOpenWindows& windows, QWidget* p) override { inner_.RunWindowsDialog(windows, p); }
 
 private:
     vxtest::RecordingUiDialogs& inner_;
