@@ -2,7 +2,9 @@
 // library files as the generator saves them, the class store file and the
 // messages of the batch compile, and every library saved again after a load.
 // The expected fingerprints were taken from the program before its main road
-// was made faster; any change to them is a change of output.
+// was made faster; any change to them is a change of output. The units file
+// and the class store are one byte longer since a factor that sixteen digits
+// do not give back (lb/h, 0.45359237 / 3600) is written with the digits that do.
 
 #include "bench/librarysetgenerator.h"
 #include "classstore/vxclassstore.h"
@@ -156,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         {"GenPart03.vxci", "239343:d94aa588dfaa5706"},
                                         {"GenPart04.vxci", "246339:1a762b95412e3781"},
                                         {"GenRoot.vxcl", "251050:784c209a4ef949aa"},
-                                        {"GenUnits.vxci", "12594:8249edbfa122839e"}},
-                                       "1195010:1b4e261f76c77f88"},
+                                        {"GenUnits.vxci", "12595:24941ee26498efb1"}},
+                                       "1195011:a7da0c522edd8455"},
                       GeneratedSetCase{"TwentyAttributes",
                                        Options(150, 20),
                                        {{"GenPart01.vxci", "215320:8322f551b6e819f0"},
@@ -165,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         {"GenPart03.vxci", "214280:9cc1635779f54914"},
                                         {"GenPart04.vxci", "213348:95cd93936badf637"},
                                         {"GenRoot.vxcl", "219758:7a21078bce538435"},
-                                        {"GenUnits.vxci", "12594:8c2fb4b27bf9ebd6"}},
-                                       "1075031:67152bd7f24c1cf4"}),
+                                        {"GenUnits.vxci", "12595:08d3a51dd7a97c11"}},
+                                       "1075032:9941030482c28d13"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
