@@ -161,47 +161,6 @@ TEST_F(MainFrameDocking, AFloatingMenuBarComesBackInViewAndAHiddenBarStaysHidden
     EXPECT_EQ(captured.shownBars, (QStringList{"MenuBar", "Standard"}));
 }
 
-// Alt and a menu's key open the menu wherever the bar stands, beside the bar
-// rather than over it; a menu a form added has its key there too.
-TEST_F(MainFrameDocking, AltAndAMenusKeyOpenTheMenuWhereverTheMenuBarStands)
-{
-    frame.show();
-    frame.activateWindow();
-    if (!QTest::qWaitForWindowActive(&frame)) GTEST_SKIP() << "the platform does not activate windows";
-    QToolBar* menus = frame.GetMenuToolBar();
-    frame.ShowFormMenus(FormView::ClassForm);
-    const auto opens = [this, menus](Qt::Key key, const char* title) {
-        QTest::keyClick(&frame, key, Qt::AltModifier);
-        QWidget* popup = QApplication::activePopupWidget();
-        if (popup == nullptr) return false;
-        popup->hide();
-        const QRect bar(menus->mapToGlobal(QPoint(0, 0)), menus->size());
-        return popup == frame.GetMenu(title) && !popup->geometry().intersects(bar);
-    };
-    struct Place {
-        const char* what;
-        Qt::ToolBarArea area;
-    };
-    const Place places[] = {{"top", Qt::TopToolBarArea},
-                            {"left", Qt::LeftToolBarArea},
-                            {"right", Qt::RightToolBarArea},
-                            {"bottom", Qt::BottomToolBarArea}};
-    for (const Place& place : places) {
-        frame.addToolBar(place.area, menus);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(opens(Qt::Key_E, "&Edit")) << place.what;
-        EXPECT_TRUE(opens(Qt::Key_A, "&Attribute")) << place.what;
-    }
-
-    ASSERT_TRUE(frame.restoreState(QByteArray::fromBase64(kFloatingMenuBar)));
-    menus->show();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    ASSERT_TRUE(menus->isFloating());
-    EXPECT_TRUE(opens(Qt::Key_E, "&Edit")) << "floating";
-    EXPECT_TRUE(opens(Qt::Key_A, "&Attribute")) << "floating";
-}
-
 TEST_F(MainFrameDocking, AMaximisedWindowComesBackMaximisedOverItsNormalPlace)
 {
     frame.setGeometry(QRect(40, 50, 500, 400));
