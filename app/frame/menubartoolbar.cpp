@@ -107,15 +107,16 @@ void MenuBarToolBar::EnableTitleKeys()
 
 namespace {
 
-// Beside the button, on the side the screen has room for it, as the button
-// itself opens it.
-QPoint MenuPlaceBeside(const QWidget& button, const QMenu& menu)
+// Level with the button and beside the bar, whose column may be wider than
+// the button, on the side the screen has room for it.
+QPoint MenuPlaceBeside(const QWidget& bar, const QWidget& button, const QMenu& menu)
 {
     const int width = menu.sizeHint().width();
-    const QPoint right = button.mapToGlobal(QPoint(button.width(), 0));
+    const int top = button.mapToGlobal(QPoint(0, 0)).y();
+    const QPoint right(bar.mapToGlobal(QPoint(bar.width(), 0)).x(), top);
     const QScreen* screen = button.screen();
     if (screen == nullptr || right.x() + width <= screen->availableGeometry().right()) return right;
-    return button.mapToGlobal(QPoint(-width, 0));
+    return {bar.mapToGlobal(QPoint(0, 0)).x() - width, top};
 }
 
 } // namespace
@@ -128,5 +129,5 @@ void MenuBarToolBar::OpenMenu(QAction* title)
         bar_->setActiveAction(title);
         return;
     }
-    if (const QWidget* button = widgetForAction(title)) menu->popup(MenuPlaceBeside(*button, *menu));
+    if (const QWidget* button = widgetForAction(title)) menu->popup(MenuPlaceBeside(*this, *button, *menu));
 }

@@ -203,7 +203,7 @@ protected:
     doctest::PumpFiles files;
 };
 
-// Alt+F then L, Alt+E then D: each entry hidden in its
+// Alt+F then L, Alt+E then D, Alt+F then C: each entry hidden in its
 // shortened menu, each run by its key.
 TEST_F(BasicMenusByKeys, TheAccessKeyOfAHiddenEntryShowsTheMenuWholeAndRunsTheEntry)
 {
@@ -223,6 +223,14 @@ TEST_F(BasicMenusByKeys, TheAccessKeyOfAHiddenEntryShowsTheMenuWholeAndRunsTheEn
     Type(*edit, Qt::Key_D);
     ASSERT_EQ(prompt.asked.size(), 1u) << "Delete ran";
     EXPECT_EQ(prompt.asked[0].caption, L"Delete Class");
+
+    // The closed menu keeps the keyboard on some platforms.
+    ASSERT_TRUE(ShowActive());
+    file = OpenByKey(Qt::Key_F);
+    ASSERT_NE(file, nullptr);
+    ASSERT_FALSE(Shows(*file, Cmd::Close));
+    Type(*file, Qt::Key_C);
+    EXPECT_EQ(Document(), nullptr) << "Close ran";
 }
 
 // The key of an entry the shortened menu shows works there, the menu short.

@@ -161,6 +161,53 @@ TEST_F(MainFrameDocking, AFloatingMenuBarComesBackInViewAndAHiddenBarStaysHidden
     EXPECT_EQ(captured.shownBars, (QStringList{"MenuBar", "Standard"}));
 }
 
+// Alt and a menu's key open the menu wherever the bar stands; at a side the
+// menu opens beside the bar rather than over it. A menu a form added has its
+// key there too.
+TEST_F(MainFrameDocking, AltAndAMenusKeyOpenTheMenuWhereverTheMenuBarStands)
+{
+    frame.show();
+    frame.activateWindow();
+    if (!QTest::qWaitForWindowActive(&frame)) GTEST_SKIP() << "the platform does not activate windows";
+    QToolBar* menus = frame.GetMenuToolBar();
+    frame.ShowFormMenus(FormView::ClassForm);
+    const auto opens = [this, menus](Qt::Key key, const char* title, bool beside) {
+        QTest::keyClick(&frame, key, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) return false;
+        const QRect bar(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+        const bool placed = !beside || !popup->geometry().intersects(bar);
+        popup->hide();
+        // The closed popup keeps the keyboard on some platforms.
+        frame.activateWindow();
+        const bool active = QTest::qWaitForWindowActive(&frame);
+        return active && popup == frame.GetMenu(title) && placed;
+    };
+    struct Place {
+        const char* what;
+        Qt::ToolBarArea area;
+        bool beside;
+    };
+    const Place places[] = {{"top", Qt::TopToolBarArea, false},
+                            {"left", Qt::LeftToolBarArea, true},
+                            {"right", Qt::RightToolBarArea, true},
+                            {"bottom", Qt::BottomToolBarArea, false}};
+    for (const Place& place : places) {
+        frame.addToolBar(place.area, menus);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opens(Qt::Key_E, "&Edit", place.beside)) << place.what;
+        EXPECT_TRUE(opens(Qt::Key_A, "&Attribute", place.beside)) << place.what;
+    }
+
+    ASSERT_TRUE(frame.restoreState(QByteArray::fromBase64(kFloatingMenuBar)));
+    menus->show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(menus->isFloating());
+    EXPECT_TRUE(opens(Qt::Key_E, "&Edit", false)) << "floating";
+    EXPECT_TRUE(opens(Qt::Key_A, "&Attribute", false)) << "floating";
+}
+
 TEST_F(MainFrameDocking, AMaximisedWindowComesBackMaximisedOverItsNormalPlace)
 {
     frame.setGeometry(QRect(40, 50, 500, 400));
