@@ -144,14 +144,15 @@ TEST_F(BasicMenusSession, AMenuWithAnOpenSubmenuWaitsForItToClose)
 // shows whole only after the pause counted from the last move.
 TEST_F(BasicMenusSession, AMenuStaysShortWhileThePointerMovesAndShowsWholeAfterAPauseWithoutMoves)
 {
-    const std::chrono::milliseconds pause(400);
+    // Long beside the moves' 20 ms, so that a slow machine keeps them within it.
+    const std::chrono::milliseconds pause(1000);
     Menus().SetFullMenuPause(pause);
     QMenu* edit = PopUp("&Edit");
     ASSERT_NE(Menus().FullMenuEntry(*edit), nullptr);
     const QRect entries = edit->rect().adjusted(4, 4, -4, -4);
     QElapsedTimer moving;
     moving.start();
-    for (int step = 0; moving.elapsed() < 3 * pause.count(); ++step) {
+    for (int step = 0; moving.elapsed() < 2 * pause.count(); ++step) {
         QTest::mouseMove(edit, QPoint(entries.left() + step % 2 * 10, entries.top() + step % entries.height()));
         QTest::qWait(20);
         ASSERT_NE(Menus().FullMenuEntry(*edit), nullptr) << "shown whole after " << moving.elapsed() << " ms of moves";
