@@ -14,12 +14,13 @@ export CI="${CI:-1}"
 cmake --preset dev
 cmake --build --preset dev
 ASAN_OPTIONS=detect_leaks=1 ctest --preset dev -j "$(nproc)"
-# The tests once more in the build users run, optimised and without the
-# sanitizers: there alone every model object lives in the small-block heaps, and
-# there alone the optimiser's warnings about the tests' own code show.
+# The model's tests once more in the build users run, optimised and without
+# the sanitizers: there alone every model object lives in the small-block heaps.
+# Only the model's test programs, to keep a fresh run on two cores short;
+# `cmake --build --preset release-tests` builds them all.
 cmake --preset release-tests
-cmake --build --preset release-tests
-ctest --preset release-tests -j "$(nproc)"
+cmake --build --preset release-tests --target test_platform test_objectmodel test_classstore test_viewsunits
+ctest --preset release-tests -j "$(nproc)" -R '^(platform|globalinclude|objectmodel|classstore|viewsunits)\.'
 # The program once more, compiled for link-time optimisation only so that the
 # link compares every translation unit's definitions: two headers giving one
 # name two meanings fail here instead of the linker silently keeping one.
