@@ -19,7 +19,7 @@ ASAN_OPTIONS=detect_leaks=1 ctest --preset dev -j "$(nproc)"
 # Only the model's test programs, to keep a fresh run on two cores short;
 # `cmake --build --preset release-tests` builds them all.
 cmake --preset release-tests
-cmake --build --preset release-tests --target test_platform test_objectmodel test_classstore test_viewsunits
+cmake --build --preset release-tests --target test_platform test_globalinclude test_objectmodel test_classstore test_viewsunits
 ctest --preset release-tests -j "$(nproc)" -R '^(platform|globalinclude|objectmodel|classstore|viewsunits)\.'
 # The program once more, compiled for link-time optimisation only so that the
 # link compares every translation unit's definitions: two headers giving one
